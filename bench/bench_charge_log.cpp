@@ -1,0 +1,79 @@
+// Listing a 9,999-line log into the main list, beside the baseline of reading and splitting
+// the same file in the same run.
+
+#include "log/FichierLog.h"
+#include "log/ListeLog.h"
+#include "shell/TextFile.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QString cheminLog()
+{
+    static QTemporaryDir dossier;
+    static const QString chemin = [] {
+        const QString c = dossier.filePath(QStringLiteral("F6ABC_TKVL.log"));
+        QFile fichier(c);
+        if (!fichier.open(QIODevice::WriteOnly))
+            qFatal("cannot write the bench log");
+        for (int i = 1; i <= 9999; ++i) {
+            const QByteArray indicatif = "F" + QByteArray::number(i) + "ABC";
+            fichier.write(indicatif.leftJustified(12) +
+                          " 75 J\xC9R\xD4ME         RZ3274 25/12/22 14:05 SSB 14 Mhz  59  59  "
+                          "\xC9GLISE SAN ORTELIO             *\r\n");
+        }
+        return c;
+    }();
+    return chemin;
+}
+
+// Baseline: the bytes of the file read, decoded and cut into lines, nothing more.
+void LectureEtDecoupage(benchmark::State& state)
+{
+    const QString chemin = cheminLog();
+    for (auto _ : state) {
+        QFile fichier(chemin);
+        if (!fichier.open(QIODevice::ReadOnly))
+            state.SkipWithError("cannot read the log");
+        const QStringList lignes = TextFile::splitLines(TextFile::decode(fichier.readAll()));
+        benchmark::DoNotOptimize(lignes.size());
+    }
+}
+BENCHMARK(LectureEtDecoupage)->Unit(benchmark::kMillisecond);
+
+// The load as the main window runs it: read, build the 124-column items, fill the list.
+void ChargementDansLaListe(benchmark::State& state)
+{
+    const QString chemin = cheminLog();
+    QListWidget liste;
+    liste.setUniformItemSizes(true);
+    liste.resize(900, 400);
+    liste.show();
+    for (auto _ : state) {
+        const FichierLog::Lecture lecture = FichierLog::lisPourListe(chemin);
+        remplisListe(liste, lecture.lignesListe);
+        benchmark::DoNotOptimize(liste.count());
+    }
+    if (liste.count() != 9999)
+        state.SkipWithError("the list does not hold every line");
+}
+BENCHMARK(ChargementDansLaListe)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
+                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

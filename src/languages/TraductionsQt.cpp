@@ -1,0 +1,28 @@
+#include "TraductionsQt.h"
+
+#include "Langue.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
+TraductionsQt::~TraductionsQt()
+{
+    if (m_installe)
+        QCoreApplication::removeTranslator(&m_traducteur);
+}
+
+bool TraductionsQt::charge(const QString& langue)
+{
+    const QString code = traduit(langue, {"fr", "it", "es"});
+    if (code.isNull())
+        return false;
+    if (m_installe) {
+        QCoreApplication::removeTranslator(&m_traducteur);
+        m_installe = false;
+    }
+    if (!m_traducteur.load(QStringLiteral("qtbase_") + code,
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    m_installe = QCoreApplication::installTranslator(&m_traducteur);
+    return m_installe;
+}

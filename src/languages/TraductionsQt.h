@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QTranslator>
+
+// Qt's own texts (the Yes and No of a message box, the printer dialog) in the interface
+// language, so that a box reads "Oui"/"Non", "Sì"/"No" or "Sí"/"No".
+class TraductionsQt final
+{
+public:
+    TraductionsQt() = default;
+    ~TraductionsQt();
+    TraductionsQt(const TraductionsQt&) = delete;
+    TraductionsQt& operator=(const TraductionsQt&) = delete;
+
+    // Returns false when Qt's translations for that language are not installed.
+    bool charge(const QString& langue);
+
+private:
+    QTranslator m_traducteur;
+    bool m_installe = false;
+};

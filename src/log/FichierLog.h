@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The station's log file: one fixed-column line per QSO, named after the station callsign.
+namespace FichierLog {
+
+[[nodiscard]] QString chemin(const QString& repertoire, const QString& indicatifStation);
+
+struct Lecture
+{
+    enum class Etat { Ok, Absent, Erreur };
+    Etat etat = Etat::Ok;
+    int numeroErreur = 0;  // shown as "Erreur N° " and the number when etat is Erreur
+    QStringList lignesListe; // one list item per line, in file order
+};
+
+// Reads the whole log and builds its list items.
+[[nodiscard]] Lecture lisPourListe(const QString& chemin);
+
+// Error number of a log too long for the list's five-column numbers.
+constexpr int ErreurLogTropLong = 5;
+
+} // namespace FichierLog

@@ -1,0 +1,90 @@
+#include "LigneQso.h"
+
+namespace LigneQso {
+
+namespace {
+
+// Field widths, and the blanks that precede each field in a list item (after the five
+// columns of the number).
+constexpr std::array<int, NombreChamps> kLargeurs{12, 2, 15, 6, 8, 5, 3, 7, 3, 3, 30, 1};
+constexpr std::array<int, NombreChamps> kBlancsListe{2, 2, 3, 1, 2, 2, 2, 2, 2, 2, 2, 2};
+constexpr int kLargeurNumero = 5;
+
+// In the file every field is followed by one blank.
+constexpr std::array<int, NombreChamps> debutsFichier()
+{
+    std::array<int, NombreChamps> debuts{};
+    int position = 0;
+    for (int i = 0; i < NombreChamps; ++i) {
+        debuts[i] = position;
+        position += kLargeurs[i] + 1;
+    }
+    return debuts;
+}
+
+constexpr std::array<int, NombreChamps> debutsListe()
+{
+    std::array<int, NombreChamps> debuts{};
+    int position = kLargeurNumero;
+    for (int i = 0; i < NombreChamps; ++i) {
+        position += kBlancsListe[i];
+        debuts[i] = position;
+        position += kLargeurs[i];
+    }
+    return debuts;
+}
+
+constexpr auto kDebutsFichier = debutsFichier();
+constexpr auto kDebutsListe = debutsListe();
+static_assert(kDebutsFichier[Qsl] + 1 == Longueur);
+static_assert(kDebutsListe[Qsl] + 1 == LongueurLigneListe);
+
+} // namespace
+
+Colonnes colonnesFichier(Champ c)
+{
+    return {kDebutsFichier[c], kLargeurs[c]};
+}
+
+Colonnes colonnesListe(Champ c)
+{
+    return {kDebutsListe[c], kLargeurs[c]};
+}
+
+namespace {
+QStringView colonnes(QStringView texte, int debut, int largeur)
+{
+    if (debut >= texte.size())
+        return {};
+    return texte.mid(debut, std::min<qsizetype>(largeur, texte.size() - debut));
+}
+} // namespace
+
+QStringView champ(QStringView ligne, Champ c)
+{
+    return colonnes(ligne, kDebutsFichier[c], kLargeurs[c]);
+}
+
+QStringView champListe(QStringView item, Champ c)
+{
+    return colonnes(item, kDebutsListe[c], kLargeurs[c]);
+}
+
+std::optional<QString> ligneListe(int numero, QStringView ligneQso)
+{
+    if (numero < 1 || numero > NumeroMax)
+        return std::nullopt;
+    static const QString blancs(kLargeurNumero, u' ');
+    const QString chiffres = QString::number(numero);
+    QString item;
+    item.reserve(LongueurLigneListe);
+    item.append(QStringView(blancs).first(kLargeurNumero - chiffres.size()));
+    item.append(chiffres);
+    for (int c = 0; c < NombreChamps; ++c) {
+        item.append(QStringView(blancs).first(kBlancsListe[c]));
+        item.append(champ(ligneQso, static_cast<Champ>(c)));
+    }
+    return item;
+}
+
+} // namespace LigneQso

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The values the main window keeps for the whole run and lends to the other windows.
+struct EtatProgramme
+{
+    QString Indicatif_Station;
+    QString Langue;
+    QString Version;
+    QString Historique;
+    bool Mode_Edition = false;
+    bool Mode_Insertion = false;
+    bool Liste_Verrouillee = false;
+    QString Ligne_Selectionnee;
+    QString Niveau_Diplome;
+};

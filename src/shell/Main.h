@@ -1,0 +1,128 @@
+#pragma once
+
+#include "EtatProgramme.h"
+#include "Services.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTimer;
+class Station;
+class TraductionsQt;
+
+// The main window: the station, the clock, the QSO entry area and the numbered log list, with
+// the menu bar from which every other window opens.
+class Main final : public QMainWindow
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Main)
+
+public:
+    explicit Main(Services services, QWidget* parent = nullptr);
+    ~Main() override;
+
+    // Runs the start-up. Returns false when the program ended during it (missing or unreadable
+    // log), in which case the caller must not enter the event loop.
+    [[nodiscard]] bool demarre();
+    [[nodiscard]] bool programmeTermine() const { return m_termine; }
+
+    [[nodiscard]] EtatProgramme& etat() { return m_etat; }
+    [[nodiscard]] Services& services() { return m_services; }
+
+    // Lists the station's log afresh. Returns false when the program is ending (missing log and
+    // the recovery window closed, or another read error).
+    bool Charge_Log();
+
+    void Reinitialise_Saisie();
+
+    // Language routines: store the language and set every text of the window.
+    void Textes_Francais();
+    void Textes_Italien();
+    void Textes_Espagnol();
+
+    // The clock's tick: UTC time, local time, UTC date.
+    void Timer1_Timer();
+
+    // After the Station window stored a callsign: shows it, selects the station's band and mode
+    // and lists its log.
+    void stationChangee();
+
+    // Ends the program at once, as "Quitter ZEP_TKVL" does.
+    void termineProgramme(int code = 0);
+
+protected:
+    void closeEvent(QCloseEvent* evenement) override;
+
+private:
+    void construitFenetre();
+    void construitMenus();
+    void connecteEvenements();
+
+    void appliqueTextes(const QString& langue);
+    void choisitLangue(const QString& langue);
+    void cocheLangue(const QString& langue);
+    void appliqueModeDate(const QString& valeur);
+    void Mnu_Date_Auto_Click();
+    void Mnu_Date_Man_Click();
+    void Mnu_Apropos_Click();
+    void Mnu_Historique_Click();
+    void Mnu_Station_Click();
+    void Liste_TKVL_Click();
+    void selectionneIndex(QComboBox* liste, int index);
+    void selectionneDerniereLigne();
+
+    Services m_services;
+    EtatProgramme m_etat;
+    bool m_termine = false;
+    std::unique_ptr<TraductionsQt> m_traductionsQt;
+    QPointer<Station> m_station;
+
+    // Controls the logic works with; every one carries its objectName.
+    QLabel* I_Station = nullptr;
+    QLabel* Label33 = nullptr;
+    QLabel* Label37 = nullptr;
+    QLabel* Label34 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Mode_Aff = nullptr;
+    QLabel* Label_Liste_TKVL = nullptr;
+    QLineEdit* Ind_A = nullptr;
+    QLineEdit* Dpt_A = nullptr;
+    QLineEdit* Prenom_A = nullptr;
+    QLineEdit* Ref_A = nullptr;
+    QLineEdit* Date_A = nullptr;
+    QLineEdit* Heure_A = nullptr;
+    QLineEdit* RST_A = nullptr;
+    QLineEdit* RSTE_A = nullptr;
+    QLineEdit* Rem_A = nullptr;
+    QComboBox* Mode_A = nullptr;
+    QComboBox* Bande_A = nullptr;
+    QCheckBox* QSL_A = nullptr;
+    QPushButton* Valide_A = nullptr;
+    QPushButton* Efface_A = nullptr;
+    QPushButton* Ajout_QSO = nullptr;
+    QPushButton* Annule_Saisie = nullptr;
+    QPushButton* Rechercher = nullptr;
+    QPushButton* Detail_Ref = nullptr;
+    QListWidget* Liste_TKVL = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    QAction* Mnu_Quitter = nullptr;
+    QAction* Mnu_Date_Auto = nullptr;
+    QAction* Mnu_Date_Man = nullptr;
+    QAction* Mnu_Sep_Oui = nullptr;
+    QAction* Mnu_Sep_Non = nullptr;
+    QAction* Mnu_Station = nullptr;
+    QAction* Mnu_Francais = nullptr;
+    QAction* Mnu_Italien = nullptr;
+    QAction* Mnu_Espagnol = nullptr;
+    QAction* Mnu_Apropos = nullptr;
+    QAction* Mnu_Historique = nullptr;
+
+};

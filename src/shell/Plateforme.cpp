@@ -1,0 +1,147 @@
+#include "Plateforme.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QWidget>
+
+namespace Plateforme {
+
+void centre(QWidget* fenetre)
+{
+    const QScreen* ecran = fenetre->screen() ? fenetre->screen() : QGuiApplication::primaryScreen();
+    if (!ecran)
+        return;
+    const QRect zone = ecran->availableGeometry();
+    const QSize taille = fenetre->frameGeometry().size();
+    fenetre->move(zone.left() + (zone.width() - taille.width()) / 2,
+                  zone.top() + (zone.height() - taille.height()) / 2);
+}
+
+void laisseEvenements()
+{
+    QCoreApplication::processEvents();
+}
+
+QFont policeFixe(const QStringList& familles, qreal points, bool gras)
+{
+    for (const QString& famille : familles) {
+        QFont police(famille);
+        police.setPointSizeF(points);
+        police.setBold(gras);
+        const QFontInfo info(police);
+        // Font configuration may answer with a substitute; only a fixed-pitch one will do.
+        if (info.fixedPitch())
+            return police;
+    }
+    QFont police = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    police.setPointSizeF(points);
+    police.setBold(gras);
+    return police;
+}
+
+QString texte(const QObject* controle)
+{
+    if (const auto* menu = qobject_cast<const QMenu*>(controle))
+        return menu->title();
+    if (const auto* action = qobject_cast<const QAction*>(controle))
+        return action->text();
+    if (const auto* label = qobject_cast<const QLabel*>(controle))
+        return label->text();
+    if (const auto* bouton = qobject_cast<const QAbstractButton*>(controle))
+        return bouton->text();
+    if (const auto* cadre = qobject_cast<const QGroupBox*>(controle))
+        return cadre->title();
+    if (const auto* champ = qobject_cast<const QLineEdit*>(controle))
+        return champ->text();
+    if (const auto* fenetre = qobject_cast<const QWidget*>(controle); fenetre && fenetre->isWindow())
+        return fenetre->windowTitle();
+    return {};
+}
+
+void setTexte(QObject* controle, const QString& texte)
+{
+    if (auto* menu = qobject_cast<QMenu*>(controle))
+        menu->setTitle(texte);
+    else if (auto* action = qobject_cast<QAction*>(controle))
+        action->setText(texte);
+    else if (auto* label = qobject_cast<QLabel*>(controle))
+        label->setText(texte);
+    else if (auto* bouton = qobject_cast<QAbstractButton*>(controle))
+        bouton->setText(texte);
+    else if (auto* cadre = qobject_cast<QGroupBox*>(controle))
+        cadre->setTitle(texte);
+    else if (auto* champ = qobject_cast<QLineEdit*>(controle))
+        champ->setText(texte);
+    else if (auto* fenetre = qobject_cast<QWidget*>(controle); fenetre && fenetre->isWindow())
+        fenetre->setWindowTitle(texte);
+}
+
+void setCouleurFond(QWidget* controle, const QColor& couleur)
+{
+    QPalette palette = controle->palette();
+    palette.setColor(QPalette::Base, couleur);
+    palette.setColor(QPalette::Button, couleur);
+    controle->setPalette(palette);
+}
+
+namespace {
+
+class FiltreTouches final : public QObject
+{
+public:
+    FiltreTouches(QObject* parent, RegleTouche regle) : QObject(parent), m_regle(std::move(regle))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* cible, QEvent* evenement) override
+    {
+        if (evenement->type() != QEvent::KeyPress || m_renvoi)
+            return false;
+        auto* touche = static_cast<QKeyEvent*>(evenement);
+        int code = 0;
+        if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter)
+            code = 13;
+        else if (touche->key() == Qt::Key_Backspace)
+            code = 8;
+        else if (touche->text().size() == 1 && touche->text()[0].isPrint())
+            code = touche->text()[0].unicode();
+        else
+            return false;
+
+        const int nouveau = m_regle(code);
+        if (nouveau == code)
+            return false;
+        if (nouveau == 0)
+            return true;
+        // Hands the field the replacement key, as if it had been typed.
+        const QString texte(QChar(static_cast<char16_t>(nouveau)));
+        QKeyEvent remplacement(QEvent::KeyPress, Qt::Key_unknown, touche->modifiers(), texte);
+        m_renvoi = true;
+        QCoreApplication::sendEvent(cible, &remplacement);
+        m_renvoi = false;
+        return true;
+    }
+
+private:
+    RegleTouche m_regle;
+    bool m_renvoi = false;
+};
+
+} // namespace
+
+void regleTouches(QWidget* champ, RegleTouche regle)
+{
+    champ->installEventFilter(new FiltreTouches(champ, std::move(regle)));
+}
+
+} // namespace Plateforme

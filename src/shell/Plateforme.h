@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace Plateforme {
+
+// Light green of the field awaiting input, light yellow of the others.
+inline const QColor Couleur_Saisie{0xC0, 0xFF, 0xC0};
+inline const QColor Couleur_Repos{0xFF, 0xFF, 0xC0};
+
+// Puts a window in the middle of the screen it is on.
+void centre(QWidget* fenetre);
+
+// Lets the window events already waiting run, then returns.
+void laisseEvenements();
+
+// The first installed fixed-pitch family of the list, else the system's fixed font.
+[[nodiscard]] QFont policeFixe(const QStringList& familles, qreal points, bool gras = false);
+
+// The caption of a control, menu or menu item, whatever its kind.
+[[nodiscard]] QString texte(const QObject* controle);
+void setTexte(QObject* controle, const QString& texte);
+
+void setCouleurFond(QWidget* controle, const QColor& couleur);
+
+// The key rule of a field: the handler receives the character code of each key typed (Enter
+// arrives as 13, Backspace as 8) and returns the code the field should see, or 0 to swallow
+// the key. Keys that type nothing (arrows, Tab) do not reach it.
+using RegleTouche = std::function<int(int)>;
+void regleTouches(QWidget* champ, RegleTouche regle);
+
+} // namespace Plateforme

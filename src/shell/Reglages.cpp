@@ -1,0 +1,108 @@
+#include "Reglages.h"
+
+#include "Conversions.h"
+
+namespace {
+const QString kIndicatif = QStringLiteral("Indicatif Station");
+const QString kChemin = QStringLiteral("Chemin Repertoire");
+const QString kBande = QStringLiteral("bande Utilisee");
+const QString kMode = QStringLiteral("Mode Utilise");
+const QString kDateAuto = QStringLiteral("Date Auto");
+const QString kLangue = QStringLiteral("Language");
+const QString kRevision = QStringLiteral("Revision");
+const QString kRevisionListe = QStringLiteral("Revision_Liste_TKVL");
+const QString kBandeCluster = QStringLiteral("bande Cluster");
+} // namespace
+
+QString Reglages::indicatifStation() const
+{
+    return m_store.value(Application, SectionInstallation, kIndicatif,
+                         IndicatifPremiereInstallation);
+}
+
+void Reglages::setIndicatifStation(const QString& indicatif)
+{
+    m_store.setValue(Application, SectionInstallation, kIndicatif, indicatif);
+}
+
+void Reglages::setCheminRepertoire(const QString& repertoire)
+{
+    m_store.setValue(Application, SectionInstallation, kChemin, repertoire);
+}
+
+QString Reglages::station(const QString& indicatif, const QString& key,
+                          const QString& defaultValue) const
+{
+    return m_store.value(Application, sectionStation(indicatif), key, defaultValue);
+}
+
+void Reglages::setStation(const QString& indicatif, const QString& key, const QString& value)
+{
+    m_store.setValue(Application, sectionStation(indicatif), key, value);
+}
+
+int Reglages::bandeUtilisee(const QString& indicatif) const
+{
+    return static_cast<int>(Conversions::val(station(indicatif, kBande, QStringLiteral("0"))));
+}
+
+void Reglages::setBandeUtilisee(const QString& indicatif, int index)
+{
+    setStation(indicatif, kBande, QString::number(index));
+}
+
+int Reglages::modeUtilise(const QString& indicatif) const
+{
+    return static_cast<int>(Conversions::val(station(indicatif, kMode, QStringLiteral("0"))));
+}
+
+void Reglages::setModeUtilise(const QString& indicatif, int index)
+{
+    setStation(indicatif, kMode, QString::number(index));
+}
+
+QString Reglages::dateAuto(const QString& indicatif) const
+{
+    return station(indicatif, kDateAuto, QStringLiteral("Oui"));
+}
+
+void Reglages::setDateAuto(const QString& indicatif, bool tempsReel)
+{
+    setStation(indicatif, kDateAuto, tempsReel ? QStringLiteral("Oui") : QStringLiteral("Non"));
+}
+
+QString Reglages::langue(const QString& indicatif) const
+{
+    return station(indicatif, kLangue, QStringLiteral("Francais"));
+}
+
+void Reglages::setLangue(const QString& indicatif, const QString& langue)
+{
+    setStation(indicatif, kLangue, langue);
+}
+
+void Reglages::setRevision(const QString& indicatif, const QString& version)
+{
+    setStation(indicatif, kRevision, version);
+}
+
+QString Reglages::revisionListe(const QString& indicatif) const
+{
+    return station(indicatif, kRevisionListe, QStringLiteral("Rev 000 01/01/12"));
+}
+
+void Reglages::setRevisionListe(const QString& indicatif, const QString& revision)
+{
+    setStation(indicatif, kRevisionListe, revision);
+}
+
+QString Reglages::bandeCluster(const QString& indicatif) const
+{
+    return m_store.value(ApplicationCluster, sectionStation(indicatif), kBandeCluster,
+                         QStringLiteral("0"));
+}
+
+void Reglages::setBandeCluster(const QString& indicatif, const QString& bande)
+{
+    m_store.setValue(ApplicationCluster, sectionStation(indicatif), kBandeCluster, bande);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "SettingsStore.h"
+
+#include <QString>
+
+// The layout of the settings store: every section, key and default the program uses.
+class Reglages final
+{
+public:
+    static inline const QString Application = QStringLiteral("TKVL");
+    static inline const QString ApplicationCluster = QStringLiteral("Sorel_Pavin");
+    static inline const QString SectionInstallation = QStringLiteral("Setup "); // trailing blank
+    static inline const QString IndicatifPremiereInstallation = QStringLiteral("FXXXX");
+
+    [[nodiscard]] static QString sectionStation(const QString& indicatif)
+    {
+        return SectionInstallation + indicatif;
+    }
+
+    explicit Reglages(SettingsStore& store) : m_store(store) {}
+
+    // Installation.
+    [[nodiscard]] QString indicatifStation() const;
+    void setIndicatifStation(const QString& indicatif);
+    void setCheminRepertoire(const QString& repertoire);
+
+    // Per station.
+    [[nodiscard]] int bandeUtilisee(const QString& indicatif) const;
+    void setBandeUtilisee(const QString& indicatif, int index);
+    [[nodiscard]] int modeUtilise(const QString& indicatif) const;
+    void setModeUtilise(const QString& indicatif, int index);
+    [[nodiscard]] QString dateAuto(const QString& indicatif) const;
+    void setDateAuto(const QString& indicatif, bool tempsReel);
+    [[nodiscard]] QString langue(const QString& indicatif) const;
+    void setLangue(const QString& indicatif, const QString& langue);
+    void setRevision(const QString& indicatif, const QString& version);
+    [[nodiscard]] QString revisionListe(const QString& indicatif) const;
+    void setRevisionListe(const QString& indicatif, const QString& revision);
+    [[nodiscard]] QString bandeCluster(const QString& indicatif) const;
+    void setBandeCluster(const QString& indicatif, const QString& bande);
+
+    [[nodiscard]] SettingsStore& store() { return m_store; }
+
+private:
+    [[nodiscard]] QString station(const QString& indicatif, const QString& key,
+                                  const QString& defaultValue) const;
+    void setStation(const QString& indicatif, const QString& key, const QString& value);
+
+    SettingsStore& m_store;
+};

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+// Every data file of the program is single-byte Windows-1252 text. Lines end at CR LF or at a
+// lone CR when read, and with CR LF when written.
+namespace TextFile {
+
+enum class FileError {
+    None,
+    NotFound,         // the file does not exist
+    PermissionDenied, // it exists but may not be read or written
+    AccessError,      // the path names something that is not a readable file
+    IoError,          // the device failed while reading or writing
+};
+
+// The error numbers shown to the operator ("Erreur N° 53").
+[[nodiscard]] int errorNumber(FileError error);
+
+[[nodiscard]] QString decode(const QByteArray& bytes);
+// A character Windows-1252 cannot hold becomes one "?" byte, so fixed columns keep their width.
+[[nodiscard]] QByteArray encode(QStringView text);
+
+// Splits at CR LF or at a lone CR; a last line without a line end counts, an empty text has
+// no line, and a text ending in a line end has no empty line after it.
+[[nodiscard]] QStringList splitLines(QStringView text);
+
+struct ReadResult
+{
+    QStringList lines;
+    FileError error = FileError::None;
+    [[nodiscard]] bool ok() const { return error == FileError::None; }
+};
+
+[[nodiscard]] ReadResult readLines(const QString& path);
+
+struct WriteResult
+{
+    bool ok = true;
+    QString message; // the system's reason, for the operator, when !ok
+};
+
+// Rewrites a file without ever leaving it half-written: every line goes into the named
+// temporary file, which is flushed to disk and then renamed over the target in one step.
+// At every instant the target holds either its old content or the whole new one. When
+// anything fails the target is left untouched and the temporary file is removed.
+class AtomicRewrite final
+{
+public:
+    AtomicRewrite(QString targetPath, QString temporaryPath);
+    ~AtomicRewrite();
+    AtomicRewrite(const AtomicRewrite&) = delete;
+    AtomicRewrite& operator=(const AtomicRewrite&) = delete;
+
+    [[nodiscard]] bool open();
+    void writeLine(QStringView line);
+    [[nodiscard]] WriteResult commit();
+
+private:
+    void abandon();
+
+    QString m_target;
+    QString m_temporary;
+    QFile m_file;
+    bool m_failed = false;
+    bool m_committed = false;
+};
+
+// Convenience for writers that already hold every line.
+[[nodiscard]] WriteResult rewrite(const QString& targetPath, const QString& temporaryPath,
+                                  const QStringList& lines);
+
+// Creates the file empty when it does not exist; an existing file is left as it is.
+[[nodiscard]] bool createIfMissing(const QString& path);
+
+} // namespace TextFile

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// The version text, leading blank included: window titles add it directly after "Revision".
+inline const QString Version = QStringLiteral(" 1.0.4");
+
+// The version history in one interface language, oldest first, each line ended by CR LF;
+// empty for a language the program does not speak.
+[[nodiscard]] QString historique(const QString& langue);

@@ -1,0 +1,98 @@
+#include "languages/Langue.h"
+#include "languages/TextesMain.h"
+#include "log/LigneQso.h"
+#include "shell/Version.h"
+
+#include <QTest>
+
+class TstTextesMain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void listHeadings()
+    {
+        QCOMPARE(TextesMain::enteteListe("Francais"),
+                 u"         N°   Indicatif               Dpt      Prénom                      Ref           Date          QTR   Mode     QRG    RSTR RSTE        Mom de l'Eglise                               QSL"_qs);
+        QCOMPARE(TextesMain::enteteListe("Francais").size(), 191);
+        QCOMPARE(TextesMain::enteteListe("Italien").size(), 189);
+        QCOMPARE(TextesMain::enteteListe("Espagnol").size(), 189);
+        QVERIFY(TextesMain::enteteListe("Deutsch").isNull());
+    }
+
+    // Each title of the heading stands over the first column of its field in the list items.
+    void alignedHeadingPutsTitlesOverTheirColumns_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<QStringList>("titres");
+        QTest::newRow("fr") << "Francais"
+                            << QStringList{"Indicatif", "Dpt", u"Prénom"_qs, "Ref", "Date", "QTR",
+                                           "Mode", "QRG", "RSTR", "RSTE", "Mom de l'Eglise"};
+        QTest::newRow("it") << "Italien"
+                            << QStringList{"Nominativo", "Dpt", "Nome", "Ref", "Data", "QTR",
+                                           "Modo", "Banda", "RstR", "RstT", "Nome del Chiesa"};
+        QTest::newRow("es") << "Espagnol"
+                            << QStringList{"Indicativo", "Dpt", "Nombre", "Ref", "Fecha", "QTR",
+                                           "Moda", "Banda", "RstR", "RstE", "Nombre de la Iglesia"};
+    }
+    void alignedHeadingPutsTitlesOverTheirColumns()
+    {
+        QFETCH(QString, langue);
+        QFETCH(QStringList, titres);
+        const QString aligne = TextesMain::enteteAligne(TextesMain::enteteListe(langue));
+        QCOMPARE(titres.size(), int(LigneQso::Qsl));
+        for (int c = 0; c < LigneQso::Qsl; ++c) {
+            const int colonne = LigneQso::colonnesListe(LigneQso::Champ(c)).debut;
+            QVERIFY2(aligne.mid(colonne).startsWith(titres[c] + u' ') && aligne[colonne - 1] == u' ',
+                     qPrintable(QStringLiteral("%1 not at column %2 in [%3]")
+                                    .arg(titres[c])
+                                    .arg(colonne + 1)
+                                    .arg(aligne)));
+        }
+        // The number's title ends over the number's last digit, QSL is centred on its flag.
+        QCOMPARE(aligne.left(5), u"   N°"_qs);
+        QCOMPARE(aligne.mid(LigneQso::LongueurLigneListe - 2, 3), "QSL");
+    }
+
+    void titles()
+    {
+        QCOMPARE(TextesMain::titre("Francais", Version),
+                 "ZEP_TKVL diplome des Eglises San Ortelio   Revision  1.0.4");
+        QCOMPARE(TextesMain::titre("Espagnol", Version),
+                 u"ZEP_TKVL diploma de las Iglesias de San Ortelio   Revisión  1.0.4"_qs);
+        QVERIFY(TextesMain::titre("Klingon", Version).isNull());
+    }
+
+    void everyControlHasItsThreeTexts()
+    {
+        for (const auto& texte : TextesMain::controles()) {
+            QVERIFY2(texte.traduction.francais && texte.traduction.italien, texte.objectName);
+            // Only the Spanish routine leaves the station caption as it is.
+            QCOMPARE(texte.traduction.espagnol == nullptr, qstrcmp(texte.objectName, "Label2") == 0);
+        }
+    }
+
+    void history()
+    {
+        const QString fr = historique("Francais");
+        QCOMPARE(fr.count(QStringLiteral("\r\n")), 5);
+        QVERIFY(fr.startsWith(u"V1.0.0   21/03/21 création\r\n"_qs));
+        QVERIFY(fr.endsWith("V1.0.4   19/12/2022 Ajout gestion 'Erreur 53'\r\n"));
+        QVERIFY(historique("Italien").contains("Aggiunta lingua Spagnola\r\n"));
+        QVERIFY(historique("Espagnol").contains(u"Nuevo clúster"_qs));
+        QVERIFY(historique("English").isEmpty());
+    }
+
+    void unknownLanguageGivesNoText()
+    {
+        const Traduction t{"oui", "sì", "sí"};
+        QCOMPARE(traduit("Francais", t), "oui");
+        QCOMPARE(traduit("Italien", t), u"sì"_qs);
+        QCOMPARE(traduit("Espagnol", t), u"sí"_qs);
+        QVERIFY(traduit("francais", t).isNull());
+        QVERIFY(traduit("", t).isNull());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstTextesMain)
+#include "tst_textesmain.moc"

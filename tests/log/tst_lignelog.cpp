@@ -1,0 +1,117 @@
+#include "log/FichierLog.h"
+#include "log/LigneQso.h"
+#include "shell/TextFile.h"
+
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QTest>
+
+using FichierLog::Lecture;
+
+class TstLigneLog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Full, accented (Windows-1252), short, blank and over-long lines, a lone CR line end and
+    // a last line without one, against items built by hand from the column table.
+    void listItemsMatchGoldenFile()
+    {
+        Environnement env;
+        env.ecris("F6ABC_TKVL.log", lisDonnee("log_formes.log"));
+        const Lecture lecture = FichierLog::lisPourListe(env.cheminLog("F6ABC"));
+        QCOMPARE(lecture.etat, Lecture::Etat::Ok);
+        const QStringList attendus =
+            QString::fromUtf8(lisDonnee("log_formes.liste")).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lecture.lignesListe.size(), attendus.size());
+        for (int i = 0; i < attendus.size(); ++i)
+            QCOMPARE(lecture.lignesListe[i], attendus[i]);
+        QCOMPARE(lecture.lignesListe[3].size(), 29); // a blank line: number and blanks only
+    }
+
+    void itemColumnsGiveBackTheFileLine()
+    {
+        const QString ligne = QString::fromUtf8(lisDonnee("log_formes.log")).left(LigneQso::Longueur);
+        const QString item = *LigneQso::ligneListe(1, ligne);
+        QStringList champs;
+        for (int c = 0; c < LigneQso::NombreChamps; ++c)
+            champs.append(LigneQso::champListe(item, LigneQso::Champ(c)).toString());
+        QCOMPARE(champs.join(u' '), ligne);
+    }
+
+    void numbersStayInFiveColumns_data()
+    {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<QString>("debut");
+        QTest::newRow("1") << 1 << "    1  ";
+        QTest::newRow("42") << 42 << "   42  ";
+        QTest::newRow("9999") << 9999 << " 9999  ";
+        QTest::newRow("10000") << 10000 << "10000  ";
+        QTest::newRow("99999") << 99999 << "99999  ";
+    }
+    void numbersStayInFiveColumns()
+    {
+        QFETCH(int, numero);
+        QFETCH(QString, debut);
+        const QString ligne(LigneQso::Longueur, u'x');
+        const std::optional<QString> item = LigneQso::ligneListe(numero, ligne);
+        QVERIFY(item);
+        QVERIFY2(item->startsWith(debut), qPrintable(*item));
+        QCOMPARE(item->size(), LigneQso::LongueurLigneListe);
+        QVERIFY(!LigneQso::ligneListe(100000, ligne));
+    }
+
+    void tenThousandLinesAreListed()
+    {
+        Environnement env;
+        QByteArray contenu;
+        const QByteArray ligne =
+            "F6ABC        75 JEAN            RZ3274 25/12/22 14:05 SSB 14 Mhz  59  59  "
+            "EGLISE                         *\r\n";
+        QCOMPARE(ligne.size(), LigneQso::Longueur + 2);
+        for (int i = 0; i < 10001; ++i)
+            contenu += ligne;
+        env.ecris("F6ABC_TKVL.log", contenu);
+        const Lecture lecture = FichierLog::lisPourListe(env.cheminLog("F6ABC"));
+        QCOMPARE(lecture.etat, Lecture::Etat::Ok);
+        QCOMPARE(lecture.lignesListe.size(), 10001);
+        QVERIFY(lecture.lignesListe[9998].startsWith(" 9999  F6ABC"));
+        QVERIFY(lecture.lignesListe[9999].startsWith("10000  F6ABC"));
+        for (const QString& item : lecture.lignesListe)
+            QCOMPARE(item.size(), LigneQso::LongueurLigneListe);
+    }
+
+    void readFailures_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::addColumn<Lecture::Etat>("etat");
+        QTest::addColumn<int>("numero");
+        QTest::newRow("missing") << "missing" << Lecture::Etat::Absent << 0;
+        QTest::newRow("a folder in its place") << "folder" << Lecture::Etat::Erreur << 75;
+        QTest::newRow("empty file") << "empty" << Lecture::Etat::Ok << 0;
+    }
+    void readFailures()
+    {
+        QFETCH(QString, cas);
+        QFETCH(Lecture::Etat, etat);
+        QFETCH(int, numero);
+        Environnement env;
+        if (cas == "folder")
+            QVERIFY(QDir(env.repertoire()).mkdir("F6ABC_TKVL.log"));
+        if (cas == "empty")
+            env.ecris("F6ABC_TKVL.log", {});
+        const Lecture lecture = FichierLog::lisPourListe(env.cheminLog("F6ABC"));
+        QCOMPARE(lecture.etat, etat);
+        QCOMPARE(lecture.numeroErreur, numero);
+        QVERIFY(lecture.lignesListe.isEmpty());
+    }
+
+    void fileNameCarriesTheStoredCallsign()
+    {
+        QCOMPARE(FichierLog::chemin("/data", "F6ABC_P"), "/data/F6ABC_P_TKVL.log");
+    }
+};
+
+QTEST_GUILESS_MAIN(TstLigneLog)
+#include "tst_lignelog.moc"

@@ -1,0 +1,58 @@
+// A writer killed at any moment never leaves a half-written log behind.
+
+#include "shell/TextFile.h"
+
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+class TstAtomicRewrite : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void killedWriterLeavesOldOrNewContent()
+    {
+        constexpr int kLignes = 2000;
+        QByteArray contenus[2];
+        for (int i = 0; i < kLignes; ++i) {
+            contenus[0] += QStringLiteral("A%1").arg(i, 105, 10, QLatin1Char('a')).toLatin1() + "\r\n";
+            contenus[1] += QStringLiteral("B%1").arg(i, 105, 10, QLatin1Char('b')).toLatin1() + "\r\n";
+        }
+
+        QTemporaryDir dossier;
+        const QString cible = dossier.filePath("F6ABC_TKVL.log");
+        QVERIFY(TextFile::rewrite(cible, dossier.filePath("x"),
+                                  TextFile::splitLines(QString::fromLatin1(contenus[0])))
+                    .ok);
+
+        QRandomGenerator aleas(20261213);
+        int vus[2] = {0, 0};
+        for (int essai = 0; essai < 40; ++essai) {
+            QProcess enfant;
+            enfant.start(REWRITE_CHILD, {cible, dossier.filePath("Temporaire.txt"),
+                                         QString::number(kLignes)});
+            QVERIFY(enfant.waitForReadyRead(10000));
+            QThread::usleep(aleas.bounded(1000, 60000));
+            enfant.kill();
+            QVERIFY(enfant.waitForFinished(10000));
+            QCOMPARE(enfant.exitStatus(), QProcess::CrashExit); // killed while still writing
+
+            QFile fichier(cible);
+            QVERIFY(fichier.open(QIODevice::ReadOnly));
+            const QByteArray contenu = fichier.readAll();
+            const int lequel = contenu == contenus[0] ? 0 : contenu == contenus[1] ? 1 : -1;
+            QVERIFY2(lequel >= 0, qPrintable(QStringLiteral("torn file of %1 bytes after try %2")
+                                                 .arg(contenu.size())
+                                                 .arg(essai)));
+            ++vus[lequel];
+        }
+        // Both contents were caught, so the kills did land in the middle of the rewrites.
+        QVERIFY(vus[0] > 0 && vus[1] > 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstAtomicRewrite)
+#include "tst_atomicrewrite.moc"

@@ -1,0 +1,209 @@
+// Start-up of the main window: first installation, normal start and the two ways a log can
+// fail to load.
+
+#include "log/LigneQso.h"
+#include "shell/Gestion_Erreur.h"
+#include "shell/Station.h"
+#include "support/Fenetres.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
+class TstMainDemarrage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstInstallationWithoutCallsign()
+    {
+        Environnement env;
+        auto fenetre = nouvelleMain(env);
+        bool stationOuverte = false;
+        surFenetreModale<Station>([&](Station* station) {
+            stationOuverte = true;
+            station->close(); // closed without a valid callsign
+        });
+        QVERIFY(fenetre->demarre());
+
+        QVERIFY(stationOuverte);
+        QCOMPARE(env.dialogues.textes.size(), 1);
+        QVERIFY(env.dialogues.textes[0].startsWith(
+            "Premiere installation, vous devez entrer votre Indicatif\r\nPour cela"));
+        QVERIFY(env.dialogues.textes[0].endsWith(u"Para eso en la barra de menú vaya a 'Estación'."_qs));
+        QCOMPARE(enfant<QComboBox>(fenetre.get(), "Bande_A")->currentText(), "1.8 Mhz");
+        QCOMPARE(enfant<QComboBox>(fenetre.get(), "Mode_A")->currentText(), "SSB");
+        QVERIFY(enfant<QAction>(fenetre.get(), "Mnu_Date_Auto")->isChecked());
+        QVERIFY(enfant<QAction>(fenetre.get(), "Mnu_Francais")->isChecked());
+        QCOMPARE(texteDe(fenetre.get(), "Label8"), "Indicatif");
+        QCOMPARE(enfant<QListWidget>(fenetre.get(), "Liste_TKVL")->count(), 0);
+        QCOMPARE(env.store.value("TKVL", "Setup FXXXX", "Revision", {}), " 1.0.4");
+        QCOMPARE(env.store.value("TKVL", "Setup ", "Chemin Repertoire", {}), env.repertoire());
+        QVERIFY(!env.codeFin);
+    }
+
+    void firstInstallationCreatesTheStationLog()
+    {
+        Environnement env;
+        auto fenetre = nouvelleMain(env);
+        surFenetreModale<Station>([](Station* station) {
+            QTest::keyClicks(enfant<QLineEdit>(station, "New_Indicatif"), "f6abc/p");
+            enfant<QPushButton>(station, "Validation")->click();
+        });
+        QVERIFY(fenetre->demarre());
+
+        QVERIFY(QFile::exists(env.cheminLog("F6ABC_P")));
+        QCOMPARE(env.reglages.indicatifStation(), "F6ABC_P");
+        // After a validation the callsign shows with its "/" again.
+        QCOMPARE(texteDe(fenetre.get(), "I_Station"), "F6ABC/P");
+        QCOMPARE(env.store.value("TKVL", "Setup F6ABC_P", "Revision", {}), " 1.0.4");
+        QVERIFY(enfant<QLineEdit>(fenetre.get(), "Ind_A")->isEnabled());
+    }
+
+    void normalStartListsTheLogAndSelectsTheLastQso()
+    {
+        Environnement env;
+        env.reglages.setIndicatifStation("F6ABC_P");
+        env.reglages.setBandeUtilisee("F6ABC_P", 4);
+        env.reglages.setModeUtilise("F6ABC_P", 1);
+        env.reglages.setRevision("F6ABC_P", " 0.9");
+        env.ecris("F6ABC_P_TKVL.log", logDe(3));
+        auto fenetre = nouvelleMain(env);
+        QVERIFY(fenetre->demarre());
+
+        QVERIFY(env.dialogues.textes.isEmpty());
+        QVERIFY(fenetre->isVisible());
+        QCOMPARE(texteDe(fenetre.get(), "I_Station"), "F6ABC_P");
+        const auto* liste = enfant<QListWidget>(fenetre.get(), "Liste_TKVL");
+        QCOMPARE(liste->count(), 3);
+        QVERIFY(liste->item(0)->text().startsWith("    1  F1AB"));
+        QCOMPARE(liste->currentRow(), 2);
+        QCOMPARE(fenetre->etat().Ligne_Selectionnee, liste->item(2)->text());
+        QCOMPARE(fenetre->etat().Ligne_Selectionnee.size(), LigneQso::LongueurLigneListe);
+
+        // The entry is reset after the selection: ready for a new callsign.
+        auto* Ind_A = enfant<QLineEdit>(fenetre.get(), "Ind_A");
+        QVERIFY(Ind_A->isEnabled());
+        QVERIFY(Ind_A->text().isEmpty());
+        QVERIFY(!enfant<QLineEdit>(fenetre.get(), "Ref_A")->isEnabled());
+        QCOMPARE(enfant<QComboBox>(fenetre.get(), "Bande_A")->currentText(), "14 Mhz");
+        QCOMPARE(enfant<QComboBox>(fenetre.get(), "Mode_A")->currentText(), "CW");
+        QCOMPARE(enfant<QLineEdit>(fenetre.get(), "RST_A")->text(), "599");
+        QCOMPARE(texteDe(fenetre.get(), "Mode_Aff"), "Saisie QSO");
+        QVERIFY(!enfant<QPushButton>(fenetre.get(), "Valide_A")->isEnabled());
+
+        QCOMPARE(env.store.value("TKVL", "Setup F6ABC_P", "Revision", {}), " 1.0.4");
+        QCOMPARE(env.store.value("TKVL", "Setup ", "Chemin Repertoire", {}), env.repertoire());
+        QCOMPARE(fenetre->windowTitle(),
+                 "ZEP_TKVL diplome des Eglises San Ortelio   Revision  1.0.4");
+        QVERIFY(fenetre->etat().Historique.startsWith(u"V1.0.0   21/03/21 création"_qs));
+    }
+
+    void emptyLogGivesAnEmptyListAndAResetEntry()
+    {
+        Environnement env;
+        env.reglages.setIndicatifStation("F6ABC");
+        env.reglages.setBandeUtilisee("F6ABC", 42); // out of the list: first band
+        env.ecris("F6ABC_TKVL.log", {});
+        auto fenetre = nouvelleMain(env);
+        QVERIFY(fenetre->demarre());
+        const auto* liste = enfant<QListWidget>(fenetre.get(), "Liste_TKVL");
+        QCOMPARE(liste->count(), 0);
+        QCOMPARE(liste->currentRow(), -1);
+        QVERIFY(fenetre->etat().Ligne_Selectionnee.isEmpty());
+        QVERIFY(enfant<QLineEdit>(fenetre.get(), "Ind_A")->isEnabled());
+        QCOMPARE(enfant<QComboBox>(fenetre.get(), "Bande_A")->currentIndex(), 0);
+    }
+
+    void storedDateModeAndLanguage_data()
+    {
+        QTest::addColumn<QString>("dateAuto");
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<bool>("tempsReel");
+        QTest::addColumn<QString>("label8");
+        QTest::addColumn<QString>("label2");
+        QTest::addColumn<bool>("historiqueVide");
+        QTest::newRow("deferred, Italian") << "Non" << "Italien" << false << "Nominativo"
+                                           << "NOMINATIVO STAZIONE: " << false;
+        QTest::newRow("Spanish keeps the design caption")
+            << "Oui" << "Espagnol" << true << "Indicativo" << "INDICATIF DE LA STATION  : " << false;
+        QTest::newRow("unknown values change nothing")
+            << "Peut-être" << "Deutsch" << true << "Indicatif" << "INDICATIF DE LA STATION  : "
+            << true;
+    }
+    void storedDateModeAndLanguage()
+    {
+        QFETCH(QString, dateAuto);
+        QFETCH(QString, langue);
+        QFETCH(bool, tempsReel);
+        QFETCH(QString, label8);
+        QFETCH(QString, label2);
+        QFETCH(bool, historiqueVide);
+        Environnement env;
+        env.reglages.setIndicatifStation("F6ABC");
+        env.store.setValue("TKVL", "Setup F6ABC", "Date Auto", dateAuto);
+        env.store.setValue("TKVL", "Setup F6ABC", "Language", langue);
+        env.ecris("F6ABC_TKVL.log", logDe(1));
+        auto fenetre = nouvelleMain(env);
+        QVERIFY(fenetre->demarre());
+        QCOMPARE(enfant<QAction>(fenetre.get(), "Mnu_Date_Auto")->isChecked(), tempsReel);
+        QCOMPARE(enfant<QAction>(fenetre.get(), "Mnu_Date_Man")->isChecked(), !tempsReel);
+        QCOMPARE(texteDe(fenetre.get(), "Label8"), label8);
+        QCOMPARE(texteDe(fenetre.get(), "Label2"), label2);
+        QCOMPARE(fenetre->etat().Historique.isEmpty(), historiqueVide);
+        QCOMPARE(enfant<QAction>(fenetre.get(), "Mnu_Francais")->isChecked(),
+                 langue != "Italien" && langue != "Espagnol");
+        QCOMPARE(env.store.value("TKVL", "Setup F6ABC", "Language", {}), langue);
+    }
+
+    void missingLogOpensTheRecoveryWindow_data()
+    {
+        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<QString>("indicatifApres");
+        QTest::newRow("Initialiser") << "Initialisation" << "FXXXX";
+        QTest::newRow("Quitter") << "Quitter" << "F6ABC_P";
+        QTest::newRow("close box") << "" << "F6ABC_P";
+    }
+    void missingLogOpensTheRecoveryWindow()
+    {
+        QFETCH(QString, bouton);
+        QFETCH(QString, indicatifApres);
+        Environnement env;
+        env.reglages.setIndicatifStation("F6ABC_P");
+        auto fenetre = nouvelleMain(env);
+        QStringList vus;
+        surFenetreModale<Gestion_Erreur>([&](Gestion_Erreur* recuperation) {
+            for (const char* nom : {"Label2", "Indi_Station", "Indi_Station1", "Err_Departement"})
+                vus.append(texteDe(recuperation, nom));
+            vus.append(recuperation->windowTitle());
+            if (bouton.isEmpty())
+                recuperation->close();
+            else
+                enfant<QPushButton>(recuperation, qPrintable(bouton))->click();
+        });
+        QVERIFY(!fenetre->demarre());
+
+        QCOMPARE(vus, (QStringList{"ERREUR 53", "F6ABC_P", "F6ABC_P", "_TKVL.log", "Erreur"}));
+        QCOMPARE(env.codeFin, 0);
+        QVERIFY(fenetre->programmeTermine());
+        QCOMPARE(env.reglages.indicatifStation(), indicatifApres);
+        QVERIFY(!QFile::exists(env.cheminLog("F6ABC_P"))); // only the Station window creates it
+        QCOMPARE(env.store.value("TKVL", "Setup F6ABC_P", "Revision", "none"), "none");
+    }
+
+    void otherLoadErrorShowsItsNumberAndEnds()
+    {
+        Environnement env;
+        env.reglages.setIndicatifStation("F6ABC");
+        QVERIFY(QDir(env.repertoire()).mkdir("F6ABC_TKVL.log"));
+        auto fenetre = nouvelleMain(env);
+        QVERIFY(!fenetre->demarre());
+        QCOMPARE(env.dialogues.textes, QStringList{u"Erreur N° 75"_qs});
+        QVERIFY(env.codeFin.has_value());
+        QVERIFY(fenetre->programmeTermine());
+    }
+};
+
+QTEST_MAIN(TstMainDemarrage)
+#include "tst_main_demarrage.moc"

@@ -1,0 +1,210 @@
+// The main window once started: languages, clock, date-entry mode, help boxes, the list.
+
+#include "languages/TextesMain.h"
+#include "log/LigneQso.h"
+#include "support/Fenetres.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include <ctime>
+
+class TstMainMenus : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Environnement> env;
+    std::unique_ptr<Main> fenetre;
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("TZ", "Europe/Paris");
+        tzset();
+    }
+
+    void init()
+    {
+        env = std::make_unique<Environnement>();
+        env->reglages.setIndicatifStation("F6ABC");
+        env->ecris("F6ABC_TKVL.log", logDe(2));
+        fenetre = nouvelleMain(*env);
+        QVERIFY(fenetre->demarre());
+    }
+
+    void cleanup()
+    {
+        fenetre.reset();
+        env.reset();
+    }
+
+    void italianTurnsEveryTextAndIsStored()
+    {
+        clique(fenetre.get(), "Mnu_Italien");
+        QVERIFY(enfant<QAction>(fenetre.get(), "Mnu_Italien")->isChecked());
+        QVERIFY(!enfant<QAction>(fenetre.get(), "Mnu_Francais")->isChecked());
+        QVERIFY(!enfant<QAction>(fenetre.get(), "Mnu_Espagnol")->isChecked());
+        QCOMPARE(fenetre->etat().Langue, "Italien");
+        QCOMPARE(env->reglages.langue("F6ABC"), "Italien");
+
+        const QList<std::pair<const char*, QString>> attendus = {
+            {"Mnu_Francais", "Francese"},     {"Mnu_Italien", "Italiano"},
+            {"Mnu_Espagnol", "Spagnolo"},     {"Label2", "NOMINATIVO STAZIONE: "},
+            {"Label6", "Nome (opzionale) "},  {"Mnu_Fichier", "File"},
+            {"Mnu_Date", "Inserimento di QSO"}, {"Valide_A", "Convalida il QSO"},
+            {"Mode_Aff", "Ingresso QSO"},     {"L_Sites", "Un clic su un QSO per visualizzare o eliminarlo, doppio clic per modificarlo"},
+            {"Label36", "Dpt"},               {"Label41", "RST R"},
+        };
+        for (const auto& [nom, texte] : attendus)
+            QCOMPARE(texteDe(fenetre.get(), nom), texte);
+        QCOMPARE(texteDe(fenetre.get(), "Label_Liste_TKVL"), TextesMain::enteteListe("Italien"));
+        QCOMPARE(fenetre->windowTitle(),
+                 u"ZEP_TKVL si è laureato alle Chiese di San Ortelio   Revision  1.0.4"_qs);
+        // Qt's own buttons speak the language too.
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes").remove(u'&'), u"Sì"_qs);
+
+        // Spanish leaves the station caption as Italian left it.
+        clique(fenetre.get(), "Mnu_Espagnol");
+        QCOMPARE(texteDe(fenetre.get(), "Label2"), "NOMINATIVO STAZIONE: ");
+        QCOMPARE(texteDe(fenetre.get(), "Mnu_Quitter"), "Licencia ZEP_TKVL");
+        QCOMPARE(env->reglages.langue("F6ABC"), "Espagnol");
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes").remove(u'&'), u"Sí"_qs);
+
+        // The history keeps the language it was built in.
+        QVERIFY(fenetre->etat().Historique.contains(u"création"_qs));
+    }
+
+    void languageAlreadyInForceIsAppliedAgain()
+    {
+        env->store.setValue("TKVL", "Setup F6ABC", "Language", "stale");
+        clique(fenetre.get(), "Mnu_Francais");
+        QVERIFY(enfant<QAction>(fenetre.get(), "Mnu_Francais")->isChecked());
+        QCOMPARE(env->reglages.langue("F6ABC"), "Francais");
+        QCOMPARE(texteDe(fenetre.get(), "Mnu_Francais"), "Francais");
+    }
+
+    void clockTickAroundMidnight()
+    {
+        auto* Label33 = enfant<QLabel>(fenetre.get(), "Label33");
+        QVERIFY(Label33->text().isEmpty()); // nothing before the first tick
+        env->horloge.instant = QDateTime(QDate(2022, 12, 24), QTime(23, 59, 59), Qt::UTC);
+        fenetre->Timer1_Timer();
+        QCOMPARE(Label33->text(), "24/12/22");
+        QCOMPARE(texteDe(fenetre.get(), "Label37"), "23:59 Utc");
+        QCOMPARE(texteDe(fenetre.get(), "Label34"), "00:59 Loc");
+        env->horloge.instant = env->horloge.instant.addSecs(1);
+        fenetre->Timer1_Timer();
+        QCOMPARE(Label33->text(), "25/12/22");
+        QCOMPARE(texteDe(fenetre.get(), "Label37"), "00:00 Utc");
+        QCOMPARE(texteDe(fenetre.get(), "Label34"), "01:00 Loc");
+        // Summer time: two hours ahead.
+        env->horloge.instant = QDateTime(QDate(2023, 7, 1), QTime(12, 30, 0), Qt::UTC);
+        fenetre->Timer1_Timer();
+        QCOMPARE(texteDe(fenetre.get(), "Label34"), "14:30 Loc");
+        QCOMPARE(enfant<QTimer>(fenetre.get(), "Timer1")->interval(), 1000);
+        QVERIFY(enfant<QTimer>(fenetre.get(), "Timer1")->isActive());
+    }
+
+    void dateEntryMenu()
+    {
+        auto* Date_A = enfant<QLineEdit>(fenetre.get(), "Date_A");
+        auto* automatique = enfant<QAction>(fenetre.get(), "Mnu_Date_Auto");
+        auto* differe = enfant<QAction>(fenetre.get(), "Mnu_Date_Man");
+
+        Date_A->setText("24/12/22");
+        clique(fenetre.get(), "Mnu_Date_Man");
+        QVERIFY(!automatique->isChecked());
+        QVERIFY(differe->isChecked());
+        QCOMPARE(texteDe(fenetre.get(), "Label5"), "Date manuelle");
+        QCOMPARE(Date_A->text(), "24/12/22");
+        QCOMPARE(env->reglages.dateAuto("F6ABC"), "Non");
+
+        clique(fenetre.get(), "Mnu_Date_Man"); // clicking the ticked item keeps it ticked
+        QVERIFY(differe->isChecked());
+
+        clique(fenetre.get(), "Mnu_Date_Auto");
+        QVERIFY(automatique->isChecked());
+        QVERIFY(!differe->isChecked());
+        QCOMPARE(texteDe(fenetre.get(), "Label5"), "Date automatique");
+        QVERIFY(Date_A->text().isEmpty());
+        QCOMPARE(env->reglages.dateAuto("F6ABC"), "Oui");
+
+        // The next language pass puts the plain word back.
+        clique(fenetre.get(), "Mnu_Italien");
+        QCOMPARE(texteDe(fenetre.get(), "Label5"), "Data");
+    }
+
+    void separatorItemsDoNothing()
+    {
+        clique(fenetre.get(), "Mnu_Sep_Non");
+        clique(fenetre.get(), "Mnu_Sep_Oui");
+        QVERIFY(enfant<QAction>(fenetre.get(), "Mnu_Sep_Oui")->isChecked());
+        QVERIFY(!enfant<QAction>(fenetre.get(), "Mnu_Sep_Non")->isChecked());
+        QCOMPARE(texteDe(fenetre.get(), "Mnu_Sep_Auto"), "'/' et ':' automatique pour Date et Heure");
+    }
+
+    void aboutAndHistory()
+    {
+        clique(fenetre.get(), "Mnu_Apropos");
+        clique(fenetre.get(), "Mnu_Historique");
+        QCOMPARE(env->dialogues.textes.size(), 2);
+        QVERIFY(env->dialogues.textes[0].startsWith(u"ZEP_TKVL  Révision  1.0.4\r\n\r\n"_qs));
+        QCOMPARE(env->dialogues.textes[0].count(QStringLiteral("\r\n")), 2);
+        QCOMPARE(env->dialogues.textes[1], fenetre->etat().Historique);
+    }
+
+    void clickOnAQsoShowsItInTheEntryFields()
+    {
+        auto* liste = enfant<QListWidget>(fenetre.get(), "Liste_TKVL");
+        liste->setCurrentRow(0);
+        QCOMPARE(fenetre->etat().Ligne_Selectionnee, liste->item(0)->text());
+        QCOMPARE(enfant<QLineEdit>(fenetre.get(), "Ind_A")->text(), "F1AB");
+        QVERIFY(!enfant<QLineEdit>(fenetre.get(), "Ind_A")->isEnabled());
+        QCOMPARE(enfant<QLineEdit>(fenetre.get(), "Dpt_A")->text(), "75");
+        QCOMPARE(enfant<QLineEdit>(fenetre.get(), "Ref_A")->text(), "RZ3274");
+        QCOMPARE(enfant<QLineEdit>(fenetre.get(), "Date_A")->text(), "25/12/22");
+        QCOMPARE(enfant<QComboBox>(fenetre.get(), "Bande_A")->currentText(), "14 Mhz");
+        QCOMPARE(enfant<QLineEdit>(fenetre.get(), "Rem_A")->text(), "EGLISE SAN ORTELIO");
+        QVERIFY(enfant<QCheckBox>(fenetre.get(), "QSL_A")->isChecked());
+
+        // "Annuler saisie en cours" brings the entry back to idle.
+        enfant<QPushButton>(fenetre.get(), "Efface_A")->click();
+        QVERIFY(enfant<QLineEdit>(fenetre.get(), "Ind_A")->isEnabled());
+        QVERIFY(enfant<QLineEdit>(fenetre.get(), "Ind_A")->text().isEmpty());
+        QVERIFY(!enfant<QCheckBox>(fenetre.get(), "QSL_A")->isChecked());
+
+        // A locked list ignores clicks.
+        fenetre->etat().Liste_Verrouillee = true;
+        liste->setCurrentRow(1);
+        QCOMPARE(fenetre->etat().Ligne_Selectionnee, liste->item(0)->text());
+    }
+
+    void quitEndsTheProgram()
+    {
+        clique(fenetre.get(), "Mnu_Quitter");
+        QCOMPARE(env->codeFin, 0);
+        QVERIFY(!fenetre->isVisible());
+    }
+
+    void everyControlAndMenuExists()
+    {
+        for (const auto& texte : TextesMain::controles())
+            QVERIFY2(fenetre->findChild<QObject*>(QLatin1String(texte.objectName)),
+                     texte.objectName);
+        for (const char* nom : {"I_Station", "Ind_A", "Dpt_A", "Prenom_A", "Ref_A", "Date_A",
+                                "Heure_A", "Rem_A", "RST_A", "RSTE_A", "Mode_A", "Bande_A",
+                                "QSL_A", "Liste_TKVL", "Label33", "Label37", "Label34",
+                                "Picture1", "Frame1", "Frame2", "Frame7", "Line1"})
+            QVERIFY2(fenetre->findChild<QObject*>(QLatin1String(nom)), nom);
+        QCOMPARE(enfant<QComboBox>(fenetre.get(), "Bande_A")->count(), 11);
+        QCOMPARE(enfant<QComboBox>(fenetre.get(), "Bande_A")->itemText(10), "144 Mhz");
+        QCOMPARE(enfant<QComboBox>(fenetre.get(), "Mode_A")->count(), 3);
+    }
+};
+
+QTEST_MAIN(TstMainMenus)
+#include "tst_main_menus.moc"

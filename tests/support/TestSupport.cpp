@@ -1,0 +1,74 @@
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+void DialoguesScriptes::message(QWidget*, const QString& texte)
+{
+    textes.append(texte);
+}
+
+bool DialoguesScriptes::question(QWidget*, const QString& texte)
+{
+    textes.append(texte);
+    return reponses.isEmpty() ? false : reponses.takeFirst();
+}
+
+Environnement::Environnement() : store(m_config.path()), reglages(store) {}
+
+QString Environnement::cheminLog(const QString& indicatif) const
+{
+    return repertoire() + u'/' + indicatif + QStringLiteral("_TKVL.log");
+}
+
+Services Environnement::services()
+{
+    return Services{reglages, dialogues, horloge, repertoire(), [this](int code) { codeFin = code; }};
+}
+
+void Environnement::ecris(const QString& nom, const QByteArray& octets) const
+{
+    QFile fichier(repertoire() + u'/' + nom);
+    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size())
+        qFatal("cannot write test file %s", qPrintable(nom));
+}
+
+QByteArray Environnement::lis(const QString& nom) const
+{
+    QFile fichier(repertoire() + u'/' + nom);
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+}
+
+QString donnee(const QString& nom)
+{
+    return qEnvironmentVariable("TKVL_TEST_DATA") + u'/' + nom;
+}
+
+QByteArray lisDonnee(const QString& nom)
+{
+    QFile fichier(donnee(nom));
+    if (!fichier.open(QIODevice::ReadOnly))
+        qFatal("missing test data %s", qPrintable(nom));
+    return fichier.readAll();
+}
+
+void surFenetreModaleWidget(std::function<bool(QWidget*)> action)
+{
+    // Polls until the window is up, for at most ten seconds.
+    auto essais = std::make_shared<int>(1000);
+    auto* minuterie = new QTimer(qApp);
+    minuterie->setInterval(10);
+    QObject::connect(minuterie, &QTimer::timeout, minuterie, [minuterie, essais, action] {
+        QWidget* modale = QApplication::activeModalWidget();
+        if ((modale && action(modale)) || --*essais == 0) {
+            minuterie->stop();
+            minuterie->deleteLater();
+        }
+    });
+    minuterie->start();
+}

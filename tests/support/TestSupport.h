@@ -1,0 +1,89 @@
+#pragma once
+
+#include "shell/Clock.h"
+#include "shell/Dialogues.h"
+#include "shell/Reglages.h"
+#include "shell/Services.h"
+#include "shell/SettingsStore.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// Message boxes that answer from a script and remember what they were asked to show.
+class DialoguesScriptes final : public Dialogues
+{
+public:
+    void message(QWidget* parent, const QString& texte) override;
+    bool question(QWidget* parent, const QString& texte) override;
+
+    QStringList textes;        // every text shown, in order
+    QList<bool> reponses;      // answers to the next questions; "No" once exhausted
+};
+
+// A clock standing at a chosen instant; local time follows the process's time zone.
+class HorlogeFixe final : public Clock
+{
+public:
+    explicit HorlogeFixe(QDateTime utc = QDateTime(QDate(2024, 6, 1), QTime(12, 0), Qt::UTC))
+        : instant(std::move(utc))
+    {
+    }
+    QDateTime nowUtc() const override { return instant; }
+    QDateTime nowLocal() const override { return instant.toLocalTime(); }
+    QDateTime instant;
+};
+
+// A data folder, a settings store and the platform services of one test, all temporary.
+class Environnement
+{
+public:
+    Environnement();
+
+    [[nodiscard]] QString repertoire() const { return m_donnees.path(); }
+    [[nodiscard]] QString cheminLog(const QString& indicatif) const;
+    [[nodiscard]] Services services();
+
+    // Writes raw bytes to a file of the data folder.
+    void ecris(const QString& nom, const QByteArray& octets) const;
+    [[nodiscard]] QByteArray lis(const QString& nom) const;
+
+    QTemporaryDir m_donnees;
+    QTemporaryDir m_config;
+    SettingsStore store;
+    Reglages reglages;
+    DialoguesScriptes dialogues;
+    HorlogeFixe horloge;
+    std::optional<int> codeFin; // set when the program asked to end
+};
+
+// Path of a file of tests/data.
+[[nodiscard]] QString donnee(const QString& nom);
+[[nodiscard]] QByteArray lisDonnee(const QString& nom);
+
+// Runs the action on the next modal window of type T as soon as it is open (a modal window
+// blocks its caller, so the action must be armed before the call that opens it).
+template <typename T>
+void surFenetreModale(std::function<void(T*)> action);
+
+void surFenetreModaleWidget(std::function<bool(QWidget*)> action);
+
+template <typename T>
+void surFenetreModale(std::function<void(T*)> action)
+{
+    surFenetreModaleWidget([action](QWidget* w) {
+        auto* fenetre = qobject_cast<T*>(w);
+        if (!fenetre)
+            return false;
+        action(fenetre);
+        return true;
+    });
+}
