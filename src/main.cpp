@@ -16,23 +16,41 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("ZEP_TKVL"));
-    QApplication::setApplicationVersion(Version.trimmed());
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-
+    // The command line is read before the window system is reached, so that --help and
+    // --version work without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
     QCommandLineParser options;
     options.setApplicationDescription(
         QStringLiteral("Logbook of the San Ortelio churches award.\n"
-                       "Logs, settings aside, live in the data folder: by default the folder of "
-                       "the program itself."));
-    options.addHelpOption();
-    options.addVersionOption();
+                       "Logs and lists live in the data folder, by default the program's own "
+                       "folder; settings live in the user's configuration folder."));
+    const QCommandLineOption aide = options.addHelpOption();
+    const QCommandLineOption version = options.addVersionOption();
     const QCommandLineOption dossier(QStringLiteral("data-dir"),
                                      QStringLiteral("Keep the logs and lists in <folder>."),
                                      QStringLiteral("folder"));
     options.addOption(dossier);
-    options.process(application);
+    if (!options.parse(arguments)) {
+        std::fprintf(stderr, "zep_tkvl: %s\n", qPrintable(options.errorText()));
+        return 2;
+    }
+    if (options.isSet(aide)) {
+        std::fputs(qPrintable(options.helpText().replace(QStringLiteral("<executable_name>"),
+                                                         QStringLiteral("zep_tkvl"))),
+                   stdout);
+        return 0;
+    }
+    if (options.isSet(version)) {
+        std::printf("ZEP_TKVL %s\n", qPrintable(Version.trimmed()));
+        return 0;
+    }
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ZEP_TKVL"));
+    QApplication::setApplicationVersion(Version.trimmed());
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     const QString repertoire = QDir::cleanPath(QFileInfo(
         options.isSet(dossier) ? options.value(dossier) : QCoreApplication::applicationDirPath())

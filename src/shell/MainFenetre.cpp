@@ -76,6 +76,7 @@ QMenu* menu(const char* nom, QWidget* parent)
 
 void Main::construitFenetre()
 {
+    Q_INIT_RESOURCE(assets); // the pictures live in a static library
     setObjectName(QStringLiteral("Main"));
     auto* centre = new QWidget(this);
     setCentralWidget(centre);

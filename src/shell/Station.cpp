@@ -65,7 +65,8 @@ void Station::construit()
 
     Validation = new QPushButton(QStringLiteral("Validez"), this);
     Validation->setObjectName(QStringLiteral("Validation"));
-    Validation->setAutoDefault(false);
+    // Enter in the field moves here; Enter again validates.
+    Validation->setAutoDefault(true);
 
     auto* page = new QVBoxLayout(this);
     page->addWidget(Frame1);

@@ -60,6 +60,10 @@ private slots:
         QCOMPARE(champ->text(), "EA3_F6ABC");
         QVERIFY(station->isVisible());
         QCOMPARE(station->focusWidget(), enfant<QPushButton>(station, "Validation"));
+
+        // A second Enter, on the button, validates.
+        QTest::keyClick(enfant<QPushButton>(station, "Validation"), Qt::Key_Return);
+        QCOMPARE(env->reglages.indicatifStation(), "EA3_F6ABC");
     }
 
     void refusals_data()
