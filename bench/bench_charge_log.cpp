@@ -2,12 +2,11 @@
 // the same file in the same run.
 
 #include "log/FichierLog.h"
-#include "log/ListeLog.h"
+#include "log/ListeQso.h"
 #include "shell/TextFile.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QListWidget>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -47,17 +46,27 @@ void LectureEtDecoupage(benchmark::State& state)
 }
 BENCHMARK(LectureEtDecoupage)->Unit(benchmark::kMillisecond);
 
+// The items alone, without the list.
+void ConstructionDesLignes(benchmark::State& state)
+{
+    const QString chemin = cheminLog();
+    for (auto _ : state) {
+        const FichierLog::Lecture lecture = FichierLog::lisPourListe(chemin);
+        benchmark::DoNotOptimize(lecture.lignesListe.size());
+    }
+}
+BENCHMARK(ConstructionDesLignes)->Unit(benchmark::kMillisecond);
+
 // The load as the main window runs it: read, build the 124-column items, fill the list.
 void ChargementDansLaListe(benchmark::State& state)
 {
     const QString chemin = cheminLog();
-    QListWidget liste;
-    liste.setUniformItemSizes(true);
+    ListeQso liste;
     liste.resize(900, 400);
     liste.show();
     for (auto _ : state) {
         const FichierLog::Lecture lecture = FichierLog::lisPourListe(chemin);
-        remplisListe(liste, lecture.lignesListe);
+        liste.remplace(lecture.lignesListe);
         benchmark::DoNotOptimize(liste.count());
     }
     if (liste.count() != 9999)

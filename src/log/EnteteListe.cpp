@@ -3,14 +3,15 @@
 #include "languages/TextesMain.h"
 
 #include <QFontMetrics>
-#include <QListWidget>
+#include "ListeQso.h"
+
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 
 EnteteListe::EnteteListe(QWidget* parent) : QLabel(parent) {}
 
-void EnteteListe::suit(QListWidget* liste)
+void EnteteListe::suit(ListeQso* liste)
 {
     m_liste = liste;
     connect(liste->horizontalScrollBar(), &QScrollBar::valueChanged, this,

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPointer>
 
-class QListWidget;
+class ListeQso;
 
 // The heading of the log list. Its text is the language's heading; it is drawn with each title
 // moved above its column of the list, in the list's own font, following the list when it
@@ -15,7 +15,7 @@ class EnteteListe final : public QLabel
 
 public:
     explicit EnteteListe(QWidget* parent = nullptr);
-    void suit(QListWidget* liste);
+    void suit(ListeQso* liste);
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
@@ -24,5 +24,5 @@ protected:
     void paintEvent(QPaintEvent* evenement) override;
 
 private:
-    QPointer<QListWidget> m_liste;
+    QPointer<ListeQso> m_liste;
 };

@@ -13,7 +13,7 @@ QString chemin(const QString& repertoire, const QString& indicatifStation)
 Lecture lisPourListe(const QString& chemin)
 {
     Lecture lecture;
-    const TextFile::ReadResult fichier = TextFile::readLines(chemin);
+    const TextFile::ReadTextResult fichier = TextFile::readText(chemin);
     if (fichier.error == TextFile::FileError::NotFound) {
         lecture.etat = Lecture::Etat::Absent;
         return lecture;
@@ -23,16 +23,18 @@ Lecture lisPourListe(const QString& chemin)
         lecture.numeroErreur = TextFile::errorNumber(fichier.error);
         return lecture;
     }
-    lecture.lignesListe.reserve(fichier.lines.size());
+    lecture.lignesListe.reserve(fichier.text.size() / (LigneQso::Longueur + 2) + 1);
     int numero = 1;
-    for (const QString& ligne : fichier.lines) {
+    bool tropLong = false;
+    TextFile::forEachLine(fichier.text, [&](QStringView ligne) {
         std::optional<QString> item = LigneQso::ligneListe(numero++, ligne);
-        if (!item) {
-            lecture = {Lecture::Etat::Erreur, ErreurLogTropLong, {}};
-            return lecture;
-        }
-        lecture.lignesListe.append(std::move(*item));
-    }
+        if (item)
+            lecture.lignesListe.append(std::move(*item));
+        else
+            tropLong = true;
+    });
+    if (tropLong)
+        lecture = {Lecture::Etat::Erreur, ErreurLogTropLong, {}};
     return lecture;
 }
 

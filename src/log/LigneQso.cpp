@@ -1,5 +1,7 @@
 #include "LigneQso.h"
 
+#include <algorithm>
+
 namespace LigneQso {
 
 namespace {
@@ -74,15 +76,27 @@ std::optional<QString> ligneListe(int numero, QStringView ligneQso)
 {
     if (numero < 1 || numero > NumeroMax)
         return std::nullopt;
-    static const QString blancs(kLargeurNumero, u' ');
-    const QString chiffres = QString::number(numero);
-    QString item;
-    item.reserve(LongueurLigneListe);
-    item.append(QStringView(blancs).first(kLargeurNumero - chiffres.size()));
-    item.append(chiffres);
+    // Written straight into one buffer of the exact length: the whole log goes through here.
+    std::array<QStringView, NombreChamps> champs;
+    qsizetype longueur = kLargeurNumero;
     for (int c = 0; c < NombreChamps; ++c) {
-        item.append(QStringView(blancs).first(kBlancsListe[c]));
-        item.append(champ(ligneQso, static_cast<Champ>(c)));
+        champs[c] = champ(ligneQso, static_cast<Champ>(c));
+        longueur += kBlancsListe[c] + champs[c].size();
+    }
+    QString item(longueur, Qt::Uninitialized);
+    QChar* sortie = item.data();
+
+    std::array<char16_t, kLargeurNumero> chiffres{};
+    int nombre = 0;
+    for (int reste = numero; reste > 0; reste /= 10)
+        chiffres[nombre++] = char16_t(u'0' + reste % 10);
+    sortie = std::fill_n(sortie, kLargeurNumero - nombre, QChar(u' '));
+    while (nombre > 0)
+        *sortie++ = QChar(chiffres[--nombre]);
+
+    for (int c = 0; c < NombreChamps; ++c) {
+        sortie = std::fill_n(sortie, kBlancsListe[c], QChar(u' '));
+        sortie = std::copy(champs[c].begin(), champs[c].end(), sortie);
     }
     return item;
 }

@@ -9,7 +9,7 @@
 #include "languages/TraductionsQt.h"
 #include "log/FichierLog.h"
 #include "log/LigneQso.h"
-#include "log/ListeLog.h"
+#include "log/ListeQso.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,7 +17,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 
@@ -75,8 +74,8 @@ void Main::connecteEvenements()
 
     // A selection set by the program runs the click behaviour as a user's click does; a click
     // on the item already selected runs it again.
-    connect(Liste_TKVL, &QListWidget::currentRowChanged, this, &Main::Liste_TKVL_Click);
-    connect(Liste_TKVL, &QListWidget::itemClicked, this, &Main::Liste_TKVL_Click);
+    connect(Liste_TKVL, &ListeQso::currentRowChanged, this, &Main::Liste_TKVL_Click);
+    connect(Liste_TKVL, &ListeQso::itemClicked, this, &Main::Liste_TKVL_Click);
 
     // Windows and actions that arrive with their own features.
     const char* aVenir[] = {"Mnu_Adif",    "Mnu_L_Contacte",   "Mnu_Maj_TKVL", "Mnu_Maj_Nom_TKVL",
@@ -146,7 +145,7 @@ bool Main::demarre()
 
 bool Main::Charge_Log()
 {
-    remplisListe(*Liste_TKVL, {});
+    Liste_TKVL->remplace({});
     const FichierLog::Lecture lecture =
         FichierLog::lisPourListe(FichierLog::chemin(m_services.repertoire, m_etat.Indicatif_Station));
 
@@ -166,7 +165,7 @@ bool Main::Charge_Log()
     case FichierLog::Lecture::Etat::Ok:
         break;
     }
-    remplisListe(*Liste_TKVL, lecture.lignesListe);
+    Liste_TKVL->remplace(lecture.lignesListe);
     Ind_A->setEnabled(true);
     return true;
 }
@@ -176,7 +175,6 @@ void Main::selectionneDerniereLigne()
     if (Liste_TKVL->count() == 0)
         return;
     Liste_TKVL->setCurrentRow(Liste_TKVL->count() - 1);
-    Liste_TKVL->scrollToBottom();
 }
 
 void Main::selectionneIndex(QComboBox* liste, int index)
@@ -196,10 +194,10 @@ void Main::stationChangee()
 
 void Main::Liste_TKVL_Click()
 {
-    const QListWidgetItem* item = Liste_TKVL->currentItem();
-    if (m_etat.Liste_Verrouillee || !item)
+    const int ligneCourante = Liste_TKVL->currentRow();
+    if (m_etat.Liste_Verrouillee || ligneCourante < 0)
         return;
-    m_etat.Ligne_Selectionnee = item->text();
+    m_etat.Ligne_Selectionnee = Liste_TKVL->texte(ligneCourante);
     const QStringView ligne = m_etat.Ligne_Selectionnee;
     using namespace LigneQso;
     Ind_A->setText(rogne(champListe(ligne, LigneQso::Indicatif)));

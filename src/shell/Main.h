@@ -11,7 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class ListeQso;
 class QPushButton;
 class QTimer;
 class Station;
@@ -110,7 +110,7 @@ private:
     QPushButton* Annule_Saisie = nullptr;
     QPushButton* Rechercher = nullptr;
     QPushButton* Detail_Ref = nullptr;
-    QListWidget* Liste_TKVL = nullptr;
+    ListeQso* Liste_TKVL = nullptr;
     QTimer* Timer1 = nullptr;
 
     QAction* Mnu_Quitter = nullptr;

@@ -5,6 +5,7 @@
 #include "Plateforme.h"
 #include "languages/TextesMain.h"
 #include "log/EnteteListe.h"
+#include "log/ListeQso.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -174,12 +174,9 @@ void Main::construitFenetre()
 
     // The log list and its heading.
     auto* L_Sites = controle<QGroupBox>("L_Sites", centre);
-    Liste_TKVL = controle<QListWidget>("Liste_TKVL", L_Sites);
+    Liste_TKVL = controle<ListeQso>("Liste_TKVL", L_Sites);
     Liste_TKVL->setFont(Plateforme::policeFixe(
         {QStringLiteral("Letter Gothic"), QStringLiteral("Courier New")}, 8.25));
-    Liste_TKVL->setUniformItemSizes(true);
-    Liste_TKVL->setSelectionMode(QAbstractItemView::SingleSelection);
-    Liste_TKVL->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* entete = new EnteteListe(L_Sites);
     entete->setObjectName(QStringLiteral("Label_Liste_TKVL"));
     entete->suit(Liste_TKVL);

@@ -108,24 +108,13 @@ QByteArray encode(QStringView text)
 QStringList splitLines(QStringView text)
 {
     QStringList lines;
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        if (text[i] != u'\r')
-            continue;
-        lines.append(text.mid(start, i - start).toString());
-        if (i + 1 < size && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < size)
-        lines.append(text.mid(start).toString());
+    forEachLine(text, [&lines](QStringView line) { lines.append(line.toString()); });
     return lines;
 }
 
-ReadResult readLines(const QString& path)
+ReadTextResult readText(const QString& path)
 {
-    ReadResult result;
+    ReadTextResult result;
     QFile file(path);
     if (QFileInfo(path).isDir()) {
         result.error = FileError::AccessError;
@@ -140,8 +129,14 @@ ReadResult readLines(const QString& path)
         result.error = FileError::IoError;
         return result;
     }
-    result.lines = splitLines(decode(bytes));
+    result.text = decode(bytes);
     return result;
+}
+
+ReadResult readLines(const QString& path)
+{
+    ReadTextResult file = readText(path);
+    return {file.ok() ? splitLines(file.text) : QStringList(), file.error};
 }
 
 AtomicRewrite::AtomicRewrite(QString targetPath, QString temporaryPath)

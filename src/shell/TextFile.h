@@ -24,9 +24,37 @@ enum class FileError {
 // A character Windows-1252 cannot hold becomes one "?" byte, so fixed columns keep their width.
 [[nodiscard]] QByteArray encode(QStringView text);
 
-// Splits at CR LF or at a lone CR; a last line without a line end counts, an empty text has
-// no line, and a text ending in a line end has no empty line after it.
+// Calls f with each line of the text, as a view into it. Lines end at CR LF or at a lone CR;
+// a last line without a line end counts, an empty text has no line, and a text ending in a line
+// end has no empty line after it.
+template <typename F>
+void forEachLine(QStringView text, F&& f)
+{
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (text[i] != u'\r')
+            continue;
+        f(text.mid(start, i - start));
+        if (i + 1 < size && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        f(text.mid(start));
+}
+
 [[nodiscard]] QStringList splitLines(QStringView text);
+
+struct ReadTextResult
+{
+    QString text;
+    FileError error = FileError::None;
+    [[nodiscard]] bool ok() const { return error == FileError::None; }
+};
+
+// The whole file, decoded.
+[[nodiscard]] ReadTextResult readText(const QString& path);
 
 struct ReadResult
 {

@@ -37,7 +37,7 @@ private slots:
         QVERIFY(enfant<QAction>(fenetre.get(), "Mnu_Date_Auto")->isChecked());
         QVERIFY(enfant<QAction>(fenetre.get(), "Mnu_Francais")->isChecked());
         QCOMPARE(texteDe(fenetre.get(), "Label8"), "Indicatif");
-        QCOMPARE(enfant<QListWidget>(fenetre.get(), "Liste_TKVL")->count(), 0);
+        QCOMPARE(enfant<ListeQso>(fenetre.get(), "Liste_TKVL")->count(), 0);
         QCOMPARE(env.store.value("TKVL", "Setup FXXXX", "Revision", {}), " 1.0.4");
         QCOMPARE(env.store.value("TKVL", "Setup ", "Chemin Repertoire", {}), env.repertoire());
         QVERIFY(!env.codeFin);
@@ -75,11 +75,11 @@ private slots:
         QVERIFY(env.dialogues.textes.isEmpty());
         QVERIFY(fenetre->isVisible());
         QCOMPARE(texteDe(fenetre.get(), "I_Station"), "F6ABC_P");
-        const auto* liste = enfant<QListWidget>(fenetre.get(), "Liste_TKVL");
+        const auto* liste = enfant<ListeQso>(fenetre.get(), "Liste_TKVL");
         QCOMPARE(liste->count(), 3);
-        QVERIFY(liste->item(0)->text().startsWith("    1  F1AB"));
+        QVERIFY(liste->texte(0).startsWith("    1  F1AB"));
         QCOMPARE(liste->currentRow(), 2);
-        QCOMPARE(fenetre->etat().Ligne_Selectionnee, liste->item(2)->text());
+        QCOMPARE(fenetre->etat().Ligne_Selectionnee, liste->texte(2));
         QCOMPARE(fenetre->etat().Ligne_Selectionnee.size(), LigneQso::LongueurLigneListe);
 
         // The entry is reset after the selection: ready for a new callsign.
@@ -108,7 +108,7 @@ private slots:
         env.ecris("F6ABC_TKVL.log", {});
         auto fenetre = nouvelleMain(env);
         QVERIFY(fenetre->demarre());
-        const auto* liste = enfant<QListWidget>(fenetre.get(), "Liste_TKVL");
+        const auto* liste = enfant<ListeQso>(fenetre.get(), "Liste_TKVL");
         QCOMPARE(liste->count(), 0);
         QCOMPARE(liste->currentRow(), -1);
         QVERIFY(fenetre->etat().Ligne_Selectionnee.isEmpty());

@@ -159,9 +159,9 @@ private slots:
 
     void clickOnAQsoShowsItInTheEntryFields()
     {
-        auto* liste = enfant<QListWidget>(fenetre.get(), "Liste_TKVL");
+        auto* liste = enfant<ListeQso>(fenetre.get(), "Liste_TKVL");
         liste->setCurrentRow(0);
-        QCOMPARE(fenetre->etat().Ligne_Selectionnee, liste->item(0)->text());
+        QCOMPARE(fenetre->etat().Ligne_Selectionnee, liste->texte(0));
         QCOMPARE(enfant<QLineEdit>(fenetre.get(), "Ind_A")->text(), "F1AB");
         QVERIFY(!enfant<QLineEdit>(fenetre.get(), "Ind_A")->isEnabled());
         QCOMPARE(enfant<QLineEdit>(fenetre.get(), "Dpt_A")->text(), "75");
@@ -180,7 +180,7 @@ private slots:
         // A locked list ignores clicks.
         fenetre->etat().Liste_Verrouillee = true;
         liste->setCurrentRow(1);
-        QCOMPARE(fenetre->etat().Ligne_Selectionnee, liste->item(0)->text());
+        QCOMPARE(fenetre->etat().Ligne_Selectionnee, liste->texte(0));
     }
 
     void quitEndsTheProgram()

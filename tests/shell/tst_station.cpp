@@ -104,7 +104,7 @@ private slots:
         QVERIFY(station->isVisible());
         QCOMPARE(fenetre->etat().Indicatif_Station, "F6ABC");
         QCOMPARE(env->reglages.indicatifStation(), "F6ABC");
-        QCOMPARE(enfant<QListWidget>(fenetre.get(), "Liste_TKVL")->count(), 3);
+        QCOMPARE(enfant<ListeQso>(fenetre.get(), "Liste_TKVL")->count(), 3);
     }
 
     void twelveCharactersMakeANewStation()
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(fenetre->etat().Indicatif_Station, "EA3_F6ABCD_P");
         QCOMPARE(QFileInfo(env->cheminLog("EA3_F6ABCD_P")).size(), 0);
         QCOMPARE(texteDe(fenetre.get(), "I_Station"), "EA3/F6ABCD/P");
-        const auto* liste = enfant<QListWidget>(fenetre.get(), "Liste_TKVL");
+        const auto* liste = enfant<ListeQso>(fenetre.get(), "Liste_TKVL");
         QCOMPARE(liste->count(), 0);
         QCOMPARE(enfant<QComboBox>(fenetre.get(), "Bande_A")->currentIndex(), 0);
         QCOMPARE(env->reglages.bandeUtilisee("EA3_F6ABCD_P"), 0);
@@ -139,7 +139,7 @@ private slots:
         QTest::keyClicks(enfant<QLineEdit>(station, "New_Indicatif"), "f5xyz");
         enfant<QPushButton>(station, "Validation")->click();
 
-        const auto* liste = enfant<QListWidget>(fenetre.get(), "Liste_TKVL");
+        const auto* liste = enfant<ListeQso>(fenetre.get(), "Liste_TKVL");
         QCOMPARE(liste->count(), 5);
         QCOMPARE(liste->currentRow(), -1); // no item selected after a change of station
         QCOMPARE(enfant<QComboBox>(fenetre.get(), "Bande_A")->currentText(), "21 Mhz");
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(env.lis("F6ABC_TKVL.log"), avant);
         QCOMPARE(env.reglages.bandeUtilisee("F6ABC"), 0);
         QCOMPARE(env.reglages.modeUtilise("F6ABC"), 0);
-        QCOMPARE(enfant<QListWidget>(fenetre.get(), "Liste_TKVL")->count(), 4);
+        QCOMPARE(enfant<ListeQso>(fenetre.get(), "Liste_TKVL")->count(), 4);
     }
 
     void stationTextsFollowTheLanguage()

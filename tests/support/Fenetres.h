@@ -7,7 +7,7 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QListWidget>
+#include "log/ListeQso.h"
 #include <QTest>
 
 #include <memory>

@@ -1,0 +1,37 @@
+#include "ListeQso.h"
+
+ListeQso::ListeQso(QWidget* parent) : QListView(parent)
+{
+    setModel(&m_modele);
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragEnabled(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& actuel) { emit currentRowChanged(actuel.row()); });
+    connect(this, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& index) { emit itemClicked(index.row()); });
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { emit itemDoubleClicked(index.row()); });
+}
+
+void ListeQso::remplace(const QStringList& items)
+{
+    const QSignalBlocker bloque(this); // emptying the list is not a click on it
+    m_items = items;
+    m_modele.setStringList(m_items);
+}
+
+int ListeQso::currentRow() const
+{
+    return currentIndex().row();
+}
+
+void ListeQso::setCurrentRow(int row)
+{
+    const QModelIndex index = m_modele.index(row);
+    setCurrentIndex(index);
+    if (index.isValid())
+        scrollTo(index);
+}
