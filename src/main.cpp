@@ -1,7 +1,8 @@
+#include "shell/Main.h"
+
 #include "shell/Clock.h"
 #include "shell/Dialogues.h"
 #include "shell/InstanceUnique.h"
-#include "shell/Main.h"
 #include "shell/Reglages.h"
 #include "shell/SettingsStore.h"
 #include "shell/Version.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStyleFactory>
-
 #include <cstdio>
 
 int main(int argc, char* argv[])
@@ -52,9 +52,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(Version.trimmed());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
-    const QString repertoire = QDir::cleanPath(QFileInfo(
-        options.isSet(dossier) ? options.value(dossier) : QCoreApplication::applicationDirPath())
-                                                   .absoluteFilePath());
+    const QString repertoire =
+        QDir::cleanPath(QFileInfo(options.isSet(dossier) ? options.value(dossier)
+                                                         : QCoreApplication::applicationDirPath())
+                            .absoluteFilePath());
     if (!QFileInfo(repertoire).isDir() || !QFileInfo(repertoire).isWritable()) {
         std::fprintf(stderr, "zep_tkvl: %s is not a writable folder\n", qPrintable(repertoire));
         return 2;

@@ -14,6 +14,5 @@ QString traduit(const QString& langue, const Traduction& texte)
 
 bool langueConnue(const QString& langue)
 {
-    return langue == Langues::Francais || langue == Langues::Italien ||
-           langue == Langues::Espagnol;
+    return langue == Langues::Francais || langue == Langues::Italien || langue == Langues::Espagnol;
 }

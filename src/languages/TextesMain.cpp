@@ -3,7 +3,6 @@
 #include "log/LigneQso.h"
 
 #include <QList>
-
 #include <utility>
 
 namespace TextesMain {
@@ -11,36 +10,46 @@ namespace TextesMain {
 namespace {
 
 constexpr TexteControle kControles[] = {
-    {"Label2", "INDICATIF DE LA STATION  : ",
+    {"Label2",
+     "INDICATIF DE LA STATION  : ",
      {"INDICATIF STATION : ", "NOMINATIVO STAZIONE: ", nullptr}},
     {"Label8", "Indicatif", {"Indicatif", "Nominativo", "Indicativo"}},
-    {"Label6", "Prénom (optionnel)", {"Prénom (optionnel)", "Nome (opzionale) ", "Nombre (opcional)"}},
+    {"Label6",
+     "Prénom (optionnel)",
+     {"Prénom (optionnel)", "Nome (opzionale) ", "Nombre (opcional)"}},
     {"Label1", "Ref TKVL", {"Référence TKVL", "Referenza TKVL", "Referencia TKVL"}},
     {"Label5", "Date", {"Date", "Data", "Fecha"}},
     {"Label40", "Heure UTC", {"Heure UTC", "Ora UTC", "Hora UTC"}},
     {"Label16", "Mode", {"Mode", "Modo", "Moda"}},
-    {"Label4", "Nom de l'Eglise (optionnel)",
+    {"Label4",
+     "Nom de l'Eglise (optionnel)",
      {"Nom de l'Eglise (optionnel)", "Nome della Chiesa (opzionale)",
       "Nombre de la Iglesia (optionnel)"}},
     {"Label26", "Bande", {"Bande", "Banda", "Banda"}},
     {"Label10", "Mode de saisie", {"Mode de Saisie", "Modalità di immissione", "Modo de entrada"}},
-    {"Frame3", "Saisie ou modification d'un QSO",
+    {"Frame3",
+     "Saisie ou modification d'un QSO",
      {"Saisie ou modification d'un QSO", "Inserimento o modifica di un QSO",
       "Ingresar o modificar un QSO"}},
-    {"L_Sites", "Un click sur un QSO pour l'afficher ou le supprimer, un double click pour l'editer",
+    {"L_Sites",
+     "Un click sur un QSO pour l'afficher ou le supprimer, un double click pour l'editer",
      {"Un click sur un QSO pour l'afficher ou le supprimer, un double click pour l'éditer",
       "Un clic su un QSO per visualizzare o eliminarlo, doppio clic per modificarlo",
       "Un clic en un QSO para mostrarlo o eliminarlo, un doble clic para editarlo"}},
     {"Mnu_Fichier", "Fichier", {"Fichier", "File", "Archivo"}},
-    {"Mnu_Quitter", "Quitter ZEP_TKVL", {"Quitter ZEP_TKVL", "Chiudi ZEP_TKVL", "Licencia ZEP_TKVL"}},
-    {"Mnu_Adif", "Exporter le log au format ADIF",
+    {"Mnu_Quitter",
+     "Quitter ZEP_TKVL",
+     {"Quitter ZEP_TKVL", "Chiudi ZEP_TKVL", "Licencia ZEP_TKVL"}},
+    {"Mnu_Adif",
+     "Exporter le log au format ADIF",
      {"Exporter le log au format ADIF", "Esportare il log in formato ADIF",
       "Exportar el registro en formato ADIF"}},
     {"Mnu_Option", "Option", {"Options", "Opzioni", "Opciones"}},
     {"Mnu_Date", "Saisie des QSO...", {"Saisie des QSO", "Inserimento di QSO", "Ingresando QSO"}},
     {"Mnu_Date_Auto", "En temps réel", {"en temps réel", "in tempo reale", "en tiempo real"}},
     {"Mnu_Date_Man", "En différé", {"en differé", "in differita", "en modo diferido"}},
-    {"Mnu_Sep_Auto", "\"/\" et\":\" automatique dans Date et Heure",
+    {"Mnu_Sep_Auto",
+     "\"/\" et\":\" automatique dans Date et Heure",
      {"'/' et ':' automatique pour Date et Heure", "'/' e ':' automatico per data e ora",
       "'/' et ':' automático para fecha y hora"}},
     {"Mnu_Sep_Oui", "Oui", {"Oui", "Si", "Si"}},
@@ -51,29 +60,38 @@ constexpr TexteControle kControles[] = {
     {"Mnu_Italien", "Italien", {"Italien", "Italiano", "Italiano"}},
     {"Mnu_Espagnol", "Espagnol", {"Espagnol", "Spagnolo", "Español"}},
     {"Mnu_Liste", "Liste", {"Liste", "Elenco", "Lista"}},
-    {"Mnu_L_Contacte", "des Eglises contactées",
+    {"Mnu_L_Contacte",
+     "des Eglises contactées",
      {"Liste des Eglises contactées", "Chiese contattate", "Lista de iglesias contactadas"}},
     {"Mnu_Outils", "Outils", {"Outils", "Strumenti", "Herramientas"}},
-    {"Mnu_Maj_TKVL", "Mise à jour Liste des références TKVL",
+    {"Mnu_Maj_TKVL",
+     "Mise à jour Liste des références TKVL",
      {"Mise à jour Liste des références TKVL", "Aggiorna elenco di riferimenti TKVL",
       "Actualizar lista de referencias TKVL"}},
-    {"Mnu_Maj_Nom_TKVL", "Mise à jour du nom des Eglises du log TKVL",
+    {"Mnu_Maj_Nom_TKVL",
+     "Mise à jour du nom des Eglises du log TKVL",
      {"Mise à jour du nom des Eglises du log TKVL",
       "Aggiornamento del nome delle chiese nel registro TKVL",
       "Actualización del nombre de las iglesias en el registro TKVL"}},
     {"Mnu_Cluster", "Afficher Cluster", {"Cluster", "Cluster", "Cluster"}},
     {"Mnu_Diplome_TKVL", "Diplome", {"Diplome", "Diploma", "Diplomado"}},
-    {"Mnu_Dip_Obtenu", "Diplomes obtenus", {"Diplomes obtenus", "Gradi ottenuti", "Diplomas obtenidos"}},
+    {"Mnu_Dip_Obtenu",
+     "Diplomes obtenus",
+     {"Diplomes obtenus", "Gradi ottenuti", "Diplomas obtenidos"}},
     {"Mnu_Aide", "Aide", {"Aide", "Aiuto", "Ayuda"}},
     {"Mnu_Apropos", "A Propos", {"A propos", "A proposito", "A proposito"}},
     {"Mnu_Historique", "Historique", {"Historique", "Storico", "Histórico"}},
-    {"Annule_Saisie", "Supprimer un QSO", {"Supprimer un QSO", "Cancellare un QSO", "Eliminar un QSO"}},
+    {"Annule_Saisie",
+     "Supprimer un QSO",
+     {"Supprimer un QSO", "Cancellare un QSO", "Eliminar un QSO"}},
     {"Valide_A", "Valider le QSO", {"Valider le QSO", "Convalida il QSO", "Validar el QSO"}},
-    {"Efface_A", "Annuler saisie en cours",
+    {"Efface_A",
+     "Annuler saisie en cours",
      {"Effacer saisie en cours", "Cancella l' inserzione", "Eliminar entrada"}},
     {"Rechercher", "Rechercher un QSO", {"Rechercher un QSO", "Trova QSO", "Buscar un QSO"}},
     {"Ajout_QSO", "Inserer un QSO", {"Inserer un QSO", "Inserisci un QSO", "Insertar un QSO"}},
-    {"Detail_Ref", "Detail de la référence",
+    {"Detail_Ref",
+     "Detail de la référence",
      {"Detail de la référence", "Dettagli della referenza", "Detalle de referencia"}},
     {"Mode_Aff", "", {"Saisie QSO", "Ingresso QSO", "Entrada QSO"}},
 };
@@ -88,7 +106,12 @@ QString assemble(const Morceaux& morceaux)
     return texte;
 }
 
-enum class Alignement { Gauche, Droite, Centre };
+enum class Alignement
+{
+    Gauche,
+    Droite,
+    Centre
+};
 
 struct Ancre
 {
@@ -102,8 +125,8 @@ QList<Ancre> ancres()
     QList<Ancre> liste{{0, 5, Alignement::Droite}}; // the line number
     for (int c = 0; c < LigneQso::NombreChamps; ++c) {
         const auto col = LigneQso::colonnesListe(static_cast<LigneQso::Champ>(c));
-        liste.append({col.debut, col.largeur,
-                      c == LigneQso::Qsl ? Alignement::Centre : Alignement::Gauche});
+        liste.append(
+            {col.debut, col.largeur, c == LigneQso::Qsl ? Alignement::Centre : Alignement::Gauche});
     }
     return liste;
 }
@@ -132,17 +155,46 @@ QString titre(const QString& langue, const QString& version)
 QString enteteListe(const QString& langue)
 {
     if (langue == Langues::Francais)
-        return assemble({{9, "N°"}, {3, "Indicatif"}, {15, "Dpt"}, {6, "Prénom"}, {22, "Ref"},
-                         {11, "Date"}, {10, "QTR"}, {3, "Mode"}, {5, "QRG"}, {4, "RSTR RSTE"},
-                         {8, "Mom de l'Eglise"}, {31, "QSL"}});
+        return assemble({{9, "N°"},
+                         {3, "Indicatif"},
+                         {15, "Dpt"},
+                         {6, "Prénom"},
+                         {22, "Ref"},
+                         {11, "Date"},
+                         {10, "QTR"},
+                         {3, "Mode"},
+                         {5, "QRG"},
+                         {4, "RSTR RSTE"},
+                         {8, "Mom de l'Eglise"},
+                         {31, "QSL"}});
     if (langue == Langues::Italien)
-        return assemble({{9, "N°"}, {3, "Nominativo"}, {10, "Dpt"}, {6, "Nome"}, {24, "Ref"},
-                         {11, "Data"}, {10, "QTR"}, {4, "Modo"}, {4, "Banda"}, {4, "RstR"},
-                         {2, "RstT"}, {8, "Nome del Chiesa"}, {30, "QSL"}});
+        return assemble({{9, "N°"},
+                         {3, "Nominativo"},
+                         {10, "Dpt"},
+                         {6, "Nome"},
+                         {24, "Ref"},
+                         {11, "Data"},
+                         {10, "QTR"},
+                         {4, "Modo"},
+                         {4, "Banda"},
+                         {4, "RstR"},
+                         {2, "RstT"},
+                         {8, "Nome del Chiesa"},
+                         {30, "QSL"}});
     if (langue == Langues::Espagnol)
-        return assemble({{9, "N°"}, {3, "Indicativo"}, {11, "Dpt"}, {6, "Nombre"}, {22, "Ref"},
-                         {10, "Fecha"}, {9, "QTR"}, {3, "Moda"}, {4, "Banda"}, {4, "RstR"},
-                         {2, "RstE"}, {8, "Nombre de la Iglesia"}, {26, "QSL"}});
+        return assemble({{9, "N°"},
+                         {3, "Indicativo"},
+                         {11, "Dpt"},
+                         {6, "Nombre"},
+                         {22, "Ref"},
+                         {10, "Fecha"},
+                         {9, "QTR"},
+                         {3, "Moda"},
+                         {4, "Banda"},
+                         {4, "RstR"},
+                         {2, "RstE"},
+                         {8, "Nombre de la Iglesia"},
+                         {26, "QSL"}});
     return {};
 }
 

@@ -3,7 +3,6 @@
 #include "Langue.h"
 
 #include <QString>
-
 #include <span>
 
 // Every language-dependent text of the main window.

@@ -1,10 +1,9 @@
 #include "EnteteListe.h"
 
+#include "ListeQso.h"
 #include "languages/TextesMain.h"
 
 #include <QFontMetrics>
-#include "ListeQso.h"
-
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -43,7 +42,8 @@ void EnteteListe::paintEvent(QPaintEvent*)
     // Item texts start after the view's frame and the item's text margin, the same ones the
     // style uses when it draws the items.
     const QWidget* vue = m_liste->viewport();
-    const int marge = m_liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_liste) + 1;
+    const int marge =
+        m_liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_liste) + 1;
     const int x = vue->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x() +
                   marge - m_liste->horizontalScrollBar()->value();
 
@@ -51,7 +51,8 @@ void EnteteListe::paintEvent(QPaintEvent*)
     // the list's regular one does not push the later titles off their columns.
     const QString ligne = TextesMain::enteteAligne(text());
     const qreal cellule = QFontMetricsF(m_liste->font()).horizontalAdvance(u'M');
-    const int base = (height() + QFontMetrics(police).ascent() - QFontMetrics(police).descent()) / 2;
+    const int base =
+        (height() + QFontMetrics(police).ascent() - QFontMetrics(police).descent()) / 2;
     for (qsizetype i = 0; i < ligne.size(); ++i) {
         if (ligne[i] != u' ')
             peintre.drawText(QPointF(x + i * cellule, base), QString(ligne[i]));

@@ -10,9 +10,14 @@ namespace FichierLog {
 
 struct Lecture
 {
-    enum class Etat { Ok, Absent, Erreur };
+    enum class Etat
+    {
+        Ok,
+        Absent,
+        Erreur
+    };
     Etat etat = Etat::Ok;
-    int numeroErreur = 0;  // shown as "Erreur N° " and the number when etat is Erreur
+    int numeroErreur = 0;    // shown as "Erreur N° " and the number when etat is Erreur
     QStringList lignesListe; // one list item per line, in file order
 };
 

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringView>
-
 #include <array>
 #include <optional>
 
@@ -15,7 +14,8 @@ constexpr int LongueurLigneListe = 124;
 // The line number fills the first five columns of an item.
 constexpr int NumeroMax = 99999;
 
-enum Champ {
+enum Champ
+{
     Indicatif,
     Departement,
     Prenom,
@@ -33,7 +33,7 @@ enum Champ {
 
 struct Colonnes
 {
-    int debut;   // 0-based
+    int debut; // 0-based
     int largeur;
 };
 

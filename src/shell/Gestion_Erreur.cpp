@@ -41,7 +41,8 @@ Gestion_Erreur::Gestion_Erreur(const QString& indicatifStation, Reglages& reglag
 
     auto* ligneIndicatif = new QHBoxLayout;
     ligneIndicatif->addWidget(libelle(
-        "Label3", QStringLiteral("ZEP_TKVL a trouvé dans la base de registre l'indicatif  : "), Frame2));
+        "Label3", QStringLiteral("ZEP_TKVL a trouvé dans la base de registre l'indicatif  : "),
+        Frame2));
     auto* Indi_Station = libelle("Indi_Station", indicatifStation, Frame2);
     QFont fort = Indi_Station->font();
     fort.setBold(true);
@@ -69,11 +70,13 @@ Gestion_Erreur::Gestion_Erreur(const QString& indicatifStation, Reglages& reglag
     texte->addLayout(ligneFichier);
 
     texte->addSpacing(8);
-    texte->addWidget(libelle(
-        "Label7",
-        QStringLiteral("Pour remèdier à cet état, cliquez sur \" Initialiser\" et relancez ZEP_TKVL"),
-        Frame2));
-    texte->addWidget(libelle("Label8", QStringLiteral("L'indicatif affiché sera alors FXXXX "), Frame2));
+    texte->addWidget(
+        libelle("Label7",
+                QStringLiteral(
+                    "Pour remèdier à cet état, cliquez sur \" Initialiser\" et relancez ZEP_TKVL"),
+                Frame2));
+    texte->addWidget(
+        libelle("Label8", QStringLiteral("L'indicatif affiché sera alors FXXXX "), Frame2));
     texte->addWidget(libelle(
         "Label9",
         QStringLiteral("une boite de dialogue vous demandera alors de spécifier votre indicatif"),

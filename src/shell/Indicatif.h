@@ -8,7 +8,13 @@ namespace Indicatif {
 
 constexpr int LongueurMax = 12;
 
-enum class Verification { Valide, Vide, TropLong, CaractereInterdit };
+enum class Verification
+{
+    Valide,
+    Vide,
+    TropLong,
+    CaractereInterdit
+};
 
 [[nodiscard]] Verification verifie(const QString& candidat);
 

@@ -22,17 +22,17 @@
 
 namespace {
 
-const QStringList kBandes{"1.8 Mhz", "3.5 Mhz", "7.0 Mhz", "10 Mhz",  "14 Mhz", "18 Mhz",
+const QStringList kBandes{"1.8 Mhz", "3.5 Mhz", "7.0 Mhz", "10 Mhz", "14 Mhz", "18 Mhz",
                           "21 Mhz",  "24 Mhz",  "28 Mhz",  "50 Mhz", "144 Mhz"};
 const QStringList kModes{"SSB", "CW", "FM"};
 
-const QString kMessagePremiereInstallation = QStringLiteral(
-    "Premiere installation, vous devez entrer votre Indicatif\r\n"
-    "Pour cela dans la barre des menus allez dans 'Station'.\r\n\r\n"
-    "Prima installazione devi immettere il tuo nominativo\r\n"
-    "Per farlo nella barra dei menu vai su 'Stazione'\r\n\r\n"
-    "Primera instalación, debe ingresar su indicativo\r\n"
-    "Para eso en la barra de menú vaya a 'Estación'.");
+const QString kMessagePremiereInstallation =
+    QStringLiteral("Premiere installation, vous devez entrer votre Indicatif\r\n"
+                   "Pour cela dans la barre des menus allez dans 'Station'.\r\n\r\n"
+                   "Prima installazione devi immettere il tuo nominativo\r\n"
+                   "Per farlo nella barra dei menu vai su 'Stazione'\r\n\r\n"
+                   "Primera instalación, debe ingresar su indicativo\r\n"
+                   "Para eso en la barra de menú vaya a 'Estación'.");
 
 QString rogne(QStringView texte)
 {
@@ -78,7 +78,7 @@ void Main::connecteEvenements()
     connect(Liste_TKVL, &ListeQso::itemClicked, this, &Main::Liste_TKVL_Click);
 
     // Windows and actions that arrive with their own features.
-    const char* aVenir[] = {"Mnu_Adif",    "Mnu_L_Contacte",   "Mnu_Maj_TKVL", "Mnu_Maj_Nom_TKVL",
+    const char* aVenir[] = {"Mnu_Adif",    "Mnu_L_Contacte",   "Mnu_Maj_TKVL",  "Mnu_Maj_Nom_TKVL",
                             "Mnu_Cluster", "Mnu_Diplome_TKVL", "Mnu_Dip_Obtenu"};
     for (const char* nom : aVenir)
         findChild<QAction*>(QLatin1String(nom))->setEnabled(false);
@@ -146,8 +146,8 @@ bool Main::demarre()
 bool Main::Charge_Log()
 {
     Liste_TKVL->remplace({});
-    const FichierLog::Lecture lecture =
-        FichierLog::lisPourListe(FichierLog::chemin(m_services.repertoire, m_etat.Indicatif_Station));
+    const FichierLog::Lecture lecture = FichierLog::lisPourListe(
+        FichierLog::chemin(m_services.repertoire, m_etat.Indicatif_Station));
 
     switch (lecture.etat) {
     case FichierLog::Lecture::Etat::Absent: {
@@ -229,7 +229,8 @@ void Main::Reinitialise_Saisie()
     Mode_A->setEnabled(false);
     Plateforme::setCouleurFond(Mode_A, Couleur_Repos);
     selectionneIndex(Bande_A, m_services.reglages.bandeUtilisee(indicatif));
-    const QString rst = Mode_A->currentText() == u"CW" ? QStringLiteral("599") : QStringLiteral("59");
+    const QString rst =
+        Mode_A->currentText() == u"CW" ? QStringLiteral("599") : QStringLiteral("59");
     for (QLineEdit* champ : {RST_A, RSTE_A}) {
         champ->setEnabled(false);
         Plateforme::setCouleurFond(champ, Couleur_Repos);

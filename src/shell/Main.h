@@ -124,5 +124,4 @@ private:
     QAction* Mnu_Espagnol = nullptr;
     QAction* Mnu_Apropos = nullptr;
     QAction* Mnu_Historique = nullptr;
-
 };

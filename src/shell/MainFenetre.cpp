@@ -1,7 +1,6 @@
 // Builds the controls, menus and layout of the main window.
 
 #include "Main.h"
-
 #include "Plateforme.h"
 #include "languages/TextesMain.h"
 #include "log/EnteteListe.h"
@@ -159,10 +158,10 @@ void Main::construitFenetre()
         QWidget* champ;
         int ligne, colonne, largeur;
     } grille[] = {
-        {"Label26", Bande_A, 0, 0, 1}, {"Label8", Ind_A, 0, 1, 1},  {"Label6", Prenom_A, 0, 2, 2},
-        {"Label1", Ref_A, 0, 4, 1},    {"Label36", Dpt_A, 0, 5, 1}, {nullptr, Date_A, 0, 6, 1},
-        {"Label40", Heure_A, 0, 7, 1}, {"Label16", Mode_A, 2, 0, 1}, {"Label41", RST_A, 2, 1, 1},
-        {"Label9", RSTE_A, 2, 2, 1},   {"Label4", Rem_A, 2, 3, 3},  {"Label3", QSL_A, 2, 6, 1},
+        {"Label26", Bande_A, 0, 0, 1},  {"Label8", Ind_A, 0, 1, 1},   {"Label6", Prenom_A, 0, 2, 2},
+        {"Label1", Ref_A, 0, 4, 1},     {"Label36", Dpt_A, 0, 5, 1},  {nullptr, Date_A, 0, 6, 1},
+        {"Label40", Heure_A, 0, 7, 1},  {"Label16", Mode_A, 2, 0, 1}, {"Label41", RST_A, 2, 1, 1},
+        {"Label9", RSTE_A, 2, 2, 1},    {"Label4", Rem_A, 2, 3, 3},   {"Label3", QSL_A, 2, 6, 1},
         {"Label10", Mode_Aff, 2, 7, 1},
     };
     for (const auto& place : grille) {
@@ -193,11 +192,13 @@ void Main::construitFenetre()
     Efface_A = controle<QPushButton>("Efface_A", centre);
     Ajout_QSO = controle<QPushButton>("Ajout_QSO", centre);
     Annule_Saisie = controle<QPushButton>("Annule_Saisie", centre);
-    Annule_Saisie->setToolTip(QStringLiteral("Permet d'annuler la saisie d'un Code Postal contacté"));
+    Annule_Saisie->setToolTip(
+        QStringLiteral("Permet d'annuler la saisie d'un Code Postal contacté"));
     Rechercher = controle<QPushButton>("Rechercher", centre);
     Detail_Ref = controle<QPushButton>("Detail_Ref", centre);
     auto* boutons = new QVBoxLayout;
-    for (QPushButton* bouton : {Valide_A, Efface_A, Ajout_QSO, Annule_Saisie, Rechercher, Detail_Ref}) {
+    for (QPushButton* bouton :
+         {Valide_A, Efface_A, Ajout_QSO, Annule_Saisie, Rechercher, Detail_Ref}) {
         bouton->setMinimumHeight(34);
         bouton->setMinimumWidth(170);
         boutons->addWidget(bouton);

@@ -62,7 +62,8 @@ QString texte(const QObject* controle)
         return cadre->title();
     if (const auto* champ = qobject_cast<const QLineEdit*>(controle))
         return champ->text();
-    if (const auto* fenetre = qobject_cast<const QWidget*>(controle); fenetre && fenetre->isWindow())
+    if (const auto* fenetre = qobject_cast<const QWidget*>(controle);
+        fenetre && fenetre->isWindow())
         return fenetre->windowTitle();
     return {};
 }

@@ -5,7 +5,6 @@
 #include "Reglages.h"
 
 #include <QString>
-
 #include <functional>
 
 // What the windows need from the platform, handed in by whoever builds them (the program's
@@ -15,6 +14,6 @@ struct Services
     Reglages& reglages;
     Dialogues& dialogues;
     const Clock& horloge;
-    QString repertoire;                     // where every data file lives
-    std::function<void(int)> finProgramme;  // ends the program with an exit code
+    QString repertoire;                    // where every data file lives
+    std::function<void(int)> finProgramme; // ends the program with an exit code
 };

@@ -24,8 +24,8 @@ QSettings& SettingsStore::settings(const QString& application) const
     return *file;
 }
 
-QString SettingsStore::value(const QString& application, const QString& section,
-                             const QString& key, const QString& defaultValue) const
+QString SettingsStore::value(const QString& application, const QString& section, const QString& key,
+                             const QString& defaultValue) const
 {
     QSettings& s = settings(application);
     s.beginGroup(section);
@@ -34,8 +34,8 @@ QString SettingsStore::value(const QString& application, const QString& section,
     return result;
 }
 
-void SettingsStore::setValue(const QString& application, const QString& section,
-                             const QString& key, const QString& value)
+void SettingsStore::setValue(const QString& application, const QString& section, const QString& key,
+                             const QString& value)
 {
     QSettings& s = settings(application);
     s.beginGroup(section);

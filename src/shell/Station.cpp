@@ -52,8 +52,8 @@ void Station::construit()
     New_Indicatif = new QLineEdit(Frame2);
     New_Indicatif->setObjectName(QStringLiteral("New_Indicatif"));
     New_Indicatif->setFont(gras);
-    auto* Label5 =
-        new QLabel(QStringLiteral("!!! Pour le portable la \"/\" est remplacée par le \"_\" "), Frame2);
+    auto* Label5 = new QLabel(
+        QStringLiteral("!!! Pour le portable la \"/\" est remplacée par le \"_\" "), Frame2);
     Label5->setObjectName(QStringLiteral("Label5"));
     QPalette rouge = Label5->palette();
     rouge.setColor(QPalette::WindowText, Qt::red);

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>

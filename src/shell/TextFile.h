@@ -9,7 +9,8 @@
 // lone CR when read, and with CR LF when written.
 namespace TextFile {
 
-enum class FileError {
+enum class FileError
+{
     None,
     NotFound,         // the file does not exist
     PermissionDenied, // it exists but may not be read or written
@@ -27,8 +28,7 @@ enum class FileError {
 // Calls f with each line of the text, as a view into it. Lines end at CR LF or at a lone CR;
 // a last line without a line end counts, an empty text has no line, and a text ending in a line
 // end has no empty line after it.
-template <typename F>
-void forEachLine(QStringView text, F&& f)
+template <typename F> void forEachLine(QStringView text, F&& f)
 {
     qsizetype start = 0;
     const qsizetype size = text.size();

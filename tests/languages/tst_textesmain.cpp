@@ -12,8 +12,9 @@ class TstTextesMain : public QObject
 private slots:
     void listHeadings()
     {
-        QCOMPARE(TextesMain::enteteListe("Francais"),
-                 u"         N°   Indicatif               Dpt      Prénom                      Ref           Date          QTR   Mode     QRG    RSTR RSTE        Mom de l'Eglise                               QSL"_qs);
+        QCOMPARE(
+            TextesMain::enteteListe("Francais"),
+            u"         N°   Indicatif               Dpt      Prénom                      Ref           Date          QTR   Mode     QRG    RSTR RSTE        Mom de l'Eglise                               QSL"_qs);
         QCOMPARE(TextesMain::enteteListe("Francais").size(), 191);
         QCOMPARE(TextesMain::enteteListe("Italien").size(), 189);
         QCOMPARE(TextesMain::enteteListe("Espagnol").size(), 189);
@@ -26,14 +27,24 @@ private slots:
         QTest::addColumn<QString>("langue");
         QTest::addColumn<QStringList>("titres");
         QTest::newRow("fr") << "Francais"
-                            << QStringList{"Indicatif", "Dpt", u"Prénom"_qs, "Ref", "Date", "QTR",
-                                           "Mode", "QRG", "RSTR", "RSTE", "Mom de l'Eglise"};
+                            << QStringList{"Indicatif", "Dpt",  u"Prénom"_qs,     "Ref",
+                                           "Date",      "QTR",  "Mode",           "QRG",
+                                           "RSTR",      "RSTE", "Mom de l'Eglise"};
         QTest::newRow("it") << "Italien"
-                            << QStringList{"Nominativo", "Dpt", "Nome", "Ref", "Data", "QTR",
-                                           "Modo", "Banda", "RstR", "RstT", "Nome del Chiesa"};
-        QTest::newRow("es") << "Espagnol"
-                            << QStringList{"Indicativo", "Dpt", "Nombre", "Ref", "Fecha", "QTR",
-                                           "Moda", "Banda", "RstR", "RstE", "Nombre de la Iglesia"};
+                            << QStringList{"Nominativo", "Dpt",  "Nome",           "Ref",
+                                           "Data",       "QTR",  "Modo",           "Banda",
+                                           "RstR",       "RstT", "Nome del Chiesa"};
+        QTest::newRow("es") << "Espagnol" << QStringList{"Indicativo",
+                                                         "Dpt",
+                                                         "Nombre",
+                                                         "Ref",
+                                                         "Fecha",
+                                                         "QTR",
+                                                         "Moda",
+                                                         "Banda",
+                                                         "RstR",
+                                                         "RstE",
+                                                         "Nombre de la Iglesia"};
     }
     void alignedHeadingPutsTitlesOverTheirColumns()
     {
@@ -43,7 +54,8 @@ private slots:
         QCOMPARE(titres.size(), int(LigneQso::Qsl));
         for (int c = 0; c < LigneQso::Qsl; ++c) {
             const int colonne = LigneQso::colonnesListe(LigneQso::Champ(c)).debut;
-            QVERIFY2(aligne.mid(colonne).startsWith(titres[c] + u' ') && aligne[colonne - 1] == u' ',
+            QVERIFY2(aligne.mid(colonne).startsWith(titres[c] + u' ') &&
+                         aligne[colonne - 1] == u' ',
                      qPrintable(QStringLiteral("%1 not at column %2 in [%3]")
                                     .arg(titres[c])
                                     .arg(colonne + 1)
@@ -68,7 +80,8 @@ private slots:
         for (const auto& texte : TextesMain::controles()) {
             QVERIFY2(texte.traduction.francais && texte.traduction.italien, texte.objectName);
             // Only the Spanish routine leaves the station caption as it is.
-            QCOMPARE(texte.traduction.espagnol == nullptr, qstrcmp(texte.objectName, "Label2") == 0);
+            QCOMPARE(texte.traduction.espagnol == nullptr,
+                     qstrcmp(texte.objectName, "Label2") == 0);
         }
     }
 

@@ -1,7 +1,6 @@
 #include "log/FichierLog.h"
 #include "log/LigneQso.h"
 #include "shell/TextFile.h"
-
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -32,7 +31,8 @@ private slots:
 
     void itemColumnsGiveBackTheFileLine()
     {
-        const QString ligne = QString::fromUtf8(lisDonnee("log_formes.log")).left(LigneQso::Longueur);
+        const QString ligne =
+            QString::fromUtf8(lisDonnee("log_formes.log")).left(LigneQso::Longueur);
         const QString item = *LigneQso::ligneListe(1, ligne);
         QStringList champs;
         for (int c = 0; c < LigneQso::NombreChamps; ++c)

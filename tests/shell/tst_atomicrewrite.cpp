@@ -18,8 +18,10 @@ private slots:
         constexpr int kLignes = 2000;
         QByteArray contenus[2];
         for (int i = 0; i < kLignes; ++i) {
-            contenus[0] += QStringLiteral("A%1").arg(i, 105, 10, QLatin1Char('a')).toLatin1() + "\r\n";
-            contenus[1] += QStringLiteral("B%1").arg(i, 105, 10, QLatin1Char('b')).toLatin1() + "\r\n";
+            contenus[0] +=
+                QStringLiteral("A%1").arg(i, 105, 10, QLatin1Char('a')).toLatin1() + "\r\n";
+            contenus[1] +=
+                QStringLiteral("B%1").arg(i, 105, 10, QLatin1Char('b')).toLatin1() + "\r\n";
         }
 
         QTemporaryDir dossier;
@@ -32,8 +34,8 @@ private slots:
         int vus[2] = {0, 0};
         for (int essai = 0; essai < 40; ++essai) {
             QProcess enfant;
-            enfant.start(REWRITE_CHILD, {cible, dossier.filePath("Temporaire.txt"),
-                                         QString::number(kLignes)});
+            enfant.start(REWRITE_CHILD,
+                         {cible, dossier.filePath("Temporaire.txt"), QString::number(kLignes)});
             QVERIFY(enfant.waitForReadyRead(10000));
             QThread::usleep(aleas.bounded(1000, 60000));
             enfant.kill();

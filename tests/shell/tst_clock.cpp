@@ -1,9 +1,7 @@
 #include "shell/Clock.h"
-
 #include "support/TestSupport.h"
 
 #include <QTest>
-
 #include <ctime>
 
 class TstClock : public QObject
@@ -27,15 +25,21 @@ private slots:
         const auto utc = [](int a, int m, int j, int h, int mi, int s) {
             return QDateTime(QDate(a, m, j), QTime(h, mi, s), Qt::UTC);
         };
-        QTest::newRow("last second of the UTC day")
-            << utc(2022, 12, 24, 23, 59, 59) << "24/12/22" << "23:59:59" << "00:59:59";
-        QTest::newRow("first second of the UTC day")
-            << utc(2022, 12, 25, 0, 0, 0) << "25/12/22" << "00:00:00" << "01:00:00";
-        QTest::newRow("summer time") << utc(2023, 7, 14, 21, 30, 5) << "14/07/23" << "21:30:05"
+        QTest::newRow("last second of the UTC day") << utc(2022, 12, 24, 23, 59, 59) << "24/12/22"
+                                                    << "23:59:59"
+                                                    << "00:59:59";
+        QTest::newRow("first second of the UTC day") << utc(2022, 12, 25, 0, 0, 0) << "25/12/22"
+                                                     << "00:00:00"
+                                                     << "01:00:00";
+        QTest::newRow("summer time") << utc(2023, 7, 14, 21, 30, 5) << "14/07/23"
+                                     << "21:30:05"
                                      << "23:30:05";
         QTest::newRow("local day already ahead in summer")
-            << utc(2023, 7, 14, 22, 15, 0) << "14/07/23" << "22:15:00" << "00:15:00";
-        QTest::newRow("year 2000") << utc(2000, 1, 2, 3, 4, 5) << "02/01/00" << "03:04:05"
+            << utc(2023, 7, 14, 22, 15, 0) << "14/07/23"
+            << "22:15:00"
+            << "00:15:00";
+        QTest::newRow("year 2000") << utc(2000, 1, 2, 3, 4, 5) << "02/01/00"
+                                   << "03:04:05"
                                    << "04:04:05";
     }
     void texts()

@@ -31,7 +31,8 @@ private slots:
         QCOMPARE(env.dialogues.textes.size(), 1);
         QVERIFY(env.dialogues.textes[0].startsWith(
             "Premiere installation, vous devez entrer votre Indicatif\r\nPour cela"));
-        QVERIFY(env.dialogues.textes[0].endsWith(u"Para eso en la barra de menú vaya a 'Estación'."_qs));
+        QVERIFY(env.dialogues.textes[0].endsWith(
+            u"Para eso en la barra de menú vaya a 'Estación'."_qs));
         QCOMPARE(enfant<QComboBox>(fenetre.get(), "Bande_A")->currentText(), "1.8 Mhz");
         QCOMPARE(enfant<QComboBox>(fenetre.get(), "Mode_A")->currentText(), "SSB");
         QVERIFY(enfant<QAction>(fenetre.get(), "Mnu_Date_Auto")->isChecked());
@@ -124,13 +125,15 @@ private slots:
         QTest::addColumn<QString>("label8");
         QTest::addColumn<QString>("label2");
         QTest::addColumn<bool>("historiqueVide");
-        QTest::newRow("deferred, Italian") << "Non" << "Italien" << false << "Nominativo"
+        QTest::newRow("deferred, Italian") << "Non"
+                                           << "Italien" << false << "Nominativo"
                                            << "NOMINATIVO STAZIONE: " << false;
-        QTest::newRow("Spanish keeps the design caption")
-            << "Oui" << "Espagnol" << true << "Indicativo" << "INDICATIF DE LA STATION  : " << false;
-        QTest::newRow("unknown values change nothing")
-            << "Peut-être" << "Deutsch" << true << "Indicatif" << "INDICATIF DE LA STATION  : "
-            << true;
+        QTest::newRow("Spanish keeps the design caption") << "Oui"
+                                                          << "Espagnol" << true << "Indicativo"
+                                                          << "INDICATIF DE LA STATION  : " << false;
+        QTest::newRow("unknown values change nothing") << "Peut-être"
+                                                       << "Deutsch" << true << "Indicatif"
+                                                       << "INDICATIF DE LA STATION  : " << true;
     }
     void storedDateModeAndLanguage()
     {
@@ -161,9 +164,12 @@ private slots:
     {
         QTest::addColumn<QString>("bouton");
         QTest::addColumn<QString>("indicatifApres");
-        QTest::newRow("Initialiser") << "Initialisation" << "FXXXX";
-        QTest::newRow("Quitter") << "Quitter" << "F6ABC_P";
-        QTest::newRow("close box") << "" << "F6ABC_P";
+        QTest::newRow("Initialiser") << "Initialisation"
+                                     << "FXXXX";
+        QTest::newRow("Quitter") << "Quitter"
+                                 << "F6ABC_P";
+        QTest::newRow("close box") << ""
+                                   << "F6ABC_P";
     }
     void missingLogOpensTheRecoveryWindow()
     {

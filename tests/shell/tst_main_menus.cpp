@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
-
 #include <ctime>
 
 class TstMainMenus : public QObject
@@ -52,12 +51,19 @@ private slots:
         QCOMPARE(env->reglages.langue("F6ABC"), "Italien");
 
         const QList<std::pair<const char*, QString>> attendus = {
-            {"Mnu_Francais", "Francese"},     {"Mnu_Italien", "Italiano"},
-            {"Mnu_Espagnol", "Spagnolo"},     {"Label2", "NOMINATIVO STAZIONE: "},
-            {"Label6", "Nome (opzionale) "},  {"Mnu_Fichier", "File"},
-            {"Mnu_Date", "Inserimento di QSO"}, {"Valide_A", "Convalida il QSO"},
-            {"Mode_Aff", "Ingresso QSO"},     {"L_Sites", "Un clic su un QSO per visualizzare o eliminarlo, doppio clic per modificarlo"},
-            {"Label36", "Dpt"},               {"Label41", "RST R"},
+            {"Mnu_Francais", "Francese"},
+            {"Mnu_Italien", "Italiano"},
+            {"Mnu_Espagnol", "Spagnolo"},
+            {"Label2", "NOMINATIVO STAZIONE: "},
+            {"Label6", "Nome (opzionale) "},
+            {"Mnu_Fichier", "File"},
+            {"Mnu_Date", "Inserimento di QSO"},
+            {"Valide_A", "Convalida il QSO"},
+            {"Mode_Aff", "Ingresso QSO"},
+            {"L_Sites",
+             "Un clic su un QSO per visualizzare o eliminarlo, doppio clic per modificarlo"},
+            {"Label36", "Dpt"},
+            {"Label41", "RST R"},
         };
         for (const auto& [nom, texte] : attendus)
             QCOMPARE(texteDe(fenetre.get(), nom), texte);
@@ -144,7 +150,8 @@ private slots:
         clique(fenetre.get(), "Mnu_Sep_Oui");
         QVERIFY(enfant<QAction>(fenetre.get(), "Mnu_Sep_Oui")->isChecked());
         QVERIFY(!enfant<QAction>(fenetre.get(), "Mnu_Sep_Non")->isChecked());
-        QCOMPARE(texteDe(fenetre.get(), "Mnu_Sep_Auto"), "'/' et ':' automatique pour Date et Heure");
+        QCOMPARE(texteDe(fenetre.get(), "Mnu_Sep_Auto"),
+                 "'/' et ':' automatique pour Date et Heure");
     }
 
     void aboutAndHistory()
@@ -195,10 +202,11 @@ private slots:
         for (const auto& texte : TextesMain::controles())
             QVERIFY2(fenetre->findChild<QObject*>(QLatin1String(texte.objectName)),
                      texte.objectName);
-        for (const char* nom : {"I_Station", "Ind_A", "Dpt_A", "Prenom_A", "Ref_A", "Date_A",
-                                "Heure_A", "Rem_A", "RST_A", "RSTE_A", "Mode_A", "Bande_A",
-                                "QSL_A", "Liste_TKVL", "Label33", "Label37", "Label34",
-                                "Picture1", "Frame1", "Frame2", "Frame7", "Line1"})
+        for (const char* nom :
+             {"I_Station", "Ind_A",      "Dpt_A",   "Prenom_A", "Ref_A",   "Date_A",
+              "Heure_A",   "Rem_A",      "RST_A",   "RSTE_A",   "Mode_A",  "Bande_A",
+              "QSL_A",     "Liste_TKVL", "Label33", "Label37",  "Label34", "Picture1",
+              "Frame1",    "Frame2",     "Frame7",  "Line1"})
             QVERIFY2(fenetre->findChild<QObject*>(QLatin1String(nom)), nom);
         QCOMPARE(enfant<QComboBox>(fenetre.get(), "Bande_A")->count(), 11);
         QCOMPARE(enfant<QComboBox>(fenetre.get(), "Bande_A")->itemText(10), "144 Mhz");

@@ -72,20 +72,32 @@ private slots:
         QTest::addColumn<QString>("saisie");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("champApres");
-        QTest::newRow("empty") << "Francais" << "" << "Entrez un indicatif" << "";
-        QTest::newRow("13 characters keep their text")
-            << "Francais" << "ABCDEFGHIJ123" << "12 caracteres maxi pour l'indicatif"
-            << "ABCDEFGHIJ123";
+        QTest::newRow("empty") << "Francais"
+                               << ""
+                               << "Entrez un indicatif"
+                               << "";
+        QTest::newRow("13 characters keep their text") << "Francais"
+                                                       << "ABCDEFGHIJ123"
+                                                       << "12 caracteres maxi pour l'indicatif"
+                                                       << "ABCDEFGHIJ123";
         QTest::newRow("hyphen empties the field")
-            << "Francais" << "F6-ABC"
-            << "L'indicatif ne doit comporter que des lettres des chiffres ou le signe '_' " << "";
-        QTest::newRow("blank, in Italian")
-            << "Italien" << "F6 ABC" << "Il nominativo ammette solo lettere, cifre, ed il signo '_'"
+            << "Francais"
+            << "F6-ABC"
+            << "L'indicatif ne doit comporter que des lettres des chiffres ou le signe '_' "
             << "";
-        QTest::newRow("too long, in Spanish") << "Espagnol" << "ABCDEFGHIJ123"
-                                              << u"12 caracteres como máximo para el indicativo"_qs
-                                              << "ABCDEFGHIJ123";
-        QTest::newRow("unknown language: silent") << "Deutsch" << "F6-ABC" << "" << "";
+        QTest::newRow("blank, in Italian")
+            << "Italien"
+            << "F6 ABC"
+            << "Il nominativo ammette solo lettere, cifre, ed il signo '_'"
+            << "";
+        QTest::newRow("too long, in Spanish")
+            << "Espagnol"
+            << "ABCDEFGHIJ123" << u"12 caracteres como máximo para el indicativo"_qs
+            << "ABCDEFGHIJ123";
+        QTest::newRow("unknown language: silent") << "Deutsch"
+                                                  << "F6-ABC"
+                                                  << ""
+                                                  << "";
     }
     void refusals()
     {

@@ -1,10 +1,8 @@
 #include "shell/TextFile.h"
-
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QTest>
-
 #include <unistd.h>
 
 using namespace TextFile;
@@ -23,8 +21,8 @@ private slots:
         QTest::newRow("accents") << u"ÉGLISE Sainte-Thérèse"_qs
                                  << QByteArray("\xC9GLISE Sainte-Th\xE9r\xE8se")
                                  << u"ÉGLISE Sainte-Thérèse"_qs;
-        QTest::newRow("euro and quotes") << u"€ “x” œ"_qs << QByteArray("\x80 \x93x\x94 \x9C")
-                                         << u"€ “x” œ"_qs;
+        QTest::newRow("euro and quotes")
+            << u"€ “x” œ"_qs << QByteArray("\x80 \x93x\x94 \x9C") << u"€ “x” œ"_qs;
         QTest::newRow("outside the code page") << u"a中b"_qs << QByteArray("a?b") << "a?b";
         QTest::newRow("one ? for a surrogate pair") << u"a😀b"_qs << QByteArray("a?b") << "a?b";
     }

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "TestSupport.h"
-
+#include "log/ListeQso.h"
 #include "shell/Main.h"
 #include "shell/Plateforme.h"
 
 #include <QAction>
 #include <QLabel>
-#include "log/ListeQso.h"
 #include <QTest>
-
 #include <memory>
 
 // The main window of a test, built on the test's own services.
@@ -19,8 +17,7 @@ inline std::unique_ptr<Main> nouvelleMain(Environnement& env)
 }
 
 // A control of a window by its name, failing the test when it does not exist.
-template <typename T>
-T* enfant(const QObject* fenetre, const char* nom)
+template <typename T> T* enfant(const QObject* fenetre, const char* nom)
 {
     T* c = fenetre->findChild<T*>(QLatin1String(nom));
     if (!c)
@@ -44,8 +41,9 @@ inline QByteArray logDe(int n)
     QByteArray contenu;
     for (int i = 1; i <= n; ++i) {
         const QByteArray indicatif = "F" + QByteArray::number(i) + "AB";
-        contenu += indicatif.leftJustified(12) +
-                   " 75 JEAN            RZ3274 25/12/22 14:05 CW  14 Mhz  599 599 EGLISE SAN ORTELIO             *\r\n";
+        contenu +=
+            indicatif.leftJustified(12) + " 75 JEAN            RZ3274 25/12/22 14:05 CW  14 Mhz  "
+                                          "599 599 EGLISE SAN ORTELIO             *\r\n";
     }
     return contenu;
 }

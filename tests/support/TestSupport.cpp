@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QTimer>
 #include <QWidget>
-
 #include <memory>
 
 void DialoguesScriptes::message(QWidget*, const QString& texte)
@@ -28,7 +27,8 @@ QString Environnement::cheminLog(const QString& indicatif) const
 
 Services Environnement::services()
 {
-    return Services{reglages, dialogues, horloge, repertoire(), [this](int code) { codeFin = code; }};
+    return Services{reglages, dialogues, horloge, repertoire(),
+                    [this](int code) { codeFin = code; }};
 }
 
 void Environnement::ecris(const QString& nom, const QByteArray& octets) const

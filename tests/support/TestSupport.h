@@ -12,7 +12,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-
 #include <functional>
 #include <optional>
 
@@ -25,8 +24,8 @@ public:
     void message(QWidget* parent, const QString& texte) override;
     bool question(QWidget* parent, const QString& texte) override;
 
-    QStringList textes;        // every text shown, in order
-    QList<bool> reponses;      // answers to the next questions; "No" once exhausted
+    QStringList textes;   // every text shown, in order
+    QList<bool> reponses; // answers to the next questions; "No" once exhausted
 };
 
 // A clock standing at a chosen instant; local time follows the process's time zone.
@@ -71,13 +70,11 @@ public:
 
 // Runs the action on the next modal window of type T as soon as it is open (a modal window
 // blocks its caller, so the action must be armed before the call that opens it).
-template <typename T>
-void surFenetreModale(std::function<void(T*)> action);
+template <typename T> void surFenetreModale(std::function<void(T*)> action);
 
 void surFenetreModaleWidget(std::function<bool(QWidget*)> action);
 
-template <typename T>
-void surFenetreModale(std::function<void(T*)> action)
+template <typename T> void surFenetreModale(std::function<void(T*)> action)
 {
     surFenetreModaleWidget([action](QWidget* w) {
         auto* fenetre = qobject_cast<T*>(w);
