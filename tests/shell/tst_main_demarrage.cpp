@@ -101,6 +101,21 @@ private slots:
         QVERIFY(fenetre->etat().Historique.startsWith(u"V1.0.0   21/03/21 création"_qs));
     }
 
+    void logBeyondTenThousandLinesIsListed()
+    {
+        Environnement env;
+        env.reglages.setIndicatifStation("F6ABC");
+        env.ecris("F6ABC_TKVL.log", logDe(10001));
+        auto fenetre = nouvelleMain(env);
+        QVERIFY(fenetre->demarre());
+        QVERIFY(env.dialogues.textes.isEmpty());
+        const auto* liste = enfant<ListeQso>(fenetre.get(), "Liste_TKVL");
+        QCOMPARE(liste->count(), 10001);
+        QCOMPARE(liste->currentRow(), 10000);
+        QVERIFY(fenetre->etat().Ligne_Selectionnee.startsWith("10001  F10001AB"));
+        QCOMPARE(fenetre->etat().Ligne_Selectionnee.size(), LigneQso::LongueurLigneListe);
+    }
+
     void emptyLogGivesAnEmptyListAndAResetEntry()
     {
         Environnement env;
