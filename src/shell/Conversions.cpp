@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <limits>
+
 namespace Conversions {
 
 double val(QStringView text)
@@ -35,6 +37,15 @@ double val(QStringView text)
             end = i;
     }
     return text.mid(start, end - start).toString().toDouble();
+}
+
+int valEntier(QStringView text)
+{
+    const double valeur = val(text);
+    if (!(valeur > std::numeric_limits<int>::min() - 1.0 &&
+          valeur < std::numeric_limits<int>::max() + 1.0))
+        return 0;
+    return static_cast<int>(valeur);
 }
 
 } // namespace Conversions

@@ -43,7 +43,7 @@ void Reglages::setStation(const QString& indicatif, const QString& key, const QS
 
 int Reglages::bandeUtilisee(const QString& indicatif) const
 {
-    return static_cast<int>(Conversions::val(station(indicatif, kBande, QStringLiteral("0"))));
+    return Conversions::valEntier(station(indicatif, kBande, QStringLiteral("0")));
 }
 
 void Reglages::setBandeUtilisee(const QString& indicatif, int index)
@@ -53,7 +53,7 @@ void Reglages::setBandeUtilisee(const QString& indicatif, int index)
 
 int Reglages::modeUtilise(const QString& indicatif) const
 {
-    return static_cast<int>(Conversions::val(station(indicatif, kMode, QStringLiteral("0"))));
+    return Conversions::valEntier(station(indicatif, kMode, QStringLiteral("0")));
 }
 
 void Reglages::setModeUtilise(const QString& indicatif, int index)

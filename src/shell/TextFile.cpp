@@ -83,7 +83,9 @@ QString decode(const QByteArray& bytes)
 
 QByteArray encode(QStringView text)
 {
-    QStringEncoder encoder(kCodec);
+    // One converter per thread: opening one is far dearer than converting a line.
+    thread_local QStringEncoder encoder(kCodec);
+    encoder.resetState();
     QByteArray bytes = encoder.encode(text);
     if (!encoder.hasError())
         return bytes;

@@ -85,6 +85,8 @@ private slots:
         QTest::newRow("not a number") << "abc" << 0;
         QTest::newRow("empty") << "" << 0;
         QTest::newRow("leading blank") << " 2" << 2;
+        QTest::newRow("fraction dropped") << "2.7" << 2;
+        QTest::newRow("beyond an int") << "1e300" << 0;
     }
     void numericKeysReadTheNumberAtTheStart()
     {

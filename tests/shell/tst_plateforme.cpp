@@ -1,0 +1,130 @@
+// The platform layer: message boxes, centring, fixed-pitch fonts and key rules.
+
+#include "shell/Dialogues.h"
+#include "shell/Plateforme.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+// Acts on the message box as soon as it is open, then lets the test see what it showed.
+struct BoiteVue
+{
+    QString titre;
+    QString texte;
+    QList<QMessageBox::StandardButton> boutons;
+};
+
+void surBoite(BoiteVue& vue, QMessageBox::StandardButton reponse)
+{
+    QTimer::singleShot(0, [&vue, reponse] {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(boite);
+        vue.titre = boite->windowTitle();
+        vue.texte = boite->text();
+        for (QAbstractButton* b : boite->buttons())
+            vue.boutons.append(boite->standardButton(b));
+        if (reponse == QMessageBox::NoButton)
+            boite->reject(); // closed with Escape or its close box
+        else
+            boite->button(reponse)->click();
+    });
+}
+} // namespace
+
+class TstPlateforme : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void messageShowsTitleAndLines()
+    {
+        DialoguesQt dialogues;
+        BoiteVue vue;
+        surBoite(vue, QMessageBox::Ok);
+        dialogues.message(nullptr, "Ligne 1\r\nLigne 2");
+        QCOMPARE(vue.titre, "ZEP_TKVL");
+        QCOMPARE(vue.texte, "Ligne 1\nLigne 2");
+        QCOMPARE(vue.boutons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    }
+
+    void onlyYesAcceptsAQuestion_data()
+    {
+        QTest::addColumn<int>("reponse");
+        QTest::addColumn<bool>("accepte");
+        QTest::newRow("yes") << int(QMessageBox::Yes) << true;
+        QTest::newRow("no") << int(QMessageBox::No) << false;
+        QTest::newRow("closed") << int(QMessageBox::NoButton) << false;
+    }
+    void onlyYesAcceptsAQuestion()
+    {
+        QFETCH(int, reponse);
+        QFETCH(bool, accepte);
+        DialoguesQt dialogues;
+        BoiteVue vue;
+        surBoite(vue, QMessageBox::StandardButton(reponse));
+        QCOMPARE(dialogues.question(nullptr, "Valider ?"), accepte);
+        QCOMPARE(vue.titre, "ZEP_TKVL");
+        QCOMPARE(vue.boutons.size(), 2);
+        QVERIFY(vue.boutons.contains(QMessageBox::Yes) && vue.boutons.contains(QMessageBox::No));
+    }
+
+    void centreOnTheScreen()
+    {
+        QWidget fenetre;
+        fenetre.resize(400, 300);
+        fenetre.show();
+        Plateforme::centre(&fenetre);
+        const QRect zone = fenetre.screen()->availableGeometry();
+        const QRect cadre = fenetre.frameGeometry();
+        QVERIFY(qAbs(cadre.center().x() - zone.center().x()) <= 1);
+        QVERIFY(qAbs(cadre.center().y() - zone.center().y()) <= 1);
+    }
+
+    void fixedPitchFontWithFallback()
+    {
+        const QFont police =
+            Plateforme::policeFixe({"No Such Font At All", "Letter Gothic", "Courier New"}, 8.25);
+        QVERIFY(QFontInfo(police).fixedPitch());
+        QCOMPARE(police.pointSizeF(), 8.25);
+        QVERIFY(QFontInfo(Plateforme::policeFixe({}, 9, true)).fixedPitch());
+        QVERIFY(Plateforme::policeFixe({}, 9, true).bold());
+    }
+
+    void keyRuleReplacesOrSwallowsKeys()
+    {
+        QLineEdit champ;
+        QList<int> vus;
+        Plateforme::regleTouches(&champ, [&vus](int code) {
+            vus.append(code);
+            if (code == 'x' || code == 13)
+                return 0;
+            return code == 'a' ? int('B') : code;
+        });
+        QTest::keyClicks(&champ, "cax");
+        QTest::keyClick(&champ, Qt::Key_Return);
+        QTest::keyClick(&champ, Qt::Key_Backspace);
+        QTest::keyClick(&champ, Qt::Key_Left); // types nothing: not handed to the rule
+        QCOMPARE(champ.text(), "c");
+        QCOMPARE(vus, (QList<int>{'c', 'a', 'x', 13, 8}));
+    }
+
+    void captionsOfEveryKindOfControl()
+    {
+        QPushButton bouton;
+        QAction action;
+        Plateforme::setTexte(&bouton, "Valider");
+        Plateforme::setTexte(&action, "Quitter");
+        QCOMPARE(Plateforme::texte(&bouton), "Valider");
+        QCOMPARE(Plateforme::texte(&action), "Quitter");
+    }
+};
+
+QTEST_MAIN(TstPlateforme)
+#include "tst_plateforme.moc"
