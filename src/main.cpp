@@ -14,6 +14,16 @@
 #include <QStyleFactory>
 #include <cstdio>
 
+namespace {
+QString messageDossierInaccessible(const QString& repertoire)
+{
+    return QStringLiteral("ZEP_TKVL ne peut pas écrire dans le dossier %1.\r\n"
+                          "ZEP_TKVL non può scrivere nella cartella %1.\r\n"
+                          "ZEP_TKVL no puede escribir en la carpeta %1.")
+        .arg(repertoire);
+}
+} // namespace
+
 int main(int argc, char* argv[])
 {
     // The command line is read before the window system is reached, so that --help and
@@ -56,12 +66,14 @@ int main(int argc, char* argv[])
         QDir::cleanPath(QFileInfo(options.isSet(dossier) ? options.value(dossier)
                                                          : QCoreApplication::applicationDirPath())
                             .absoluteFilePath());
+    DialoguesQt dialogues;
     if (!QFileInfo(repertoire).isDir() || !QFileInfo(repertoire).isWritable()) {
+        // The logs could not be kept there: say so before anything is read or written.
         std::fprintf(stderr, "zep_tkvl: %s is not a writable folder\n", qPrintable(repertoire));
+        dialogues.message(nullptr, messageDossierInaccessible(repertoire));
         return 2;
     }
 
-    DialoguesQt dialogues;
     InstanceUnique instance(repertoire);
     if (!instance.acquiert()) {
         dialogues.message(nullptr, InstanceUnique::messageDejaOuvert());
