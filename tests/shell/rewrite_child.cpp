@@ -19,10 +19,11 @@ int main(int argc, char* argv[])
         contenus[0].append(QStringLiteral("A%1").arg(i, 105, 10, QLatin1Char('a')));
         contenus[1].append(QStringLiteral("B%1").arg(i, 105, 10, QLatin1Char('b')));
     }
-    std::puts("ready");
-    std::fflush(stdout);
     for (unsigned tour = 0;; ++tour) {
         if (!TextFile::rewrite(arguments[1], arguments[2], contenus[tour % 2]).ok)
             return 1;
+        // Tells the parent that one more rewrite is complete.
+        std::puts("done");
+        std::fflush(stdout);
     }
 }

@@ -32,16 +32,23 @@ private slots:
 
         QRandomGenerator aleas(20261213);
         int vus[2] = {0, 0};
+        int enCours = 0; // kills that left a half-written temporary file behind
         for (int essai = 0; essai < 40; ++essai) {
             QProcess enfant;
             enfant.start(REWRITE_CHILD,
                          {cible, dossier.filePath("Temporaire.txt"), QString::number(kLignes)});
-            QVERIFY(enfant.waitForReadyRead(10000));
-            QThread::usleep(aleas.bounded(1000, 60000));
+            // Lets one or two rewrites complete, so that either content may be the current one,
+            // then kills the writer at a random moment of the next ones.
+            const int completes = aleas.bounded(1, 3);
+            while (enfant.bytesAvailable() < 5 * completes)
+                QVERIFY(enfant.waitForReadyRead(10000));
+            QThread::usleep(aleas.bounded(0, 8000));
             enfant.kill();
             QVERIFY(enfant.waitForFinished(10000));
             QCOMPARE(enfant.exitStatus(), QProcess::CrashExit); // killed while still writing
 
+            if (QFile::exists(dossier.filePath("Temporaire.txt")))
+                ++enCours;
             QFile fichier(cible);
             QVERIFY(fichier.open(QIODevice::ReadOnly));
             const QByteArray contenu = fichier.readAll();
@@ -51,8 +58,10 @@ private slots:
                                                  .arg(essai)));
             ++vus[lequel];
         }
-        // Both contents were caught, so the kills did land in the middle of the rewrites.
+        // Both contents were caught: the kills fell across the rewrites, not always before one.
         QVERIFY(vus[0] > 0 && vus[1] > 0);
+        qInfo("%d of 40 kills fell in the middle of a rewrite", enCours);
+        QVERIFY(enCours > 0);
     }
 };
 
