@@ -19,8 +19,12 @@ ListeQso::ListeQso(QWidget* parent) : QListView(parent)
 void ListeQso::remplace(const QStringList& items)
 {
     const QSignalBlocker bloque(this); // emptying the list is not a click on it
-    m_items = items;
-    m_modele.setStringList(m_items);
+    m_modele.setStringList(items);
+}
+
+QString ListeQso::texte(int index) const
+{
+    return m_modele.data(m_modele.index(index), Qt::DisplayRole).toString();
 }
 
 int ListeQso::currentRow() const

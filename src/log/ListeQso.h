@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QListView>
-#include <QStringList>
 #include <QStringListModel>
 
 // The numbered log list. Its items are the fixed-column texts built from the log; they are
@@ -18,9 +17,8 @@ public:
     // Replaces every item; leaves no item selected and raises no selection event.
     void remplace(const QStringList& items);
 
-    [[nodiscard]] int count() const { return static_cast<int>(m_items.size()); }
-    [[nodiscard]] QString texte(int index) const { return m_items.value(index); }
-    [[nodiscard]] const QStringList& items() const { return m_items; }
+    [[nodiscard]] int count() const { return m_modele.rowCount(); }
+    [[nodiscard]] QString texte(int index) const;
 
     [[nodiscard]] int currentRow() const;
     // Selects the item and brings it into view; raises currentRowChanged when the row changes,
@@ -34,5 +32,4 @@ signals:
 
 private:
     QStringListModel m_modele;
-    QStringList m_items;
 };

@@ -325,21 +325,6 @@ void Main::choisitLangue(const QString& langue)
     appliqueTextes(langue);
 }
 
-void Main::Textes_Francais()
-{
-    appliqueTextes(Langues::Francais);
-}
-
-void Main::Textes_Italien()
-{
-    appliqueTextes(Langues::Italien);
-}
-
-void Main::Textes_Espagnol()
-{
-    appliqueTextes(Langues::Espagnol);
-}
-
 void Main::appliqueTextes(const QString& langue)
 {
     const QString titre = TextesMain::titre(langue, m_etat.Version);

@@ -42,11 +42,6 @@ public:
 
     void Reinitialise_Saisie();
 
-    // Language routines: store the language and set every text of the window.
-    void Textes_Francais();
-    void Textes_Italien();
-    void Textes_Espagnol();
-
     // The clock's tick: UTC time, local time, UTC date.
     void Timer1_Timer();
 
@@ -65,6 +60,7 @@ private:
     void construitMenus();
     void connecteEvenements();
 
+    // The language routine: stores the language and sets every text of the window.
     void appliqueTextes(const QString& langue);
     void choisitLangue(const QString& langue);
     void cocheLangue(const QString& langue);

@@ -40,8 +40,6 @@ public:
     [[nodiscard]] QString bandeCluster(const QString& indicatif) const;
     void setBandeCluster(const QString& indicatif, const QString& bande);
 
-    [[nodiscard]] SettingsStore& store() { return m_store; }
-
 private:
     [[nodiscard]] QString station(const QString& indicatif, const QString& key,
                                   const QString& defaultValue) const;
