@@ -7,7 +7,8 @@ JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 
 # What building, testing and running need from Debian.
 PACKAGES = cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n \
-           libgl-dev fonts-liberation2 fonts-dejavu-core libbenchmark-dev
+           libgl-dev fonts-liberation2 fonts-dejavu-core libbenchmark-dev \
+           qt6-webengine-dev poppler-utils nodejs npm
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -3,7 +3,7 @@
 
 #include "log/FichierLog.h"
 #include "log/ListeQso.h"
-#include "shell/TextFile.h"
+#include "platform/TextFile.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "shell/Main.h"
 
-#include "shell/Clock.h"
-#include "shell/Dialogues.h"
-#include "shell/InstanceUnique.h"
+#include "platform/Clock.h"
+#include "platform/Dialogues.h"
+#include "platform/InstanceUnique.h"
+#include "platform/SettingsStore.h"
 #include "shell/Reglages.h"
-#include "shell/SettingsStore.h"
 #include "shell/Version.h"
 
 #include <QApplication>

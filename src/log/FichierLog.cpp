@@ -1,7 +1,7 @@
 #include "FichierLog.h"
 
 #include "LigneQso.h"
-#include "shell/TextFile.h"
+#include "platform/TextFile.h"
 
 namespace FichierLog {
 

@@ -1,7 +1,7 @@
 #include "Gestion_Erreur.h"
 
-#include "Plateforme.h"
 #include "Reglages.h"
+#include "platform/Plateforme.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -2,7 +2,6 @@
 
 #include "Gestion_Erreur.h"
 #include "Indicatif.h"
-#include "Plateforme.h"
 #include "Station.h"
 #include "Version.h"
 #include "languages/TextesMain.h"
@@ -10,6 +9,7 @@
 #include "log/FichierLog.h"
 #include "log/LigneQso.h"
 #include "log/ListeQso.h"
+#include "platform/Plateforme.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -114,7 +114,8 @@ bool Main::demarre()
 
     if (m_etat.Indicatif_Station == Reglages::IndicatifPremiereInstallation) {
         m_services.dialogues.message(this, kMessagePremiereInstallation);
-        Station fenetre(*this);
+        Station fenetre(
+            m_etat, m_services, [this] { stationChangee(); }, this);
         fenetre.exec();
         if (m_termine)
             return false;
@@ -303,7 +304,8 @@ void Main::Mnu_Historique_Click()
 void Main::Mnu_Station_Click()
 {
     if (!m_station) {
-        m_station = new Station(*this);
+        m_station = new Station(
+            m_etat, m_services, [this] { stationChangee(); }, this);
         m_station->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_station->show();

@@ -1,10 +1,10 @@
 // Builds the controls, menus and layout of the main window.
 
 #include "Main.h"
-#include "Plateforme.h"
 #include "languages/TextesMain.h"
 #include "log/EnteteListe.h"
 #include "log/ListeQso.h"
+#include "platform/Plateforme.h"
 
 #include <QAction>
 #include <QCheckBox>

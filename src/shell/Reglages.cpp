@@ -1,6 +1,6 @@
 #include "Reglages.h"
 
-#include "Conversions.h"
+#include "platform/Conversions.h"
 
 namespace {
 const QString kIndicatif = QStringLiteral("Indicatif Station");

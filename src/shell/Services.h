@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Clock.h"
-#include "Dialogues.h"
 #include "Reglages.h"
+#include "platform/Clock.h"
+#include "platform/Dialogues.h"
 
 #include <QString>
 #include <functional>

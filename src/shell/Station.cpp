@@ -1,11 +1,10 @@
 #include "Station.h"
 
 #include "Indicatif.h"
-#include "Main.h"
-#include "Plateforme.h"
 #include "languages/Langue.h"
 #include "log/FichierLog.h"
-#include "shell/TextFile.h"
+#include "platform/Plateforme.h"
+#include "platform/TextFile.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -14,15 +13,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-Station::Station(Main& main) : QDialog(&main), m_main(main)
+Station::Station(EtatProgramme& etat, Services& services, std::function<void()> stationChangee,
+                 QWidget* parent)
+    : QDialog(parent), m_etat(etat), m_services(services),
+      m_stationChangee(std::move(stationChangee))
 {
     construit();
-    appliqueTextes(m_main.etat().Langue);
+    appliqueTextes(m_etat.Langue);
 
-    Reglages& reglages = m_main.services().reglages;
-    m_main.etat().Indicatif_Station = reglages.indicatifStation();
-    m_premiereInstallation =
-        m_main.etat().Indicatif_Station == Reglages::IndicatifPremiereInstallation;
+    m_etat.Indicatif_Station = m_services.reglages.indicatifStation();
+    m_premiereInstallation = m_etat.Indicatif_Station == Reglages::IndicatifPremiereInstallation;
     New_Indicatif->clear();
 
     adjustSize();
@@ -106,9 +106,11 @@ void Station::appliqueTextes(const QString& langue)
 
 void Station::refuse(const char* francais, const char* italien, const char* espagnol)
 {
-    const QString texte = traduit(m_main.etat().Langue, {francais, italien, espagnol});
+    const QString texte = traduit(m_etat.Langue, {francais, italien, espagnol});
     if (!texte.isNull())
-        m_main.services().dialogues.message(this, texte);
+        m_services.dialogues.message(this, texte);
+    // The operator corrects the callsign: the next keys go to the field, not to "Validez".
+    New_Indicatif->setFocus();
 }
 
 void Station::Validation_Click()
@@ -132,8 +134,8 @@ void Station::Validation_Click()
         break;
     }
 
-    Services& services = m_main.services();
-    m_main.etat().Indicatif_Station = candidat;
+    Services& services = m_services;
+    m_etat.Indicatif_Station = candidat;
     const QString chemin = FichierLog::chemin(services.repertoire, candidat);
     // A log that cannot even be opened counts as missing.
     const bool absent = !QFile(chemin).open(QIODevice::ReadOnly);
@@ -147,6 +149,7 @@ void Station::Validation_Click()
         services.reglages.setIndicatifStation(candidat);
     }
     m_premiereInstallation = false;
-    m_main.stationChangee();
+    if (m_stationChangee)
+        m_stationChangee();
     accept();
 }

@@ -1,8 +1,11 @@
 #pragma once
 
-#include <QDialog>
+#include "EtatProgramme.h"
+#include "Services.h"
 
-class Main;
+#include <QDialog>
+#include <functional>
+
 class QLineEdit;
 class QPushButton;
 
@@ -14,7 +17,9 @@ class Station final : public QDialog
     Q_DISABLE_COPY_MOVE(Station)
 
 public:
-    explicit Station(Main& main);
+    // stationChangee runs once a callsign is stored, for the main window to follow it.
+    Station(EtatProgramme& etat, Services& services, std::function<void()> stationChangee,
+            QWidget* parent = nullptr);
 
     void Validation_Click();
 
@@ -23,7 +28,9 @@ private:
     void appliqueTextes(const QString& langue);
     void refuse(const char* francais, const char* italien, const char* espagnol);
 
-    Main& m_main;
+    EtatProgramme& m_etat;
+    Services& m_services;
+    std::function<void()> m_stationChangee;
     bool m_premiereInstallation = false;
     QLineEdit* New_Indicatif = nullptr;
     QPushButton* Validation = nullptr;

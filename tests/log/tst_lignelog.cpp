@@ -1,6 +1,6 @@
 #include "log/FichierLog.h"
 #include "log/LigneQso.h"
-#include "shell/TextFile.h"
+#include "platform/TextFile.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

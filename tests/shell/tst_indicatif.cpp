@@ -1,6 +1,6 @@
-#include "shell/Conversions.h"
+#include "platform/Conversions.h"
+#include "platform/InstanceUnique.h"
 #include "shell/Indicatif.h"
-#include "shell/InstanceUnique.h"
 
 #include <QTemporaryDir>
 #include <QTest>

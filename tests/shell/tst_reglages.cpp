@@ -1,5 +1,5 @@
+#include "platform/SettingsStore.h"
 #include "shell/Reglages.h"
-#include "shell/SettingsStore.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -2,12 +2,13 @@
 
 #include "TestSupport.h"
 #include "log/ListeQso.h"
+#include "platform/Plateforme.h"
 #include "shell/Main.h"
-#include "shell/Plateforme.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 // The main window of a test, built on the test's own services.
@@ -41,9 +42,26 @@ inline QByteArray logDe(int n)
     QByteArray contenu;
     for (int i = 1; i <= n; ++i) {
         const QByteArray indicatif = "F" + QByteArray::number(i) + "AB";
-        contenu +=
-            indicatif.leftJustified(12) + " 75 JEAN            RZ3274 25/12/22 14:05 CW  14 Mhz  "
-                                          "599 599 EGLISE SAN ORTELIO             *\r\n";
+        contenu += indicatif.leftJustified(12) +
+                   " 75 JEAN            RZ3274 25/12/22 14:05 CW  14 Mhz  "
+                   "599 599 EGLISE SAN ORTELIO             *\r\n";
     }
     return contenu;
+}
+
+// Runs the action on the next modal window of type T as soon as it is open (a modal window
+// blocks its caller, so the action must be armed before the call that opens it).
+template <typename T> void surFenetreModale(std::function<void(T*)> action);
+
+void surFenetreModaleWidget(std::function<bool(QWidget*)> action);
+
+template <typename T> void surFenetreModale(std::function<void(T*)> action)
+{
+    surFenetreModaleWidget([action](QWidget* w) {
+        auto* fenetre = qobject_cast<T*>(w);
+        if (!fenetre)
+            return false;
+        action(fenetre);
+        return true;
+    });
 }

@@ -1,11 +1,7 @@
 #include "TestSupport.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTimer>
-#include <QWidget>
-#include <memory>
 
 void DialoguesScriptes::message(QWidget*, const QString& texte)
 {
@@ -55,20 +51,4 @@ QByteArray lisDonnee(const QString& nom)
     if (!fichier.open(QIODevice::ReadOnly))
         qFatal("missing test data %s", qPrintable(nom));
     return fichier.readAll();
-}
-
-void surFenetreModaleWidget(std::function<bool(QWidget*)> action)
-{
-    // Polls until the window is up, for at most ten seconds.
-    auto essais = std::make_shared<int>(1000);
-    auto* minuterie = new QTimer(qApp);
-    minuterie->setInterval(10);
-    QObject::connect(minuterie, &QTimer::timeout, minuterie, [minuterie, essais, action] {
-        QWidget* modale = QApplication::activeModalWidget();
-        if ((modale && action(modale)) || --*essais == 0) {
-            minuterie->stop();
-            minuterie->deleteLater();
-        }
-    });
-    minuterie->start();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/Clock.h"
-#include "shell/Dialogues.h"
+#include "platform/Clock.h"
+#include "platform/Dialogues.h"
+#include "platform/SettingsStore.h"
 #include "shell/Reglages.h"
 #include "shell/Services.h"
-#include "shell/SettingsStore.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -12,7 +12,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <functional>
 #include <optional>
 
 class QWidget;
@@ -67,20 +66,3 @@ public:
 // Path of a file of tests/data.
 [[nodiscard]] QString donnee(const QString& nom);
 [[nodiscard]] QByteArray lisDonnee(const QString& nom);
-
-// Runs the action on the next modal window of type T as soon as it is open (a modal window
-// blocks its caller, so the action must be armed before the call that opens it).
-template <typename T> void surFenetreModale(std::function<void(T*)> action);
-
-void surFenetreModaleWidget(std::function<bool(QWidget*)> action);
-
-template <typename T> void surFenetreModale(std::function<void(T*)> action)
-{
-    surFenetreModaleWidget([action](QWidget* w) {
-        auto* fenetre = qobject_cast<T*>(w);
-        if (!fenetre)
-            return false;
-        action(fenetre);
-        return true;
-    });
-}

@@ -1,4 +1,4 @@
-#include "shell/Clock.h"
+#include "platform/Clock.h"
 #include "support/TestSupport.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 // Rewrites one file forever, alternating between two known contents, until it is killed.
 // Usage: rewrite_child <target> <temporary> <lines>
 
-#include "shell/TextFile.h"
+#include "platform/TextFile.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // The platform layer: message boxes, centring, fixed-pitch fonts and key rules.
 
-#include "shell/Dialogues.h"
-#include "shell/Plateforme.h"
+#include "platform/Dialogues.h"
+#include "platform/Plateforme.h"
 
 #include <QApplication>
 #include <QFontInfo>

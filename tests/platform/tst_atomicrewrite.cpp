@@ -1,6 +1,6 @@
 // A writer killed at any moment never leaves a half-written log behind.
 
-#include "shell/TextFile.h"
+#include "platform/TextFile.h"
 
 #include <QProcess>
 #include <QRandomGenerator>

@@ -1,4 +1,4 @@
-#include "shell/TextFile.h"
+#include "platform/TextFile.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -44,7 +44,8 @@ private slots:
         QTest::newRow("lone cr") << "a\rb\r" << QStringList{"a", "b"};
         QTest::newRow("last line without end") << "a\r\nb" << QStringList{"a", "b"};
         QTest::newRow("blank lines kept") << "a\r\n\r\nb\r\n" << QStringList{"a", "", "b"};
-        QTest::newRow("lone lf is text") << "a\nb\r\n" << QStringList{"a\nb"};
+        QTest::newRow("lone lf ends a line") << "a\nb\r\n" << QStringList{"a", "b"};
+        QTest::newRow("lf only") << "a\n\nb\n" << QStringList{"a", "", "b"};
         QTest::newRow("cr cr lf") << "a\r\r\nb" << QStringList{"a", "", "b"};
     }
     void splitLines()

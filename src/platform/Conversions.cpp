@@ -1,7 +1,6 @@
 #include "Conversions.h"
 
 #include <QString>
-
 #include <limits>
 
 namespace Conversions {

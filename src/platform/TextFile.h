@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-// Every data file of the program is single-byte Windows-1252 text. Lines end at CR LF or at a
-// lone CR when read, and with CR LF when written.
+// Every data file of the program is single-byte Windows-1252 text. Lines end at CR LF, a lone CR
+// or a lone LF when read, and with CR LF when written.
 namespace TextFile {
 
 enum class FileError
@@ -25,18 +25,19 @@ enum class FileError
 // A character Windows-1252 cannot hold becomes one "?" byte, so fixed columns keep their width.
 [[nodiscard]] QByteArray encode(QStringView text);
 
-// Calls f with each line of the text, as a view into it. Lines end at CR LF or at a lone CR;
-// a last line without a line end counts, an empty text has no line, and a text ending in a line
-// end has no empty line after it.
+// Calls f with each line of the text, as a view into it. Lines end at CR LF, at a lone CR or at
+// a lone LF (a log edited on another system); a last line without a line end counts, an empty
+// text has no line, and a text ending in a line end has no empty line after it.
 template <typename F> void forEachLine(QStringView text, F&& f)
 {
     qsizetype start = 0;
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
-        if (text[i] != u'\r')
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n')
             continue;
         f(text.mid(start, i - start));
-        if (i + 1 < size && text[i + 1] == u'\n')
+        if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }

@@ -1,0 +1,99 @@
+#include "references/ListeReferences.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QTest>
+
+// A row of the list: the reference, eight unread fields, the name, then the rest.
+static QByteArray fiche(const QByteArray& reference, const QByteArray& nom,
+                        const QByteArray& locator = "JN33AA")
+{
+    return reference + ";a;b;c;d;e;f;g;h;" + nom +
+           ";XIIe;1 rue;06000;Nice;Nice;Alpes;PACA;France;x;" + locator + "\r\n";
+}
+
+class TestListeReferences final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lookup_data()
+    {
+        QTest::addColumn<QByteArray>("liste");
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("nom");
+
+        const QByteArray entete = "Rev 012 01/02/24;RZ0001;x\r\n";
+        QTest::newRow("found") << entete + fiche("RZ0001", "A") + fiche("RZ3274", "SAN ORTELIO")
+                               << "RZ3274"
+                               << "SAN ORTELIO";
+        QTest::newRow("upper row wins")
+            << entete + fiche("RZ3274", "PREMIERE") + fiche("RZ3274", "SECONDE") << "RZ3274"
+            << "PREMIERE";
+        QTest::newRow("header is not a row") << entete + fiche("RZ0002", "B") << "RZ0001"
+                                             << "";
+        QTest::newRow("empty line hides what follows")
+            << entete + fiche("RZ0001", "A") + "\r\n" + fiche("RZ3274", "X") << "RZ3274"
+            << "";
+        QTest::newRow("lower case is another key") << entete + fiche("RZ3274", "X") << "rz3274"
+                                                   << "";
+        QTest::newRow("trailing blank") << entete + fiche("RZ3274", "X") << "RZ3274 "
+                                        << "";
+        QTest::newRow("part of a key") << entete + fiche("RZ3274", "X") << "RZ32"
+                                       << "";
+        QTest::newRow("leading blanks") << entete + " " + fiche("RZ3274", "X") << "RZ3274"
+                                        << "";
+        QTest::newRow("accents") << entete + fiche("RZ0003", "\xC9GLISE SAINT-R\xC9MI") << "RZ0003"
+                                 << QString::fromUtf8("ÉGLISE SAINT-RÉMI");
+        QTest::newRow("header only") << entete << "RZ0001"
+                                     << "";
+        QTest::newRow("short row before the match")
+            << entete + "RZ0001;a;b\r\n" + fiche("RZ3274", "X") << "RZ3274"
+            << "X";
+        QTest::newRow("short matching row has no name")
+            << entete + "RZ3274;a;b\r\n" + fiche("RZ3274", "X") << "RZ3274"
+            << "";
+        QTest::newRow("lf line ends") << QByteArray("h;\n") + "RZ3274;1;2;3;4;5;6;7;8;NOM;\n"
+                                      << "RZ3274"
+                                      << "NOM";
+    }
+
+    void lookup()
+    {
+        QFETCH(QByteArray, liste);
+        QFETCH(QString, reference);
+        QFETCH(QString, nom);
+        Environnement env;
+        env.ecris(ListeReferences::NomFichier, liste);
+        QCOMPARE(ListeReferences::Cherche_Nom_Eglise(env.repertoire(), reference), nom);
+
+        // The index answers as the lookup does, for every key it holds.
+        const auto index = ListeReferences::indexe(TextFile::decode(liste));
+        QCOMPARE(index.nom(reference).value_or(QString()), nom);
+    }
+
+    void missingOrUnreadableListFindsNothing()
+    {
+        Environnement env;
+        QCOMPARE(ListeReferences::Cherche_Nom_Eglise(env.repertoire(), "RZ3274"), QString());
+        QVERIFY(QDir(env.repertoire()).mkdir(ListeReferences::NomFichier)); // a folder
+        QCOMPARE(ListeReferences::Cherche_Nom_Eglise(env.repertoire(), "RZ3274"), QString());
+    }
+
+    void fieldsAndRevision()
+    {
+        const QByteArray ligne = fiche("RZ3274", "NOM", "JN33AA;suite").trimmed();
+        const QString texte = TextFile::decode(ligne);
+        QCOMPARE(ListeReferences::champ(texte, ListeReferences::Reference)->toString(), "RZ3274");
+        QCOMPARE(ListeReferences::champ(texte, ListeReferences::Ville)->toString(), "Nice");
+        QCOMPARE(ListeReferences::champ(texte, ListeReferences::Pays)->toString(), "France");
+        QCOMPARE(ListeReferences::champ(texte, ListeReferences::Locator)->toString(),
+                 "JN33AA;suite");
+        QVERIFY(!ListeReferences::champ(u"RZ0001;a;b", ListeReferences::Nom_Eglise));
+        QCOMPARE(ListeReferences::revision(u"Rev 012 01/02/24;x;y\r\nRZ0001;"), "Rev 012 01/02/24");
+        QCOMPARE(ListeReferences::revision(u""), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestListeReferences)
+#include "tst_listereferences.moc"
