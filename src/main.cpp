@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogues.h"
 #include "platform/InstanceUnique.h"
+#include "platform/LinePrinterQt.h"
 #include "platform/SettingsStore.h"
 #include "shell/Reglages.h"
 #include "shell/Version.h"
@@ -83,11 +84,13 @@ int main(int argc, char* argv[])
     SettingsStore store;
     Reglages reglages(store);
     SystemClock horloge;
+    LinePrinterQt imprimante;
     int codeFin = 0;
-    Main fenetre(Services{reglages, dialogues, horloge, repertoire, [&codeFin](int code) {
-                              codeFin = code;
-                              QCoreApplication::exit(code);
-                          }});
+    Main fenetre(
+        Services{reglages, dialogues, horloge, imprimante, repertoire, [&codeFin](int code) {
+                     codeFin = code;
+                     QCoreApplication::exit(code);
+                 }});
     if (!fenetre.demarre())
         return codeFin;
     const int code = QApplication::exec();

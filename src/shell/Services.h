@@ -3,6 +3,7 @@
 #include "Reglages.h"
 #include "platform/Clock.h"
 #include "platform/Dialogues.h"
+#include "platform/LinePrinter.h"
 
 #include <QString>
 #include <functional>
@@ -14,6 +15,7 @@ struct Services
     Reglages& reglages;
     Dialogues& dialogues;
     const Clock& horloge;
+    LinePrinter& imprimante;
     QString repertoire;                    // where every data file lives
     std::function<void(int)> finProgramme; // ends the program with an exit code
 };

@@ -23,8 +23,8 @@ QString Environnement::cheminLog(const QString& indicatif) const
 
 Services Environnement::services()
 {
-    return Services{reglages, dialogues, horloge, repertoire(),
-                    [this](int code) { codeFin = code; }};
+    return Services{reglages,    dialogues,    horloge,
+                    *imprimante, repertoire(), [this](int code) { codeFin = code; }};
 }
 
 void Environnement::ecris(const QString& nom, const QByteArray& octets) const

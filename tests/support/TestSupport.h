@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Dialogues.h"
+#include "platform/LinePrinter.h"
 #include "platform/SettingsStore.h"
 #include "shell/Reglages.h"
 #include "shell/Services.h"
@@ -25,6 +26,22 @@ public:
 
     QStringList textes;   // every text shown, in order
     QList<bool> reponses; // answers to the next questions; "No" once exhausted
+};
+
+// A printer that prints nothing: it keeps the lines it was given and answers as told.
+class ImprimanteScriptee final : public LinePrinter
+{
+public:
+    Resultat imprime(QWidget*, const QString& document, const QStringList& aImprimer) override
+    {
+        documents.append(document);
+        if (reponse.issue == Issue::Imprime)
+            lignes = aImprimer;
+        return reponse;
+    }
+    QStringList documents;
+    QStringList lignes; // the lines of the last job printed
+    Resultat reponse;
 };
 
 // A clock standing at a chosen instant; local time follows the process's time zone.
@@ -60,7 +77,9 @@ public:
     Reglages reglages;
     DialoguesScriptes dialogues;
     HorlogeFixe horloge;
-    std::optional<int> codeFin; // set when the program asked to end
+    ImprimanteScriptee imprimanteScriptee;
+    LinePrinter* imprimante = &imprimanteScriptee; // a test may hand in the real one
+    std::optional<int> codeFin;                    // set when the program asked to end
 };
 
 // Path of a file of tests/data.
