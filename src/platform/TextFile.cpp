@@ -167,6 +167,12 @@ void AtomicRewrite::writeLine(QStringView line)
         m_failed = true;
 }
 
+void AtomicRewrite::writeBytes(const QByteArray& bytes)
+{
+    if (!m_failed && m_file.write(bytes) != bytes.size())
+        m_failed = true;
+}
+
 WriteResult AtomicRewrite::commit()
 {
     WriteResult result;

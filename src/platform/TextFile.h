@@ -86,6 +86,8 @@ public:
 
     [[nodiscard]] bool open();
     void writeLine(QStringView line);
+    // Bytes as they are, no line end added (to put back a file read earlier).
+    void writeBytes(const QByteArray& bytes);
     [[nodiscard]] WriteResult commit();
 
 private:

@@ -14,6 +14,7 @@ class QLineEdit;
 class ListeQso;
 class QPushButton;
 class QTimer;
+class SaisieQso;
 class Station;
 class TraductionsQt;
 
@@ -39,6 +40,8 @@ public:
     // Lists the station's log afresh. Returns false when the program is ending (missing log and
     // the recovery window closed, or another read error).
     bool Charge_Log();
+    // Lists the log afresh and selects its last QSO, as after every rewrite of the log.
+    bool rechargeLog();
 
     void Reinitialise_Saisie();
 
@@ -70,15 +73,18 @@ private:
     void Mnu_Apropos_Click();
     void Mnu_Historique_Click();
     void Mnu_Station_Click();
-    void Liste_TKVL_Click();
+    void cocheSeparateur(bool automatique);
+    void appliqueSeparateur(bool automatique);
     void selectionneIndex(QComboBox* liste, int index);
     void selectionneDerniereLigne();
 
     Services m_services;
     EtatProgramme m_etat;
     bool m_termine = false;
+    bool m_reglagesNonEcrits = false;
     std::unique_ptr<TraductionsQt> m_traductionsQt;
     QPointer<Station> m_station;
+    SaisieQso* m_saisie = nullptr;
 
     // Controls the logic works with; every one carries its objectName.
     QLabel* I_Station = nullptr;
