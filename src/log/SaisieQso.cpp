@@ -111,6 +111,11 @@ void SaisieQso::ouvre(QWidget* champ)
     champ->setEnabled(true);
     couleur(champ, Plateforme::Couleur_Saisie);
     champ->setFocus();
+    // A field that opens with a proposed value (mode, reports) takes what is typed instead.
+    if (champ == c.Mode_A)
+        c.Mode_A->lineEdit()->selectAll();
+    else if (champ == c.RST_A || champ == c.RSTE_A)
+        static_cast<QLineEdit*>(champ)->selectAll();
 }
 
 bool SaisieQso::tempsReel() const
