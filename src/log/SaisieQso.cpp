@@ -111,10 +111,11 @@ void SaisieQso::ouvre(QWidget* champ)
     champ->setEnabled(true);
     couleur(champ, Plateforme::Couleur_Saisie);
     champ->setFocus();
-    // A field that opens with a proposed value (mode, reports) takes what is typed instead.
+    // A field that opens with a proposed value (a remembered first name and departement, the
+    // mode, the reports) takes what is typed instead; Enter keeps the proposal.
     if (champ == c.Mode_A)
         c.Mode_A->lineEdit()->selectAll();
-    else if (champ == c.RST_A || champ == c.RSTE_A)
+    else if (champ == c.Prenom_A || champ == c.Dpt_A || champ == c.RST_A || champ == c.RSTE_A)
         static_cast<QLineEdit*>(champ)->selectAll();
 }
 
@@ -288,10 +289,10 @@ int SaisieQso::toucheMode(int code)
             refuse(*refus);
             return code;
         }
-        complete(c.Mode_A, c.RST_A);
         const QString rst = mode == u"CW" ? QStringLiteral("599") : QStringLiteral("59");
         c.RST_A->setText(rst);
         c.RSTE_A->setText(rst);
+        complete(c.Mode_A, c.RST_A);
     }
     if (!m_etat.Mode_Edition)
         m_services.reglages.setModeUtilise(m_etat.Indicatif_Station, index);
