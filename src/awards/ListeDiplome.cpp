@@ -207,12 +207,9 @@ QString messageNonEnregistre(const QString& langue, const QString& nomFichier,
     return texte.isNull() ? texte : texte + nomFichier + QStringLiteral("\r\n") + raison;
 }
 
-QString messageNonImprime(const QString& langue, const QString& raison)
+QString messageNonImprime(const QString& langue)
 {
-    const QString texte = traduit(langue, kNonImprime);
-    if (texte.isNull() || raison.isEmpty())
-        return texte;
-    return texte + QStringLiteral("\r\n") + raison;
+    return traduit(langue, kNonImprime);
 }
 
 QString messageLogIllisible(const QString& langue, int numeroErreur)

@@ -58,7 +58,7 @@ struct Lecture
 [[nodiscard]] QString messageEnregistre(const QString& langue, const QString& nomFichier);
 [[nodiscard]] QString messageNonEnregistre(const QString& langue, const QString& nomFichier,
                                            const QString& raison);
-[[nodiscard]] QString messageNonImprime(const QString& langue, const QString& raison);
+[[nodiscard]] QString messageNonImprime(const QString& langue);
 [[nodiscard]] QString messageLogIllisible(const QString& langue, int numeroErreur);
 
 } // namespace ListeDiplome

@@ -170,7 +170,7 @@ void Liste_Dip_TKVL::Imprimer_Click()
         this, ListeDiplome::titre(langue, m_etat.Niveau_Diplome),
         ListeDiplome::lignesImpression(langue, m_etat.Indicatif_Station, m_etat.Niveau_Diplome,
                                        m_items, jour));
+    // Cancel prints nothing and says nothing.
     if (resultat.issue == LinePrinter::Issue::Impossible)
-        montreMessage(m_services.dialogues, this,
-                      ListeDiplome::messageNonImprime(langue, resultat.message));
+        montreMessage(m_services.dialogues, this, ListeDiplome::messageNonImprime(langue));
 }
