@@ -104,7 +104,8 @@ QString item(QStringView ligneQso)
     QString resultat;
     resultat.reserve(LongueurItem);
     for (const Morceau& m : kMorceaux) {
-        resultat.append(QString(m.blancs, u' '));
+        for (int i = 0; i < m.blancs; ++i)
+            resultat.append(u' ');
         if (m.debut < ligneQso.size())
             resultat.append(ligneQso.mid(m.debut, m.largeur));
     }
