@@ -4,6 +4,8 @@
 #include "Indicatif.h"
 #include "Station.h"
 #include "Version.h"
+#include "awards/Diplome.h"
+#include "awards/Diplome_TKVL.h"
 #include "languages/TextesMain.h"
 #include "languages/TraductionsQt.h"
 #include "log/FichierLog.h"
@@ -80,10 +82,20 @@ void Main::connecteEvenements()
     connect(Mnu_Station, &QAction::triggered, this, &Main::Mnu_Station_Click);
     connect(Mnu_Apropos, &QAction::triggered, this, &Main::Mnu_Apropos_Click);
     connect(Mnu_Historique, &QAction::triggered, this, &Main::Mnu_Historique_Click);
+    connect(findChild<QAction*>(QStringLiteral("Mnu_Dip_Obtenu")), &QAction::triggered, this,
+            [this] {
+                QStringList items;
+                for (int i = 0; i < Liste_TKVL->count(); ++i)
+                    items.append(Liste_TKVL->texte(i));
+                Diplome_TKVL::montre(m_etat, m_services, items, this);
+            });
+    connect(findChild<QAction*>(QStringLiteral("Mnu_Diplome_TKVL")), &QAction::triggered, this,
+            [this] { Diplome::montre(m_etat.Langue, this); });
+
 
     // Windows and actions that arrive with their own features.
-    const char* aVenir[] = {"Mnu_Adif",    "Mnu_L_Contacte",   "Mnu_Maj_TKVL",  "Mnu_Maj_Nom_TKVL",
-                            "Mnu_Cluster", "Mnu_Diplome_TKVL", "Mnu_Dip_Obtenu"};
+    const char* aVenir[] = {"Mnu_Adif", "Mnu_L_Contacte", "Mnu_Maj_TKVL", "Mnu_Maj_Nom_TKVL",
+                            "Mnu_Cluster"};
     for (const char* nom : aVenir)
         findChild<QAction*>(QLatin1String(nom))->setEnabled(false);
     for (QPushButton* bouton : {Rechercher, Detail_Ref})
