@@ -4,7 +4,6 @@
 #include "platform/TextFile.h"
 
 #include <QFileInfo>
-#include <functional>
 
 namespace EcrituresLog {
 
@@ -29,7 +28,16 @@ QString raisonLecture(TextFile::FileError erreur)
     }
 }
 
-// Reads the log, lets `transforme` build the new lines from the old ones, and writes them.
+// The line at `numero` is still the one listed as `itemAttendu`.
+bool ligneAttendue(const QStringList& lignes, int numero, const QString& itemAttendu)
+{
+    if (numero < 1 || numero > lignes.size())
+        return false;
+    return LigneQso::ligneListe(numero, lignes[numero - 1]) == itemAttendu;
+}
+
+} // namespace
+
 Resultat reecrit(const QString& cheminLog, const QString& nomTemporaire,
                  const std::function<bool(QStringList&)>& transforme)
 {
@@ -58,16 +66,6 @@ Resultat reecrit(const QString& cheminLog, const QString& nomTemporaire,
     }
     return resultat;
 }
-
-// The line at `numero` is still the one listed as `itemAttendu`.
-bool ligneAttendue(const QStringList& lignes, int numero, const QString& itemAttendu)
-{
-    if (numero < 1 || numero > lignes.size())
-        return false;
-    return LigneQso::ligneListe(numero, lignes[numero - 1]) == itemAttendu;
-}
-
-} // namespace
 
 Resultat Ajoute_Ligne_Log(const QString& cheminLog, const QString& ligne)
 {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // The writers of the log. Each reads the whole log, builds the new content in its temporary
@@ -27,6 +28,12 @@ struct Resultat
     QStringList lignes; // the log as written, when it was
     [[nodiscard]] bool ok() const { return echec == Echec::Aucun; }
 };
+
+// The one way the log is rewritten: reads every line, lets `transforme` change them (false:
+// the log is left as it is, reported as LigneChangee), writes them through the temporary file
+// of that name in the log's folder.
+[[nodiscard]] Resultat reecrit(const QString& cheminLog, const QString& nomTemporaire,
+                               const std::function<bool(QStringList&)>& transforme);
 
 // Adds a QSO after the last line.
 [[nodiscard]] Resultat Ajoute_Ligne_Log(const QString& cheminLog, const QString& ligne);
