@@ -172,4 +172,31 @@ QString ligneChangee(const QString& langue)
                     "nada."});
 }
 
+QString confirmeAnnulation(const QString& langue)
+{
+    return traduit(langue, {"Voulez vous annuler la dernière modification du log ?",
+                            "Vuoi annullare l'ultima modifica del log?",
+                            "¿Quiere deshacer la última modificación del registro?"});
+}
+
+QString confirmeRetablissement(const QString& langue)
+{
+    return traduit(langue, {"Voulez vous rétablir la modification annulée ?",
+                            "Vuoi ripristinare la modifica annullata?",
+                            "¿Quiere rehacer la modificación deshecha?"});
+}
+
+QString rienAAnnuler(const QString& langue)
+{
+    return traduit(langue, {"Aucune modification du log à annuler.",
+                            "Nessuna modifica del log da annullare.",
+                            "No hay ninguna modificación del registro que deshacer."});
+}
+
+QString rienARetablir(const QString& langue)
+{
+    return traduit(langue, {"Aucune modification à rétablir.", "Nessuna modifica da ripristinare.",
+                            "No hay ninguna modificación que rehacer."});
+}
+
 } // namespace TextesSaisie

@@ -31,4 +31,10 @@ namespace TextesSaisie {
 // The QSO chosen for an edit or a deletion is no longer in the log as it was listed.
 [[nodiscard]] QString ligneChangee(const QString& langue);
 
+// Undo and redo of the last changes of the log.
+[[nodiscard]] QString confirmeAnnulation(const QString& langue);
+[[nodiscard]] QString confirmeRetablissement(const QString& langue);
+[[nodiscard]] QString rienAAnnuler(const QString& langue);
+[[nodiscard]] QString rienARetablir(const QString& langue);
+
 } // namespace TextesSaisie

@@ -1,6 +1,7 @@
 #include "EcrituresLog.h"
 
 #include "LigneQso.h"
+#include "Sauvegardes.h"
 #include "platform/TextFile.h"
 
 #include <QFileInfo>
@@ -56,6 +57,8 @@ Resultat reecrit(const QString& cheminLog, const QString& nomTemporaire,
         resultat.lignes.clear();
         return resultat;
     }
+    // The version replaced is kept for "undo"; a log that cannot be kept is still written.
+    (void)Sauvegardes::conserve(cheminLog);
     const QString chemin = temporaire(cheminLog, nomTemporaire);
     const TextFile::WriteResult ecriture = TextFile::rewrite(cheminLog, chemin, resultat.lignes);
     if (!ecriture.ok) {

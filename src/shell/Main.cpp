@@ -7,11 +7,13 @@
 #include "awards/Diplome.h"
 #include "awards/Diplome_TKVL.h"
 #include "languages/TextesMain.h"
+#include "languages/TextesSaisie.h"
 #include "languages/TraductionsQt.h"
 #include "log/FichierLog.h"
 #include "log/LigneQso.h"
 #include "log/ListeQso.h"
 #include "log/SaisieQso.h"
+#include "log/Sauvegardes.h"
 #include "platform/Plateforme.h"
 
 #include <QAction>
@@ -72,6 +74,8 @@ void Main::connecteEvenements()
 {
     connect(Timer1, &QTimer::timeout, this, &Main::Timer1_Timer);
     connect(Mnu_Quitter, &QAction::triggered, this, [this] { termineProgramme(0); });
+    connect(Mnu_Annuler, &QAction::triggered, this, [this] { Mnu_Annuler_Click(false); });
+    connect(Mnu_Retablir, &QAction::triggered, this, [this] { Mnu_Annuler_Click(true); });
     connect(Mnu_Date_Auto, &QAction::triggered, this, &Main::Mnu_Date_Auto_Click);
     connect(Mnu_Date_Man, &QAction::triggered, this, &Main::Mnu_Date_Man_Click);
     connect(Mnu_Sep_Oui, &QAction::triggered, this, [this] { appliqueSeparateur(true); });
@@ -91,7 +95,6 @@ void Main::connecteEvenements()
             });
     connect(findChild<QAction*>(QStringLiteral("Mnu_Diplome_TKVL")), &QAction::triggered, this,
             [this] { Diplome::montre(m_etat.Langue, this); });
-
 
     // Windows and actions that arrive with their own features.
     const char* aVenir[] = {"Mnu_Adif", "Mnu_L_Contacte", "Mnu_Maj_TKVL", "Mnu_Maj_Nom_TKVL",
@@ -154,6 +157,7 @@ bool Main::demarre()
 
     if (m_etat.Indicatif_Station != Reglages::IndicatifPremiereInstallation && !Charge_Log())
         return false;
+    copieDuJour();
 
     selectionneDerniereLigne();
     reglages.setRevision(m_etat.Indicatif_Station, m_etat.Version);
@@ -208,7 +212,16 @@ void Main::stationChangee()
     selectionneIndex(Bande_A, reglages.bandeUtilisee(m_etat.Indicatif_Station));
     selectionneIndex(Mode_A, reglages.modeUtilise(m_etat.Indicatif_Station));
     cocheSeparateur(reglages.separateurAuto(m_etat.Indicatif_Station));
-    Charge_Log();
+    if (Charge_Log())
+        copieDuJour();
+}
+
+void Main::copieDuJour()
+{
+    // Once a day a whole copy of the log goes aside; a copy that fails must not stop the work.
+    (void)Sauvegardes::copieDuJour(
+        FichierLog::chemin(m_services.repertoire, m_etat.Indicatif_Station),
+        m_services.horloge.nowLocal().date());
 }
 
 void Main::Reinitialise_Saisie()
@@ -268,6 +281,30 @@ void Main::Mnu_Date_Man_Click()
 {
     appliqueModeDate(QStringLiteral("Non"));
     m_services.reglages.setDateAuto(m_etat.Indicatif_Station, false);
+}
+
+void Main::Mnu_Annuler_Click(bool retablir)
+{
+    const QString log = FichierLog::chemin(m_services.repertoire, m_etat.Indicatif_Station);
+    const QString& langue = m_etat.Langue;
+    auto montre = [this](const QString& texte) {
+        if (!texte.isNull())
+            m_services.dialogues.message(this, texte);
+    };
+    if (retablir ? !Sauvegardes::peutRetablir(log) : !Sauvegardes::peutAnnuler(log)) {
+        montre(retablir ? TextesSaisie::rienARetablir(langue) : TextesSaisie::rienAAnnuler(langue));
+        return;
+    }
+    const QString question = retablir ? TextesSaisie::confirmeRetablissement(langue)
+                                      : TextesSaisie::confirmeAnnulation(langue);
+    if (question.isNull() || !m_services.dialogues.question(this, question))
+        return;
+    const TextFile::WriteResult resultat =
+        retablir ? Sauvegardes::retablit(log) : Sauvegardes::annule(log);
+    if (!resultat.ok)
+        montre(TextesSaisie::ecritureImpossible(langue, log, resultat.message));
+    if (rechargeLog())
+        Reinitialise_Saisie();
 }
 
 void Main::Mnu_Apropos_Click()

@@ -70,9 +70,12 @@ private:
     void appliqueModeDate(const QString& valeur);
     void Mnu_Date_Auto_Click();
     void Mnu_Date_Man_Click();
+    // Brings back the log before its last change, or the change an undo took away.
+    void Mnu_Annuler_Click(bool retablir);
     void Mnu_Apropos_Click();
     void Mnu_Historique_Click();
     void Mnu_Station_Click();
+    void copieDuJour();
     void cocheSeparateur(bool automatique);
     void appliqueSeparateur(bool automatique);
     void selectionneIndex(QComboBox* liste, int index);
@@ -116,6 +119,8 @@ private:
     QTimer* Timer1 = nullptr;
 
     QAction* Mnu_Quitter = nullptr;
+    QAction* Mnu_Annuler = nullptr;
+    QAction* Mnu_Retablir = nullptr;
     QAction* Mnu_Date_Auto = nullptr;
     QAction* Mnu_Date_Man = nullptr;
     QAction* Mnu_Sep_Oui = nullptr;

@@ -252,6 +252,14 @@ void Main::construitMenus()
     Mnu_Fichier->addAction(Mnu_Quitter);
     barre->addMenu(Mnu_Fichier);
 
+    QMenu* Mnu_Edition = menu("Mnu_Edition", this);
+    Mnu_Annuler = action("Mnu_Annuler", this);
+    Mnu_Annuler->setShortcut(QKeySequence::Undo);
+    Mnu_Retablir = action("Mnu_Retablir", this);
+    Mnu_Retablir->setShortcut(QKeySequence::Redo);
+    Mnu_Edition->addActions({Mnu_Annuler, Mnu_Retablir});
+    barre->addMenu(Mnu_Edition);
+
     QMenu* Mnu_Option = menu("Mnu_Option", this);
     QMenu* Mnu_Date = menu("Mnu_Date", Mnu_Option);
     Mnu_Date_Auto = action("Mnu_Date_Auto", this, true);
