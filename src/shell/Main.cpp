@@ -10,6 +10,9 @@
 #include "log/LigneQso.h"
 #include "log/ListeQso.h"
 #include "platform/Plateforme.h"
+#include "reports/Aff_Contacte.h"
+#include "reports/ExportAdif.h"
+#include "reports/Recherche_Indicatif.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -37,6 +40,18 @@ const QString kMessagePremiereInstallation =
 QString rogne(QStringView texte)
 {
     return texte.trimmed().toString();
+}
+
+// Shows a window that stays beside the main one, building it on first use.
+template <typename F> void montre(QPointer<QWidget>& fenetre, F construit)
+{
+    if (!fenetre) {
+        fenetre = construit();
+        fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    fenetre->show();
+    fenetre->raise();
+    fenetre->activateWindow();
 }
 
 } // namespace
@@ -77,12 +92,21 @@ void Main::connecteEvenements()
     connect(Liste_TKVL, &ListeQso::currentRowChanged, this, &Main::Liste_TKVL_Click);
     connect(Liste_TKVL, &ListeQso::itemClicked, this, &Main::Liste_TKVL_Click);
 
+    connect(findChild<QAction*>(QStringLiteral("Mnu_Adif")), &QAction::triggered, this,
+            &Main::Mnu_Adif_Click);
+    connect(findChild<QAction*>(QStringLiteral("Mnu_L_Contacte")), &QAction::triggered, this,
+            &Main::Mnu_L_Contacte_Click);
+    auto* Mnu_Cluster = findChild<QAction*>(QStringLiteral("Mnu_Cluster"));
+    connect(Mnu_Cluster, &QAction::triggered, this, &Main::Mnu_Cluster_Click);
+    Mnu_Cluster->setEnabled(bool(m_services.fenetreCluster));
+    connect(Rechercher, &QPushButton::clicked, this, &Main::Rechercher_Click);
+
     // Windows and actions that arrive with their own features.
-    const char* aVenir[] = {"Mnu_Adif",    "Mnu_L_Contacte",   "Mnu_Maj_TKVL",  "Mnu_Maj_Nom_TKVL",
-                            "Mnu_Cluster", "Mnu_Diplome_TKVL", "Mnu_Dip_Obtenu"};
+    const char* aVenir[] = {"Mnu_Maj_TKVL", "Mnu_Maj_Nom_TKVL", "Mnu_Diplome_TKVL",
+                            "Mnu_Dip_Obtenu"};
     for (const char* nom : aVenir)
         findChild<QAction*>(QLatin1String(nom))->setEnabled(false);
-    for (QPushButton* bouton : {Ajout_QSO, Annule_Saisie, Rechercher, Detail_Ref})
+    for (QPushButton* bouton : {Ajout_QSO, Annule_Saisie, Detail_Ref})
         bouton->setEnabled(false);
 }
 
@@ -311,6 +335,46 @@ void Main::Mnu_Station_Click()
     m_station->show();
     m_station->raise();
     m_station->activateWindow();
+}
+
+void Main::Mnu_Adif_Click()
+{
+    const QString message = ExportAdif::exporte(m_services.repertoire, m_etat.Indicatif_Station,
+                                                m_etat.Langue, m_etat.Version)
+                                .message;
+    if (!message.isNull())
+        m_services.dialogues.message(this, message);
+}
+
+void Main::Mnu_L_Contacte_Click()
+{
+    montre(m_affContacte, [this] { return new Aff_Contacte(m_etat, m_services, this); });
+}
+
+void Main::Rechercher_Click()
+{
+    montre(m_recherche, [this] {
+        return new Recherche_Indicatif(
+            m_etat, m_services, *Liste_TKVL, [this](int index) { selectionneQso(index); }, this);
+    });
+    m_recherche->findChild<QLineEdit*>(QStringLiteral("Indica"))->setFocus();
+}
+
+void Main::Mnu_Cluster_Click()
+{
+    if (m_services.fenetreCluster)
+        montre(m_cluster, [this] { return m_services.fenetreCluster(m_etat, m_services, this); });
+}
+
+void Main::selectionneQso(int index)
+{
+    if (index < 0 || index >= Liste_TKVL->count())
+        return;
+    // Selecting the row already current raises no change: run the click all the same.
+    if (Liste_TKVL->currentRow() == index)
+        Liste_TKVL_Click();
+    else
+        Liste_TKVL->setCurrentRow(index);
 }
 
 void Main::cocheLangue(const QString& langue)

@@ -52,6 +52,9 @@ public:
     // Ends the program at once, as "Quitter ZEP_TKVL" does.
     void termineProgramme(int code = 0);
 
+    // Selects a QSO of the log list with the effects of a click on it.
+    void selectionneQso(int index);
+
 protected:
     void closeEvent(QCloseEvent* evenement) override;
 
@@ -72,6 +75,10 @@ private:
     void Mnu_Station_Click();
     void Liste_TKVL_Click();
     void selectionneIndex(QComboBox* liste, int index);
+    void Mnu_Adif_Click();
+    void Mnu_L_Contacte_Click();
+    void Mnu_Cluster_Click();
+    void Rechercher_Click();
     void selectionneDerniereLigne();
 
     Services m_services;
@@ -79,6 +86,9 @@ private:
     bool m_termine = false;
     std::unique_ptr<TraductionsQt> m_traductionsQt;
     QPointer<Station> m_station;
+    QPointer<QWidget> m_affContacte;
+    QPointer<QWidget> m_recherche;
+    QPointer<QWidget> m_cluster;
 
     // Controls the logic works with; every one carries its objectName.
     QLabel* I_Station = nullptr;

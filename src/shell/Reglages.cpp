@@ -12,6 +12,7 @@ const QString kLangue = QStringLiteral("Language");
 const QString kRevision = QStringLiteral("Revision");
 const QString kRevisionListe = QStringLiteral("Revision_Liste_TKVL");
 const QString kBandeCluster = QStringLiteral("bande Cluster");
+const QString kServeurCluster = QStringLiteral("Serveur Cluster");
 } // namespace
 
 QString Reglages::indicatifStation() const
@@ -105,4 +106,10 @@ QString Reglages::bandeCluster(const QString& indicatif) const
 void Reglages::setBandeCluster(const QString& indicatif, const QString& bande)
 {
     m_store.setValue(ApplicationCluster, sectionStation(indicatif), kBandeCluster, bande);
+}
+
+QString Reglages::serveurCluster() const
+{
+    return m_store.value(ApplicationCluster, SectionInstallation, kServeurCluster,
+                         ServeurClusterParDefaut);
 }
