@@ -15,14 +15,20 @@ namespace ExportAdif {
 
 namespace {
 
-void ajouteChamp(QString& record, QLatin1StringView nom, QStringView valeur)
+void ajouteChamp(QString& record, QLatin1StringView nom, QStringView valeur, bool premier = false)
 {
-    if (!record.isEmpty())
+    if (!premier)
         record += u' ';
     record += u'<';
     record += nom;
     record += u':';
-    record += QString::number(valeur.size());
+    // Values are short: their length is written without building a number text.
+    char16_t chiffres[20];
+    int n = 0;
+    for (qsizetype reste = valeur.size(); n == 0 || reste > 0; reste /= 10)
+        chiffres[n++] = char16_t(u'0' + reste % 10);
+    while (n > 0)
+        record += QChar(chiffres[--n]);
     record += u'>';
     record += valeur;
 }
@@ -83,28 +89,39 @@ QString bande(QStringView libelle)
     return {};
 }
 
-std::optional<QString> ADIF_SP(QStringView ligne)
+namespace {
+
+// Appends the record of a log line to the text; false, with nothing appended, for a blank line.
+bool ajouteRecord(QString& sortie, QStringView ligne)
 {
     if (ligne.trimmed().isEmpty())
-        return std::nullopt;
+        return false;
     using namespace LigneQso;
     const auto rogne = [ligne](Champ c) { return champ(ligne, c).trimmed(); };
-    QString record;
-    record.reserve(ligne.size() + 160);
-    ajouteChamp(record, QLatin1StringView("CALL"), rogne(LigneQso::Indicatif));
-    ajouteChamp(record, QLatin1StringView("STATE"), rogne(Departement));
-    ajouteChamp(record, QLatin1StringView("NAME"), rogne(Prenom));
-    ajouteChamp(record, QLatin1StringView("SIG"), rogne(Reference));
-    ajouteChamp(record, QLatin1StringView("QSO_DATE"), dateAdif(rogne(Date)));
-    ajouteChamp(record, QLatin1StringView("TIME_ON"), heureAdif(rogne(Heure)));
-    ajouteChamp(record, QLatin1StringView("MODE"), rogne(Mode));
-    ajouteChamp(record, QLatin1StringView("BAND"), bande(rogne(Bande)));
-    ajouteChamp(record, QLatin1StringView("RST_RCVD"), rogne(RstRecu));
-    ajouteChamp(record, QLatin1StringView("RST_SENT"), rogne(RstEnvoye));
-    ajouteChamp(record, QLatin1StringView("SIG_INFO"), rogne(NomEglise));
-    ajouteChamp(record, QLatin1StringView("QSL_RCVD"),
+    ajouteChamp(sortie, QLatin1StringView("CALL"), rogne(LigneQso::Indicatif), true);
+    ajouteChamp(sortie, QLatin1StringView("STATE"), rogne(Departement));
+    ajouteChamp(sortie, QLatin1StringView("NAME"), rogne(Prenom));
+    ajouteChamp(sortie, QLatin1StringView("SIG"), rogne(Reference));
+    ajouteChamp(sortie, QLatin1StringView("QSO_DATE"), dateAdif(rogne(Date)));
+    ajouteChamp(sortie, QLatin1StringView("TIME_ON"), heureAdif(rogne(Heure)));
+    ajouteChamp(sortie, QLatin1StringView("MODE"), rogne(Mode));
+    ajouteChamp(sortie, QLatin1StringView("BAND"), bande(rogne(Bande)));
+    ajouteChamp(sortie, QLatin1StringView("RST_RCVD"), rogne(RstRecu));
+    ajouteChamp(sortie, QLatin1StringView("RST_SENT"), rogne(RstEnvoye));
+    ajouteChamp(sortie, QLatin1StringView("SIG_INFO"), rogne(NomEglise));
+    ajouteChamp(sortie, QLatin1StringView("QSL_RCVD"),
                 champ(ligne, Qsl) == u"*" ? QStringView(u"Y") : QStringView(u"N"));
-    record += QLatin1StringView("<eor>");
+    sortie += QLatin1StringView("<eor>");
+    return true;
+}
+
+} // namespace
+
+std::optional<QString> ADIF_SP(QStringView ligne)
+{
+    QString record;
+    if (!ajouteRecord(record, ligne))
+        return std::nullopt;
     return record;
 }
 
@@ -147,13 +164,32 @@ Resultat exporte(const QString& repertoire, const QString& indicatifStation, con
     const QString chemin = repertoire + u'/' + nom;
     TextFile::AtomicRewrite fichier(chemin, chemin + QStringLiteral(".tmp"));
     if (fichier.open()) {
+        // Lines go to the writer in blocks of a few hundred: one encoding pass per block, and a
+        // buffer that stays small enough to be reused.
+        constexpr qsizetype kBloc = 64 * 1024;
+        QString bloc;
+        bloc.reserve(kBloc + 1024);
+        const auto finLigne = [&] {
+            bloc += QLatin1StringView("\r\n");
+            if (bloc.size() < kBloc)
+                return;
+            bloc.chop(2); // the writer ends the block's last line
+            fichier.writeLine(bloc);
+            bloc.resize(0);
+        };
         for (const QString& ligne :
-             entete(langue, Indicatif::pourAffichage(indicatifStation), version))
-            fichier.writeLine(ligne);
-        TextFile::forEachLine(log.text, [&fichier](QStringView ligne) {
-            if (const std::optional<QString> record = ADIF_SP(ligne))
-                fichier.writeLine(*record);
+             entete(langue, Indicatif::pourAffichage(indicatifStation), version)) {
+            bloc += ligne;
+            finLigne();
+        }
+        TextFile::forEachLine(log.text, [&](QStringView ligne) {
+            if (ajouteRecord(bloc, ligne))
+                finLigne();
         });
+        if (!bloc.isEmpty()) {
+            bloc.chop(2);
+            fichier.writeLine(bloc);
+        }
     }
     const TextFile::WriteResult ecriture = fichier.commit();
     if (!ecriture.ok)
