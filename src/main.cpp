@@ -5,6 +5,7 @@
 #include "platform/InstanceUnique.h"
 #include "platform/LinePrinterQt.h"
 #include "platform/SettingsStore.h"
+#include "reports/Cluster.h"
 #include "shell/Reglages.h"
 #include "shell/Version.h"
 
@@ -75,6 +76,7 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    Cluster::preparePlateforme();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZEP_TKVL"));
     QApplication::setApplicationVersion(Version.trimmed());
@@ -103,11 +105,14 @@ int main(int argc, char* argv[])
     SystemClock horloge;
     LinePrinterQt imprimante;
     int codeFin = 0;
-    Main fenetre(
-        Services{reglages, dialogues, horloge, imprimante, repertoire, [&codeFin](int code) {
-                     codeFin = code;
-                     QCoreApplication::exit(code);
-                 }});
+    Services services{reglages, dialogues, horloge, imprimante, repertoire, [&codeFin](int code) {
+                          codeFin = code;
+                          QCoreApplication::exit(code);
+                      }};
+    services.fenetreCluster = [](EtatProgramme& etat, Services& s, QWidget* parent) -> QWidget* {
+        return new Cluster(etat, s, parent);
+    };
+    Main fenetre(services);
     if (!fenetre.demarre())
         return codeFin;
     const int code = QApplication::exec();

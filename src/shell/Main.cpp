@@ -15,6 +15,9 @@
 #include "log/SaisieQso.h"
 #include "log/Sauvegardes.h"
 #include "platform/Plateforme.h"
+#include "reports/Aff_Contacte.h"
+#include "reports/ExportAdif.h"
+#include "reports/Recherche_Indicatif.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -38,6 +41,18 @@ const QString kMessagePremiereInstallation =
                    "Per farlo nella barra dei menu vai su 'Stazione'\r\n\r\n"
                    "Primera instalación, debe ingresar su indicativo\r\n"
                    "Para eso en la barra de menú vaya a 'Estación'.");
+
+// Shows a window that stays beside the main one, building it on first use.
+template <typename F> void montre(QPointer<QWidget>& fenetre, F construit)
+{
+    if (!fenetre) {
+        fenetre = construit();
+        fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    fenetre->show();
+    fenetre->raise();
+    fenetre->activateWindow();
+}
 
 } // namespace
 
@@ -96,12 +111,20 @@ void Main::connecteEvenements()
     connect(findChild<QAction*>(QStringLiteral("Mnu_Diplome_TKVL")), &QAction::triggered, this,
             [this] { Diplome::montre(m_etat.Langue, this); });
 
+    connect(findChild<QAction*>(QStringLiteral("Mnu_Adif")), &QAction::triggered, this,
+            &Main::Mnu_Adif_Click);
+    connect(findChild<QAction*>(QStringLiteral("Mnu_L_Contacte")), &QAction::triggered, this,
+            &Main::Mnu_L_Contacte_Click);
+    auto* Mnu_Cluster = findChild<QAction*>(QStringLiteral("Mnu_Cluster"));
+    connect(Mnu_Cluster, &QAction::triggered, this, &Main::Mnu_Cluster_Click);
+    Mnu_Cluster->setEnabled(bool(m_services.fenetreCluster));
+    connect(Rechercher, &QPushButton::clicked, this, &Main::Rechercher_Click);
+
     // Windows and actions that arrive with their own features.
-    const char* aVenir[] = {"Mnu_Adif", "Mnu_L_Contacte", "Mnu_Maj_TKVL", "Mnu_Maj_Nom_TKVL",
-                            "Mnu_Cluster"};
+    const char* aVenir[] = {"Mnu_Maj_TKVL", "Mnu_Maj_Nom_TKVL"};
     for (const char* nom : aVenir)
         findChild<QAction*>(QLatin1String(nom))->setEnabled(false);
-    for (QPushButton* bouton : {Rechercher, Detail_Ref})
+    for (QPushButton* bouton : {Detail_Ref})
         bouton->setEnabled(false);
 }
 
@@ -329,6 +352,46 @@ void Main::Mnu_Station_Click()
     m_station->show();
     m_station->raise();
     m_station->activateWindow();
+}
+
+void Main::Mnu_Adif_Click()
+{
+    const QString message = ExportAdif::exporte(m_services.repertoire, m_etat.Indicatif_Station,
+                                                m_etat.Langue, m_etat.Version)
+                                .message;
+    if (!message.isNull())
+        m_services.dialogues.message(this, message);
+}
+
+void Main::Mnu_L_Contacte_Click()
+{
+    montre(m_affContacte, [this] { return new Aff_Contacte(m_etat, m_services, this); });
+}
+
+void Main::Rechercher_Click()
+{
+    montre(m_recherche, [this] {
+        return new Recherche_Indicatif(
+            m_etat, m_services, *Liste_TKVL, [this](int index) { selectionneQso(index); }, this);
+    });
+    m_recherche->findChild<QLineEdit*>(QStringLiteral("Indica"))->setFocus();
+}
+
+void Main::Mnu_Cluster_Click()
+{
+    if (m_services.fenetreCluster)
+        montre(m_cluster, [this] { return m_services.fenetreCluster(m_etat, m_services, this); });
+}
+
+void Main::selectionneQso(int index)
+{
+    if (index < 0 || index >= Liste_TKVL->count())
+        return;
+    // Selecting the row already current raises no change: run the click all the same.
+    if (Liste_TKVL->currentRow() == index)
+        m_saisie->Liste_TKVL_Click();
+    else
+        Liste_TKVL->setCurrentRow(index);
 }
 
 void Main::cocheLangue(const QString& langue)

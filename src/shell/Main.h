@@ -55,6 +55,9 @@ public:
     // Ends the program at once, as "Quitter ZEP_TKVL" does.
     void termineProgramme(int code = 0);
 
+    // Selects a QSO of the log list with the effects of a click on it.
+    void selectionneQso(int index);
+
 protected:
     void closeEvent(QCloseEvent* evenement) override;
 
@@ -79,6 +82,10 @@ private:
     void cocheSeparateur(bool automatique);
     void appliqueSeparateur(bool automatique);
     void selectionneIndex(QComboBox* liste, int index);
+    void Mnu_Adif_Click();
+    void Mnu_L_Contacte_Click();
+    void Mnu_Cluster_Click();
+    void Rechercher_Click();
     void selectionneDerniereLigne();
 
     Services m_services;
@@ -88,6 +95,9 @@ private:
     std::unique_ptr<TraductionsQt> m_traductionsQt;
     QPointer<Station> m_station;
     SaisieQso* m_saisie = nullptr;
+    QPointer<QWidget> m_affContacte;
+    QPointer<QWidget> m_recherche;
+    QPointer<QWidget> m_cluster;
 
     // Controls the logic works with; every one carries its objectName.
     QLabel* I_Station = nullptr;

@@ -14,6 +14,7 @@ const QString kSeparateur = QStringLiteral("Separateur Auto");
 const QString kRevision = QStringLiteral("Revision");
 const QString kRevisionListe = QStringLiteral("Revision_Liste_TKVL");
 const QString kBandeCluster = QStringLiteral("bande Cluster");
+const QString kServeurCluster = QStringLiteral("Serveur Cluster");
 } // namespace
 
 void Reglages::setSurEchecEcriture(std::function<void(const QString&)> surEchec)
@@ -125,4 +126,10 @@ bool Reglages::separateurAuto(const QString& indicatif) const
 void Reglages::setSeparateurAuto(const QString& indicatif, bool automatique)
 {
     setStation(indicatif, kSeparateur, automatique ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QString Reglages::serveurCluster() const
+{
+    return m_store.value(ApplicationCluster, SectionInstallation, kServeurCluster,
+                         ServeurClusterParDefaut);
 }

@@ -47,6 +47,9 @@ public:
     void setRevisionListe(const QString& indicatif, const QString& revision);
     [[nodiscard]] QString bandeCluster(const QString& indicatif) const;
     void setBandeCluster(const QString& indicatif, const QString& bande);
+    // The base address of the DX-cluster web service, for every station.
+    static inline const QString ServeurClusterParDefaut = QStringLiteral("http://www.dxsummit.fi");
+    [[nodiscard]] QString serveurCluster() const;
 
 private:
     [[nodiscard]] QString station(const QString& indicatif, const QString& key,

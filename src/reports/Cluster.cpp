@@ -1,0 +1,140 @@
+#include "Cluster.h"
+
+#include "PagesCluster.h"
+#include "platform/Conversions.h"
+#include "platform/Plateforme.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <unistd.h>
+
+namespace {
+// Chromium's code for a load cut short by the next one.
+constexpr int kChargementInterrompu = -3;
+} // namespace
+
+void Cluster::preparePlateforme()
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (::geteuid() == 0) {
+        QByteArray options = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        if (!options.contains("--no-sandbox"))
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (options + " --no-sandbox").trimmed());
+    }
+}
+
+Cluster::Cluster(EtatProgramme& etat, Services& services, QWidget* parent)
+    : QDialog(parent), m_etat(etat), m_services(services),
+      m_serveur(services.reglages.serveurCluster())
+{
+    construit();
+    resize(900, 700);
+    Plateforme::centre(this);
+
+    Bande_CL->addItems(PagesCluster::bandes());
+    // -1 is a choice stored when none was made; anything else outside the list falls back to
+    // the first band.
+    const int index =
+        Conversions::valEntier(m_services.reglages.bandeCluster(m_etat.Indicatif_Station));
+    Bande_CL->setCurrentIndex(index >= -1 && index < Bande_CL->count() ? index : 0);
+    Affiche_Cluster();
+}
+
+void Cluster::construit()
+{
+    setObjectName(QStringLiteral("Cluster"));
+    setWindowTitle(QStringLiteral("Cluster"));
+    setModal(false);
+
+    auto* Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    const QString hote = QUrl(m_serveur).host();
+    auto* Label2 = new QLabel(
+        QStringLiteral("Cluster (%1)").arg(hote.isEmpty() ? m_serveur.trimmed() : hote), Frame1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    QFont gras = Label2->font();
+    gras.setBold(true);
+    Label2->setFont(gras);
+    auto* Label3 = new QLabel(QStringLiteral("Bande"), Frame1);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Bande_CL = new QComboBox(Frame1);
+    Bande_CL->setObjectName(QStringLiteral("Bande_CL"));
+    auto* Afficher = new QPushButton(QStringLiteral("Afficher"), Frame1);
+    Afficher->setObjectName(QStringLiteral("Afficher"));
+    auto* Label1 = new QLabel(QStringLiteral("Cluster remis a jour toutes les minutes"), Frame1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    auto* bandeau = new QGridLayout(Frame1);
+    bandeau->addWidget(Label2, 0, 0);
+    bandeau->addWidget(Label3, 0, 1);
+    bandeau->addWidget(Bande_CL, 0, 2);
+    bandeau->addWidget(Afficher, 0, 3);
+    bandeau->addWidget(Label1, 0, 4);
+    bandeau->setColumnStretch(4, 1);
+
+    WebBrowser1 = new QWebEngineView(this);
+    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(Frame1);
+    page->addWidget(WebBrowser1, 1);
+
+    // The window promises a page refreshed every minute: it reloads the page itself.
+    Rafraichissement = new QTimer(this);
+    Rafraichissement->setObjectName(QStringLiteral("Rafraichissement"));
+    Rafraichissement->setInterval(IntervalleRafraichissement);
+    connect(Rafraichissement, &QTimer::timeout, this, [this] {
+        if (m_adresse.isValid())
+            WebBrowser1->load(m_adresse);
+    });
+    Rafraichissement->start();
+
+    connect(Afficher, &QPushButton::clicked, this, &Cluster::Affiche_Cluster);
+    connect(WebBrowser1->page(), &QWebEnginePage::loadingChanged, this, &Cluster::chargement);
+}
+
+void Cluster::Affiche_Cluster()
+{
+    const int index = Bande_CL->currentIndex();
+    m_services.reglages.setBandeCluster(m_etat.Indicatif_Station, QString::number(index));
+    m_adresse = PagesCluster::adresse(m_serveur, index);
+    if (!m_adresse.isValid()) {
+        affichePageErreur(m_serveur,
+                          QStringLiteral("adresse invalide (réglage « Serveur Cluster »)"), false);
+        return;
+    }
+    WebBrowser1->load(m_adresse);
+    Rafraichissement->start(); // a full minute from now
+}
+
+void Cluster::chargement(const QWebEngineLoadingInfo& info)
+{
+    if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus || info.url() != m_adresse ||
+        info.errorCode() == kChargementInterrompu ||
+        info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain)
+        return;
+    affichePageErreur(m_adresse.toString(), info.errorString(), true);
+}
+
+void Cluster::affichePageErreur(const QString& adresse, const QString& erreur, bool nouvelEssai)
+{
+    const QString suite =
+        nouvelEssai ? QStringLiteral("<p>Nouvel essai dans une minute, ou avec « Afficher ».</p>")
+                    : QString();
+    // The address comes from a setting and the error from the network: both are escaped.
+    WebBrowser1->setHtml(
+        QStringLiteral("<!DOCTYPE html><html lang=\"fr\"><head><meta charset=\"utf-8\">"
+                       "<title>Cluster injoignable</title></head><body>"
+                       "<h3>Le cluster ne peut pas être affiché</h3>"
+                       "<p>Adresse : %1</p><p>Erreur : %2</p>"
+                       "%3</body></html>")
+            .arg(adresse.toHtmlEscaped(), erreur.toHtmlEscaped(), suite));
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "shell/EtatProgramme.h"
+#include "shell/Services.h"
+
+#include <QDialog>
+#include <QUrl>
+
+class QComboBox;
+class QLabel;
+class QTimer;
+class QWebEngineLoadingInfo;
+class QWebEngineView;
+
+// The DX-spot page of the cluster web service for the band chosen, reloaded every minute while
+// the window is open. The band chosen is kept per station.
+class Cluster final : public QDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Cluster)
+
+public:
+    Cluster(EtatProgramme& etat, Services& services, QWidget* parent = nullptr);
+
+    // What the web view needs before the application object exists: shared GL contexts, and
+    // no sandbox when running as root (Chromium refuses to start its sandbox then).
+    static void preparePlateforme();
+
+    void Affiche_Cluster();
+
+    // The address of the page shown (or being loaded); empty when the setting is no address.
+    [[nodiscard]] QUrl adresse() const { return m_adresse; }
+
+    static constexpr int IntervalleRafraichissement = 60 * 1000;
+
+private:
+    void construit();
+    void chargement(const QWebEngineLoadingInfo& info);
+    void affichePageErreur(const QString& adresse, const QString& erreur, bool nouvelEssai);
+
+    EtatProgramme& m_etat;
+    Services& m_services;
+    QString m_serveur;
+    QUrl m_adresse;
+    QComboBox* Bande_CL = nullptr;
+    QWebEngineView* WebBrowser1 = nullptr;
+    QTimer* Rafraichissement = nullptr;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The log in ADIF's tagged-text form: a header of free text closed by "<eoh>", then one record
+// per QSO, each on its own line and closed by "<eor>".
+namespace ExportAdif {
+
+// The record of one log line, from "<CALL:" to "<eor>": twelve fields in a fixed order, each
+// with its length. A blank line is no QSO and gives no record.
+[[nodiscard]] std::optional<QString> ADIF_SP(QStringView ligneQso);
+
+// The ADIF band of a band label of the log; empty for a label it does not know.
+[[nodiscard]] QString bande(QStringView libelle);
+
+// The six header lines; indicatif as the operator reads it.
+[[nodiscard]] QStringList entete(const QString& langue, const QString& indicatif,
+                                 const QString& version);
+
+// "<callsign>_TKVL.adi"
+[[nodiscard]] QString nomFichier(const QString& indicatifStation);
+
+struct Resultat
+{
+    bool ok = true;
+    QString message; // what the operator is told, in the interface language
+};
+
+// Reads the station's log and writes its ADIF file beside it, replacing an older one.
+[[nodiscard]] Resultat exporte(const QString& repertoire, const QString& indicatifStation,
+                               const QString& langue, const QString& version);
+
+} // namespace ExportAdif

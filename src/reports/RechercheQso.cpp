@@ -1,0 +1,105 @@
+#include "RechercheQso.h"
+
+#include "languages/Langue.h"
+#include "log/LigneQso.h"
+
+namespace RechercheQso {
+
+namespace {
+constexpr int kDebutDate = 50;   // list column 51
+constexpr int kDebutBande = 72;  // list column 73
+constexpr int kDebutRef = 42;    // list column 43
+constexpr int kDebutEglise = 91; // list column 92: church name, two blanks, QSL mark
+
+QStringView colonnes(QStringView texte, int debut, int largeur)
+{
+    if (debut >= texte.size())
+        return {};
+    return texte.mid(debut, std::min<qsizetype>(largeur, texte.size() - debut));
+}
+} // namespace
+
+QString ligneResultat(QStringView item, Mode mode)
+{
+    const QString blancs = QStringLiteral("  ");
+    QString ligne;
+    ligne.reserve(87);
+    ligne += colonnes(item, 0, 24);
+    ligne += blancs;
+    ligne += colonnes(item, kDebutDate, 8);
+    ligne += blancs;
+    ligne += colonnes(item, kDebutBande, mode == Mode::Indicatif ? 7 : 8);
+    ligne += blancs;
+    ligne += colonnes(item, kDebutRef, 6);
+    ligne += blancs;
+    ligne += colonnes(item, kDebutEglise, 33);
+    return ligne;
+}
+
+QStringList cherche(const QStringList& items, Mode mode, const QString& texte)
+{
+    const QString cle = mode == Mode::Departement ? texte : texte.toUpper();
+    QStringList resultats;
+    for (const QString& item : items) {
+        bool trouve = false;
+        switch (mode) {
+        case Mode::Indicatif:
+            trouve = LigneQso::champListe(item, LigneQso::Indicatif).trimmed().contains(cle);
+            break;
+        case Mode::Reference:
+            trouve = LigneQso::champListe(item, LigneQso::Reference).trimmed() == cle;
+            break;
+        case Mode::Departement:
+            trouve = LigneQso::champListe(item, LigneQso::Departement) == cle;
+            break;
+        }
+        if (trouve)
+            resultats.append(ligneResultat(item, mode));
+    }
+    return resultats;
+}
+
+QString requete(const QString& texteChamp)
+{
+    return texteChamp.startsWith(QStringLiteral("\r\n")) ? texteChamp.mid(2) : texteChamp;
+}
+
+int indexDuNumero(const QStringList& items, QStringView ligneResultat)
+{
+    const QStringView numero = ligneResultat.left(5);
+    int index = -1;
+    for (int i = 0; i < items.size(); ++i) {
+        if (QStringView(items[i]).left(5) == numero)
+            index = i;
+    }
+    return index;
+}
+
+QString message(const QString& langue, Message m)
+{
+    switch (m) {
+    case Message::IndicatifTropLong:
+        return traduit(langue,
+                       {"12 caracteres maxi pour l'indicatif", "12 caratteri max per il nominativo",
+                        "12 caracteres como máximo para el indicativo"});
+    case Message::EntrezIndicatif:
+        return traduit(langue,
+                       {"Entrez un indicatif", "Immettere un nominativo", "Ingrese un indicativo"});
+    case Message::ReferenceSixCaracteres:
+        return traduit(langue, {"6 caracteres pour la reference  ex: RZ1025",
+                                "6 caratteri per la referenze ex: RZ1025",
+                                "6 caracteres para la referencia ex: RZ1025"});
+    case Message::EntrezReference:
+        return traduit(
+            langue, {"Entrez une Reference", "Immettere un Referenze", "Ingrese una referencia"});
+    case Message::DepartementDeuxCaracteres:
+        return traduit(langue,
+                       {"2 caracteres pour le Departement", "2 caratteri per il Dipartimento",
+                        "2 caracteres para el Departamento"});
+    case Message::PasDeQso:
+        return traduit(langue, {"Pas de QSO trouvé", "Nessun QSO trovato", "No se encontró QSO"});
+    }
+    return {};
+}
+
+} // namespace RechercheQso
