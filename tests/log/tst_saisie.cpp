@@ -375,6 +375,37 @@ private slots:
         QCOMPARE(log(), kLog);
     }
 
+    // The Edition menu brings the deleted QSO back, and the undo can be undone.
+    void undoFromTheMenu()
+    {
+        demarre();
+        QCOMPARE(env->lis("Sauvegardes/F6ABC_TKVL_2024-06-01.log"), kLog); // copy of the day
+        clique(fenetre.get(), "Mnu_Annuler");
+        QCOMPARE(env->dialogues.textes.last(), "Aucune modification du log à annuler.");
+
+        liste()->setCurrentRow(1);
+        env->dialogues.reponses = {true};
+        c<QPushButton>("Annule_Saisie")->click();
+        const QByteArray sansLaLigne2 = log();
+        QCOMPARE(liste()->count(), 3);
+
+        env->dialogues.reponses = {false};
+        clique(fenetre.get(), "Mnu_Annuler");
+        QCOMPARE(log(), sansLaLigne2); // No keeps the log as it is
+        env->dialogues.reponses = {true};
+        clique(fenetre.get(), "Mnu_Annuler");
+        QCOMPARE(env->dialogues.textes.last(),
+                 u"Voulez vous annuler la dernière modification du log ?"_qs);
+        QCOMPARE(log(), kLog);
+        QCOMPARE(liste()->count(), 4);
+        QCOMPARE(nomFocus(), "Ind_A");
+
+        env->dialogues.reponses = {true};
+        clique(fenetre.get(), "Mnu_Retablir");
+        QCOMPARE(log(), sansLaLigne2);
+        QCOMPARE(liste()->count(), 3);
+    }
+
     void aLineChangedMeanwhileIsNotTouched()
     {
         demarre();
