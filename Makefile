@@ -8,7 +8,10 @@ JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 # What building, testing and running need from Debian.
 PACKAGES = cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n \
            libgl-dev fonts-liberation2 fonts-dejavu-core libbenchmark-dev \
-           qt6-webengine-dev poppler-utils nodejs npm
+           qt6-webengine-dev poppler-utils
+# Node.js runs the ADIF reader of the tests; a machine may already have its own build of it,
+# which Debian's npm package would conflict with: only the missing commands are installed.
+COMMANDS = node:nodejs npm:npm
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -19,6 +22,9 @@ all: build
 deps:
 	@missing=""; for p in $(PACKAGES); do \
 	  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || missing="$$missing $$p"; \
+	done; \
+	for c in $(COMMANDS); do \
+	  command -v $${c%%:*} >/dev/null 2>&1 || missing="$$missing $${c#*:}"; \
 	done; \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:$$missing"; \
@@ -32,8 +38,16 @@ $(BUILD)/CMakeCache.txt: | deps
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The desktop's menu entry and icon, for this user (freedesktop conventions).
+XDG_DATA_HOME ?= $(HOME)/.local/share
+APPLICATIONS   = $(XDG_DATA_HOME)/applications
+ICONS          = $(XDG_DATA_HOME)/icons/hicolor/64x64/apps
+
 install: build
 	cmake --install $(BUILD) --prefix "$(PREFIX)"
+	mkdir -p "$(APPLICATIONS)" "$(ICONS)"
+	install -m 644 dist/zep_tkvl.png "$(ICONS)/zep_tkvl.png"
+	sed -e 's|@PREFIX@|$(abspath $(PREFIX))|g' dist/zep_tkvl.desktop.in > "$(APPLICATIONS)/zep_tkvl.desktop"
 
 # The program keeps its data beside the executable, so it runs from the install folder:
 # rebuilding or cleaning the source tree never touches the operator's log.
