@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -83,6 +84,14 @@ QString decode(const QByteArray& bytes)
 
 QByteArray encode(QStringView text)
 {
+    // Windows-1252 is Latin-1 outside 0x80-0x9F: most lines need no converter at all.
+    const bool latin1 = std::all_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x80 || (u >= 0xA0 && u <= 0xFF);
+    });
+    if (latin1)
+        return text.toLatin1();
+
     // One converter per thread: opening one is far dearer than converting a line.
     thread_local QStringEncoder encoder(kCodec);
     encoder.resetState();

@@ -4,12 +4,14 @@
 #include "languages/Langue.h"
 #include "log/FichierLog.h"
 #include "log/LigneQso.h"
+#include "log/Verifications.h"
 #include "platform/TextFile.h"
 #include "shell/Indicatif.h"
 
 #include <QDate>
 #include <QFileInfo>
 #include <array>
+#include <cstdio>
 
 namespace ExportAdif {
 
@@ -33,35 +35,24 @@ void ajouteChamp(QString& record, QLatin1StringView nom, QStringView valeur, boo
     record += valeur;
 }
 
-bool chiffres(QStringView texte)
-{
-    for (QChar c : texte) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
-}
-
 // dd/mm/yy as YYYYMMDD; two-digit years 50-99 are 19xx, 00-49 are 20xx. Empty when the text is
 // no date.
 QString dateAdif(QStringView date)
 {
-    if (date.size() != 8 || date[2] != u'/' || date[5] != u'/' || !chiffres(date.mid(0, 2)) ||
-        !chiffres(date.mid(3, 2)) || !chiffres(date.mid(6, 2)))
+    const auto jour = Verifications::dateCalendrier(date);
+    if (!jour)
         return {};
-    const int an = date.mid(6, 2).toInt();
-    const QDate jour(an < 50 ? 2000 + an : 1900 + an, date.mid(3, 2).toInt(),
-                     date.mid(0, 2).toInt());
-    return jour.isValid() ? jour.toString(QStringLiteral("yyyyMMdd")) : QString();
+    char tampon[16];
+    std::snprintf(tampon, sizeof tampon, "%04d%02d%02d", jour->year(), jour->month(), jour->day());
+    return QString::fromLatin1(tampon);
 }
 
 // hh:mm as HHMM; empty when the text is no time of day.
 QString heureAdif(QStringView heure)
 {
-    if (heure.size() != 5 || heure[2] != u':' || !chiffres(heure.mid(0, 2)) ||
-        !chiffres(heure.mid(3, 2)) || heure.mid(0, 2).toInt() > 23 || heure.mid(3, 2).toInt() > 59)
+    if (Verifications::Verifie_Heure(heure) != 0)
         return {};
-    return heure.mid(0, 2).toString() + heure.mid(3, 2).toString();
+    return heure.left(2).toString() + heure.mid(3, 2).toString();
 }
 
 } // namespace
