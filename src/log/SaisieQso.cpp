@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -69,16 +70,28 @@ void SaisieQso::installeRegles()
 {
     using Plateforme::regleTouches;
     regleTouches(c.Ind_A, [this](int code) { return toucheIndicatif(code); });
-    regleTouches(c.Prenom_A, [this](int code) { return touchePrenom(code); });
+    regleTouches(c.Prenom_A, [this](int code) {
+        return toucheChamp(c.Prenom_A, c.Ref_A, Verifications::prenom, code);
+    });
     regleTouches(c.Ref_A, [this](int code) { return toucheReference(code); });
     regleTouches(c.Dpt_A, [this](int code) { return toucheDepartement(code); });
-    regleTouches(c.Date_A, [this](int code) { return toucheDate(code); });
-    regleTouches(c.Heure_A, [this](int code) { return toucheHeure(code); });
+    regleTouches(c.Date_A, [this](int code) {
+        return toucheDateHeure(c.Date_A, c.Heure_A, Verifications::date, u'/', {2, 5}, code);
+    });
+    regleTouches(c.Heure_A, [this](int code) {
+        return toucheDateHeure(c.Heure_A, c.Mode_A, Verifications::heure, u':', {2}, code);
+    });
     regleTouches(c.Mode_A, [this](int code) { return toucheMode(code); });
     regleTouches(c.Bande_A, [this](int code) { return toucheBande(code); });
-    regleTouches(c.RST_A, [this](int code) { return toucheReport(c.RST_A, c.RSTE_A, code); });
-    regleTouches(c.RSTE_A, [this](int code) { return toucheReport(c.RSTE_A, c.Rem_A, code); });
-    regleTouches(c.Rem_A, [this](int code) { return toucheNom(code); });
+    regleTouches(c.RST_A, [this](int code) {
+        return toucheChamp(c.RST_A, c.RSTE_A, Verifications::report, code);
+    });
+    regleTouches(c.RSTE_A, [this](int code) {
+        return toucheChamp(c.RSTE_A, c.Rem_A, Verifications::report, code);
+    });
+    regleTouches(c.Rem_A, [this](int code) {
+        return toucheChamp(c.Rem_A, c.QSL_A, Verifications::nomEglise, code);
+    });
     regleTouches(c.QSL_A, [this](int code) { return toucheQsl(code); });
 }
 
@@ -162,18 +175,6 @@ void SaisieQso::Cherche_Prenom(const QString& indicatif)
     c.Dpt_A->setText(rogne(souvenir->departement));
 }
 
-int SaisieQso::touchePrenom(int code)
-{
-    if (code == kEntree) {
-        if (const auto refus = Verifications::prenom(c.Prenom_A->text())) {
-            refuse(*refus);
-            return code;
-        }
-        complete(c.Prenom_A, c.Ref_A);
-    }
-    return majuscule(code);
-}
-
 int SaisieQso::toucheReference(int code)
 {
     if (code != kEntree)
@@ -232,48 +233,26 @@ int SaisieQso::toucheDepartement(int code)
     return code;
 }
 
-int SaisieQso::toucheDate(int code)
+int SaisieQso::toucheDateHeure(QLineEdit* champ, QWidget* suivant,
+                               Verifications::Resultat (*verifie)(QStringView), QChar separateur,
+                               std::initializer_list<qsizetype> places, int code)
 {
-    QLineEdit* champ = c.Date_A;
-    const bool separateur = c.Mnu_Sep_Oui->isChecked();
-    if (code == kEffacement && separateur && !champ->text().isEmpty()) {
+    const bool automatique = c.Mnu_Sep_Oui->isChecked();
+    if (code == kEffacement && automatique && !champ->text().isEmpty()) {
         caretALaFin(champ); // the Backspace takes the last character, wherever the caret was
         return code;
     }
     if (code == kEntree) {
-        if (const auto refus = Verifications::date(champ->text())) {
+        if (const auto refus = verifie(champ->text())) {
             refuse(*refus);
             return code;
         }
-        complete(champ, c.Heure_A);
+        complete(champ, suivant);
         return code;
     }
-    const qsizetype longueur = champ->text().size();
-    if (separateur && (longueur == 2 || longueur == 5)) {
-        champ->setText(champ->text() + u'/');
-        caretALaFin(champ);
-    }
-    return majuscule(code);
-}
-
-int SaisieQso::toucheHeure(int code)
-{
-    QLineEdit* champ = c.Heure_A;
-    const bool separateur = c.Mnu_Sep_Oui->isChecked();
-    if (code == kEffacement && separateur && !champ->text().isEmpty()) {
-        caretALaFin(champ);
-        return code;
-    }
-    if (code == kEntree) {
-        if (const auto refus = Verifications::heure(champ->text())) {
-            refuse(*refus);
-            return code;
-        }
-        complete(champ, c.Mode_A);
-        return code;
-    }
-    if (separateur && champ->text().size() == 2) {
-        champ->setText(champ->text() + u':');
+    if (automatique &&
+        std::find(places.begin(), places.end(), champ->text().size()) != places.end()) {
+        champ->setText(champ->text() + separateur);
         caretALaFin(champ);
     }
     return majuscule(code);
@@ -317,26 +296,15 @@ int SaisieQso::toucheBande(int code)
     return majuscule(code);
 }
 
-int SaisieQso::toucheReport(QLineEdit* champ, QWidget* suivant, int code)
+int SaisieQso::toucheChamp(QLineEdit* champ, QWidget* suivant,
+                           Verifications::Resultat (*verifie)(QStringView), int code)
 {
     if (code == kEntree) {
-        if (const auto refus = Verifications::report(champ->text())) {
+        if (const auto refus = verifie(champ->text())) {
             refuse(*refus);
             return code;
         }
         complete(champ, suivant);
-    }
-    return majuscule(code);
-}
-
-int SaisieQso::toucheNom(int code)
-{
-    if (code == kEntree) {
-        if (const auto refus = Verifications::nomEglise(c.Rem_A->text())) {
-            refuse(*refus);
-            return code;
-        }
-        complete(c.Rem_A, c.QSL_A);
     }
     return majuscule(code);
 }
@@ -358,17 +326,26 @@ void SaisieQso::selectionneIndex(QComboBox* liste, int index)
 
 void SaisieQso::Reinitialise_Saisie()
 {
+    metAuRepos(false);
+}
+
+void SaisieQso::metAuRepos(bool apresValidation)
+{
+    // In typed-date mode the date of a validated QSO stays, ready for the next of that day.
+    const bool gardeDate = apresValidation && !c.Mnu_Date_Auto->isChecked();
     using Plateforme::Couleur_Repos;
     const QString& indicatif = m_etat.Indicatif_Station;
-    for (QLineEdit* champ : {c.Dpt_A, c.Prenom_A, c.Ref_A, c.Date_A, c.Heure_A}) {
-        champ->clear();
+    for (QLineEdit* champ : {c.Dpt_A, c.Prenom_A, c.Ref_A, c.Date_A, c.Heure_A, c.Rem_A}) {
+        if (champ != c.Date_A || !gardeDate)
+            champ->clear();
         champ->setEnabled(false);
         couleur(champ, Couleur_Repos);
     }
+    selectionneIndex(c.Bande_A, m_services.reglages.bandeUtilisee(indicatif));
+    couleur(c.Bande_A, Couleur_Repos);
     selectionneIndex(c.Mode_A, m_services.reglages.modeUtilise(indicatif));
     c.Mode_A->setEnabled(false);
     couleur(c.Mode_A, Couleur_Repos);
-    selectionneIndex(c.Bande_A, m_services.reglages.bandeUtilisee(indicatif));
     const QString rst =
         c.Mode_A->currentText() == u"CW" ? QStringLiteral("599") : QStringLiteral("59");
     for (QLineEdit* champ : {c.RST_A, c.RSTE_A}) {
@@ -376,16 +353,16 @@ void SaisieQso::Reinitialise_Saisie()
         couleur(champ, Couleur_Repos);
         champ->setText(rst);
     }
-    c.Rem_A->clear();
-    c.Rem_A->setEnabled(false);
-    couleur(c.Rem_A, Couleur_Repos);
     c.QSL_A->setChecked(false);
+    c.QSL_A->setEnabled(false);
+    couleur(c.QSL_A, Couleur_Repos);
     c.Ind_A->clear();
     ouvre(c.Ind_A);
     m_etat.Mode_Edition = false;
     m_etat.Liste_Verrouillee = false;
     m_etat.Mode_Insertion = false;
-    c.Annule_Saisie->setEnabled(false);
+    if (!apresValidation) // after a validation the last QSO stays armed for deletion
+        c.Annule_Saisie->setEnabled(false);
     c.Valide_A->setEnabled(false);
     c.Valide_A->setPalette(QPalette());
     const QString modeSaisie = TextesMain::modeSaisieNouveau(m_etat.Langue);
@@ -557,54 +534,10 @@ void SaisieQso::Valide_A_Click()
 
 void SaisieQso::termineValidation()
 {
-    using Plateforme::Couleur_Repos;
     const int dernier = c.Liste_TKVL->count() - 1;
     if (dernier >= 0 && c.Liste_TKVL->currentRow() != dernier)
         c.Liste_TKVL->setCurrentRow(dernier);
-
-    m_etat.Mode_Edition = false;
-    m_etat.Mode_Insertion = false;
-    m_etat.Liste_Verrouillee = false;
-    const QString modeSaisie = TextesMain::modeSaisieNouveau(m_etat.Langue);
-    if (!modeSaisie.isNull())
-        c.Mode_Aff->setText(modeSaisie);
-    c.Valide_A->setEnabled(false);
-    c.Valide_A->setPalette(QPalette());
-
-    c.Ind_A->clear();
-    c.Ind_A->setEnabled(false);
-    couleur(c.Ind_A, Couleur_Repos);
-    for (QLineEdit* champ : {c.Dpt_A, c.Prenom_A, c.Ref_A}) {
-        champ->clear();
-        champ->setEnabled(false);
-        couleur(champ, Couleur_Repos);
-    }
-    // In typed-date mode the date stays, ready for the next QSO of the same day.
-    if (c.Mnu_Date_Auto->isChecked())
-        c.Date_A->clear();
-    c.Date_A->setEnabled(false);
-    couleur(c.Date_A, Couleur_Repos);
-    c.Heure_A->clear();
-    c.Heure_A->setEnabled(false);
-    couleur(c.Heure_A, Couleur_Repos);
-    c.Mode_A->setEnabled(false);
-    couleur(c.Mode_A, Couleur_Repos);
-    couleur(c.Bande_A, Couleur_Repos);
-    const QString rst =
-        c.Mode_A->currentText() == u"CW" ? QStringLiteral("599") : QStringLiteral("59");
-    for (QLineEdit* champ : {c.RST_A, c.RSTE_A}) {
-        champ->setEnabled(false);
-        couleur(champ, Couleur_Repos);
-        champ->setText(rst);
-    }
-    c.Rem_A->clear();
-    c.Rem_A->setEnabled(false);
-    couleur(c.Rem_A, Couleur_Repos);
-    c.QSL_A->setChecked(false);
-    c.QSL_A->setEnabled(false);
-    ouvre(c.Ind_A);
-    selectionneIndex(c.Bande_A, m_services.reglages.bandeUtilisee(m_etat.Indicatif_Station));
-    selectionneIndex(c.Mode_A, m_services.reglages.modeUtilise(m_etat.Indicatif_Station));
+    metAuRepos(true);
 }
 
 void SaisieQso::Annule_Saisie_Click()

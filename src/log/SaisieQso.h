@@ -5,6 +5,8 @@
 
 #include <QObject>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 
 class ListeQso;
 class QAction;
@@ -69,15 +71,17 @@ public:
 private:
     void installeRegles();
     int toucheIndicatif(int code);
-    int touchePrenom(int code);
     int toucheReference(int code);
     int toucheDepartement(int code);
-    int toucheDate(int code);
-    int toucheHeure(int code);
+    // Date and time: the separator typed for the operator after the given lengths.
+    int toucheDateHeure(QLineEdit* champ, QWidget* suivant,
+                        std::optional<Verifications::Message> (*verifie)(QStringView),
+                        QChar separateur, std::initializer_list<qsizetype> places, int code);
     int toucheMode(int code);
     int toucheBande(int code);
-    int toucheReport(QLineEdit* champ, QWidget* suivant, int code);
-    int toucheNom(int code);
+    // A text field checked on Enter, which then hands over to the next one.
+    int toucheChamp(QLineEdit* champ, QWidget* suivant,
+                    std::optional<Verifications::Message> (*verifie)(QStringView), int code);
     int toucheQsl(int code);
 
     void Cherche_Prenom(const QString& indicatif);
@@ -94,6 +98,9 @@ private:
     [[nodiscard]] QString cheminLog() const;
     // The end of every validation: the last QSO selected, the area idle.
     void termineValidation();
+    // The entry area idle, ready for a new QSO. After a validation the last QSO stays armed
+    // for deletion and, in typed-date mode, the date stays.
+    void metAuRepos(bool apresValidation);
     void selectionneIndex(QComboBox* liste, int index);
 
     Controles c;
