@@ -1,6 +1,7 @@
 // Listing a 9,999-line log into the main list, beside the baseline of reading and splitting
 // the same file in the same run.
 
+#include "LogBench.h"
 #include "log/FichierLog.h"
 #include "log/ListeQso.h"
 #include "platform/TextFile.h"
@@ -14,21 +15,7 @@ namespace {
 
 QString cheminLog()
 {
-    static QTemporaryDir dossier;
-    static const QString chemin = [] {
-        const QString c = dossier.filePath(QStringLiteral("F6ABC_TKVL.log"));
-        QFile fichier(c);
-        if (!fichier.open(QIODevice::WriteOnly))
-            qFatal("cannot write the bench log");
-        for (int i = 1; i <= 9999; ++i) {
-            const QByteArray indicatif = "F" + QByteArray::number(i) + "ABC";
-            fichier.write(indicatif.leftJustified(12) +
-                          " 75 J\xC9R\xD4ME         RZ3274 25/12/22 14:05 SSB 14 Mhz  59  59  "
-                          "\xC9GLISE SAN ORTELIO             *\r\n");
-        }
-        return c;
-    }();
-    return chemin;
+    return logBench();
 }
 
 // Baseline: the bytes of the file read, decoded and cut into lines, nothing more.

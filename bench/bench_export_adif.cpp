@@ -1,46 +1,35 @@
 // Exporting a 9,999-QSO log to ADIF, beside the baseline of reading the log and writing the
 // same number of bytes once, in the same run.
 
+#include "LogBench.h"
 #include "reports/ExportAdif.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 namespace {
 
-QTemporaryDir& dossier()
+// The bench log's folder, where the export is written too.
+QString repertoire()
 {
-    static QTemporaryDir d;
-    return d;
+    return QFileInfo(logBench()).absolutePath();
 }
 
 QString cheminLog()
 {
-    static const QString chemin = [] {
-        const QString c = dossier().filePath(QStringLiteral("F6ABC_TKVL.log"));
-        QFile fichier(c);
-        if (!fichier.open(QIODevice::WriteOnly))
-            qFatal("cannot write the bench log");
-        for (int i = 1; i <= 9999; ++i) {
-            const QByteArray indicatif = "F" + QByteArray::number(i) + "ABC";
-            fichier.write(indicatif.leftJustified(12) +
-                          " 75 J\xC9R\xD4ME         RZ3274 25/12/22 14:05 SSB 14 Mhz  59  59  "
-                          "\xC9GLISE SAN ORTELIO             *\r\n");
-        }
-        return c;
-    }();
-    return chemin;
+    return logBench();
 }
 
 qint64 tailleExport()
 {
     static const qint64 taille = [] {
         cheminLog();
-        if (!ExportAdif::exporte(dossier().path(), "F6ABC", "Francais", " 1.0.4").ok)
+        if (!ExportAdif::exporte(repertoire(), "F6ABC", "Francais", " 1.0.4").ok)
             qFatal("the export failed");
-        return QFile(dossier().filePath("F6ABC_TKVL.adi")).size();
+        return QFile(repertoire() + QStringLiteral("/F6ABC_TKVL.adi")).size();
     }();
     return taille;
 }
@@ -49,7 +38,7 @@ void lisEtEcris(benchmark::State& state, bool synchronise)
 {
     const QString chemin = cheminLog();
     const QByteArray octets(tailleExport(), 'x');
-    const QString sortie = dossier().filePath(QStringLiteral("copie.bin"));
+    const QString sortie = repertoire() + QStringLiteral("/copie.bin");
     for (auto _ : state) {
         QFile log(chemin);
         if (!log.open(QIODevice::ReadOnly))
@@ -84,7 +73,7 @@ void ExportAdif9999(benchmark::State& state)
 {
     const qint64 taille = tailleExport();
     for (auto _ : state) {
-        if (!ExportAdif::exporte(dossier().path(), "F6ABC", "Francais", " 1.0.4").ok)
+        if (!ExportAdif::exporte(repertoire(), "F6ABC", "Francais", " 1.0.4").ok)
             state.SkipWithError("the export failed");
     }
     state.SetBytesProcessed(state.iterations() * taille);

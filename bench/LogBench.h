@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+// The log the benches share: 9,999 QSO lines with accented names, written once per run.
+inline QString logBench()
+{
+    static QTemporaryDir dossier;
+    static const QString chemin = [] {
+        const QString c = dossier.filePath(QStringLiteral("F6ABC_TKVL.log"));
+        QFile fichier(c);
+        if (!fichier.open(QIODevice::WriteOnly))
+            qFatal("cannot write the bench log");
+        for (int i = 1; i <= 9999; ++i) {
+            const QByteArray indicatif = "F" + QByteArray::number(i) + "ABC";
+            fichier.write(indicatif.leftJustified(12) +
+                          " 75 J\xC9R\xD4ME         RZ3274 25/12/22 14:05 SSB 14 Mhz  59  59  "
+                          "\xC9GLISE SAN ORTELIO             *\r\n");
+        }
+        return c;
+    }();
+    return chemin;
+}
