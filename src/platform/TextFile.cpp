@@ -167,6 +167,14 @@ void AtomicRewrite::writeLine(QStringView line)
         m_failed = true;
 }
 
+void AtomicRewrite::writeBytes(QByteArrayView bytes)
+{
+    if (m_failed)
+        return;
+    if (m_file.write(bytes.data(), bytes.size()) != bytes.size())
+        m_failed = true;
+}
+
 WriteResult AtomicRewrite::commit()
 {
     WriteResult result;

@@ -86,6 +86,8 @@ public:
 
     [[nodiscard]] bool open();
     void writeLine(QStringView line);
+    // Bytes as they are, for a file kept exactly as it was received.
+    void writeBytes(QByteArrayView bytes);
     [[nodiscard]] WriteResult commit();
 
 private:

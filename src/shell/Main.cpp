@@ -10,6 +10,10 @@
 #include "log/LigneQso.h"
 #include "log/ListeQso.h"
 #include "platform/Plateforme.h"
+#include "references/Detail.h"
+#include "references/MajNomsEglises.h"
+#include "references/MiseAJourListe.h"
+#include "references/TextesReferences.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -71,6 +75,11 @@ void Main::connecteEvenements()
     connect(Mnu_Apropos, &QAction::triggered, this, &Main::Mnu_Apropos_Click);
     connect(Mnu_Historique, &QAction::triggered, this, &Main::Mnu_Historique_Click);
     connect(Efface_A, &QPushButton::clicked, this, &Main::Reinitialise_Saisie);
+    connect(findChild<QAction*>(QStringLiteral("Mnu_Maj_TKVL")), &QAction::triggered, this,
+            &Main::Mnu_Maj_TKVL_Click);
+    connect(findChild<QAction*>(QStringLiteral("Mnu_Maj_Nom_TKVL")), &QAction::triggered, this,
+            &Main::Mnu_Maj_Nom_TKVL_Click);
+    connect(Detail_Ref, &QPushButton::clicked, this, &Main::Detail_Ref_Click);
 
     // A selection set by the program runs the click behaviour as a user's click does; a click
     // on the item already selected runs it again.
@@ -78,11 +87,11 @@ void Main::connecteEvenements()
     connect(Liste_TKVL, &ListeQso::itemClicked, this, &Main::Liste_TKVL_Click);
 
     // Windows and actions that arrive with their own features.
-    const char* aVenir[] = {"Mnu_Adif",    "Mnu_L_Contacte",   "Mnu_Maj_TKVL",  "Mnu_Maj_Nom_TKVL",
-                            "Mnu_Cluster", "Mnu_Diplome_TKVL", "Mnu_Dip_Obtenu"};
+    const char* aVenir[] = {"Mnu_Adif", "Mnu_L_Contacte", "Mnu_Cluster", "Mnu_Diplome_TKVL",
+                            "Mnu_Dip_Obtenu"};
     for (const char* nom : aVenir)
         findChild<QAction*>(QLatin1String(nom))->setEnabled(false);
-    for (QPushButton* bouton : {Ajout_QSO, Annule_Saisie, Rechercher, Detail_Ref})
+    for (QPushButton* bouton : {Ajout_QSO, Annule_Saisie, Rechercher})
         bouton->setEnabled(false);
 }
 
@@ -176,6 +185,46 @@ void Main::selectionneDerniereLigne()
     if (Liste_TKVL->count() == 0)
         return;
     Liste_TKVL->setCurrentRow(Liste_TKVL->count() - 1);
+}
+
+void Main::Mnu_Maj_TKVL_Click()
+{
+    MiseAJourListe::execute(this, m_etat, m_services);
+    if (Charge_Log())
+        selectionneDerniereLigne();
+}
+
+void Main::Mnu_Maj_Nom_TKVL_Click()
+{
+    const MajNomsEglises::Resultat resultat =
+        MajNomsEglises::metAJour(m_services.repertoire, m_etat.Indicatif_Station);
+    if (resultat.issue == MajNomsEglises::Resultat::Issue::Fait) {
+        if (!Charge_Log())
+            return;
+        selectionneDerniereLigne();
+    }
+    const QString texte = MajNomsEglises::message(resultat, m_etat.Langue);
+    if (!texte.isNull())
+        m_services.dialogues.message(this, texte);
+}
+
+void Main::Detail_Ref_Click()
+{
+    if (Ref_A->text().isEmpty()) {
+        const QString texte = traduit(m_etat.Langue, TextesReferences::SelectionnezQso);
+        if (!texte.isNull())
+            m_services.dialogues.message(this, texte);
+        return;
+    }
+    // An open window is only brought to the front: it keeps the church it shows.
+    if (!m_detail) {
+        m_detail = new Detail(m_etat, m_services, Ref_A->text(), this);
+        m_detail->setAttribute(Qt::WA_DeleteOnClose);
+        m_detail->Form_Load();
+    }
+    m_detail->show();
+    m_detail->raise();
+    m_detail->activateWindow();
 }
 
 void Main::selectionneIndex(QComboBox* liste, int index)
@@ -353,6 +402,8 @@ void Main::termineProgramme(int code)
     Timer1->stop();
     if (m_station)
         m_station->close();
+    if (m_detail)
+        m_detail->close();
     hide();
     m_services.finProgramme(code);
 }

@@ -9,6 +9,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class Detail;
 class QLabel;
 class QLineEdit;
 class ListeQso;
@@ -73,12 +74,16 @@ private:
     void Liste_TKVL_Click();
     void selectionneIndex(QComboBox* liste, int index);
     void selectionneDerniereLigne();
+    void Mnu_Maj_TKVL_Click();
+    void Mnu_Maj_Nom_TKVL_Click();
+    void Detail_Ref_Click();
 
     Services m_services;
     EtatProgramme m_etat;
     bool m_termine = false;
     std::unique_ptr<TraductionsQt> m_traductionsQt;
     QPointer<Station> m_station;
+    QPointer<Detail> m_detail;
 
     // Controls the logic works with; every one carries its objectName.
     QLabel* I_Station = nullptr;

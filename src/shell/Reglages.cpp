@@ -11,6 +11,7 @@ const QString kDateAuto = QStringLiteral("Date Auto");
 const QString kLangue = QStringLiteral("Language");
 const QString kRevision = QStringLiteral("Revision");
 const QString kRevisionListe = QStringLiteral("Revision_Liste_TKVL");
+const QString kServeurListe = QStringLiteral("Serveur Liste TKVL");
 const QString kBandeCluster = QStringLiteral("bande Cluster");
 } // namespace
 
@@ -28,6 +29,16 @@ void Reglages::setIndicatifStation(const QString& indicatif)
 void Reglages::setCheminRepertoire(const QString& repertoire)
 {
     m_store.setValue(Application, SectionInstallation, kChemin, repertoire);
+}
+
+QString Reglages::serveurListe() const
+{
+    return m_store.value(Application, SectionInstallation, kServeurListe, ServeurListeParDefaut);
+}
+
+void Reglages::setServeurListe(const QString& adresse)
+{
+    m_store.setValue(Application, SectionInstallation, kServeurListe, adresse);
 }
 
 QString Reglages::station(const QString& indicatif, const QString& key,
