@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 namespace {
 
@@ -42,7 +43,16 @@ struct Donnees
             qFatal("cannot write the bench data");
     }
 
-    void remetLeLog() const { ecris(QStringLiteral("F6ABC_TKVL.log"), log); }
+    // Before each run the log is put back as it was. With a cold heap, the heap is also handed
+    // back to the system, so that every run pays for fresh pages as a one-shot command does;
+    // otherwise whether the allocator keeps one run's pages for the next depends on how much
+    // the run used, which favours the lighter of the two.
+    void prepare(bool tasFroid) const
+    {
+        ecris(QStringLiteral("F6ABC_TKVL.log"), log);
+        if (tasFroid)
+            malloc_trim(0);
+    }
 };
 
 Donnees& donnees()
@@ -60,7 +70,7 @@ void LectureEtEcriture(benchmark::State& state)
     const QString cheminLog = repertoire + QStringLiteral("/F6ABC_TKVL.log");
     for (auto _ : state) {
         state.PauseTiming();
-        d.remetLeLog();
+        d.prepare(state.range(0) == 1);
         state.ResumeTiming();
         const auto liste = TextFile::readText(ListeReferences::chemin(repertoire));
         const auto log = TextFile::readText(cheminLog);
@@ -74,14 +84,14 @@ void LectureEtEcriture(benchmark::State& state)
         benchmark::DoNotOptimize(liste.text.size());
     }
 }
-BENCHMARK(LectureEtEcriture)->Unit(benchmark::kMillisecond);
+BENCHMARK(LectureEtEcriture)->ArgName("tas_froid")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void MiseAJourDesNoms(benchmark::State& state)
 {
     const Donnees& d = donnees();
     for (auto _ : state) {
         state.PauseTiming();
-        d.remetLeLog();
+        d.prepare(state.range(0) == 1);
         state.ResumeTiming();
         const auto resultat = MajNomsEglises::metAJour(d.dossier.path(), QStringLiteral("F6ABC"));
         if (resultat.issue != MajNomsEglises::Resultat::Issue::Fait ||
@@ -89,7 +99,7 @@ void MiseAJourDesNoms(benchmark::State& state)
             state.SkipWithError("the refresh did not rewrite every line");
     }
 }
-BENCHMARK(MiseAJourDesNoms)->Unit(benchmark::kMillisecond);
+BENCHMARK(MiseAJourDesNoms)->ArgName("tas_froid")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

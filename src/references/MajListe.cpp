@@ -66,7 +66,7 @@ bool estUneListe(QByteArrayView corps)
     return valable && fiches > 0;
 }
 
-Bilan compare(QStringView ancienne, QStringView nouvelle)
+Bilan compare(const QString& ancienne, const QString& nouvelle)
 {
     const ListeReferences::Index avant = ListeReferences::indexe(ancienne);
     const ListeReferences::Index apres = ListeReferences::indexe(nouvelle);
@@ -151,8 +151,7 @@ Issue applique(const Download::Resultat& resultat, Reglages& reglages, const QSt
     const QString texte = traduit(langue, MiseAJourFaite);
     if (texte.isNull())
         return issue;
-    const Bilan bilan =
-        compare(ancienne.ok() ? QStringView(ancienne.text) : QStringView(), nouvelleListe);
+    const Bilan bilan = compare(ancienne.ok() ? ancienne.text : QString(), nouvelleListe);
     issue.message = texte + nouvelle + QStringLiteral("\r\n") +
                     traduit(langue, ResumeChangements)
                         .arg(bilan.ajoutees)

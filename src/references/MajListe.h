@@ -34,7 +34,7 @@ struct Bilan
     int retirees = 0;
     int renommees = 0;
 };
-[[nodiscard]] Bilan compare(QStringView ancienne, QStringView nouvelle);
+[[nodiscard]] Bilan compare(const QString& ancienne, const QString& nouvelle);
 
 // Writes the bytes as the list of the folder, exactly as received. The previous list, when
 // there is one, is first copied to "Liste_TKVL.bak"; when that copy fails the list is not

@@ -17,8 +17,8 @@ QString ligneMiseAJour(QStringView ligne, const ListeReferences::Index& index)
         return ligne.toString();
 
     using namespace LigneQso;
-    const std::optional<QString> trouve = index.nom(champ(ligne, Reference).trimmed());
-    QStringView nom = trouve && !trouve->isEmpty() ? QStringView(*trouve) : champ(ligne, NomEglise);
+    const std::optional<QStringView> trouve = index.nom(champ(ligne, Reference).trimmed());
+    QStringView nom = trouve && !trouve->isEmpty() ? *trouve : champ(ligne, NomEglise);
     nom = nom.left(LargeurNom);
 
     QString resultat;
