@@ -45,7 +45,8 @@ Resultat metAJour(const QString& repertoire, const QString& indicatifStation)
         return resultat;
     }
     const QString cheminLog = FichierLog::chemin(repertoire, indicatifStation);
-    const TextFile::ReadTextResult log = TextFile::readText(cheminLog);
+    // The log is decoded line by line as it is rewritten, never held whole in both forms.
+    const TextFile::ReadBytesResult log = TextFile::readBytes(cheminLog);
     if (!log.ok()) {
         resultat.issue = Resultat::Issue::LogIllisible;
         resultat.numeroErreur = TextFile::errorNumber(log.error);
@@ -55,7 +56,7 @@ Resultat metAJour(const QString& repertoire, const QString& indicatifStation)
     const ListeReferences::Index index = ListeReferences::indexe(liste.text);
     TextFile::AtomicRewrite ecriture(cheminLog, repertoire + u'/' + NomTemporaire);
     if (ecriture.open()) {
-        TextFile::forEachLine(log.text, [&](QStringView ligne) {
+        TextFile::forEachDecodedLine(log.bytes, [&](const QString& ligne) {
             const QString nouvelle = ligneMiseAJour(ligne, index);
             if (nouvelle != ligne)
                 ++resultat.lignesChangees;
