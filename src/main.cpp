@@ -43,6 +43,23 @@ int main(int argc, char* argv[])
                                      QStringLiteral("Keep the logs and lists in <folder>."),
                                      QStringLiteral("folder"));
     options.addOption(dossier);
+    // Qt's own options ("-platform offscreen", "-style Fusion", ...) are left to QApplication.
+    options.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const char* optionsQtAvecValeur[] = {
+        "platform",        "platformpluginpath", "platformtheme", "plugin",  "qmljsdebugger",
+        "style",           "stylesheet",         "session",       "display", "geometry",
+        "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "title",   "name",
+        "visual",          "fontengine"};
+    for (const char* nom : optionsQtAvecValeur) {
+        QCommandLineOption option(QString::fromLatin1(nom), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        options.addOption(option);
+    }
+    for (const char* nom : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption option(QString::fromLatin1(nom));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        options.addOption(option);
+    }
     if (!options.parse(arguments)) {
         std::fprintf(stderr, "zep_tkvl: %s\n", qPrintable(options.errorText()));
         return 2;

@@ -6,6 +6,7 @@
 // The station's log file: one fixed-column line per QSO, named after the station callsign.
 namespace FichierLog {
 
+// Empty for a callsign the Station window would refuse.
 [[nodiscard]] QString chemin(const QString& repertoire, const QString& indicatifStation);
 
 struct Lecture

@@ -1,5 +1,8 @@
 #include "LigneQso.h"
 
+#include "Verifications.h"
+#include "platform/TextFile.h"
+
 #include <algorithm>
 
 namespace LigneQso {
@@ -99,6 +102,55 @@ std::optional<QString> ligneListe(int numero, QStringView ligneQso)
         sortie = std::copy(champs[c].begin(), champs[c].end(), sortie);
     }
     return item;
+}
+
+QString commeEcrit(QStringView texte)
+{
+    return TextFile::decode(TextFile::encode(texte));
+}
+
+QString prenomEcrit(QStringView prenom)
+{
+    return commeEcrit(prenom.toString().toUpper());
+}
+
+QString nomEgliseEcrit(QStringView nom)
+{
+    // Cut before and after the capitals: an upper-cased letter may become two ("ß", "SS").
+    return commeEcrit(nom.trimmed().left(kLargeurs[NomEglise]).toString().toUpper())
+        .left(kLargeurs[NomEglise]);
+}
+
+QString construit(const Qso& qso)
+{
+    const std::array<QString, NombreChamps> champs{
+        commeEcrit(qso.indicatif), commeEcrit(qso.departement),   prenomEcrit(qso.prenom),
+        commeEcrit(qso.reference), commeEcrit(qso.date),          commeEcrit(qso.heure),
+        commeEcrit(qso.mode),      commeEcrit(qso.bande),         commeEcrit(qso.rstRecu),
+        commeEcrit(qso.rstEnvoye), nomEgliseEcrit(qso.nomEglise), QString()};
+    QString ligne;
+    ligne.reserve(Longueur);
+    for (int c = 0; c < Qsl; ++c) {
+        ligne += champs[c].leftJustified(kLargeurs[c], u' ', true);
+        ligne += u' ';
+    }
+    ligne += qso.qsl ? u'*' : u' ';
+    return ligne;
+}
+
+int numeroListe(QStringView item)
+{
+    return item.left(kLargeurNumero).trimmed().toInt();
+}
+
+std::optional<qint64> moment(QStringView ligne)
+{
+    const auto date = Verifications::dateCalendrier(champ(ligne, Date));
+    const QStringView heure = champ(ligne, Heure);
+    if (!date || heure.size() != kLargeurs[Heure] || Verifications::Verifie_Heure(heure) != 0)
+        return std::nullopt;
+    const qint64 jour = date->year() * 10000LL + date->month() * 100 + date->day();
+    return jour * 10000 + heure.left(2).toInt() * 100 + heure.mid(3, 2).toInt();
 }
 
 } // namespace LigneQso

@@ -51,4 +51,39 @@ struct Colonnes
 // past the line's 106th are ignored. No value for a number that does not fit five columns.
 [[nodiscard]] std::optional<QString> ligneListe(int numero, QStringView ligneQso);
 
+// A QSO as the entry fields hold it.
+struct Qso
+{
+    QString indicatif;
+    QString departement;
+    QString prenom;
+    QString reference;
+    QString date;
+    QString heure;
+    QString mode;
+    QString bande;
+    QString rstRecu;
+    QString rstEnvoye;
+    QString nomEglise;
+    bool qsl = false;
+};
+
+// A field as it will be written: what Windows-1252 cannot hold is already "?", so its length
+// is its width in the file.
+[[nodiscard]] QString commeEcrit(QStringView texte);
+// The first name as stored: in capitals.
+[[nodiscard]] QString prenomEcrit(QStringView prenom);
+// The church name as stored: without outer blanks, in capitals, at most 30 characters.
+[[nodiscard]] QString nomEgliseEcrit(QStringView nom);
+
+// The 106-column log line of a QSO whose fields are within their widths.
+[[nodiscard]] QString construit(const Qso& qso);
+
+// The line number at the head of a list item; 0 when there is none.
+[[nodiscard]] int numeroListe(QStringView item);
+
+// The moment of a log line as a sortable number (yyyymmddhhmm), the two-digit year widened
+// (50-99 are 19xx, 00-49 are 20xx); no value when its date or time is no real one.
+[[nodiscard]] std::optional<qint64> moment(QStringView ligne);
+
 } // namespace LigneQso

@@ -10,8 +10,12 @@ ListeQso::ListeQso(QWidget* parent) : QListView(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& actuel) { emit currentRowChanged(actuel.row()); });
-    connect(this, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex& index) { emit itemClicked(index.row()); });
+    // A click that changes the row already told so through currentRowChanged; only a click on
+    // the row that was current is a click of its own.
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (index.row() == m_ligneAvantClic)
+            emit itemClicked(index.row());
+    });
     connect(this, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { emit itemDoubleClicked(index.row()); });
 }
@@ -20,6 +24,12 @@ void ListeQso::remplace(const QStringList& items)
 {
     const QSignalBlocker bloque(this); // emptying the list is not a click on it
     m_modele.setStringList(items);
+}
+
+void ListeQso::mousePressEvent(QMouseEvent* evenement)
+{
+    m_ligneAvantClic = currentRow();
+    QListView::mousePressEvent(evenement);
 }
 
 QString ListeQso::texte(int index) const

@@ -25,6 +25,9 @@ public:
     // exactly as a click does.
     void setCurrentRow(int row);
 
+protected:
+    void mousePressEvent(QMouseEvent* evenement) override;
+
 signals:
     void currentRowChanged(int row);
     void itemClicked(int row);
@@ -32,4 +35,5 @@ signals:
 
 private:
     QStringListModel m_modele;
+    int m_ligneAvantClic = -1;
 };

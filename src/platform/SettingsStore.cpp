@@ -42,4 +42,6 @@ void SettingsStore::setValue(const QString& application, const QString& section,
     s.setValue(key, value);
     s.endGroup();
     s.sync();
+    if (s.status() != QSettings::NoError && m_surEchec)
+        m_surEchec(fileName(application));
 }

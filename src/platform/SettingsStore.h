@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -26,9 +27,16 @@ public:
 
     [[nodiscard]] QString fileName(const QString& application) const;
 
+    // Called with the file's name when a write does not reach the disk.
+    void setSurEchecEcriture(std::function<void(const QString& fichier)> surEchec)
+    {
+        m_surEchec = std::move(surEchec);
+    }
+
 private:
     QSettings& settings(const QString& application) const;
 
     QString m_root;
     mutable std::map<QString, std::unique_ptr<QSettings>> m_files;
+    std::function<void(const QString&)> m_surEchec;
 };

@@ -179,11 +179,9 @@ void AtomicRewrite::writeLine(QStringView line)
         m_failed = true;
 }
 
-void AtomicRewrite::writeBytes(QByteArrayView bytes)
+void AtomicRewrite::writeBytes(const QByteArray& bytes)
 {
-    if (m_failed)
-        return;
-    if (m_file.write(bytes.data(), bytes.size()) != bytes.size())
+    if (!m_failed && m_file.write(bytes) != bytes.size())
         m_failed = true;
 }
 

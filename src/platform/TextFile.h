@@ -118,8 +118,8 @@ public:
 
     [[nodiscard]] bool open();
     void writeLine(QStringView line);
-    // Bytes as they are, for a file kept exactly as it was received.
-    void writeBytes(QByteArrayView bytes);
+    // Bytes as they are, no line end added (to put back a file read earlier).
+    void writeBytes(const QByteArray& bytes);
     [[nodiscard]] WriteResult commit();
 
 private:

@@ -4,11 +4,16 @@
 #include "Indicatif.h"
 #include "Station.h"
 #include "Version.h"
+#include "awards/Diplome.h"
+#include "awards/Diplome_TKVL.h"
 #include "languages/TextesMain.h"
+#include "languages/TextesSaisie.h"
 #include "languages/TraductionsQt.h"
 #include "log/FichierLog.h"
 #include "log/LigneQso.h"
 #include "log/ListeQso.h"
+#include "log/SaisieQso.h"
+#include "log/Sauvegardes.h"
 #include "platform/Plateforme.h"
 #include "references/Detail.h"
 #include "references/MajNomsEglises.h"
@@ -38,11 +43,6 @@ const QString kMessagePremiereInstallation =
                    "Primera instalación, debe ingresar su indicativo\r\n"
                    "Para eso en la barra de menú vaya a 'Estación'.");
 
-QString rogne(QStringView texte)
-{
-    return texte.trimmed().toString();
-}
-
 } // namespace
 
 Main::Main(Services services, QWidget* parent)
@@ -50,7 +50,26 @@ Main::Main(Services services, QWidget* parent)
       m_traductionsQt(std::make_unique<TraductionsQt>())
 {
     construitFenetre();
+    m_saisie = new SaisieQso(
+        {Ind_A,    Prenom_A,   Ref_A,         Dpt_A,         Date_A,   Heure_A,
+         Mode_A,   Bande_A,    RST_A,         RSTE_A,        Rem_A,    QSL_A,
+         Valide_A, Efface_A,   Ajout_QSO,     Annule_Saisie, Mode_Aff, Label33,
+         Label37,  Liste_TKVL, Mnu_Date_Auto, Mnu_Sep_Oui},
+        m_etat, m_services, [this] { return rechargeLog(); }, this);
     connecteEvenements();
+    m_services.reglages.setSurEchecEcriture([this](const QString& fichier) {
+        // Said once: the settings are written at every change, a key press in some fields.
+        if (m_reglagesNonEcrits)
+            return;
+        m_reglagesNonEcrits = true;
+        QString texte =
+            traduit(m_etat.Langue, {"Les réglages n'ont pas pu être enregistrés dans %1.",
+                                    "Impossibile salvare le impostazioni in %1.",
+                                    "No se pudo guardar la configuración en %1."});
+        if (texte.isNull())
+            texte = QStringLiteral("Les réglages n'ont pas pu être enregistrés dans %1.");
+        m_services.dialogues.message(this, texte.arg(fichier));
+    });
 }
 
 Main::~Main() = default;
@@ -59,39 +78,38 @@ void Main::connecteEvenements()
 {
     connect(Timer1, &QTimer::timeout, this, &Main::Timer1_Timer);
     connect(Mnu_Quitter, &QAction::triggered, this, [this] { termineProgramme(0); });
+    connect(Mnu_Annuler, &QAction::triggered, this, [this] { Mnu_Annuler_Click(false); });
+    connect(Mnu_Retablir, &QAction::triggered, this, [this] { Mnu_Annuler_Click(true); });
     connect(Mnu_Date_Auto, &QAction::triggered, this, &Main::Mnu_Date_Auto_Click);
     connect(Mnu_Date_Man, &QAction::triggered, this, &Main::Mnu_Date_Man_Click);
-    // The separator choice is fixed for now: its items keep "Oui" ticked whatever is clicked.
-    for (QAction* item : {Mnu_Sep_Oui, Mnu_Sep_Non}) {
-        connect(item, &QAction::triggered, this, [this] {
-            Mnu_Sep_Oui->setChecked(true);
-            Mnu_Sep_Non->setChecked(false);
-        });
-    }
+    connect(Mnu_Sep_Oui, &QAction::triggered, this, [this] { appliqueSeparateur(true); });
+    connect(Mnu_Sep_Non, &QAction::triggered, this, [this] { appliqueSeparateur(false); });
     connect(Mnu_Francais, &QAction::triggered, this, [this] { choisitLangue(Langues::Francais); });
     connect(Mnu_Italien, &QAction::triggered, this, [this] { choisitLangue(Langues::Italien); });
     connect(Mnu_Espagnol, &QAction::triggered, this, [this] { choisitLangue(Langues::Espagnol); });
     connect(Mnu_Station, &QAction::triggered, this, &Main::Mnu_Station_Click);
     connect(Mnu_Apropos, &QAction::triggered, this, &Main::Mnu_Apropos_Click);
     connect(Mnu_Historique, &QAction::triggered, this, &Main::Mnu_Historique_Click);
-    connect(Efface_A, &QPushButton::clicked, this, &Main::Reinitialise_Saisie);
     connect(findChild<QAction*>(QStringLiteral("Mnu_Maj_TKVL")), &QAction::triggered, this,
             &Main::Mnu_Maj_TKVL_Click);
     connect(findChild<QAction*>(QStringLiteral("Mnu_Maj_Nom_TKVL")), &QAction::triggered, this,
             &Main::Mnu_Maj_Nom_TKVL_Click);
     connect(Detail_Ref, &QPushButton::clicked, this, &Main::Detail_Ref_Click);
-
-    // A selection set by the program runs the click behaviour as a user's click does; a click
-    // on the item already selected runs it again.
-    connect(Liste_TKVL, &ListeQso::currentRowChanged, this, &Main::Liste_TKVL_Click);
-    connect(Liste_TKVL, &ListeQso::itemClicked, this, &Main::Liste_TKVL_Click);
+    connect(findChild<QAction*>(QStringLiteral("Mnu_Dip_Obtenu")), &QAction::triggered, this,
+            [this] {
+                QStringList items;
+                for (int i = 0; i < Liste_TKVL->count(); ++i)
+                    items.append(Liste_TKVL->texte(i));
+                Diplome_TKVL::montre(m_etat, m_services, items, this);
+            });
+    connect(findChild<QAction*>(QStringLiteral("Mnu_Diplome_TKVL")), &QAction::triggered, this,
+            [this] { Diplome::montre(m_etat.Langue, this); });
 
     // Windows and actions that arrive with their own features.
-    const char* aVenir[] = {"Mnu_Adif", "Mnu_L_Contacte", "Mnu_Cluster", "Mnu_Diplome_TKVL",
-                            "Mnu_Dip_Obtenu"};
+    const char* aVenir[] = {"Mnu_Adif", "Mnu_L_Contacte", "Mnu_Cluster"};
     for (const char* nom : aVenir)
         findChild<QAction*>(QLatin1String(nom))->setEnabled(false);
-    for (QPushButton* bouton : {Ajout_QSO, Annule_Saisie, Rechercher})
+    for (QPushButton* bouton : {Rechercher})
         bouton->setEnabled(false);
 }
 
@@ -112,6 +130,7 @@ bool Main::demarre()
     selectionneIndex(Mode_A, reglages.modeUtilise(m_etat.Indicatif_Station));
 
     appliqueModeDate(reglages.dateAuto(m_etat.Indicatif_Station));
+    cocheSeparateur(reglages.separateurAuto(m_etat.Indicatif_Station));
 
     m_etat.Langue = reglages.langue(m_etat.Indicatif_Station);
     if (langueConnue(m_etat.Langue)) {
@@ -146,6 +165,7 @@ bool Main::demarre()
 
     if (m_etat.Indicatif_Station != Reglages::IndicatifPremiereInstallation && !Charge_Log())
         return false;
+    copieDuJour();
 
     selectionneDerniereLigne();
     reglages.setRevision(m_etat.Indicatif_Station, m_etat.Version);
@@ -190,19 +210,15 @@ void Main::selectionneDerniereLigne()
 void Main::Mnu_Maj_TKVL_Click()
 {
     MiseAJourListe::execute(this, m_etat, m_services);
-    if (Charge_Log())
-        selectionneDerniereLigne();
+    rechargeLog();
 }
 
 void Main::Mnu_Maj_Nom_TKVL_Click()
 {
     const MajNomsEglises::Resultat resultat =
         MajNomsEglises::metAJour(m_services.repertoire, m_etat.Indicatif_Station);
-    if (resultat.issue == MajNomsEglises::Resultat::Issue::Fait) {
-        if (!Charge_Log())
-            return;
-        selectionneDerniereLigne();
-    }
+    if (resultat.issue == MajNomsEglises::Resultat::Issue::Fait && !rechargeLog())
+        return;
     const QString texte = MajNomsEglises::message(resultat, m_etat.Langue);
     if (!texte.isNull())
         m_services.dialogues.message(this, texte);
@@ -239,69 +255,42 @@ void Main::stationChangee()
     I_Station->setText(Indicatif::pourAffichage(reglages.indicatifStation()));
     selectionneIndex(Bande_A, reglages.bandeUtilisee(m_etat.Indicatif_Station));
     selectionneIndex(Mode_A, reglages.modeUtilise(m_etat.Indicatif_Station));
-    Charge_Log();
+    cocheSeparateur(reglages.separateurAuto(m_etat.Indicatif_Station));
+    if (Charge_Log())
+        copieDuJour();
 }
 
-void Main::Liste_TKVL_Click()
+void Main::copieDuJour()
 {
-    const int ligneCourante = Liste_TKVL->currentRow();
-    if (m_etat.Liste_Verrouillee || ligneCourante < 0)
-        return;
-    m_etat.Ligne_Selectionnee = Liste_TKVL->texte(ligneCourante);
-    const QStringView ligne = m_etat.Ligne_Selectionnee;
-    using namespace LigneQso;
-    Ind_A->setText(rogne(champListe(ligne, LigneQso::Indicatif)));
-    Dpt_A->setText(rogne(champListe(ligne, Departement)));
-    Prenom_A->setText(rogne(champListe(ligne, Prenom)));
-    Ref_A->setText(rogne(champListe(ligne, Reference)));
-    Date_A->setText(champListe(ligne, Date).toString());
-    Heure_A->setText(champListe(ligne, Heure).toString());
-    Mode_A->setCurrentText(rogne(champListe(ligne, Mode)));
-    Bande_A->setCurrentText(rogne(champListe(ligne, Bande)));
-    RST_A->setText(rogne(champListe(ligne, RstRecu)));
-    RSTE_A->setText(rogne(champListe(ligne, RstEnvoye)));
-    Rem_A->setText(rogne(champListe(ligne, NomEglise)));
-    QSL_A->setChecked(champListe(ligne, Qsl) == u"*");
-    Ind_A->setEnabled(false);
+    // Once a day a whole copy of the log goes aside; a copy that fails must not stop the work.
+    (void)Sauvegardes::copieDuJour(
+        FichierLog::chemin(m_services.repertoire, m_etat.Indicatif_Station),
+        m_services.horloge.nowLocal().date());
 }
 
 void Main::Reinitialise_Saisie()
 {
-    using Plateforme::Couleur_Repos;
-    using Plateforme::Couleur_Saisie;
-    const QString& indicatif = m_etat.Indicatif_Station;
-    for (QLineEdit* champ : {Dpt_A, Prenom_A, Ref_A, Date_A, Heure_A}) {
-        champ->clear();
-        champ->setEnabled(false);
-        Plateforme::setCouleurFond(champ, Couleur_Repos);
-    }
-    selectionneIndex(Mode_A, m_services.reglages.modeUtilise(indicatif));
-    Mode_A->setEnabled(false);
-    Plateforme::setCouleurFond(Mode_A, Couleur_Repos);
-    selectionneIndex(Bande_A, m_services.reglages.bandeUtilisee(indicatif));
-    const QString rst =
-        Mode_A->currentText() == u"CW" ? QStringLiteral("599") : QStringLiteral("59");
-    for (QLineEdit* champ : {RST_A, RSTE_A}) {
-        champ->setEnabled(false);
-        Plateforme::setCouleurFond(champ, Couleur_Repos);
-        champ->setText(rst);
-    }
-    Rem_A->clear();
-    Rem_A->setEnabled(false);
-    Plateforme::setCouleurFond(Rem_A, Couleur_Repos);
-    QSL_A->setChecked(false);
-    Ind_A->clear();
-    Plateforme::setCouleurFond(Ind_A, Couleur_Saisie);
-    Ind_A->setEnabled(true);
-    Ind_A->setFocus();
-    m_etat.Mode_Edition = false;
-    m_etat.Liste_Verrouillee = false;
-    m_etat.Mode_Insertion = false;
-    Annule_Saisie->setEnabled(false);
-    Valide_A->setEnabled(false);
-    const QString modeSaisie = TextesMain::modeSaisieNouveau(m_etat.Langue);
-    if (!modeSaisie.isNull())
-        Mode_Aff->setText(modeSaisie);
+    m_saisie->Reinitialise_Saisie();
+}
+
+bool Main::rechargeLog()
+{
+    if (!Charge_Log())
+        return false;
+    selectionneDerniereLigne();
+    return true;
+}
+
+void Main::cocheSeparateur(bool automatique)
+{
+    Mnu_Sep_Oui->setChecked(automatique);
+    Mnu_Sep_Non->setChecked(!automatique);
+}
+
+void Main::appliqueSeparateur(bool automatique)
+{
+    cocheSeparateur(automatique);
+    m_services.reglages.setSeparateurAuto(m_etat.Indicatif_Station, automatique);
 }
 
 void Main::Timer1_Timer()
@@ -336,6 +325,30 @@ void Main::Mnu_Date_Man_Click()
 {
     appliqueModeDate(QStringLiteral("Non"));
     m_services.reglages.setDateAuto(m_etat.Indicatif_Station, false);
+}
+
+void Main::Mnu_Annuler_Click(bool retablir)
+{
+    const QString log = FichierLog::chemin(m_services.repertoire, m_etat.Indicatif_Station);
+    const QString& langue = m_etat.Langue;
+    auto montre = [this](const QString& texte) {
+        if (!texte.isNull())
+            m_services.dialogues.message(this, texte);
+    };
+    if (retablir ? !Sauvegardes::peutRetablir(log) : !Sauvegardes::peutAnnuler(log)) {
+        montre(retablir ? TextesSaisie::rienARetablir(langue) : TextesSaisie::rienAAnnuler(langue));
+        return;
+    }
+    const QString question = retablir ? TextesSaisie::confirmeRetablissement(langue)
+                                      : TextesSaisie::confirmeAnnulation(langue);
+    if (question.isNull() || !m_services.dialogues.question(this, question))
+        return;
+    const TextFile::WriteResult resultat =
+        retablir ? Sauvegardes::retablit(log) : Sauvegardes::annule(log);
+    if (!resultat.ok)
+        montre(TextesSaisie::ecritureImpossible(langue, log, resultat.message));
+    if (rechargeLog())
+        Reinitialise_Saisie();
 }
 
 void Main::Mnu_Apropos_Click()

@@ -15,6 +15,7 @@ class QLineEdit;
 class ListeQso;
 class QPushButton;
 class QTimer;
+class SaisieQso;
 class Station;
 class TraductionsQt;
 
@@ -40,6 +41,8 @@ public:
     // Lists the station's log afresh. Returns false when the program is ending (missing log and
     // the recovery window closed, or another read error).
     bool Charge_Log();
+    // Lists the log afresh and selects its last QSO, as after every rewrite of the log.
+    bool rechargeLog();
 
     void Reinitialise_Saisie();
 
@@ -68,10 +71,14 @@ private:
     void appliqueModeDate(const QString& valeur);
     void Mnu_Date_Auto_Click();
     void Mnu_Date_Man_Click();
+    // Brings back the log before its last change, or the change an undo took away.
+    void Mnu_Annuler_Click(bool retablir);
     void Mnu_Apropos_Click();
     void Mnu_Historique_Click();
     void Mnu_Station_Click();
-    void Liste_TKVL_Click();
+    void copieDuJour();
+    void cocheSeparateur(bool automatique);
+    void appliqueSeparateur(bool automatique);
     void selectionneIndex(QComboBox* liste, int index);
     void selectionneDerniereLigne();
     void Mnu_Maj_TKVL_Click();
@@ -81,9 +88,11 @@ private:
     Services m_services;
     EtatProgramme m_etat;
     bool m_termine = false;
+    bool m_reglagesNonEcrits = false;
     std::unique_ptr<TraductionsQt> m_traductionsQt;
     QPointer<Station> m_station;
     QPointer<Detail> m_detail;
+    SaisieQso* m_saisie = nullptr;
 
     // Controls the logic works with; every one carries its objectName.
     QLabel* I_Station = nullptr;
@@ -115,6 +124,8 @@ private:
     QTimer* Timer1 = nullptr;
 
     QAction* Mnu_Quitter = nullptr;
+    QAction* Mnu_Annuler = nullptr;
+    QAction* Mnu_Retablir = nullptr;
     QAction* Mnu_Date_Auto = nullptr;
     QAction* Mnu_Date_Man = nullptr;
     QAction* Mnu_Sep_Oui = nullptr;

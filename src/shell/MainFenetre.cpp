@@ -132,6 +132,7 @@ void Main::construitFenetre()
     saisie->setVerticalSpacing(2);
     Bande_A = controle<QComboBox>("Bande_A", Frame3);
     Bande_A->setEditable(true);
+    Bande_A->setInsertPolicy(QComboBox::NoInsert); // typed text never becomes an item
     Ind_A = champ("Ind_A", Frame3, 12);
     Prenom_A = champ("Prenom_A", Frame3, 15);
     Ref_A = champ("Ref_A", Frame3, 6);
@@ -140,6 +141,7 @@ void Main::construitFenetre()
     Heure_A = champ("Heure_A", Frame3, 5);
     Mode_A = controle<QComboBox>("Mode_A", Frame3);
     Mode_A->setEditable(true);
+    Mode_A->setInsertPolicy(QComboBox::NoInsert);
     RST_A = champ("RST_A", Frame3, 3);
     RSTE_A = champ("RSTE_A", Frame3, 3);
     Rem_A = champ("Rem_A", Frame3, 30);
@@ -249,6 +251,14 @@ void Main::construitMenus()
     Mnu_Quitter->setShortcut(QKeySequence::Quit);
     Mnu_Fichier->addAction(Mnu_Quitter);
     barre->addMenu(Mnu_Fichier);
+
+    QMenu* Mnu_Edition = menu("Mnu_Edition", this);
+    Mnu_Annuler = action("Mnu_Annuler", this);
+    Mnu_Annuler->setShortcut(QKeySequence::Undo);
+    Mnu_Retablir = action("Mnu_Retablir", this);
+    Mnu_Retablir->setShortcut(QKeySequence::Redo);
+    Mnu_Edition->addActions({Mnu_Annuler, Mnu_Retablir});
+    barre->addMenu(Mnu_Edition);
 
     QMenu* Mnu_Option = menu("Mnu_Option", this);
     QMenu* Mnu_Date = menu("Mnu_Date", Mnu_Option);

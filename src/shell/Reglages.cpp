@@ -1,5 +1,6 @@
 #include "Reglages.h"
 
+#include "Indicatif.h"
 #include "platform/Conversions.h"
 
 namespace {
@@ -9,16 +10,25 @@ const QString kBande = QStringLiteral("bande Utilisee");
 const QString kMode = QStringLiteral("Mode Utilise");
 const QString kDateAuto = QStringLiteral("Date Auto");
 const QString kLangue = QStringLiteral("Language");
+const QString kSeparateur = QStringLiteral("Separateur Auto");
 const QString kRevision = QStringLiteral("Revision");
 const QString kRevisionListe = QStringLiteral("Revision_Liste_TKVL");
 const QString kServeurListe = QStringLiteral("Serveur Liste TKVL");
 const QString kBandeCluster = QStringLiteral("bande Cluster");
 } // namespace
 
+void Reglages::setSurEchecEcriture(std::function<void(const QString&)> surEchec)
+{
+    m_store.setSurEchecEcriture(std::move(surEchec));
+}
+
 QString Reglages::indicatifStation() const
 {
-    return m_store.value(Application, SectionInstallation, kIndicatif,
-                         IndicatifPremiereInstallation);
+    const QString indicatif =
+        m_store.value(Application, SectionInstallation, kIndicatif, IndicatifPremiereInstallation);
+    return Indicatif::verifie(indicatif) == Indicatif::Verification::Valide
+               ? indicatif
+               : IndicatifPremiereInstallation;
 }
 
 void Reglages::setIndicatifStation(const QString& indicatif)
@@ -116,4 +126,14 @@ QString Reglages::bandeCluster(const QString& indicatif) const
 void Reglages::setBandeCluster(const QString& indicatif, const QString& bande)
 {
     m_store.setValue(ApplicationCluster, sectionStation(indicatif), kBandeCluster, bande);
+}
+
+bool Reglages::separateurAuto(const QString& indicatif) const
+{
+    return station(indicatif, kSeparateur, QStringLiteral("1")) != u"0";
+}
+
+void Reglages::setSeparateurAuto(const QString& indicatif, bool automatique)
+{
+    setStation(indicatif, kSeparateur, automatique ? QStringLiteral("1") : QStringLiteral("0"));
 }

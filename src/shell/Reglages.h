@@ -3,6 +3,7 @@
 #include "platform/SettingsStore.h"
 
 #include <QString>
+#include <functional>
 
 // The layout of the settings store: every section, key and default the program uses.
 class Reglages final
@@ -20,7 +21,12 @@ public:
 
     explicit Reglages(SettingsStore& store) : m_store(store) {}
 
-    // Installation.
+    // A write that does not reach the disk (configuration folder not writable) is told to the
+    // handler with the settings file's name.
+    void setSurEchecEcriture(std::function<void(const QString& fichier)> surEchec);
+
+    // Installation. A stored callsign that the Station window would refuse (hand-edited, say)
+    // counts as none: it names the log file and the station's section.
     [[nodiscard]] QString indicatifStation() const;
     void setIndicatifStation(const QString& indicatif);
     void setCheminRepertoire(const QString& repertoire);
@@ -37,6 +43,8 @@ public:
     void setModeUtilise(const QString& indicatif, int index);
     [[nodiscard]] QString dateAuto(const QString& indicatif) const;
     void setDateAuto(const QString& indicatif, bool tempsReel);
+    [[nodiscard]] bool separateurAuto(const QString& indicatif) const;
+    void setSeparateurAuto(const QString& indicatif, bool automatique);
     [[nodiscard]] QString langue(const QString& indicatif) const;
     void setLangue(const QString& indicatif, const QString& langue);
     void setRevision(const QString& indicatif, const QString& version);

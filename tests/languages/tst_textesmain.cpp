@@ -16,8 +16,12 @@ private slots:
             TextesMain::enteteListe("Francais"),
             u"         N°   Indicatif               Dpt      Prénom                      Ref           Date          QTR   Mode     QRG    RSTR RSTE        Mom de l'Eglise                               QSL"_qs);
         QCOMPARE(TextesMain::enteteListe("Francais").size(), 191);
-        QCOMPARE(TextesMain::enteteListe("Italien").size(), 189);
-        QCOMPARE(TextesMain::enteteListe("Espagnol").size(), 189);
+        QCOMPARE(
+            TextesMain::enteteListe("Italien"),
+            u"         N°   Nominativo          Dpt      Nome                        Ref           Data          QTR    Modo    Banda    RstR  RstT        Nome del Chiesa                              QSL"_qs);
+        QCOMPARE(
+            TextesMain::enteteListe("Espagnol"),
+            u"         N°   Indicativo           Dpt      Nombre                      Ref          Fecha         QTR   Moda    Banda    RstR  RstE        Nombre de la Iglesia                          QSL"_qs);
         QVERIFY(TextesMain::enteteListe("Deutsch").isNull());
     }
 

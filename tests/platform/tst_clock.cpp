@@ -2,6 +2,7 @@
 #include "support/TestSupport.h"
 
 #include <QTest>
+#include <QTimeZone>
 #include <ctime>
 
 class TstClock : public QObject
@@ -61,7 +62,7 @@ private slots:
         const QDateTime locale = horloge.nowLocal();
         QCOMPARE(utc.timeSpec(), Qt::UTC);
         QVERIFY(qAbs(utc.secsTo(locale)) < 5);
-        QCOMPARE(locale.offsetFromUtc(), locale.toLocalTime().offsetFromUtc());
+        QCOMPARE(locale.offsetFromUtc(), QTimeZone::systemTimeZone().offsetFromUtc(utc));
         QVERIFY(locale.offsetFromUtc() == 3600 || locale.offsetFromUtc() == 7200);
     }
 };

@@ -16,6 +16,9 @@ private slots:
         QTest::newRow("version") << QStringList{"--version"} << 0 << "ZEP_TKVL 1.0.4\n";
         QTest::newRow("help") << QStringList{"--help"} << 0 << "--data-dir <folder>";
         QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "Unknown option 'bogus'";
+        QTest::newRow("Qt's own options")
+            << QStringList{"-platform", "offscreen", "-style", "Fusion", "-reverse", "--version"}
+            << 0 << "ZEP_TKVL 1.0.4\n";
         QTest::newRow("data folder without its value")
             << QStringList{"--data-dir"} << 2 << "Missing value after '--data-dir'";
     }

@@ -42,6 +42,14 @@ private slots:
         QCOMPARE(env.store.value("TKVL", "Setup FXXXX", "Revision", {}), " 1.0.4");
         QCOMPARE(env.store.value("TKVL", "Setup ", "Chemin Repertoire", {}), env.repertoire());
         QVERIFY(!env.codeFin);
+
+        // Without a station every key in the callsign field says so, and types as it is.
+        auto* indicatif = enfant<QLineEdit>(fenetre.get(), "Ind_A");
+        QTest::keyClick(indicatif, Qt::Key_A);
+        QCOMPARE(env.dialogues.textes.last(),
+                 "Premiere installation, vous devez entrer votre Indicatif\r\n"
+                 "Pour cela dans la barre des menus allez dans 'Station'.");
+        QCOMPARE(indicatif->text(), "a");
     }
 
     void firstInstallationCreatesTheStationLog()

@@ -1,3 +1,4 @@
+#include "log/FichierLog.h"
 #include "platform/SettingsStore.h"
 #include "shell/Reglages.h"
 
@@ -24,6 +25,64 @@ private slots:
         QCOMPARE(reglages.langue("F6ABC"), "Francais");
         QCOMPARE(reglages.revisionListe("F6ABC"), "Rev 000 01/01/12");
         QCOMPARE(reglages.bandeCluster("F6ABC"), "0");
+        QVERIFY(reglages.separateurAuto("F6ABC"));
+    }
+
+    // The stored callsign names the log file and a section: one the Station window would refuse
+    // counts as none, and the log path builder refuses it too.
+    void handEditedCallsignCountsAsNone_data()
+    {
+        QTest::addColumn<QString>("stocke");
+        QTest::addColumn<QString>("lu");
+        QTest::newRow("valid") << "EA3_F6ABC"
+                               << "EA3_F6ABC";
+        QTest::newRow("path") << "../../X"
+                              << "FXXXX";
+        QTest::newRow("slash") << "A/B"
+                               << "FXXXX";
+        QTest::newRow("empty") << ""
+                               << "FXXXX";
+        QTest::newRow("lower case") << "f6abc"
+                                    << "FXXXX";
+        QTest::newRow("13 characters") << "ABCDEFGHIJ123"
+                                       << "FXXXX";
+    }
+    void handEditedCallsignCountsAsNone()
+    {
+        QFETCH(QString, stocke);
+        QFETCH(QString, lu);
+        QTemporaryDir racine;
+        SettingsStore store(racine.path());
+        store.setValue("TKVL", "Setup ", "Indicatif Station", stocke);
+        QCOMPARE(Reglages(store).indicatifStation(), lu);
+        QCOMPARE(FichierLog::chemin("/data", stocke).isEmpty(), lu != stocke);
+    }
+
+    void separatorChoiceIsKeptPerStation()
+    {
+        QTemporaryDir racine;
+        SettingsStore store(racine.path());
+        Reglages reglages(store);
+        reglages.setSeparateurAuto("F6ABC", false);
+        QVERIFY(!reglages.separateurAuto("F6ABC"));
+        QVERIFY(reglages.separateurAuto("F5XYZ"));
+        QCOMPARE(store.value("TKVL", "Setup F6ABC", "Separateur Auto", {}), "0");
+    }
+
+    void aWriteThatFailsIsTold()
+    {
+        QTemporaryDir racine;
+        SettingsStore store(racine.path());
+        QStringList echecs;
+        store.setSurEchecEcriture([&](const QString& fichier) { echecs.append(fichier); });
+        store.setValue("TKVL", "Setup ", "Indicatif Station", "F6ABC");
+        QVERIFY(echecs.isEmpty());
+        // The application's folder cannot be made: a file stands in its place.
+        QFile bouchon(racine.path() + "/Sorel_Pavin");
+        QVERIFY(bouchon.open(QIODevice::WriteOnly));
+        bouchon.close();
+        store.setValue("Sorel_Pavin", "Setup F6ABC", "bande Cluster", "3");
+        QCOMPARE(echecs, QStringList{store.fileName("Sorel_Pavin")});
     }
 
     void writesReachTheirSectionsAndKeys()

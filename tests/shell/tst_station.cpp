@@ -113,6 +113,7 @@ private slots:
 
         QCOMPARE(env->dialogues.textes, message.isEmpty() ? QStringList{} : QStringList{message});
         QCOMPARE(champ->text(), champApres);
+        QCOMPARE(station->focusWidget(), champ); // the next keys correct the callsign
         QVERIFY(station->isVisible());
         QCOMPARE(fenetre->etat().Indicatif_Station, "F6ABC");
         QCOMPARE(env->reglages.indicatifStation(), "F6ABC");

@@ -1,0 +1,92 @@
+// The award level list of a 40,000-QSO log: read and sorted by reference, then saved, each
+// beside its baseline in the same run (reading and splitting the same file; writing the log's
+// own lines through the same atomic rewrite).
+
+#include "awards/ListeDiplome.h"
+#include "platform/TextFile.h"
+
+#include <QDate>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kQso = 40000;
+
+QTemporaryDir& dossier()
+{
+    static QTemporaryDir d;
+    return d;
+}
+
+// References in no order, as a log kept over years has them.
+QString cheminLog()
+{
+    static const QString chemin = [] {
+        const QString c = dossier().filePath(QStringLiteral("F6ABC_TKVL.log"));
+        QFile fichier(c);
+        if (!fichier.open(QIODevice::WriteOnly))
+            qFatal("cannot write the bench log");
+        QRandomGenerator hasard(7);
+        for (int i = 1; i <= kQso; ++i) {
+            const QByteArray indicatif = "F" + QByteArray::number(i) + "ABC";
+            const QByteArray reference =
+                "RZ" + QByteArray::number(hasard.bounded(10000)).rightJustified(4, '0');
+            fichier.write(indicatif.leftJustified(12) + " 75 J\xC9R\xD4ME         " + reference +
+                          " 25/12/22 14:05 SSB 14 Mhz  59  59  "
+                          "\xC9GLISE SAN ORTELIO             *\r\n");
+        }
+        return c;
+    }();
+    return chemin;
+}
+
+void Diplome_LectureEtDecoupage(benchmark::State& state)
+{
+    const QString chemin = cheminLog();
+    for (auto _ : state) {
+        const TextFile::ReadResult lu = TextFile::readLines(chemin);
+        benchmark::DoNotOptimize(lu.lines.size());
+    }
+}
+BENCHMARK(Diplome_LectureEtDecoupage)->Unit(benchmark::kMillisecond);
+
+void Diplome_ListeTriee(benchmark::State& state)
+{
+    const QString chemin = cheminLog();
+    for (auto _ : state) {
+        const ListeDiplome::Lecture lecture = ListeDiplome::lis(chemin);
+        benchmark::DoNotOptimize(lecture.items.size());
+        if (lecture.items.size() != kQso)
+            state.SkipWithError("the list does not hold every QSO");
+    }
+}
+BENCHMARK(Diplome_ListeTriee)->Unit(benchmark::kMillisecond);
+
+void Diplome_EcritureDesLignesDuLog(benchmark::State& state)
+{
+    const QStringList lignes = TextFile::readLines(cheminLog()).lines;
+    const QString cible = dossier().filePath(QStringLiteral("base.txt"));
+    for (auto _ : state) {
+        if (!TextFile::rewrite(cible, cible + QStringLiteral(".tmp"), lignes).ok)
+            state.SkipWithError("cannot write");
+    }
+}
+BENCHMARK(Diplome_EcritureDesLignesDuLog)->Unit(benchmark::kMillisecond);
+
+void Diplome_Enregistrement(benchmark::State& state)
+{
+    const QStringList items = ListeDiplome::lis(cheminLog()).items;
+    const QString cible = dossier().filePath(QStringLiteral("liste.txt"));
+    for (auto _ : state) {
+        const QStringList lignes = ListeDiplome::lignesFichier(
+            QStringLiteral("Francais"), QStringLiteral("F6ABC"), items, QDate(2024, 6, 1));
+        if (!TextFile::rewrite(cible, cible + QStringLiteral(".tmp"), lignes).ok)
+            state.SkipWithError("cannot write");
+    }
+}
+BENCHMARK(Diplome_Enregistrement)->Unit(benchmark::kMillisecond);
+
+} // namespace

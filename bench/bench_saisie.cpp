@@ -1,0 +1,137 @@
+// The two moments of a QSO entry that touch the files, on a 9,999-line log, a 10,000-name
+// first-name file and a 10,000-row reference list, beside the baselines of reading (and
+// writing once) the same files in the same run.
+
+#include "log/EcrituresLog.h"
+#include "log/FichierLog.h"
+#include "log/LigneQso.h"
+#include "log/ListeQso.h"
+#include "log/Prenoms.h"
+#include "platform/TextFile.h"
+#include "references/ListeReferences.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Donnees
+{
+    QTemporaryDir dossier;
+    QString repertoire = dossier.path();
+    QString log = FichierLog::chemin(repertoire, QStringLiteral("F6ABC"));
+    QByteArray octetsLog;
+
+    Donnees()
+    {
+        QByteArray prenoms;
+        QByteArray liste = "Rev 012 01/02/24;x\r\n";
+        for (int i = 1; i <= 10000; ++i) {
+            const QByteArray numero = QByteArray::number(i).rightJustified(4, '0');
+            const QByteArray indicatif = "F" + QByteArray::number(i) + "ABC";
+            if (i <= 9999) {
+                // Ascending dates, the newest last, every church on 14 Mhz.
+                const int jour = i % 28 + 1, mois = i / 28 % 12 + 1, an = i / 336 + 1;
+                const QByteArray date = QByteArray::number(jour).rightJustified(2, '0') + '/' +
+                                        QByteArray::number(mois).rightJustified(2, '0') + '/' +
+                                        QByteArray::number(an).rightJustified(2, '0');
+                octetsLog += indicatif.leftJustified(12) + " 75 J\xC9R\xD4ME         RZ" +
+                             numero.right(4) + " " + date +
+                             " 14:05 SSB 14 Mhz  59  59  \xC9GLISE SAN ORTELIO             *\r\n";
+            }
+            prenoms += indicatif.leftJustified(12) + " 75 J\xC9R\xD4ME\r\n";
+            liste += "RZ" + numero + ";a;b;c;d;e;f;g;h;\xC9glise San Ortelio " + numero +
+                     ";XIIe;1 rue;06000;Nice;Nice;Alpes;PACA;France;x;JN33AA\r\n";
+        }
+        ecris(log, octetsLog);
+        ecris(Prenoms::chemin(repertoire), prenoms);
+        ecris(ListeReferences::chemin(repertoire), liste);
+    }
+
+    static void ecris(const QString& chemin, const QByteArray& octets)
+    {
+        QFile fichier(chemin);
+        if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size())
+            qFatal("cannot write the bench files");
+    }
+};
+
+Donnees& donnees()
+{
+    static Donnees d;
+    return d;
+}
+
+QStringList lis(const QString& chemin)
+{
+    return TextFile::readLines(chemin).lines;
+}
+
+// Baseline of Enter in the reference field: the log and the reference list read.
+void LectureLogEtReferences(benchmark::State& state)
+{
+    Donnees& d = donnees();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(lis(d.log).size());
+        benchmark::DoNotOptimize(lis(ListeReferences::chemin(d.repertoire)).size());
+    }
+}
+BENCHMARK(LectureLogEtReferences)->Unit(benchmark::kMillisecond);
+
+// Enter in the reference field for a church worked nowhere, whose row is the list's last:
+// the whole log and the whole list are scanned.
+void EntreeReference(benchmark::State& state)
+{
+    Donnees& d = donnees();
+    for (auto _ : state) {
+        const auto contact = EcrituresLog::Verifie_Eglise_Contactee(d.log, QStringLiteral("RZ0000"),
+                                                                    QStringLiteral("14 Mhz"));
+        const QString nom =
+            ListeReferences::Cherche_Nom_Eglise(d.repertoire, QStringLiteral("RZ0000"));
+        benchmark::DoNotOptimize(contact.has_value());
+        benchmark::DoNotOptimize(nom.size());
+    }
+}
+BENCHMARK(EntreeReference)->Unit(benchmark::kMillisecond);
+
+// Baseline of a validation: the log and the first names read, and each written once.
+void LectureEtEcritureLogEtPrenoms(benchmark::State& state)
+{
+    Donnees& d = donnees();
+    const QString prenoms = Prenoms::chemin(d.repertoire);
+    for (auto _ : state) {
+        const QStringList log = lis(d.log);
+        const QStringList noms = lis(prenoms);
+        if (!TextFile::rewrite(d.log, d.repertoire + QStringLiteral("/Temporaire6.txt"), log).ok ||
+            !TextFile::rewrite(prenoms, d.repertoire + QStringLiteral("/Temporaire.txt"), noms).ok)
+            state.SkipWithError("cannot write");
+    }
+}
+BENCHMARK(LectureEtEcritureLogEtPrenoms)->Unit(benchmark::kMillisecond);
+
+// A validation with a typed date: the first name stored, the QSO inserted in date order in
+// the middle of the log, the list reloaded. The log is put back between runs.
+void Validation(benchmark::State& state)
+{
+    Donnees& d = donnees();
+    ListeQso liste;
+    const QString ligne = LigneQso::construit({"F5000ABC", "75", "JEAN", "RZ9999", "15/06/15",
+                                               "12:00", "SSB", "14 Mhz", "59", "59", "", true});
+    for (auto _ : state) {
+        const auto memo = Prenoms::Memorise_Prenom(
+            d.repertoire, Prenoms::Ligne_Prenom(QStringLiteral("F5000ABC"), QStringLiteral("75"),
+                                                QStringLiteral("JEAN")));
+        const auto ecrit = EcrituresLog::Insere_Ligne_Chronologique(d.log, ligne);
+        const FichierLog::Lecture lecture = FichierLog::lisPourListe(d.log);
+        liste.remplace(lecture.lignesListe);
+        if (!memo.resultat.ok || !ecrit.ok() || liste.count() != 10000)
+            state.SkipWithError("validation failed");
+        state.PauseTiming();
+        Donnees::ecris(d.log, d.octetsLog);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(Validation)->Unit(benchmark::kMillisecond);
+
+} // namespace

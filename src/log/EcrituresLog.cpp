@@ -1,0 +1,139 @@
+#include "EcrituresLog.h"
+
+#include "LigneQso.h"
+#include "Sauvegardes.h"
+#include "platform/TextFile.h"
+
+#include <QFileInfo>
+
+namespace EcrituresLog {
+
+namespace {
+
+QString temporaire(const QString& cheminLog, const QString& nom)
+{
+    return QFileInfo(cheminLog).absolutePath() + u'/' + nom;
+}
+
+QString raisonLecture(TextFile::FileError erreur)
+{
+    switch (erreur) {
+    case TextFile::FileError::NotFound:
+        return QStringLiteral("No such file");
+    case TextFile::FileError::PermissionDenied:
+        return QStringLiteral("Permission denied");
+    case TextFile::FileError::IoError:
+        return QStringLiteral("Input/output error");
+    default:
+        return QStringLiteral("Not a readable file");
+    }
+}
+
+// The line at `numero` is still the one listed as `itemAttendu`.
+bool ligneAttendue(const QStringList& lignes, int numero, const QString& itemAttendu)
+{
+    if (numero < 1 || numero > lignes.size())
+        return false;
+    return LigneQso::ligneListe(numero, lignes[numero - 1]) == itemAttendu;
+}
+
+} // namespace
+
+Resultat reecrit(const QString& cheminLog, const QString& nomTemporaire,
+                 const std::function<bool(QStringList&)>& transforme)
+{
+    Resultat resultat;
+    const TextFile::ReadResult lecture = TextFile::readLines(cheminLog);
+    if (!lecture.ok()) {
+        resultat.echec = Resultat::Echec::Lecture;
+        resultat.fichier = cheminLog;
+        resultat.raison = raisonLecture(lecture.error);
+        return resultat;
+    }
+    resultat.lignes = lecture.lines;
+    if (!transforme(resultat.lignes)) {
+        resultat.echec = Resultat::Echec::LigneChangee;
+        resultat.fichier = cheminLog;
+        resultat.lignes.clear();
+        return resultat;
+    }
+    // The version replaced is kept for "undo"; a log that cannot be kept is still written.
+    (void)Sauvegardes::conserve(cheminLog);
+    const QString chemin = temporaire(cheminLog, nomTemporaire);
+    const TextFile::WriteResult ecriture = TextFile::rewrite(cheminLog, chemin, resultat.lignes);
+    if (!ecriture.ok) {
+        resultat.echec = Resultat::Echec::Ecriture;
+        resultat.fichier = chemin;
+        resultat.raison = ecriture.message;
+        resultat.lignes.clear();
+    }
+    return resultat;
+}
+
+Resultat Ajoute_Ligne_Log(const QString& cheminLog, const QString& ligne)
+{
+    return reecrit(cheminLog, Temporaire, [&](QStringList& lignes) {
+        lignes.append(ligne);
+        return true;
+    });
+}
+
+Resultat Insere_Ligne_Chronologique(const QString& cheminLog, const QString& ligne)
+{
+    return reecrit(cheminLog, TemporaireChronologique, [&](QStringList& lignes) {
+        const std::optional<qint64> nouveau = LigneQso::moment(ligne);
+        qsizetype place = lignes.size();
+        if (nouveau) {
+            for (qsizetype i = 0; i < lignes.size(); ++i) {
+                const std::optional<qint64> ancien = LigneQso::moment(lignes[i]);
+                if (ancien && *ancien >= *nouveau) {
+                    place = i;
+                    break;
+                }
+            }
+        }
+        lignes.insert(place, ligne);
+        return true;
+    });
+}
+
+Resultat Remplace_Ligne_Log(const QString& cheminLog, int numero, const QString& itemAttendu,
+                            const QString& nouvelle)
+{
+    return reecrit(cheminLog, Temporaire, [&](QStringList& lignes) {
+        if (!ligneAttendue(lignes, numero, itemAttendu))
+            return false;
+        lignes[numero - 1] = nouvelle;
+        return true;
+    });
+}
+
+Resultat Supprime_Ligne_Log(const QString& cheminLog, int numero, const QString& itemAttendu)
+{
+    return reecrit(cheminLog, Temporaire, [&](QStringList& lignes) {
+        if (!ligneAttendue(lignes, numero, itemAttendu))
+            return false;
+        lignes.removeAt(numero - 1);
+        return true;
+    });
+}
+
+std::optional<Contact> Verifie_Eglise_Contactee(const QString& cheminLog, const QString& reference,
+                                                const QString& bande)
+{
+    const TextFile::ReadTextResult lecture = TextFile::readText(cheminLog);
+    if (!lecture.ok())
+        return std::nullopt;
+    std::optional<Contact> trouve;
+    TextFile::forEachLine(lecture.text, [&](QStringView ligne) {
+        if (trouve || LigneQso::champ(ligne, LigneQso::Reference) != reference)
+            return;
+        const QStringView bandeLigne = LigneQso::champ(ligne, LigneQso::Bande).trimmed();
+        if (bandeLigne == bande)
+            trouve =
+                Contact{LigneQso::champ(ligne, LigneQso::Date).toString(), bandeLigne.toString()};
+    });
+    return trouve;
+}
+
+} // namespace EcrituresLog

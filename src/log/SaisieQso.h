@@ -1,0 +1,104 @@
+#pragma once
+
+#include "shell/EtatProgramme.h"
+#include "shell/Services.h"
+
+#include <QObject>
+#include <functional>
+
+class ListeQso;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+namespace LigneQso {
+struct Qso;
+}
+namespace Verifications {
+enum class Message;
+}
+
+// The QSO entry area of the main window: the key rules of each field, the chain from field to
+// field, validation and the writers, and the selection, edit and deletion of a logged QSO.
+class SaisieQso final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SaisieQso)
+
+public:
+    struct Controles
+    {
+        QLineEdit* Ind_A;
+        QLineEdit* Prenom_A;
+        QLineEdit* Ref_A;
+        QLineEdit* Dpt_A;
+        QLineEdit* Date_A;
+        QLineEdit* Heure_A;
+        QComboBox* Mode_A;
+        QComboBox* Bande_A;
+        QLineEdit* RST_A;
+        QLineEdit* RSTE_A;
+        QLineEdit* Rem_A;
+        QCheckBox* QSL_A;
+        QPushButton* Valide_A;
+        QPushButton* Efface_A;
+        QPushButton* Ajout_QSO;
+        QPushButton* Annule_Saisie;
+        QLabel* Mode_Aff;
+        QLabel* Label33; // UTC date of the clock
+        QLabel* Label37; // UTC time of the clock
+        ListeQso* Liste_TKVL;
+        QAction* Mnu_Date_Auto;
+        QAction* Mnu_Sep_Oui;
+    };
+
+    // rechargeLog lists the log afresh and selects its last QSO; false when the program ends.
+    SaisieQso(Controles controles, EtatProgramme& etat, Services& services,
+              std::function<bool()> rechargeLog, QWidget* fenetre);
+
+    void Reinitialise_Saisie();
+    void Liste_TKVL_Click();
+    void Liste_TKVL_DblClick();
+    void Valide_A_Click();
+    void Ajout_QSO_Click();
+    void Annule_Saisie_Click();
+
+private:
+    void installeRegles();
+    int toucheIndicatif(int code);
+    int touchePrenom(int code);
+    int toucheReference(int code);
+    int toucheDepartement(int code);
+    int toucheDate(int code);
+    int toucheHeure(int code);
+    int toucheMode(int code);
+    int toucheBande(int code);
+    int toucheReport(QLineEdit* champ, QWidget* suivant, int code);
+    int toucheNom(int code);
+    int toucheQsl(int code);
+
+    void Cherche_Prenom(const QString& indicatif);
+    [[nodiscard]] bool tempsReel() const;
+    void remplitHorloge();
+    void complete(QWidget* fait, QWidget* suivant);
+    void ouvre(QWidget* champ);
+    // Shows a refusal; false when the language has no text for it.
+    bool refuse(Verifications::Message message);
+    bool montre(const QString& texte);
+    void remplitDepuis(QStringView item);
+    [[nodiscard]] LigneQso::Qso qsoDesChamps() const;
+    [[nodiscard]] QWidget* champDe(int champ) const;
+    [[nodiscard]] QString cheminLog() const;
+    // The end of every validation: the last QSO selected, the area idle.
+    void termineValidation();
+    void selectionneIndex(QComboBox* liste, int index);
+
+    Controles c;
+    EtatProgramme& m_etat;
+    Services& m_services;
+    std::function<bool()> m_rechargeLog;
+    QWidget* m_fenetre;
+};

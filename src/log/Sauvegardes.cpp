@@ -1,0 +1,152 @@
+#include "Sauvegardes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace Sauvegardes {
+
+namespace {
+
+const QString kAnnuler = QStringLiteral("annuler");
+const QString kRetablir = QStringLiteral("retablir");
+
+QString base(const QString& cheminLog)
+{
+    return QFileInfo(cheminLog).completeBaseName(); // F6ABC_TKVL
+}
+
+// The numbered versions of one stack, oldest first.
+QList<int> numeros(const QString& cheminLog, const QString& pile)
+{
+    const QString prefixe = base(cheminLog) + u'.' + pile + u'.';
+    QList<int> liste;
+    const QStringList noms =
+        QDir(dossier(cheminLog)).entryList({prefixe + QStringLiteral("*.log")}, QDir::Files);
+    for (const QString& nom : noms) {
+        bool ok = false;
+        const int n = nom.mid(prefixe.size(), nom.size() - prefixe.size() - 4).toInt(&ok);
+        if (ok && n > 0)
+            liste.append(n);
+    }
+    std::sort(liste.begin(), liste.end());
+    return liste;
+}
+
+QString version(const QString& cheminLog, const QString& pile, int numero)
+{
+    return dossier(cheminLog) + u'/' + base(cheminLog) + u'.' + pile + u'.' +
+           QString::number(numero) + QStringLiteral(".log");
+}
+
+bool empile(const QString& cheminLog, const QString& pile)
+{
+    if (!QDir().mkpath(dossier(cheminLog)))
+        return false;
+    const QList<int> existants = numeros(cheminLog, pile);
+    const QString cible = version(cheminLog, pile, existants.isEmpty() ? 1 : existants.last() + 1);
+    if (!QFile::copy(cheminLog, cible))
+        return false;
+    const QList<int> apres = numeros(cheminLog, pile);
+    for (qsizetype i = 0; i + NiveauxAnnulation < apres.size(); ++i)
+        QFile::remove(version(cheminLog, pile, apres[i]));
+    return true;
+}
+
+void vide(const QString& cheminLog, const QString& pile)
+{
+    for (int n : numeros(cheminLog, pile))
+        QFile::remove(version(cheminLog, pile, n));
+}
+
+// Puts the last version of `depuis` in the log's place, the log as it was going on `vers`.
+TextFile::WriteResult depile(const QString& cheminLog, const QString& depuis, const QString& vers)
+{
+    const QList<int> disponibles = numeros(cheminLog, depuis);
+    if (disponibles.isEmpty())
+        return {false, QStringLiteral("Nothing to bring back")};
+    const QString source = version(cheminLog, depuis, disponibles.last());
+    QFile fichier(source);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return {false, fichier.errorString()};
+    const QByteArray octets = fichier.readAll();
+    fichier.close();
+    // The version about to be replaced is kept first: nothing is ever lost.
+    if (!empile(cheminLog, vers))
+        return {false,
+                QStringLiteral("The current log could not be kept in ") + dossier(cheminLog)};
+    TextFile::AtomicRewrite ecriture(cheminLog, QFileInfo(cheminLog).absolutePath() +
+                                                    QStringLiteral("/Temporaire.txt"));
+    if (ecriture.open())
+        ecriture.writeBytes(octets);
+    TextFile::WriteResult resultat = ecriture.commit();
+    if (resultat.ok) {
+        QFile::remove(source);
+    } else {
+        const QList<int> gardes = numeros(cheminLog, vers);
+        if (!gardes.isEmpty())
+            QFile::remove(version(cheminLog, vers, gardes.last()));
+    }
+    return resultat;
+}
+
+} // namespace
+
+QString dossier(const QString& cheminLog)
+{
+    return QFileInfo(cheminLog).absolutePath() + u'/' + Dossier;
+}
+
+bool conserve(const QString& cheminLog)
+{
+    if (!QFileInfo::exists(cheminLog))
+        return false;
+    vide(cheminLog, kRetablir);
+    return empile(cheminLog, kAnnuler);
+}
+
+bool peutAnnuler(const QString& cheminLog)
+{
+    return !numeros(cheminLog, kAnnuler).isEmpty();
+}
+
+bool peutRetablir(const QString& cheminLog)
+{
+    return !numeros(cheminLog, kRetablir).isEmpty();
+}
+
+TextFile::WriteResult annule(const QString& cheminLog)
+{
+    return depile(cheminLog, kAnnuler, kRetablir);
+}
+
+TextFile::WriteResult retablit(const QString& cheminLog)
+{
+    return depile(cheminLog, kRetablir, kAnnuler);
+}
+
+bool copieDuJour(const QString& cheminLog, const QDate& aujourdhui)
+{
+    if (!QFileInfo::exists(cheminLog) || !QDir().mkpath(dossier(cheminLog)))
+        return false;
+    const QDir dir(dossier(cheminLog));
+    const QString prefixe = base(cheminLog) + u'_';
+    const QRegularExpression date(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2})\\.log$"));
+    for (const QString& nom : dir.entryList({prefixe + QStringLiteral("*.log")}, QDir::Files)) {
+        const auto trouve = date.match(QStringView(nom).mid(prefixe.size()));
+        if (!trouve.hasMatch())
+            continue;
+        const QDate jour = QDate::fromString(trouve.captured(1), Qt::ISODate);
+        if (jour.isValid() && jour.daysTo(aujourdhui) > JoursConserves)
+            QFile::remove(dir.filePath(nom));
+    }
+    const QString copie =
+        dir.filePath(prefixe + aujourdhui.toString(Qt::ISODate) + QStringLiteral(".log"));
+    if (QFileInfo::exists(copie))
+        return true;
+    return QFile::copy(cheminLog, copie);
+}
+
+} // namespace Sauvegardes

@@ -1,0 +1,173 @@
+// The list behind an award level: its items, their order, and the saved and printed lines.
+
+#include "awards/ListeDiplome.h"
+#include "support/TestSupport.h"
+
+#include <QTest>
+
+namespace {
+
+// The items of the fixture log, in list order: references, then departement, then church name
+// with letter case aside (lower-case "abbaye" before "EGLISE").
+const QStringList kOrdre{
+    "   RZ0012   MI   CHIESA SANT ORTELIO DI MILANO  26/12/22  09:00  I2ABC       ",
+    "   RZ0500   13   NOTRE-DAME DE SAN ORTELIO      01/01/23  08:00  F1AAA       ",
+    "   RZ1000   29   ÉGLISE SAINTE-ANNE             02/01/23  08:30  F2BBB_P     ",
+    "   RZ3274   75   abbaye san ortelio             24/12/22  10:00  EA3XX       ",
+    "   RZ3274   75   EGLISE SAN ORTELIO             25/12/22  14:05  F5XYZ       ",
+};
+
+} // namespace
+
+class TstListeDiplome : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The fixture holds a 30-character church name (shown as 29), two QSOs with the same
+    // church, an accented name and a name in lower case.
+    void itemsInReferenceOrder()
+    {
+        const ListeDiplome::Lecture lecture = ListeDiplome::lis(donnee("diplome.log"));
+        QVERIFY(lecture.ok());
+        QCOMPARE(lecture.items, kOrdre);
+        for (const QString& item : lecture.items)
+            QCOMPARE(item.size(), ListeDiplome::LongueurItem);
+    }
+
+    void itemsThatDifferOnlyInCaseKeepTheirOrder()
+    {
+        QStringList items{"   RZ0002 b", "   rz0001 B", "   RZ0001 b", "   RZ0001 A"};
+        ListeDiplome::trie(items);
+        QCOMPARE(items, (QStringList{"   RZ0001 A", "   rz0001 B", "   RZ0001 b", "   RZ0002 b"}));
+    }
+
+    // Short, blank and over-long lines of a hand-edited log give items that end early or stop
+    // at column 77; nothing is read past a line.
+    void oddLinesGiveShortItems()
+    {
+        QCOMPARE(ListeDiplome::item(u""), QString(13, u' '));
+        QCOMPARE(ListeDiplome::item(u"F5XYZ        75"), "     75        F5XYZ       ");
+        const ListeDiplome::Lecture lecture = ListeDiplome::lis(donnee("log_formes.log"));
+        QVERIFY(lecture.ok());
+        QVERIFY(!lecture.items.isEmpty());
+        for (const QString& item : lecture.items)
+            QVERIFY(item.size() <= ListeDiplome::LongueurItem);
+    }
+
+    void missingLogIsAnError()
+    {
+        const ListeDiplome::Lecture lecture = ListeDiplome::lis(donnee("absent.log"));
+        QCOMPARE(lecture.erreur, TextFile::FileError::NotFound);
+        QVERIFY(lecture.items.isEmpty());
+    }
+
+    void fileNames_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("fr") << "Francais" << u"F6ABC_Diplome_TKVL_25 Références_19_12_21.txt"_qs;
+        QTest::newRow("it") << "Italien" << u"F6ABC_Diploma_TKVL_25 Referenze_19_12_21.txt"_qs;
+        QTest::newRow("es") << "Espagnol" << u"F6ABC_Diploma_TKVL_25 referencias_19_12_21.txt"_qs;
+    }
+    void fileNames()
+    {
+        QFETCH(QString, langue);
+        QFETCH(QString, nom);
+        QCOMPARE(ListeDiplome::nomFichier(langue, "F6ABC", ListeDiplome::niveau(langue, 25),
+                                          QDate(2021, 12, 19)),
+                 nom);
+    }
+
+    void savedLines()
+    {
+        const QDate jour(2021, 12, 19);
+        // An empty log: the four heading lines and one empty line.
+        QCOMPARE(
+            ListeDiplome::lignesFichier("Francais", "F6ABC", {}, jour),
+            (QStringList{
+                u"   F6ABC Liste alphanumerique des Eglises contactées au 19/12/2021"_qs, "",
+                u"   N°      Ref    Dpt    Nom de l'Eglise                Date    Heure  Indicatif"_qs,
+                "", ""}));
+        // Spanish: its own title over the French heading; numbers on five columns.
+        const QStringList espagnol = ListeDiplome::lignesFichier("Espagnol", "F6ABC", kOrdre, jour);
+        QCOMPARE(espagnol[0],
+                 u"   F6ABC Lista alfanumérica de iglesias contactadas au 19/12/2021"_qs);
+        QCOMPARE(espagnol[2], ListeDiplome::lignesFichier("Francais", "X", {}, jour)[2]);
+        QCOMPARE(espagnol[4], "    1 " + kOrdre[0]);
+        QCOMPARE(espagnol.size(), 4 + kOrdre.size() + 1);
+        QCOMPARE(ListeDiplome::ligneNumerotee(12345, "x"), "12345 x");
+        QCOMPARE(ListeDiplome::ligneNumerotee(123456, "x"), "123456 x");
+    }
+
+    // The heading of the print depends on the language and on the level, which is recognised
+    // in any of the three languages.
+    void printHeadings_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<QString>("niveau");
+        QTest::addColumn<QString>("entete");
+        const QString fr =
+            u"       N°      Ref    Dpt    Nom de l'Eglise                Date    Heure  Indicatif"_qs;
+        const QString it25 =
+            u"       N°      Ref    Dpt    Nome della Chiesa              Data    Ora    Indicativo"_qs;
+        const QString it =
+            u"       N°      Ref    Dpt    Nome della Chiesa              Data     Ora   Indicativo"_qs;
+        const QString es =
+            u"       N°      Ref    Dpt    Nombre de la Iglesia          Fecha     Hora   Indicativo"_qs;
+        const QString es300 =
+            u"       N°      Ref    Dpt    Nombre de la Iglesia          Fecha    Hora   Indicativo"_qs;
+        QTest::newRow("fr 25") << "Francais" << u"25 Références"_qs << fr;
+        QTest::newRow("fr 300") << "Francais" << u"300 Références"_qs << fr;
+        QTest::newRow("it 25") << "Italien"
+                               << "25 Referenze" << it25;
+        QTest::newRow("it 50") << "Italien"
+                               << "50 Referenze" << it;
+        QTest::newRow("it 300") << "Italien"
+                                << "300 Referenze" << it;
+        QTest::newRow("it, level named in French") << "Italien" << u"25 Références"_qs << it25;
+        QTest::newRow("es 25") << "Espagnol"
+                               << "25 referencias" << es;
+        QTest::newRow("es 200") << "Espagnol"
+                                << "200 referencias" << es;
+        QTest::newRow("es 300") << "Espagnol"
+                                << "300 referencias" << es300;
+        QTest::newRow("es, level named in Italian") << "Espagnol"
+                                                    << "300 Referenze" << es300;
+    }
+    void printHeadings()
+    {
+        QFETCH(QString, langue);
+        QFETCH(QString, niveau);
+        QFETCH(QString, entete);
+        const QStringList lignes =
+            ListeDiplome::lignesImpression(langue, "F6ABC", niveau, kOrdre, QDate(2024, 6, 1));
+        QCOMPARE(lignes[2], entete);
+    }
+
+    void printedLines()
+    {
+        const QStringList lignes = ListeDiplome::lignesImpression(
+            "Italien", "F6ABC", "50 Referenze", kOrdre, QDate(2024, 6, 1));
+        QCOMPARE(lignes[0],
+                 "   F6ABC Elenco alfanumerico delle chiese contattate diploma TKVL 50 Referenze "
+                 "au 01/06/2024");
+        QCOMPARE(lignes[1], "");
+        QCOMPARE(lignes[3], "");
+        QCOMPARE(lignes[4], "        1 " + kOrdre[0]);
+        QCOMPARE(lignes[8], "        5 " + kOrdre[4]);
+        QCOMPARE(lignes.mid(9), (QStringList{"", ""}));
+    }
+
+    void windowTexts()
+    {
+        QCOMPARE(ListeDiplome::compte("Francais", 0), u" 0 Eglises contactées"_qs);
+        QCOMPARE(ListeDiplome::compte("Espagnol", 40000), " 40000 Iglesias contactadas");
+        QCOMPARE(ListeDiplome::titre("Italien", "50 Referenze"), "Diploma TKVL 50 Referenze");
+        QVERIFY(ListeDiplome::compte("Anglais", 3).isNull());
+        QVERIFY(ListeDiplome::niveau("Anglais", 25).isNull());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstListeDiplome)
+#include "tst_listediplome.moc"

@@ -1,0 +1,99 @@
+// The first-name file: what a lookup finds and what a validation leaves in the file.
+
+#include "log/Prenoms.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QTest>
+
+class TstPrenoms : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lookup_data()
+    {
+        QTest::addColumn<QByteArray>("fichier");
+        QTest::addColumn<QString>("indicatif");
+        QTest::addColumn<bool>("trouve");
+        QTest::addColumn<QString>("departement");
+        QTest::addColumn<QString>("prenom");
+        const QByteArray f5abc = "F5ABC        75 JEAN\r\n";
+        QTest::newRow("found") << f5abc << "F5ABC" << true << "75"
+                               << "JEAN";
+        QTest::newRow("prefix of a callsign") << f5abc << "F5AB" << false << ""
+                                              << "";
+        QTest::newRow("longer callsign")
+            << QByteArray("F5AB         13 LUC\r\n") << "F5ABC" << false << ""
+            << "";
+        QTest::newRow("case counts") << f5abc << "f5abc" << false << ""
+                                     << "";
+        QTest::newRow("last line wins")
+            << f5abc + "F6XYZ        06 MARC\r\nF5ABC           JEANNE\r\n"
+            << "F5ABC" << true << "  "
+            << "JEANNE";
+        QTest::newRow("no first name")
+            << QByteArray("EA3XYZ          \r\n") << "EA3XYZ" << true << "  "
+            << "";
+        QTest::newRow("accents") << QByteArray("F5ABC        75 J\xC9R\xD4ME\r\n") << "F5ABC"
+                                 << true << "75" << QString::fromUtf8("JÉRÔME");
+    }
+    void lookup()
+    {
+        QFETCH(QByteArray, fichier);
+        QFETCH(QString, indicatif);
+        QFETCH(bool, trouve);
+        QFETCH(QString, departement);
+        QFETCH(QString, prenom);
+        Environnement env;
+        env.ecris(Prenoms::NomFichier, fichier);
+        const auto souvenir = Prenoms::Cherche_Prenom(env.repertoire(), indicatif);
+        QCOMPARE(souvenir.has_value(), trouve);
+        if (souvenir) {
+            QCOMPARE(souvenir->departement, departement);
+            QCOMPARE(souvenir->prenom, prenom);
+        }
+    }
+
+    void missingFileRemembersNothingUntilTheFirstValidation()
+    {
+        Environnement env;
+        QVERIFY(!Prenoms::Cherche_Prenom(env.repertoire(), "F5ABC"));
+        const auto memo = Prenoms::Memorise_Prenom(env.repertoire(),
+                                                   Prenoms::Ligne_Prenom("F5ABC", "75", "Jean"));
+        QVERIFY(memo.resultat.ok);
+        QVERIFY(!memo.existait);
+        QCOMPARE(env.lis(Prenoms::NomFichier), QByteArray("F5ABC        75 JEAN\r\n"));
+        QVERIFY(!QFile::exists(env.repertoire() + "/Temporaire.txt"));
+    }
+
+    void validationReplacesEveryLineOfTheCallsign()
+    {
+        Environnement env;
+        const QByteArray avant = "F5ABC        75 JEAN\r\nF6XYZ        06 MARC\r\n"
+                                 "F5ABC        13 PAUL\r\nF5ABCD          \r\n";
+        env.ecris(Prenoms::NomFichier, avant);
+        const auto memo =
+            Prenoms::Memorise_Prenom(env.repertoire(), Prenoms::Ligne_Prenom("F5ABC", "", ""));
+        QVERIFY(memo.resultat.ok);
+        QCOMPARE(env.lis(Prenoms::NomFichier),
+                 QByteArray("F5ABC           \r\nF6XYZ        06 MARC\r\n"
+                            "F5ABC           \r\nF5ABCD          \r\n"));
+        // ... and can be put back as it was when the QSO could not be logged.
+        QVERIFY(Prenoms::restaure(env.repertoire(), memo).ok);
+        QCOMPARE(env.lis(Prenoms::NomFichier), avant);
+    }
+
+    void unreadableFileIsNotOverwritten()
+    {
+        Environnement env;
+        QVERIFY(QDir(env.repertoire()).mkdir(Prenoms::NomFichier));
+        const auto memo = Prenoms::Memorise_Prenom(env.repertoire(),
+                                                   Prenoms::Ligne_Prenom("F5ABC", "75", "JEAN"));
+        QVERIFY(!memo.resultat.ok);
+        QVERIFY(QFileInfo(env.repertoire() + u'/' + Prenoms::NomFichier).isDir());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstPrenoms)
+#include "tst_prenoms.moc"

@@ -1,0 +1,458 @@
+// The QSO entry area of the real main window, driven key by key as an operator drives it.
+
+#include "log/LigneQso.h"
+#include "platform/TextFile.h"
+#include "support/Fenetres.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace {
+
+// Four QSOs in date order; RZ0003 is worked on 14 Mhz.
+const QByteArray kLog =
+    "F5AAA        75 JEAN            RZ0001 31/12/98 23:59 CW  14 Mhz  599 599 EGLISE UNE       "
+    "               \r\n"
+    "9A2AA           IVO             RZ0002 15/06/20 10:00 SSB 7.0 Mhz 59  59  EGLISE DEUX      "
+    "              *\r\n"
+    "F5BBB        13 MARIE           RZ0003 01/01/21 12:00 SSB 14 Mhz  59  57  EGLISE TROIS     "
+    "               \r\n"
+    "F5DDD        83 ANNE            RZ0005 02/01/21 08:00 CW  3.5 Mhz 579 559 Eglise Cinq      "
+    "               \r\n";
+
+const QByteArray kListe = "Rev 012 01/02/24;x\r\n"
+                          "RZ3274;a;b;c;d;e;f;g;h;EGLISE SAN ORTELIO DE LA VALLEE DU VAR;XIIe;"
+                          "r;06000;Nice;Nice;Alpes;PACA;France;x;JN33AA\r\n";
+
+} // namespace
+
+class TstSaisie : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Environnement> env;
+    std::unique_ptr<Main> fenetre;
+
+    void demarre(const QString& langue = "Francais", bool tempsReel = true)
+    {
+        env = std::make_unique<Environnement>();
+        env->reglages.setIndicatifStation("F6ABC");
+        env->reglages.setLangue("F6ABC", langue);
+        env->reglages.setDateAuto("F6ABC", tempsReel);
+        env->reglages.setBandeUtilisee("F6ABC", 4); // 14 Mhz
+        env->ecris("F6ABC_TKVL.log", kLog);
+        env->ecris("Liste_TKVL.csv", kListe);
+        env->ecris("Liste_Prenom.txt", "F5ABC        75 JEAN\r\n");
+        env->horloge.instant = QDateTime(QDate(2024, 6, 1), QTime(12, 34, 56), Qt::UTC);
+        fenetre = nouvelleMain(*env);
+        QVERIFY(fenetre->demarre());
+        fenetre->Timer1_Timer();
+    }
+
+    template <typename T = QWidget> T* c(const char* nom) { return enfant<T>(fenetre.get(), nom); }
+    QWidget* focus() const { return fenetre->focusWidget(); }
+    QString nomFocus() const { return focus() ? focus()->objectName() : QString(); }
+    void tape(const QString& texte) { QTest::keyClicks(focus(), texte); }
+    void entree() { QTest::keyClick(focus(), Qt::Key_Return); }
+    QByteArray log() const { return env->lis("F6ABC_TKVL.log"); }
+    ListeQso* liste() { return c<ListeQso>("Liste_TKVL"); }
+
+private slots:
+    void cleanup()
+    {
+        fenetre.reset();
+        env.reset();
+    }
+
+    // A French station in real time: the departement is asked, date and time come from the
+    // clock, the QSO is appended, and the first name is remembered.
+    void frenchStationInRealTime()
+    {
+        demarre();
+        QCOMPARE(nomFocus(), "Ind_A");
+        tape("f5abc");
+        QCOMPARE(c<QLineEdit>("Ind_A")->text(), "F5ABC");
+        entree();
+        QCOMPARE(nomFocus(), "Prenom_A");
+        QCOMPARE(c<QLineEdit>("Prenom_A")->text(), "JEAN"); // remembered
+        QCOMPARE(c<QLineEdit>("Dpt_A")->text(), "75");      // with its departement
+        entree();
+        QCOMPARE(nomFocus(), "Ref_A");
+        tape("rz3274");
+        entree();
+        QCOMPARE(c<QLineEdit>("Rem_A")->text(), "EGLISE SAN ORTELIO DE LA VALLE"); // cut to 30
+        QCOMPARE(nomFocus(), "Dpt_A");
+        tape("2A"); // replaces the remembered one
+        entree();
+        QCOMPARE(c<QLineEdit>("Dpt_A")->text(), "2a");
+        QCOMPARE(nomFocus(), "Mode_A");
+        QCOMPARE(c<QLineEdit>("Date_A")->text(), "01/06/24");
+        QCOMPARE(c<QLineEdit>("Heure_A")->text(), "12:34");
+        QVERIFY(!c("Date_A")->isEnabled());
+        tape("cw");
+        entree();
+        QCOMPARE(nomFocus(), "RST_A");
+        QCOMPARE(c<QLineEdit>("RST_A")->text(), "599");
+        QCOMPARE(c<QLineEdit>("RSTE_A")->text(), "599");
+        tape("579");
+        entree();
+        entree();
+        QCOMPARE(nomFocus(), "Rem_A");
+        entree();
+        QCOMPARE(nomFocus(), "QSL_A");
+        QTest::keyClick(focus(), Qt::Key_Space);
+        entree();
+        QCOMPARE(nomFocus(), "Valide_A");
+        QVERIFY(c("Valide_A")->isEnabled());
+
+        env->dialogues.reponses = {true};
+        QTest::keyClick(focus(), Qt::Key_Return);
+        QCOMPARE(env->dialogues.textes.last(), u"Voulez vous enregistrer ces données ?"_qs);
+        const QByteArray ligne =
+            "F5ABC        2a JEAN            RZ3274 01/06/24 12:34 CW  14 Mhz  "
+            "579 599 EGLISE SAN ORTELIO DE LA VALLE *\r\n";
+        QCOMPARE(log(), kLog + ligne);
+        QCOMPARE(env->lis("Liste_Prenom.txt"), QByteArray("F5ABC        2a JEAN\r\n"));
+        QCOMPARE(liste()->count(), 5);
+        QCOMPARE(liste()->currentRow(), 4);
+        // Idle again, the last QSO armed for deletion.
+        QCOMPARE(nomFocus(), "Ind_A");
+        QVERIFY(c<QLineEdit>("Ind_A")->text().isEmpty());
+        QVERIFY(c<QLineEdit>("Date_A")->text().isEmpty());
+        QVERIFY(c("Annule_Saisie")->isEnabled());
+        QVERIFY(!c("Valide_A")->isEnabled());
+        QCOMPARE(c<QComboBox>("Mode_A")->currentText(), "CW");
+        QCOMPARE(env->reglages.modeUtilise("F6ABC"), 1);
+    }
+
+    // A foreign station with a typed date: no departement, the date and time are typed with
+    // their separators, and the QSO goes in date order.
+    void foreignStationWithTypedDateInItalian()
+    {
+        demarre("Italien", false);
+        tape("ea3xyz");
+        entree();
+        QVERIFY(c<QLineEdit>("Prenom_A")->text().isEmpty());
+        tape("pere");
+        entree();
+        tape("RZ0009");
+        entree();
+        QCOMPARE(nomFocus(), "Date_A");
+        QVERIFY(c<QLineEdit>("Dpt_A")->text().isEmpty());
+        tape("311220");
+        QCOMPARE(c<QLineEdit>("Date_A")->text(), "31/12/20");
+        entree();
+        QCOMPARE(nomFocus(), "Heure_A");
+        tape("0845");
+        QCOMPARE(c<QLineEdit>("Heure_A")->text(), "08:45");
+        entree();
+        QCOMPARE(nomFocus(), "Mode_A");
+        entree(); // SSB as proposed
+        QCOMPARE(c<QLineEdit>("RST_A")->text(), "59");
+        entree();
+        entree();
+        entree();
+        entree();
+        env->dialogues.reponses = {true};
+        c<QPushButton>("Valide_A")->click();
+        QCOMPARE(env->dialogues.textes, QStringList{"Vuoi registrare questi dati?"});
+        QList<QByteArray> lignes = kLog.split('\n');
+        lignes.insert(2, "EA3XYZ          PERE            RZ0009 31/12/20 08:45 SSB 14 Mhz  59  59 "
+                         "                                 \r");
+        QCOMPARE(log(), lignes.join('\n'));
+        // The typed date stays for the next QSO.
+        QCOMPARE(c<QLineEdit>("Date_A")->text(), "02/01/21");
+        QCOMPARE(texteDe(fenetre.get(), "Mode_Aff"), "Ingresso QSO");
+    }
+
+    void fieldRefusals_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<QString>("champ");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("message");
+        auto row = [](const char* nom, const char* langue, const char* champ, const QString& texte,
+                      const QString& message) {
+            QTest::newRow(nom) << QString::fromLatin1(langue) << QString::fromLatin1(champ) << texte
+                               << message;
+        };
+        row("callsign empty fr", "Francais", "Ind_A", "", "Entrez un indicatif");
+        row("callsign 13 es", "Espagnol", "Ind_A", "EA3XYZABCDEFG",
+            u"12 caracteres como máximo para el indicativo"_qs);
+        row("first name 16 it", "Italien", "Prenom_A", "JEAN-CHRISTOPHES",
+            "Massimo 15 caratteri per il nome");
+        row("reference empty fr", "Francais", "Ref_A", "", u"Entrez une reférence"_qs);
+        row("reference 5 it", "Italien", "Ref_A", "RZ327",
+            "6 caratteri per riferimento ex: RZ3274");
+        row("reference prefix es", "Espagnol", "Ref_A", "AB3274",
+            "La referencia debe comenzar con RZ, ex: RZ3274");
+        row("departement fr", "Francais", "Dpt_A", "123", "2 caracteres pour le Departement");
+        row("date empty es", "Espagnol", "Date_A", "", "Ingrese una fecha");
+        row("date 7 fr", "Francais", "Date_A", "1/05/21", "8 caracteres pour la date");
+        row("date format it", "Italien", "Date_A", "30/02/21",
+            "Il formato della data dev'essere GG/MM/AA");
+        row("time 4 es", "Espagnol", "Heure_A", "0845", "5 caracteres por hora ej : 08:45");
+        row("time format fr", "Francais", "Heure_A", "24:00",
+            "Le format de l'heure doit etre HH:MM");
+        row("mode AM fr", "Francais", "Mode_A", "AM", "Seulement CW,SSB ou FM ");
+        row("mode empty it", "Italien", "Mode_A", "", "Entra in Modo");
+        row("band 8 es", "Espagnol", "Bande_A", "144.3MHZ", "Introduzca una banda");
+        row("report range fr", "Francais", "RST_A", "69",
+            "R (de RST)doit etre compris entre 0 et 5");
+        row("report X9 it", "Italien", "RSTE_A", "X9", "R (di RST) : solo valori tra 0 e 5)");
+        row("report 4 es", "Espagnol", "RST_A", "5999",
+            u"3 caracteres como máximo para el informe"_qs);
+        row("name 31 fr", "Francais", "Rem_A", QString(31, u'A'),
+            "30 caracteres maxi pour le nom du Chateau");
+        row("unknown language is silent", "Deutsch", "Ref_A", "AB3274", "");
+    }
+    void fieldRefusals()
+    {
+        QFETCH(QString, langue);
+        QFETCH(QString, champ);
+        QFETCH(QString, texte);
+        QFETCH(QString, message);
+        demarre(langue);
+        QWidget* controle = c(champ.toLatin1().constData());
+        controle->setEnabled(true);
+        controle->setFocus();
+        if (auto* liste = qobject_cast<QComboBox*>(controle))
+            liste->setCurrentText(texte);
+        else
+            static_cast<QLineEdit*>(controle)->setText(texte);
+        env->dialogues.textes.clear();
+        QTest::keyClick(controle, Qt::Key_Return);
+        QCOMPARE(env->dialogues.textes, message.isEmpty() ? QStringList{} : QStringList{message});
+        QCOMPARE(focus(), controle); // the field keeps its text and the focus
+        auto* liste = qobject_cast<QComboBox*>(controle);
+        const QString reste =
+            liste ? liste->currentText() : static_cast<QLineEdit*>(controle)->text();
+        QCOMPARE(reste, champ == "Dpt_A" ? texte.toLower() : texte);
+        QCOMPARE(log(), kLog);
+    }
+
+    void churchAlreadyWorkedOnTheBand_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("fr") << "Francais"
+                            << u"RZ0003  Eglise déja contactée le 01/01/21 sur 14 Mhz"_qs;
+        QTest::newRow("it") << "Italien"
+                            << u"  Chiesa già contattata in data 01/01/21 su 14 Mhz"_qs;
+        QTest::newRow("es") << "Espagnol"
+                            << "RZ0003  Iglesia ya contactada el 01/01/21 el 14 Mhz";
+    }
+    void churchAlreadyWorkedOnTheBand()
+    {
+        QFETCH(QString, langue);
+        QFETCH(QString, message);
+        demarre(langue);
+        tape("ea3xyz");
+        entree();
+        entree();
+        tape("rz0003");
+        entree();
+        QCOMPARE(env->dialogues.textes, QStringList{message});
+        QVERIFY(c<QLineEdit>("Ref_A")->text().isEmpty());
+        QVERIFY(c<QLineEdit>("Ind_A")->text().isEmpty()); // the whole entry is reset
+        QCOMPARE(nomFocus(), "Ind_A");
+
+        // Accepted on another band.
+        c<QComboBox>("Bande_A")->setCurrentText("7.0 Mhz");
+        tape("ea3xyz");
+        entree();
+        entree();
+        tape("rz0003");
+        entree();
+        QCOMPARE(env->dialogues.textes.size(), 1);
+        QCOMPARE(nomFocus(), "Mode_A");
+    }
+
+    void dateAndTimeSeparators()
+    {
+        demarre("Francais", false);
+        auto* date = c<QLineEdit>("Date_A");
+        date->setEnabled(true);
+        QTest::keyClicks(date, "12/");
+        QCOMPARE(date->text(), "12//"); // the separator comes before the typed "/"
+        date->clear();
+        QTest::keyClicks(date, "120521");
+        QCOMPARE(date->text(), "12/05/21");
+        date->setText("12/05/2");
+        date->setCursorPosition(2);
+        QTest::keyClick(date, Qt::Key_Backspace);
+        QCOMPARE(date->text(), "12/05/"); // the last character goes, wherever the caret was
+
+        // Without the automatic separators, the keys are typed as they come.
+        clique(fenetre.get(), "Mnu_Sep_Non");
+        QVERIFY(enfant<QAction>(fenetre.get(), "Mnu_Sep_Non")->isChecked());
+        QVERIFY(!enfant<QAction>(fenetre.get(), "Mnu_Sep_Oui")->isChecked());
+        QVERIFY(!env->reglages.separateurAuto("F6ABC"));
+        date->clear();
+        QTest::keyClicks(date, "120521");
+        QCOMPARE(date->text(), "120521");
+        auto* heure = c<QLineEdit>("Heure_A");
+        heure->setEnabled(true);
+        QTest::keyClicks(heure, "0845");
+        QCOMPARE(heure->text(), "0845");
+
+        // Kept for the station.
+        fenetre = nouvelleMain(*env);
+        QVERIFY(fenetre->demarre());
+        QVERIFY(enfant<QAction>(fenetre.get(), "Mnu_Sep_Non")->isChecked());
+    }
+
+    // A changed field is checked again at validation: nothing is written, nothing is asked.
+    void validationChecksTheWholeQsoAgain()
+    {
+        demarre();
+        tape("ea3xyz");
+        entree();
+        entree();
+        tape("rz3274");
+        entree();
+        c<QLineEdit>("Date_A")->setText("29/02/23");
+        c<QLineEdit>("RST_A")->setEnabled(true);
+        c<QPushButton>("Valide_A")->setEnabled(true);
+        c<QPushButton>("Valide_A")->click();
+        QCOMPARE(env->dialogues.textes, QStringList{"Le format de la date doit etre JJ/MM/AA"});
+        QCOMPARE(nomFocus(), "Date_A");
+        QCOMPARE(log(), kLog);
+        QCOMPARE(c<QLineEdit>("Ind_A")->text(), "EA3XYZ");
+    }
+
+    void editReplacesTheChosenLineInPlace()
+    {
+        demarre();
+        auto* vue = liste();
+        const QRect ligne4 = vue->visualRect(vue->model()->index(3, 0));
+        QSignalSpy deplacements(vue, &ListeQso::currentRowChanged);
+        QSignalSpy clics(vue, &ListeQso::itemClicked);
+        QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, ligne4.center());
+        QCOMPARE(deplacements.count() + clics.count(), 1); // one click, one run
+        QTest::mouseDClick(vue->viewport(), Qt::LeftButton, {}, ligne4.center());
+        QVERIFY(fenetre->etat().Mode_Edition);
+        QCOMPARE(texteDe(fenetre.get(), "Mode_Aff"), "Modification QSO");
+        QCOMPARE(c<QLineEdit>("Rem_A")->text(), "Eglise Cinq");
+        QCOMPARE(nomFocus(), "Ind_A");
+        for (const char* nom : {"Dpt_A", "Date_A", "Mode_A", "QSL_A", "Valide_A"})
+            QVERIFY(c(nom)->isEnabled());
+
+        // The stored name is not in capitals: the line is still replaced where it stands.
+        c<QCheckBox>("QSL_A")->setChecked(true);
+        env->dialogues.reponses = {true};
+        c<QPushButton>("Valide_A")->click();
+        QList<QByteArray> lignes = kLog.split('\n');
+        lignes[3] = "F5DDD        83 ANNE            RZ0005 02/01/21 08:00 CW  3.5 Mhz 579 559 "
+                    "EGLISE CINQ                    *\r";
+        QCOMPARE(log(), lignes.join('\n'));
+        QVERIFY(!fenetre->etat().Mode_Edition);
+        QVERIFY(!fenetre->etat().Liste_Verrouillee);
+    }
+
+    void deleteRemovesTheChosenLineOnly()
+    {
+        demarre();
+        QByteArray double_ = kLog;
+        double_.insert(0, kLog.left(kLog.indexOf('\n') + 1)); // line 1 twice
+        env->ecris("F6ABC_TKVL.log", double_);
+        QVERIFY(fenetre->rechargeLog());
+        liste()->setCurrentRow(1);
+        env->dialogues.reponses = {true};
+        c<QPushButton>("Annule_Saisie")->click();
+        QCOMPARE(env->dialogues.textes.last(), "Voulez vous Supprimer ce QSO ?");
+        QCOMPARE(log(), kLog);
+        QCOMPARE(liste()->count(), 4);
+        QVERIFY(!c("Annule_Saisie")->isEnabled());
+
+        // Answering No keeps the log.
+        liste()->setCurrentRow(0);
+        c<QPushButton>("Annule_Saisie")->click();
+        QCOMPARE(log(), kLog);
+    }
+
+    void aLineChangedMeanwhileIsNotTouched()
+    {
+        demarre();
+        liste()->setCurrentRow(2);
+        env->ecris("F6ABC_TKVL.log", kLog.mid(kLog.indexOf('\n') + 1)); // another program
+        env->dialogues.reponses = {true};
+        c<QPushButton>("Annule_Saisie")->click();
+        QCOMPARE(
+            env->dialogues.textes.last(),
+            u"Ce QSO n'est plus dans le log tel qu'il a été choisi : rien n'a été modifié."_qs);
+        QCOMPARE(log(), kLog.mid(kLog.indexOf('\n') + 1));
+    }
+
+    // The log cannot be written: the operator is told which file and why, the log and the
+    // first names stay as they were, and the QSO stays in the fields to be validated again.
+    void aFailedWriteKeepsTheQsoInTheFields()
+    {
+        demarre("Francais", false);
+        QVERIFY(QDir(env->repertoire()).mkdir("Temporaire6.txt"));
+        tape("f5abc");
+        entree();
+        entree();
+        tape("rz3274");
+        entree();
+        entree();
+        tape("010124");
+        entree();
+        tape("1000");
+        entree();
+        env->dialogues.reponses = {true};
+        c<QPushButton>("Valide_A")->setEnabled(true);
+        c<QPushButton>("Valide_A")->click();
+        QVERIFY(env->dialogues.textes.last().startsWith(
+            "Le fichier " + env->repertoire() + u"/Temporaire6.txt n'a pas pu être écrit : "_qs));
+        QCOMPARE(log(), kLog);
+        QCOMPARE(env->lis("Liste_Prenom.txt"), QByteArray("F5ABC        75 JEAN\r\n"));
+        QCOMPARE(c<QLineEdit>("Ind_A")->text(), "F5ABC");
+        QCOMPARE(c<QLineEdit>("Date_A")->text(), "01/01/24");
+        QVERIFY(c("Valide_A")->isEnabled());
+
+        // Once the cause is gone the same QSO is validated.
+        QVERIFY(QDir(env->repertoire()).rmdir("Temporaire6.txt"));
+        env->dialogues.reponses = {true};
+        c<QPushButton>("Valide_A")->click();
+        QCOMPARE(liste()->count(), 5);
+        QVERIFY(log().endsWith("01/01/24 10:00 SSB 14 Mhz  59  59  EGLISE SAN ORTELIO DE LA VALLE  "
+                               "\r\n"));
+    }
+
+    void bandAndModeListsNeverGainItems()
+    {
+        demarre();
+        auto* bande = c<QComboBox>("Bande_A");
+        bande->setFocus();
+        bande->lineEdit()->selectAll();
+        QTest::keyClicks(bande, "xyz");
+        QTest::keyClick(bande, Qt::Key_Return);
+        QCOMPARE(bande->count(), 11);
+        QCOMPARE(bande->currentText(), "XYZ");
+        QCOMPARE(env->reglages.bandeUtilisee("F6ABC"), -1);
+        QCOMPARE(nomFocus(), "Ind_A");
+    }
+
+    void settingsThatCannotBeWrittenAreToldOnce()
+    {
+        demarre();
+        const QString dossier = QFileInfo(env->store.fileName("TKVL")).absolutePath();
+        QVERIFY(QDir(dossier).removeRecursively());
+        QFile bouchon(dossier);
+        QVERIFY(bouchon.open(QIODevice::WriteOnly));
+        bouchon.close();
+        clique(fenetre.get(), "Mnu_Sep_Non");
+        clique(fenetre.get(), "Mnu_Sep_Oui");
+        QCOMPARE(env->dialogues.textes,
+                 QStringList{u"Les réglages n'ont pas pu être enregistrés dans "_qs +
+                             env->store.fileName("TKVL") + "."});
+    }
+};
+
+QTEST_MAIN(TstSaisie)
+#include "tst_saisie.moc"
