@@ -1,5 +1,6 @@
 // The church-name refresh of a 9,999-line log against a 10,000-row reference list, beside the
-// baseline of reading both files and writing the log once, in the same run.
+// baseline of reading both files and writing the log once, in the same run. The refresh also
+// keeps the replaced log for "undo", as every rewrite of the log does.
 
 #include "platform/TextFile.h"
 #include "references/ListeReferences.h"

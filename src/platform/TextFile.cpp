@@ -113,9 +113,9 @@ QStringList splitLines(QStringView text)
     return lines;
 }
 
-ReadBytesResult readBytes(const QString& path)
+ReadTextResult readText(const QString& path)
 {
-    ReadBytesResult result;
+    ReadTextResult result;
     QFile file(path);
     if (QFileInfo(path).isDir()) {
         result.error = FileError::AccessError;
@@ -125,25 +125,13 @@ ReadBytesResult readBytes(const QString& path)
         result.error = openError(path);
         return result;
     }
-    result.bytes = file.readAll();
+    const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        result.bytes.clear();
         result.error = FileError::IoError;
+        return result;
     }
+    result.text = decode(bytes);
     return result;
-}
-
-ReadTextResult readText(const QString& path)
-{
-    const ReadBytesResult file = readBytes(path);
-    return {file.ok() ? decode(file.bytes) : QString(), file.error};
-}
-
-QString decodeLine(QByteArrayView bytes)
-{
-    thread_local QStringDecoder decoder(kCodec);
-    decoder.resetState();
-    return decoder.decode(bytes);
 }
 
 ReadResult readLines(const QString& path)

@@ -57,38 +57,6 @@ struct ReadTextResult
 // The whole file, decoded.
 [[nodiscard]] ReadTextResult readText(const QString& path);
 
-struct ReadBytesResult
-{
-    QByteArray bytes;
-    FileError error = FileError::None;
-    [[nodiscard]] bool ok() const { return error == FileError::None; }
-};
-
-// The whole file as it is, for a reader that decodes it line by line.
-[[nodiscard]] ReadBytesResult readBytes(const QString& path);
-
-// One line's bytes decoded, with a converter kept for the thread.
-[[nodiscard]] QString decodeLine(QByteArrayView bytes);
-
-// Calls f with each decoded line of the bytes, cut as forEachLine cuts a text; a file gone
-// through once is never held whole in its decoded form.
-template <typename F> void forEachDecodedLine(QByteArrayView bytes, F&& f)
-{
-    qsizetype start = 0;
-    const qsizetype size = bytes.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char c = bytes[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        f(decodeLine(bytes.sliced(start, i - start)));
-        if (c == '\r' && i + 1 < size && bytes[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < size)
-        f(decodeLine(bytes.sliced(start)));
-}
-
 struct ReadResult
 {
     QStringList lines;

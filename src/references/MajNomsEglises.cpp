@@ -1,6 +1,7 @@
 #include "MajNomsEglises.h"
 
 #include "TextesReferences.h"
+#include "log/EcrituresLog.h"
 #include "log/FichierLog.h"
 #include "log/LigneQso.h"
 #include "platform/TextFile.h"
@@ -44,31 +45,32 @@ Resultat metAJour(const QString& repertoire, const QString& indicatifStation)
         resultat.issue = Resultat::Issue::ListeIllisible;
         return resultat;
     }
-    const QString cheminLog = FichierLog::chemin(repertoire, indicatifStation);
-    // The log is decoded line by line as it is rewritten, never held whole in both forms.
-    const TextFile::ReadBytesResult log = TextFile::readBytes(cheminLog);
-    if (!log.ok()) {
-        resultat.issue = Resultat::Issue::LogIllisible;
-        resultat.numeroErreur = TextFile::errorNumber(log.error);
-        return resultat;
-    }
-
     const ListeReferences::Index index = ListeReferences::indexe(liste.text);
-    TextFile::AtomicRewrite ecriture(cheminLog, repertoire + u'/' + NomTemporaire);
-    if (ecriture.open()) {
-        TextFile::forEachDecodedLine(log.bytes, [&](const QString& ligne) {
-            const QString nouvelle = ligneMiseAJour(ligne, index);
-            if (nouvelle != ligne)
-                ++resultat.lignesChangees;
-            ecriture.writeLine(nouvelle);
+    int changees = 0;
+    const EcrituresLog::Resultat ecriture = EcrituresLog::reecrit(
+        FichierLog::chemin(repertoire, indicatifStation), NomTemporaire, [&](QStringList& lignes) {
+            for (QString& ligne : lignes) {
+                QString nouvelle = ligneMiseAJour(ligne, index);
+                if (nouvelle != ligne) {
+                    ligne = std::move(nouvelle);
+                    ++changees;
+                }
+            }
+            return true;
         });
-    }
-    const TextFile::WriteResult fin = ecriture.commit();
-    if (!fin.ok) {
+    switch (ecriture.echec) {
+    case EcrituresLog::Resultat::Echec::Aucun:
+        resultat.lignesChangees = changees;
+        break;
+    case EcrituresLog::Resultat::Echec::Lecture:
+        resultat.issue = Resultat::Issue::LogIllisible;
+        break;
+    case EcrituresLog::Resultat::Echec::Ecriture:
+    case EcrituresLog::Resultat::Echec::LigneChangee:
         resultat.issue = Resultat::Issue::EcritureImpossible;
-        resultat.raison = fin.message;
-        resultat.lignesChangees = 0;
+        break;
     }
+    resultat.raison = ecriture.raison;
     return resultat;
 }
 
@@ -87,7 +89,7 @@ QString message(const Resultat& resultat, const QString& langue)
         return traduit(langue, ListeIllisible);
     case Resultat::Issue::LogIllisible:
         texte = traduit(langue, LogIllisible);
-        return texte.isNull() ? texte : texte.arg(resultat.numeroErreur);
+        return texte.isNull() ? texte : texte.arg(resultat.raison);
     case Resultat::Issue::EcritureImpossible:
         texte = traduit(langue, EcritureLog);
         return texte.isNull() ? texte : texte.arg(resultat.raison);

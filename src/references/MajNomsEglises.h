@@ -28,11 +28,11 @@ struct Resultat
     };
     Issue issue = Issue::Fait;
     int lignesChangees = 0;
-    int numeroErreur = 0; // for LogIllisible
-    QString raison;       // for EcritureImpossible
+    QString raison; // the system's words, when the log could not be read or written
 };
 
-// Rewrites the station's log of the folder through "Temporaire1.log".
+// Rewrites the station's log of the folder through "Temporaire1.log", by the log's one way of
+// being rewritten, so that the change can be undone as any other.
 [[nodiscard]] Resultat metAJour(const QString& repertoire, const QString& indicatifStation);
 
 // The message that tells the operator the outcome; null for a language that shows nothing.

@@ -59,10 +59,9 @@ const Traduction ListeIllisible{
     "modificato.",
     "La lista de iglesias (Liste_TKVL.csv) falta o no se puede leer: el registro no se ha "
     "modificado."};
-const Traduction LogIllisible{"Le log ne peut pas être lu (Erreur N° %1) : il n'a pas été modifié.",
-                              "Il registro non può essere letto (Errore N° %1): non è stato "
-                              "modificato.",
-                              "El registro no se puede leer (Error N° %1): no se ha modificado."};
+const Traduction LogIllisible{"Le log ne peut pas être lu (%1) : il n'a pas été modifié.",
+                              "Il registro non può essere letto (%1): non è stato modificato.",
+                              "El registro no se puede leer (%1): no se ha modificado."};
 const Traduction EcritureLog{"Le log n'a pas pu être réécrit (%1) : il est resté tel qu'il était.",
                              "Il registro non è stato riscritto (%1): è rimasto com'era.",
                              "No se pudo reescribir el registro (%1): ha quedado como estaba."};

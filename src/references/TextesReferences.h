@@ -23,7 +23,7 @@ extern const Traduction Annuler;
 extern const Traduction NomsMisAJour;
 extern const Traduction LignesModifiees; // %1: how many
 extern const Traduction ListeIllisible;
-extern const Traduction LogIllisible; // %1: the error number
+extern const Traduction LogIllisible; // %1: the system's reason
 extern const Traduction EcritureLog;  // %1: the system's reason
 
 // Detail window.

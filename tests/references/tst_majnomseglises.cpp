@@ -1,5 +1,6 @@
 // Rewriting the church names of a log from the reference list, against golden files.
 
+#include "log/Sauvegardes.h"
 #include "references/MajNomsEglises.h"
 #include "support/TestSupport.h"
 
@@ -35,6 +36,16 @@ private slots:
         QCOMPARE(resultat.issue, Issue::Fait);
         QCOMPARE(resultat.lignesChangees, 0);
         QCOMPARE(env.lis(kLog), lisDonnee("maj_noms_apres.log"));
+    }
+
+    void refreshCanBeUndone()
+    {
+        Environnement env;
+        env.ecris("Liste_TKVL.csv", lisDonnee("maj_noms_liste.csv"));
+        env.ecris(kLog, lisDonnee("maj_noms_avant.log"));
+        QCOMPARE(MajNomsEglises::metAJour(env.repertoire(), "F6ABC").issue, Issue::Fait);
+        QVERIFY(Sauvegardes::annule(env.cheminLog("F6ABC")).ok);
+        QCOMPARE(env.lis(kLog), lisDonnee("maj_noms_avant.log"));
     }
 
     void emptyLogStaysEmpty()
@@ -87,7 +98,7 @@ private slots:
         const auto resultat = MajNomsEglises::metAJour(env.repertoire(), "F6ABC");
         QCOMPARE(resultat.issue, Issue::LogIllisible);
         QCOMPARE(MajNomsEglises::message(resultat, "Francais"),
-                 u"Le log ne peut pas être lu (Erreur N° 53) : il n'a pas été modifié."_qs);
+                 u"Le log ne peut pas être lu (No such file) : il n'a pas été modifié."_qs);
         QVERIFY(!QFileInfo::exists(env.cheminLog("F6ABC")));
     }
 
