@@ -43,7 +43,7 @@ bool estUneListe(QByteArrayView corps)
     auto ligne = [&](QByteArrayView l) {
         if (entete) {
             entete = false;
-            valable = l.contains(';');
+            valable = l.indexOf(';') > 0; // a revision label, then ";"
             return;
         }
         if (l.isEmpty())

@@ -23,7 +23,8 @@ inline const QString NomTemporaire = QStringLiteral("Liste_TKVL.tmp");
 // No value unless it is an http or https address with a host.
 [[nodiscard]] std::optional<QUrl> adresse(const QString& serveur);
 
-// Whether a body reads as a reference list: a header line holding ";", then at least one row,
+// Whether a body reads as a reference list: a header line holding a revision label and ";",
+// then at least one row,
 // and every row that is not empty holding at least nineteen ";".
 [[nodiscard]] bool estUneListe(QByteArrayView corps);
 

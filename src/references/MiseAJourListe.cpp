@@ -4,7 +4,6 @@
 #include "TextesReferences.h"
 
 #include <QProgressDialog>
-#include <QTimer>
 #include <climits>
 
 namespace MiseAJourListe {
@@ -38,12 +37,9 @@ bool execute(QWidget* parent, const EtatProgramme& etat, Services& services,
     progression.setObjectName(QStringLiteral("Progression_Liste"));
     progression.setWindowTitle(QStringLiteral("ZEP_TKVL"));
     progression.setWindowModality(Qt::ApplicationModal);
-    // Shown only when the server is slow to answer, and then whether or not bytes arrive.
+    // Shown at once (below) rather than after a delay of its own, so that no other command can
+    // run while the download waits.
     progression.setMinimumDuration(INT_MAX);
-    QTimer montreProgression;
-    montreProgression.setSingleShot(true);
-    QObject::connect(&montreProgression, &QTimer::timeout, &progression, &QWidget::show);
-    montreProgression.start(400);
     progression.setAutoReset(false);
     progression.setAutoClose(false);
     QObject::connect(&progression, &QProgressDialog::canceled, &telechargement, &Download::annule);
@@ -55,9 +51,9 @@ bool execute(QWidget* parent, const EtatProgramme& etat, Services& services,
                          }
                      });
 
+    progression.show();
     telechargement.lance(*url);
     const Download::Resultat& resultat = telechargement.attends();
-    montreProgression.stop();
     progression.close();
 
     const MajListe::Issue issue = MajListe::applique(

@@ -204,6 +204,9 @@ private slots:
             << QByteArray("200 OK") << QByteArray() << int(C::Repond) << false << ok << pasUneListe;
         QTest::newRow("200 header only") << QByteArray("200 OK") << QByteArray("Rev 009;x\r\n")
                                          << int(C::Repond) << false << ok << pasUneListe;
+        QTest::newRow("200 header without a label")
+            << QByteArray("200 OK") << QByteArray(";Liste\r\n") + bonne.mid(bonne.indexOf('\n') + 1)
+            << int(C::Repond) << false << ok << pasUneListe;
         QTest::newRow("200 with a short row")
             << QByteArray("200 OK") << bonne + "RZ9999;a;b;c;d;e;f;g;h;NOM;XIIe\r\n"
             << int(C::Repond) << false << ok << pasUneListe;
