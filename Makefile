@@ -59,6 +59,7 @@ test: build
 
 bench: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/tkvl_bench
+	$(BUILD)/bench/tkvl_bench_maj_noms
 
 clean:
 	rm -rf $(BUILD)

@@ -62,23 +62,23 @@ QString Cherche_Nom_Eglise(const QString& repertoire, const QString& reference)
     return nomEglise(fichier.text, reference);
 }
 
-std::optional<QString> Index::nom(QStringView reference) const
+std::optional<QStringView> Index::nom(QStringView reference) const
 {
-    const auto trouve = noms.constFind(reference.toString());
+    const auto trouve = noms.constFind(reference);
     if (trouve == noms.cend())
         return std::nullopt;
     return *trouve;
 }
 
-Index indexe(QStringView texte)
+Index indexe(QString texte)
 {
     Index index;
-    pourChaqueFiche(texte, [&](QStringView ligne) {
-        const QString c = cle(ligne).toString();
-        if (!index.noms.contains(c)) {
-            const auto nom = champ(ligne, Nom_Eglise);
-            index.noms.insert(c, nom ? nom->toString() : QString());
-        }
+    index.texte = std::move(texte);
+    index.noms.reserve(index.texte.size() / 64); // rows are longer than that
+    pourChaqueFiche(index.texte, [&](QStringView ligne) {
+        const QStringView c = cle(ligne);
+        if (!index.noms.contains(c))
+            index.noms.insert(c, champ(ligne, Nom_Eglise).value_or(QStringView()));
         return true;
     });
     return index;

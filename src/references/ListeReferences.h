@@ -58,13 +58,15 @@ template <typename F> void pourChaqueFiche(QStringView texte, F&& f);
 [[nodiscard]] QString Cherche_Nom_Eglise(const QString& repertoire, const QString& reference);
 
 // Every name the lookup would find, by key, for work over a whole log: the first row of a key
-// wins and an empty line ends the rows that count.
+// wins and an empty line ends the rows that count. Keys and names are views into the list's
+// text, which the index holds.
 struct Index
 {
-    QHash<QString, QString> noms;
-    [[nodiscard]] std::optional<QString> nom(QStringView reference) const;
+    QString texte; // the list the views point into; left as it is
+    QHash<QStringView, QStringView> noms;
+    [[nodiscard]] std::optional<QStringView> nom(QStringView reference) const;
 };
-[[nodiscard]] Index indexe(QStringView texte);
+[[nodiscard]] Index indexe(QString texte);
 
 } // namespace ListeReferences
 

@@ -15,6 +15,10 @@
 #include "log/SaisieQso.h"
 #include "log/Sauvegardes.h"
 #include "platform/Plateforme.h"
+#include "references/Detail.h"
+#include "references/MajNomsEglises.h"
+#include "references/MiseAJourListe.h"
+#include "references/TextesReferences.h"
 #include "reports/Aff_Contacte.h"
 #include "reports/ExportAdif.h"
 #include "reports/Recherche_Indicatif.h"
@@ -101,6 +105,11 @@ void Main::connecteEvenements()
     connect(Mnu_Station, &QAction::triggered, this, &Main::Mnu_Station_Click);
     connect(Mnu_Apropos, &QAction::triggered, this, &Main::Mnu_Apropos_Click);
     connect(Mnu_Historique, &QAction::triggered, this, &Main::Mnu_Historique_Click);
+    connect(findChild<QAction*>(QStringLiteral("Mnu_Maj_TKVL")), &QAction::triggered, this,
+            &Main::Mnu_Maj_TKVL_Click);
+    connect(findChild<QAction*>(QStringLiteral("Mnu_Maj_Nom_TKVL")), &QAction::triggered, this,
+            &Main::Mnu_Maj_Nom_TKVL_Click);
+    connect(Detail_Ref, &QPushButton::clicked, this, &Main::Detail_Ref_Click);
     connect(findChild<QAction*>(QStringLiteral("Mnu_Dip_Obtenu")), &QAction::triggered, this,
             [this] {
                 QStringList items;
@@ -119,13 +128,6 @@ void Main::connecteEvenements()
     connect(Mnu_Cluster, &QAction::triggered, this, &Main::Mnu_Cluster_Click);
     Mnu_Cluster->setEnabled(bool(m_services.fenetreCluster));
     connect(Rechercher, &QPushButton::clicked, this, &Main::Rechercher_Click);
-
-    // Windows and actions that arrive with their own features.
-    const char* aVenir[] = {"Mnu_Maj_TKVL", "Mnu_Maj_Nom_TKVL"};
-    for (const char* nom : aVenir)
-        findChild<QAction*>(QLatin1String(nom))->setEnabled(false);
-    for (QPushButton* bouton : {Detail_Ref})
-        bouton->setEnabled(false);
 }
 
 bool Main::demarre()
@@ -220,6 +222,42 @@ void Main::selectionneDerniereLigne()
     if (Liste_TKVL->count() == 0)
         return;
     Liste_TKVL->setCurrentRow(Liste_TKVL->count() - 1);
+}
+
+void Main::Mnu_Maj_TKVL_Click()
+{
+    MiseAJourListe::execute(this, m_etat, m_services);
+    rechargeLog();
+}
+
+void Main::Mnu_Maj_Nom_TKVL_Click()
+{
+    const MajNomsEglises::Resultat resultat =
+        MajNomsEglises::metAJour(m_services.repertoire, m_etat.Indicatif_Station);
+    if (resultat.issue == MajNomsEglises::Resultat::Issue::Fait && !rechargeLog())
+        return;
+    const QString texte = MajNomsEglises::message(resultat, m_etat.Langue);
+    if (!texte.isNull())
+        m_services.dialogues.message(this, texte);
+}
+
+void Main::Detail_Ref_Click()
+{
+    if (Ref_A->text().isEmpty()) {
+        const QString texte = traduit(m_etat.Langue, TextesReferences::SelectionnezQso);
+        if (!texte.isNull())
+            m_services.dialogues.message(this, texte);
+        return;
+    }
+    // An open window is only brought to the front: it keeps the church it shows.
+    if (!m_detail) {
+        m_detail = new Detail(m_etat, m_services, Ref_A->text(), this);
+        m_detail->setAttribute(Qt::WA_DeleteOnClose);
+        m_detail->Form_Load();
+    }
+    m_detail->show();
+    m_detail->raise();
+    m_detail->activateWindow();
 }
 
 void Main::selectionneIndex(QComboBox* liste, int index)
@@ -434,6 +472,8 @@ void Main::termineProgramme(int code)
     Timer1->stop();
     if (m_station)
         m_station->close();
+    if (m_detail)
+        m_detail->close();
     hide();
     m_services.finProgramme(code);
 }

@@ -9,6 +9,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class Detail;
 class QLabel;
 class QLineEdit;
 class ListeQso;
@@ -87,6 +88,9 @@ private:
     void Mnu_Cluster_Click();
     void Rechercher_Click();
     void selectionneDerniereLigne();
+    void Mnu_Maj_TKVL_Click();
+    void Mnu_Maj_Nom_TKVL_Click();
+    void Detail_Ref_Click();
 
     Services m_services;
     EtatProgramme m_etat;
@@ -94,6 +98,7 @@ private:
     bool m_reglagesNonEcrits = false;
     std::unique_ptr<TraductionsQt> m_traductionsQt;
     QPointer<Station> m_station;
+    QPointer<Detail> m_detail;
     SaisieQso* m_saisie = nullptr;
     QPointer<QWidget> m_affContacte;
     QPointer<QWidget> m_recherche;

@@ -13,6 +13,7 @@ const QString kLangue = QStringLiteral("Language");
 const QString kSeparateur = QStringLiteral("Separateur Auto");
 const QString kRevision = QStringLiteral("Revision");
 const QString kRevisionListe = QStringLiteral("Revision_Liste_TKVL");
+const QString kServeurListe = QStringLiteral("Serveur Liste TKVL");
 const QString kBandeCluster = QStringLiteral("bande Cluster");
 const QString kServeurCluster = QStringLiteral("Serveur Cluster");
 } // namespace
@@ -39,6 +40,16 @@ void Reglages::setIndicatifStation(const QString& indicatif)
 void Reglages::setCheminRepertoire(const QString& repertoire)
 {
     m_store.setValue(Application, SectionInstallation, kChemin, repertoire);
+}
+
+QString Reglages::serveurListe() const
+{
+    return m_store.value(Application, SectionInstallation, kServeurListe, ServeurListeParDefaut);
+}
+
+void Reglages::setServeurListe(const QString& adresse)
+{
+    m_store.setValue(Application, SectionInstallation, kServeurListe, adresse);
 }
 
 QString Reglages::station(const QString& indicatif, const QString& key,

@@ -30,6 +30,11 @@ public:
     [[nodiscard]] QString indicatifStation() const;
     void setIndicatifStation(const QString& indicatif);
     void setCheminRepertoire(const QString& repertoire);
+    // Base address of the reference list's web server ("http://host[:port]").
+    static inline const QString ServeurListeParDefaut =
+        QStringLiteral("http://tkvl.san-ortelio.org");
+    [[nodiscard]] QString serveurListe() const;
+    void setServeurListe(const QString& adresse);
 
     // Per station.
     [[nodiscard]] int bandeUtilisee(const QString& indicatif) const;

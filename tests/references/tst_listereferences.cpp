@@ -69,7 +69,7 @@ private slots:
 
         // The index answers as the lookup does, for every key it holds.
         const auto index = ListeReferences::indexe(TextFile::decode(liste));
-        QCOMPARE(index.nom(reference).value_or(QString()), nom);
+        QCOMPARE(index.nom(reference).value_or(QStringView()).toString(), nom);
     }
 
     void missingOrUnreadableListFindsNothing()

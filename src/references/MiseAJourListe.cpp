@@ -1,0 +1,65 @@
+#include "MiseAJourListe.h"
+
+#include "MajListe.h"
+#include "TextesReferences.h"
+
+#include <QProgressDialog>
+#include <climits>
+
+namespace MiseAJourListe {
+
+bool execute(QWidget* parent, const EtatProgramme& etat, Services& services,
+             std::chrono::milliseconds delai)
+{
+    const QString langue = etat.Langue;
+    auto montre = [&](const QString& texte) {
+        if (!texte.isNull())
+            services.dialogues.message(parent, texte);
+    };
+
+    const QString serveur = services.reglages.serveurListe();
+    const std::optional<QUrl> url = MajListe::adresse(serveur);
+    if (!url) {
+        const QString texte = traduit(langue, TextesReferences::AdresseServeur);
+        montre(texte.isNull() ? texte : texte.arg(serveur));
+        return false;
+    }
+
+    Download telechargement;
+    telechargement.setDelai(delai);
+
+    // The dialog always has its Cancel button, whatever the language.
+    QString annuler = traduit(langue, TextesReferences::Annuler);
+    if (annuler.isNull())
+        annuler = QString::fromUtf8(TextesReferences::Annuler.francais);
+    QProgressDialog progression(traduit(langue, TextesReferences::Telechargement), annuler, 0, 0,
+                                parent);
+    progression.setObjectName(QStringLiteral("Progression_Liste"));
+    progression.setWindowTitle(QStringLiteral("ZEP_TKVL"));
+    progression.setWindowModality(Qt::ApplicationModal);
+    // Shown at once (below) rather than after a delay of its own, so that no other command can
+    // run while the download waits.
+    progression.setMinimumDuration(INT_MAX);
+    progression.setAutoReset(false);
+    progression.setAutoClose(false);
+    QObject::connect(&progression, &QProgressDialog::canceled, &telechargement, &Download::annule);
+    QObject::connect(&telechargement, &Download::progression, &progression,
+                     [&progression](qint64 recus, qint64 total) {
+                         if (total > 0 && total <= INT_MAX) {
+                             progression.setMaximum(static_cast<int>(total));
+                             progression.setValue(static_cast<int>(qMin(recus, total)));
+                         }
+                     });
+
+    progression.show();
+    telechargement.lance(*url);
+    const Download::Resultat& resultat = telechargement.attends();
+    progression.close();
+
+    const MajListe::Issue issue = MajListe::applique(
+        resultat, services.reglages, services.repertoire, etat.Indicatif_Station, langue);
+    montre(issue.message);
+    return issue.listeRemplacee;
+}
+
+} // namespace MiseAJourListe

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QList>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+// A small HTTP server on 127.0.0.1 for the tests. Each connection gets one scripted answer to
+// its first request; then the server closes it (or, for a server that hangs, keeps it silent
+// until the test ends).
+class ServeurHttp final : public QObject
+{
+public:
+    enum class Comportement
+    {
+        Repond,        // the whole answer
+        CoupeAuMilieu, // the head announces the whole body, half of it comes, then the end
+        Muet,          // reads the request and never answers
+        FermeSansRien, // closes as soon as the request is read
+    };
+
+    struct Reponse
+    {
+        QByteArray statut = "200 OK";
+        QByteArray typeContenu = "text/csv";
+        QByteArray corps;
+        Comportement comportement = Comportement::Repond;
+    };
+
+    ServeurHttp()
+    {
+        connect(&m_serveur, &QTcpServer::newConnection, this, &ServeurHttp::accepte);
+        if (!m_serveur.listen(QHostAddress::LocalHost))
+            qFatal("test server cannot listen");
+    }
+
+    [[nodiscard]] QString adresse() const
+    {
+        return QStringLiteral("http://127.0.0.1:") + QString::number(m_serveur.serverPort());
+    }
+
+    // An address on 127.0.0.1 where nothing listens.
+    [[nodiscard]] static QString adresseSansServeur()
+    {
+        QTcpServer libre;
+        if (!libre.listen(QHostAddress::LocalHost))
+            qFatal("no free port");
+        const quint16 port = libre.serverPort();
+        libre.close();
+        return QStringLiteral("http://127.0.0.1:") + QString::number(port);
+    }
+
+    Reponse reponse;
+    QList<QByteArray> requetes; // the head of every request received
+
+private:
+    void accepte()
+    {
+        while (QTcpSocket* client = m_serveur.nextPendingConnection()) {
+            client->setParent(this);
+            auto recu = std::make_shared<QByteArray>();
+            connect(client, &QTcpSocket::readyRead, this, [this, client, recu] {
+                *recu += client->readAll();
+                const qsizetype fin = recu->indexOf("\r\n\r\n");
+                if (fin < 0)
+                    return;
+                requetes.append(recu->left(fin));
+                // One answer per connection: later bytes are ignored.
+                disconnect(client, &QTcpSocket::readyRead, this, nullptr);
+                repond(client);
+            });
+        }
+    }
+
+    void repond(QTcpSocket* client)
+    {
+        switch (reponse.comportement) {
+        case Comportement::Muet:
+            return;
+        case Comportement::FermeSansRien:
+            client->disconnectFromHost();
+            return;
+        case Comportement::Repond:
+        case Comportement::CoupeAuMilieu:
+            break;
+        }
+        QByteArray tete = "HTTP/1.1 " + reponse.statut +
+                          "\r\nContent-Type: " + reponse.typeContenu +
+                          "\r\nContent-Length: " + QByteArray::number(reponse.corps.size()) +
+                          "\r\nConnection: close\r\n\r\n";
+        client->write(tete);
+        const QByteArray corps = reponse.comportement == Comportement::CoupeAuMilieu
+                                     ? reponse.corps.left(reponse.corps.size() / 2)
+                                     : reponse.corps;
+        // In pieces, so that a long body reaches the client in several reads.
+        for (qsizetype debut = 0; debut < corps.size(); debut += 1000)
+            client->write(corps.mid(debut, 1000));
+        client->disconnectFromHost();
+    }
+
+    QTcpServer m_serveur;
+};
