@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The first names remembered for every callsign ever validated, in "Liste_Prenom.txt": the
@@ -44,6 +45,10 @@ struct Memorisation
 // Writes or replaces the callsign's line (every line of the same padded callsign), through the
 // atomic rewrite. A missing file is created.
 [[nodiscard]] Memorisation Memorise_Prenom(const QString& repertoire, const QString& ligne);
+
+// The same for many callsigns in one rewrite of the file, as one memorisation per line in
+// their order would leave it: a callsign met twice keeps its last line.
+[[nodiscard]] Memorisation Memorise_Prenoms(const QString& repertoire, const QStringList& lignes);
 
 // Puts the file back as it was before a memorisation.
 [[nodiscard]] TextFile::WriteResult restaure(const QString& repertoire, const Memorisation& avant);

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -52,6 +53,14 @@ public:
     // and lists its log.
     void stationChangee();
 
+    // Selects a QSO of the list, as a click on it does.
+    void selectionneLigne(int index);
+
+    // How "Importer un fichier ADIF..." picks its file: a file dialog, unless a test hands in
+    // its own choice. An empty path chooses nothing.
+    using ChoixFichier = std::function<QString(QWidget* parent)>;
+    void setChoixFichierAdif(ChoixFichier choix) { m_choixFichierAdif = std::move(choix); }
+
     // Ends the program at once, as "Quitter ZEP_TKVL" does.
     void termineProgramme(int code = 0);
 
@@ -73,6 +82,7 @@ private:
     void Mnu_Apropos_Click();
     void Mnu_Historique_Click();
     void Mnu_Station_Click();
+    void Mnu_Import_Adif_Click();
     void cocheSeparateur(bool automatique);
     void appliqueSeparateur(bool automatique);
     void selectionneIndex(QComboBox* liste, int index);
@@ -85,6 +95,7 @@ private:
     std::unique_ptr<TraductionsQt> m_traductionsQt;
     QPointer<Station> m_station;
     SaisieQso* m_saisie = nullptr;
+    ChoixFichier m_choixFichierAdif;
 
     // Controls the logic works with; every one carries its objectName.
     QLabel* I_Station = nullptr;
