@@ -2,17 +2,14 @@
 
 #include "platform/TextFile.h"
 
-#include <QStringDecoder>
-
 namespace LectureAdif {
 
 namespace {
 
 bool estUtf8(const QByteArray& octets)
 {
-    QStringDecoder decodeur(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)decodeur.decode(octets);
-    return !decodeur.hasError();
+    // Invalid sequences decode to U+FFFD, which encodes back to other bytes.
+    return QString::fromUtf8(octets).toUtf8() == octets;
 }
 
 bool memeNom(QByteArrayView nom, const char* attendu)
