@@ -259,6 +259,7 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
     }
     // First names given by earlier records of the file, before those of the file on disk.
     QHash<QString, QString> prenomsDuFichier;
+    const QHash<QString, Prenoms::Souvenir> souvenirs = Prenoms::indexe(prenoms);
 
     Apercu apercu;
     apercu.fiches.reserve(enregistrements.size());
@@ -281,8 +282,8 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
                 } else if (const auto p = prenomsDuFichier.constFind(q.indicatif);
                            p != prenomsDuFichier.cend()) {
                     q.prenom = *p;
-                } else if (const auto souvenir = Prenoms::cherche(prenoms, q.indicatif)) {
-                    q.prenom = LigneQso::prenomEcrit(souvenir->prenom.left(15));
+                } else if (const auto s = souvenirs.constFind(q.indicatif); s != souvenirs.cend()) {
+                    q.prenom = LigneQso::prenomEcrit(s->prenom.left(15));
                 }
                 fiche.ligne = LigneQso::construit(q);
             }
@@ -304,44 +305,45 @@ Import importe(const QString& repertoire, const QString& cheminLog,
     const QString prenoms = fichierPrenoms.ok() ? fichierPrenoms.text : QString();
 
     Apercu apercu;
-    import.ecrit = EcrituresLog::reecrit(
-        cheminLog, EcrituresLog::TemporaireChronologique, [&](QStringList& lignes) {
-            apercu = prepare(enregistrements, lignes, references, prenoms);
-    const QStringList nouvelles = apercu.lignesAImporter();
-    if (lignes.size() + nouvelles.size() > LigneQso::NumeroMax) {
-        import.tropLong = true;
-        return false;
+    const auto place = [&](QStringList& lignes) {
+        apercu = prepare(enregistrements, lignes, references, prenoms);
+        const QStringList nouvelles = apercu.lignesAImporter();
+        if (lignes.size() + nouvelles.size() > LigneQso::NumeroMax) {
+            import.tropLong = true;
+            return false;
+        }
+        PlaceChronologique::insere(lignes, nouvelles);
+        import.importes = int(nouvelles.size());
+        return true;
+    };
+    import.ecrit = EcrituresLog::reecrit(cheminLog, EcrituresLog::TemporaireChronologique, place);
+    if (!import.ecrit.ok()) {
+        import.importes = 0;
+        return import;
     }
-    PlaceChronologique::insere(lignes, nouvelles);
-    import.importes = int(nouvelles.size());
-    return true;
-});
-if (!import.ecrit.ok()) {
-    import.importes = 0;
+
+    // Each imported callsign's line, keeping what the record does not give.
+    const QHash<QString, Prenoms::Souvenir> souvenirs = Prenoms::indexe(prenoms);
+    QHash<QString, QString> departements;
+    QStringList lignesPrenoms;
+    for (const Fiche& fiche : apercu.fiches) {
+        if (fiche.sort != Sort::AImporter)
+            continue;
+        const LigneQso::Qso& q = fiche.qso;
+        QString departement = q.departement;
+        if (departement.isEmpty()) {
+            if (const auto d = departements.constFind(q.indicatif); d != departements.cend())
+                departement = *d;
+            else if (const auto s = souvenirs.constFind(q.indicatif); s != souvenirs.cend())
+                departement = s->departement.trimmed();
+        }
+        departements.insert(q.indicatif, departement);
+        lignesPrenoms.append(Prenoms::Ligne_Prenom(q.indicatif, departement, q.prenom));
+    }
+    if (!lignesPrenoms.isEmpty())
+        import.prenoms = Prenoms::Memorise_Prenoms(repertoire, lignesPrenoms).resultat;
     return import;
 }
-
-// Each imported callsign's line, keeping what the record does not give.
-QHash<QString, QString> departements;
-QStringList lignesPrenoms;
-for (const Fiche& fiche : apercu.fiches) {
-    if (fiche.sort != Sort::AImporter)
-        continue;
-    const LigneQso::Qso& q = fiche.qso;
-    QString departement = q.departement;
-    if (departement.isEmpty()) {
-        if (const auto d = departements.constFind(q.indicatif); d != departements.cend())
-            departement = *d;
-        else if (const auto souvenir = Prenoms::cherche(prenoms, q.indicatif))
-            departement = souvenir->departement.trimmed();
-    }
-    departements.insert(q.indicatif, departement);
-    lignesPrenoms.append(Prenoms::Ligne_Prenom(q.indicatif, departement, q.prenom));
-}
-if (!lignesPrenoms.isEmpty())
-    import.prenoms = Prenoms::Memorise_Prenoms(repertoire, lignesPrenoms).resultat;
-return import;
-} // namespace ImportAdif
 
 namespace Textes {
 

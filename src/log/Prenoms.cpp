@@ -34,6 +34,17 @@ std::optional<Souvenir> cherche(QStringView texte, QStringView indicatif)
     return trouve;
 }
 
+QHash<QString, Souvenir> indexe(QStringView texte)
+{
+    QHash<QString, Souvenir> index;
+    TextFile::forEachLine(texte, [&](QStringView ligne) {
+        index.insert(
+            ligne.left(kLargeurIndicatif).trimmed().toString(),
+            Souvenir{ligne.mid(13, 2).toString(), ligne.mid(kDebutPrenom).toString().toUpper()});
+    });
+    return index;
+}
+
 std::optional<Souvenir> Cherche_Prenom(const QString& repertoire, const QString& indicatif)
 {
     const TextFile::ReadTextResult fichier = TextFile::readText(chemin(repertoire));

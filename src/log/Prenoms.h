@@ -3,6 +3,7 @@
 #include "platform/TextFile.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -29,6 +30,10 @@ struct Souvenir
 
 // The last line of the text whose callsign (without its padding) is the callsign, exactly.
 [[nodiscard]] std::optional<Souvenir> cherche(QStringView texte, QStringView indicatif);
+
+// Every callsign of the text with what a lookup finds for it (its last line), for work over
+// many callsigns.
+[[nodiscard]] QHash<QString, Souvenir> indexe(QStringView texte);
 
 // Looks the callsign up in the file of the data folder; a missing or unreadable file
 // remembers nothing.
