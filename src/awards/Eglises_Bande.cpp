@@ -183,7 +183,7 @@ Eglises_Bande::Eglises_Bande(const EtatProgramme& etat, EglisesParBande::Tableau
     Table_B->verticalHeader()->setDefaultSectionSize(Table_B->fontMetrics().height() + 4);
     Table_B->horizontalHeader()->setFont(fixe);
     const int car = Table_B->fontMetrics().horizontalAdvance(u'W');
-    const int largeurs[] = {8, 30, 18, 14};
+    const int largeurs[] = {11, 30, 16, 14};
     for (int c = 0; c < kColonnesFixes; ++c)
         Table_B->setColumnWidth(c, largeurs[c] * car);
     for (int c = kColonnesFixes; c < m_modele->columnCount(); ++c)
@@ -212,7 +212,7 @@ Eglises_Bande::Eglises_Bande(const EtatProgramme& etat, EglisesParBande::Tableau
                     selection(m_filtre->index(index.row(), 0).data().toString());
             });
     filtre();
-    resize(std::min(1400, (70 + 8 * int(m_tableau.bandes.size() + 1)) * car + 40), 600);
+    resize(std::min(1400, (71 + 8 * int(m_tableau.bandes.size() + 1)) * car + 40), 420);
     Plateforme::centre(this);
 }
 

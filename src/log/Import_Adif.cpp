@@ -48,8 +48,12 @@ Import_Adif::Import_Adif(const EtatProgramme& etat, const ImportAdif::Apercu& ap
     Liste_I->setModel(modele);
     Liste_I->setUniformItemSizes(true);
     Liste_I->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Liste_I->setMinimumSize(Liste_I->fontMetrics().horizontalAdvance(QString(110, u'W')) * 3 / 4,
-                            320);
+    // Wide enough for the longest line, fate included.
+    qsizetype plusLongue = Entete_I->text().size();
+    for (const QString& ligne : std::as_const(lignes))
+        plusLongue = std::max(plusLongue, ligne.size());
+    const int largeur = Liste_I->fontMetrics().horizontalAdvance(QString(plusLongue + 4, u'W'));
+    Liste_I->setMinimumSize(std::min(largeur, 1200), 320);
 
     const int aImporter = apercu.compte(ImportAdif::Sort::AImporter);
     auto* Importer_I = new QPushButton(Textes::boutonImporter(langue, aImporter), this);
