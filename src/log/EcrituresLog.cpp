@@ -1,6 +1,7 @@
 #include "EcrituresLog.h"
 
 #include "LigneQso.h"
+#include "PlaceChronologique.h"
 #include "Sauvegardes.h"
 #include "platform/TextFile.h"
 
@@ -81,18 +82,7 @@ Resultat Ajoute_Ligne_Log(const QString& cheminLog, const QString& ligne)
 Resultat Insere_Ligne_Chronologique(const QString& cheminLog, const QString& ligne)
 {
     return reecrit(cheminLog, TemporaireChronologique, [&](QStringList& lignes) {
-        const std::optional<qint64> nouveau = LigneQso::moment(ligne);
-        qsizetype place = lignes.size();
-        if (nouveau) {
-            for (qsizetype i = 0; i < lignes.size(); ++i) {
-                const std::optional<qint64> ancien = LigneQso::moment(lignes[i]);
-                if (ancien && *ancien >= *nouveau) {
-                    place = i;
-                    break;
-                }
-            }
-        }
-        lignes.insert(place, ligne);
+        PlaceChronologique::insere(lignes, {ligne});
         return true;
     });
 }

@@ -1,6 +1,8 @@
 #include "Prenoms.h"
 
 #include <QFile>
+#include <QHash>
+#include <QSet>
 
 namespace Prenoms {
 
@@ -32,6 +34,17 @@ std::optional<Souvenir> cherche(QStringView texte, QStringView indicatif)
     return trouve;
 }
 
+QHash<QString, Souvenir> indexe(QStringView texte)
+{
+    QHash<QString, Souvenir> index;
+    TextFile::forEachLine(texte, [&](QStringView ligne) {
+        index.insert(
+            ligne.left(kLargeurIndicatif).trimmed().toString(),
+            Souvenir{ligne.mid(13, 2).toString(), ligne.mid(kDebutPrenom).toString().toUpper()});
+    });
+    return index;
+}
+
 std::optional<Souvenir> Cherche_Prenom(const QString& repertoire, const QString& indicatif)
 {
     const TextFile::ReadTextResult fichier = TextFile::readText(chemin(repertoire));
@@ -41,6 +54,11 @@ std::optional<Souvenir> Cherche_Prenom(const QString& repertoire, const QString&
 }
 
 Memorisation Memorise_Prenom(const QString& repertoire, const QString& ligne)
+{
+    return Memorise_Prenoms(repertoire, {ligne});
+}
+
+Memorisation Memorise_Prenoms(const QString& repertoire, const QStringList& lignes)
 {
     Memorisation memo;
     const QString cible = chemin(repertoire);
@@ -58,24 +76,37 @@ Memorisation Memorise_Prenom(const QString& repertoire, const QString& ligne)
         }
     }
 
-    const QStringView cle = QStringView(ligne).left(kLargeurIndicatif);
+    // The last new line of each padded callsign, and the callsigns in their first order.
+    QHash<QStringView, qsizetype> derniere;
+    QList<QStringView> ordre;
+    for (qsizetype i = 0; i < lignes.size(); ++i) {
+        const QStringView cle = QStringView(lignes[i]).left(kLargeurIndicatif);
+        if (!derniere.contains(cle))
+            ordre.append(cle);
+        derniere.insert(cle, i);
+    }
+
     TextFile::AtomicRewrite ecriture(cible, repertoire + u'/' + NomTemporaire);
     if (!ecriture.open()) {
         memo.resultat = ecriture.commit();
         return memo;
     }
-    bool remplace = false;
+    QSet<QStringView> remplaces;
     const QString texte = TextFile::decode(memo.ancien);
     TextFile::forEachLine(texte, [&](QStringView existante) {
-        if (existante.left(kLargeurIndicatif) == cle) {
-            ecriture.writeLine(ligne);
-            remplace = true;
-        } else {
+        const QStringView cle = existante.left(kLargeurIndicatif);
+        const auto nouvelle = derniere.constFind(cle);
+        if (nouvelle == derniere.cend()) {
             ecriture.writeLine(existante);
+            return;
         }
+        ecriture.writeLine(lignes[*nouvelle]);
+        remplaces.insert(cle);
     });
-    if (!remplace)
-        ecriture.writeLine(ligne);
+    for (QStringView cle : ordre) {
+        if (!remplaces.contains(cle))
+            ecriture.writeLine(lignes[derniere.value(cle)]);
+    }
     memo.resultat = ecriture.commit();
     return memo;
 }

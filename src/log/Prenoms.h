@@ -3,7 +3,9 @@
 #include "platform/TextFile.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The first names remembered for every callsign ever validated, in "Liste_Prenom.txt": the
@@ -29,6 +31,10 @@ struct Souvenir
 // The last line of the text whose callsign (without its padding) is the callsign, exactly.
 [[nodiscard]] std::optional<Souvenir> cherche(QStringView texte, QStringView indicatif);
 
+// Every callsign of the text with what a lookup finds for it (its last line), for work over
+// many callsigns.
+[[nodiscard]] QHash<QString, Souvenir> indexe(QStringView texte);
+
 // Looks the callsign up in the file of the data folder; a missing or unreadable file
 // remembers nothing.
 [[nodiscard]] std::optional<Souvenir> Cherche_Prenom(const QString& repertoire,
@@ -44,6 +50,10 @@ struct Memorisation
 // Writes or replaces the callsign's line (every line of the same padded callsign), through the
 // atomic rewrite. A missing file is created.
 [[nodiscard]] Memorisation Memorise_Prenom(const QString& repertoire, const QString& ligne);
+
+// The same for many callsigns in one rewrite of the file, as one memorisation per line in
+// their order would leave it: a callsign met twice keeps its last line.
+[[nodiscard]] Memorisation Memorise_Prenoms(const QString& repertoire, const QStringList& lignes);
 
 // Puts the file back as it was before a memorisation.
 [[nodiscard]] TextFile::WriteResult restaure(const QString& repertoire, const Memorisation& avant);

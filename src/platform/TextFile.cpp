@@ -78,7 +78,9 @@ int errorNumber(FileError error)
 
 QString decode(const QByteArray& bytes)
 {
-    QStringDecoder decoder(kCodec);
+    // As for encode: opening a converter costs more than decoding a field.
+    thread_local QStringDecoder decoder(kCodec);
+    decoder.resetState();
     return decoder.decode(bytes);
 }
 

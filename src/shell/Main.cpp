@@ -6,15 +6,18 @@
 #include "Version.h"
 #include "awards/Diplome.h"
 #include "awards/Diplome_TKVL.h"
+#include "awards/Eglises_Bande.h"
 #include "languages/TextesMain.h"
 #include "languages/TextesSaisie.h"
 #include "languages/TraductionsQt.h"
 #include "log/FichierLog.h"
+#include "log/Import_Adif.h"
 #include "log/LigneQso.h"
 #include "log/ListeQso.h"
 #include "log/SaisieQso.h"
 #include "log/Sauvegardes.h"
 #include "platform/Plateforme.h"
+#include "platform/TextFile.h"
 #include "references/Detail.h"
 #include "references/MajNomsEglises.h"
 #include "references/MiseAJourListe.h"
@@ -27,6 +30,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -128,6 +132,20 @@ void Main::connecteEvenements()
     connect(Mnu_Cluster, &QAction::triggered, this, &Main::Mnu_Cluster_Click);
     Mnu_Cluster->setEnabled(bool(m_services.fenetreCluster));
     connect(Rechercher, &QPushButton::clicked, this, &Main::Rechercher_Click);
+    connect(findChild<QAction*>(QStringLiteral("Mnu_Import_Adif")), &QAction::triggered, this,
+            &Main::Mnu_Import_Adif_Click);
+    connect(findChild<QAction*>(QStringLiteral("Mnu_Eglises_Bande")), &QAction::triggered, this,
+            [this] {
+                Eglises_Bande::montre(
+                    m_etat, m_services.repertoire, kBandes,
+                    [this](const QString& reference) {
+                        // The list and the log agree line for line.
+                        const TextFile::ReadResult log = TextFile::readLines(
+                            FichierLog::chemin(m_services.repertoire, m_etat.Indicatif_Station));
+                        selectionneLigne(EglisesParBande::derniereLigne(log.lines, reference));
+                    },
+                    this);
+            });
 }
 
 bool Main::demarre()
@@ -288,6 +306,27 @@ void Main::copieDuJour()
 void Main::Reinitialise_Saisie()
 {
     m_saisie->Reinitialise_Saisie();
+}
+
+void Main::selectionneLigne(int index)
+{
+    if (index >= 0 && index < Liste_TKVL->count())
+        Liste_TKVL->setCurrentRow(index);
+}
+
+void Main::Mnu_Import_Adif_Click()
+{
+    const QString fichier =
+        m_choixFichierAdif
+            ? m_choixFichierAdif(this)
+            : QFileDialog::getOpenFileName(this, ImportAdif::Textes::titre(m_etat.Langue),
+                                           m_services.repertoire,
+                                           QStringLiteral("ADIF (*.adi *.adif *.ADI "
+                                                          "*.ADIF);;* (*)"));
+    if (fichier.isEmpty())
+        return;
+    if (Import_Adif::importe(m_etat, m_services, fichier, this))
+        rechargeLog();
 }
 
 bool Main::rechargeLog()

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -53,6 +54,14 @@ public:
     // and lists its log.
     void stationChangee();
 
+    // Selects a QSO of the list, as a click on it does.
+    void selectionneLigne(int index);
+
+    // How "Importer un fichier ADIF..." picks its file: a file dialog, unless a test hands in
+    // its own choice. An empty path chooses nothing.
+    using ChoixFichier = std::function<QString(QWidget* parent)>;
+    void setChoixFichierAdif(ChoixFichier choix) { m_choixFichierAdif = std::move(choix); }
+
     // Ends the program at once, as "Quitter ZEP_TKVL" does.
     void termineProgramme(int code = 0);
 
@@ -80,6 +89,7 @@ private:
     void Mnu_Historique_Click();
     void Mnu_Station_Click();
     void copieDuJour();
+    void Mnu_Import_Adif_Click();
     void cocheSeparateur(bool automatique);
     void appliqueSeparateur(bool automatique);
     void selectionneIndex(QComboBox* liste, int index);
@@ -103,6 +113,7 @@ private:
     QPointer<QWidget> m_affContacte;
     QPointer<QWidget> m_recherche;
     QPointer<QWidget> m_cluster;
+    ChoixFichier m_choixFichierAdif;
 
     // Controls the logic works with; every one carries its objectName.
     QLabel* I_Station = nullptr;

@@ -246,6 +246,7 @@ void Main::construitMenus()
     QMenuBar* barre = menuBar();
 
     QMenu* Mnu_Fichier = menu("Mnu_Fichier", this);
+    Mnu_Fichier->addAction(action("Mnu_Import_Adif", this));
     Mnu_Fichier->addAction(action("Mnu_Adif", this));
     Mnu_Quitter = action("Mnu_Quitter", this);
     Mnu_Quitter->setShortcut(QKeySequence::Quit);
@@ -290,6 +291,7 @@ void Main::construitMenus()
 
     QMenu* Mnu_Liste = menu("Mnu_Liste", this);
     Mnu_Liste->addAction(action("Mnu_L_Contacte", this));
+    Mnu_Liste->addAction(action("Mnu_Eglises_Bande", this));
     barre->addMenu(Mnu_Liste);
 
     QMenu* Mnu_Outils = menu("Mnu_Outils", this);

@@ -93,6 +93,46 @@ private slots:
         QVERIFY(!memo.resultat.ok);
         QVERIFY(QFileInfo(env.repertoire() + u'/' + Prenoms::NomFichier).isDir());
     }
+
+    // Many callsigns in one rewrite leave the file as one memorisation per line would:
+    // replaced in place (every line of the callsign), new ones at the end, the last line of a
+    // callsign given twice winning.
+    void batchLeavesWhatOneByOneWould_data()
+    {
+        QTest::addColumn<QByteArray>("avant");
+        QTest::addColumn<QStringList>("lignes");
+        const QString jean = Prenoms::Ligne_Prenom("F5ABC", "75", "JEAN");
+        const QString luigi = Prenoms::Ligne_Prenom("I2XYZ", "", "LUIGI");
+        const QString paul = Prenoms::Ligne_Prenom("F5ABC", "", "PAUL");
+        const QString pepe = Prenoms::Ligne_Prenom("EA3X", "", "PEPE");
+        QTest::newRow("no file") << QByteArray() << QStringList{jean, luigi, paul};
+        QTest::newRow("replaced in place, twice-stored callsign")
+            << QByteArray("F5ABC        13 MARC\r\nEA3X            JOSE\r\nF5ABC        13 "
+                          "MARC\r\nF5AB            X\r\n")
+            << QStringList{pepe, luigi, jean, paul};
+        QTest::newRow("nothing to remember")
+            << QByteArray("F5ABC        13 MARC\r\n") << QStringList{};
+    }
+    void batchLeavesWhatOneByOneWould()
+    {
+        QFETCH(QByteArray, avant);
+        QFETCH(QStringList, lignes);
+        Environnement uneParUne;
+        Environnement ensemble;
+        if (!avant.isEmpty()) {
+            uneParUne.ecris(Prenoms::NomFichier, avant);
+            ensemble.ecris(Prenoms::NomFichier, avant);
+        }
+        for (const QString& ligne : lignes)
+            QVERIFY(Prenoms::Memorise_Prenom(uneParUne.repertoire(), ligne).resultat.ok);
+        QVERIFY(Prenoms::Memorise_Prenoms(ensemble.repertoire(), lignes).resultat.ok);
+        QCOMPARE(ensemble.lis(Prenoms::NomFichier), uneParUne.lis(Prenoms::NomFichier));
+        if (!lignes.isEmpty()) {
+            // The later PAUL of F5ABC, never the earlier JEAN.
+            QVERIFY(ensemble.lis(Prenoms::NomFichier).contains("F5ABC           PAUL\r\n"));
+            QVERIFY(!ensemble.lis(Prenoms::NomFichier).contains("JEAN"));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TstPrenoms)

@@ -1,0 +1,181 @@
+// Importing 10,000 ADIF records into a 2,000-line log, beside the baseline of reading the ADIF
+// file and writing the resulting log once; and the churches band by band for a 10,000-row list
+// and a 9,999-QSO log, beside the baseline of reading both files. Same run, same bytes.
+
+#include "awards/EglisesParBande.h"
+#include "log/FichierLog.h"
+#include "log/ImportAdif.h"
+#include "log/LectureAdif.h"
+#include "log/LigneQso.h"
+#include "log/Prenoms.h"
+#include "platform/TextFile.h"
+#include "references/ListeReferences.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QStringList kBandes{"1.8 Mhz", "3.5 Mhz", "7.0 Mhz", "10 Mhz", "14 Mhz", "18 Mhz",
+                          "21 Mhz",  "24 Mhz",  "28 Mhz",  "50 Mhz", "144 Mhz"};
+const char* const kBandesAdif[] = {"160m", "80m", "40m", "30m", "20m", "17m",
+                                   "15m",  "12m", "10m", "6m",  "2m"};
+
+QByteArray deux(int n)
+{
+    return QByteArray::number(n).rightJustified(2, '0');
+}
+
+struct Donnees
+{
+    QTemporaryDir dossier;
+    QString repertoire = dossier.path();
+    QString log = FichierLog::chemin(repertoire, QStringLiteral("F6ABC"));
+    QString grandLog = FichierLog::chemin(repertoire, QStringLiteral("F6XYZ"));
+    QString adif = repertoire + QStringLiteral("/import.adi");
+    QByteArray octetsLog;
+
+    Donnees()
+    {
+        QByteArray liste = "Rev 012 01/02/24;x\r\n";
+        QByteArray grand;
+        QByteArray prenoms;
+        QByteArray adi = "Exported by a logger\r\n<ADIF_VER:5>3.1.4 <EOH>\r\n";
+        for (int i = 1; i <= 10000; ++i) {
+            const QByteArray numero = QByteArray::number(i % 10000).rightJustified(4, '0');
+            const QByteArray indicatif = "F" + QByteArray::number(i) + "ABC";
+            const int jour = i % 28 + 1, mois = i / 28 % 12 + 1, an = i / 336 + 1;
+            const int b = i % 11;
+            liste += "RZ" + numero + ";a;b;c;d;e;f;g;h;\xC9glise San Ortelio " + numero +
+                     ";XIIe;1 rue;06000;Nice;Nice;Alpes;PACA;France;x;JN33AA\r\n";
+            const QByteArray ligne = indicatif.leftJustified(12) + " 75 J\xC9R\xD4ME          RZ" +
+                                     numero + " " + deux(jour) + '/' + deux(mois) + '/' + deux(an) +
+                                     " 14:05 SSB " + kBandes[b].toLatin1().leftJustified(7) +
+                                     " 59  59  \xC9GLISE SAN ORTELIO             " +
+                                     (i % 3 ? "*" : " ") + "\r\n";
+            if (i <= 9999)
+                grand += ligne;
+            if (i % 5 == 0) // 2,000 lines already in the log
+                octetsLog += ligne;
+            if (i % 2)
+                prenoms += indicatif.leftJustified(12) + " 75 J\xC9R\xD4ME\r\n";
+            // The records: other callsigns, times and years, in no order.
+            const QByteArray call = "DL" + QByteArray::number(i) + "X";
+            const QByteArray date =
+                "20" + deux((i * 7) % 30) + deux((i * 5) % 12 + 1) + deux((i * 3) % 28 + 1);
+            const auto champ = [](const char* nom, const QByteArray& v) {
+                return "<" + QByteArray(nom) + ":" + QByteArray::number(v.size()) + ">" + v + " ";
+            };
+            adi += champ("CALL", call) + champ("NAME", "J\xC3\xBCrgen") + champ("QSO_DATE", date) +
+                   champ("TIME_ON", deux(i % 24) + deux(i % 60)) +
+                   champ("BAND", kBandesAdif[(i * 3) % 11]) + champ("MODE", "SSB") +
+                   champ("RST_RCVD", "59") + champ("RST_SENT", "57") + champ("SIG", "TKVL") +
+                   champ("SIG_INFO", "RZ" + numero) + "<EOR>\r\n";
+        }
+        ecris(ListeReferences::chemin(repertoire), liste);
+        ecris(grandLog, grand);
+        ecris(Prenoms::chemin(repertoire), prenoms);
+        ecris(adif, adi);
+        ecris(log, octetsLog);
+    }
+
+    static void ecris(const QString& chemin, const QByteArray& octets)
+    {
+        QFile fichier(chemin);
+        if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size())
+            qFatal("cannot write the bench files");
+    }
+};
+
+Donnees& donnees()
+{
+    static Donnees d;
+    return d;
+}
+
+QByteArray lisOctets(const QString& chemin)
+{
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        qFatal("cannot read the bench file");
+    return fichier.readAll();
+}
+
+// Baseline: the ADIF file read and decoded, the log read, and the log as the import leaves it
+// written once through the atomic rewrite.
+void Import_LectureAdifEtEcritureLog(benchmark::State& state)
+{
+    Donnees& d = donnees();
+    QStringList apres = TextFile::readLines(d.log).lines;
+    for (int i = 0; i < 10000 - 181; ++i)
+        apres.append(apres.value(i % 2000));
+    const QString cible = d.repertoire + QStringLiteral("/copie.log");
+    for (auto _ : state) {
+        const QString texte = QString::fromUtf8(lisOctets(d.adif));
+        benchmark::DoNotOptimize(texte.size());
+        benchmark::DoNotOptimize(TextFile::readLines(d.log).lines.size());
+        if (!TextFile::rewrite(cible, d.repertoire + QStringLiteral("/Temporaire6.txt"), apres).ok)
+            state.SkipWithError("write failed");
+    }
+}
+BENCHMARK(Import_LectureAdifEtEcritureLog)->Unit(benchmark::kMillisecond);
+
+// The whole import as the menu runs it once the preview is accepted: read and parse the file,
+// index the list, the fates, one rewrite of the log, one of the first names.
+void Import_10000Enregistrements(benchmark::State& state)
+{
+    Donnees& d = donnees();
+    const QByteArray prenoms = lisOctets(Prenoms::chemin(d.repertoire));
+    Donnees::ecris(d.log, d.octetsLog);
+    if (LigneQso::champ(TextFile::readLines(d.log).lines.value(0), LigneQso::Reference) !=
+        u"RZ0005")
+        qFatal("bench log out of its columns");
+    for (auto _ : state) {
+        const LectureAdif::Lecture lecture = LectureAdif::lis(lisOctets(d.adif));
+        const ListeReferences::Index index =
+            ListeReferences::indexe(TextFile::readText(ListeReferences::chemin(d.repertoire)).text);
+        const ImportAdif::Import import =
+            ImportAdif::importe(d.repertoire, d.log, lecture.enregistrements, index);
+        // The log's churches worked on the same band (one line in 55) are not imported.
+        if (!import.ecrit.ok() || import.importes != 10000 - 181) {
+            state.SkipWithError("import failed");
+            break;
+        }
+        state.PauseTiming();
+        Donnees::ecris(d.log, d.octetsLog);
+        Donnees::ecris(Prenoms::chemin(d.repertoire), prenoms);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(Import_10000Enregistrements)->Unit(benchmark::kMillisecond);
+
+void Bandes_LectureDesFichiers(benchmark::State& state)
+{
+    Donnees& d = donnees();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            TextFile::readText(ListeReferences::chemin(d.repertoire)).text.size());
+        benchmark::DoNotOptimize(TextFile::readLines(d.grandLog).lines.size());
+    }
+}
+BENCHMARK(Bandes_LectureDesFichiers)->Unit(benchmark::kMillisecond);
+
+// The table as the window gets it: both files read, then the core function.
+void Bandes_Tableau(benchmark::State& state)
+{
+    Donnees& d = donnees();
+    for (auto _ : state) {
+        const QString liste = TextFile::readText(ListeReferences::chemin(d.repertoire)).text;
+        const QStringList log = TextFile::readLines(d.grandLog).lines;
+        const EglisesParBande::Tableau t = EglisesParBande::calcule(liste, log, kBandes);
+        if (t.eglises.size() != 10000) {
+            state.SkipWithError("wrong table");
+            break;
+        }
+        benchmark::DoNotOptimize(t.eglises.size());
+    }
+}
+BENCHMARK(Bandes_Tableau)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// Every church of the reference list, band by band: worked or not, confirmed (QSL received) or
+// not, with the totals per band and overall.
+namespace EglisesParBande {
+
+enum class Etat : quint8
+{
+    Aucun,
+    Contactee,
+    Confirmee,
+};
+
+struct Eglise
+{
+    QString reference;
+    QString nom;
+    QString ville;
+    QString province;
+    QList<Etat> bandes;    // one per band, in the order of the bands given
+    bool dansListe = true; // false for a church of the log that the list does not hold
+
+    [[nodiscard]] int nombreBandes() const; // the bands it is worked on
+    [[nodiscard]] Etat etat() const;        // its best state over the bands
+};
+
+struct Totaux
+{
+    QList<int> contactees; // per band
+    QList<int> confirmees;
+    QList<int> manquantes;
+    int totalContactees = 0; // over all bands
+    int totalConfirmees = 0;
+    int totalManquantes = 0;
+};
+
+struct Tableau
+{
+    QStringList bandes;
+    QList<Eglise> eglises; // by reference
+};
+
+// The rows of the list (first row of a reference wins, up to the first empty line), and a row
+// for each church of the log that the list does not hold, named from the log. Log lines are
+// matched on their reference and their band without blanks; a "*" in the QSL column confirms.
+[[nodiscard]] Tableau calcule(QStringView texteListe, const QStringList& lignesLog,
+                              const QStringList& bandes);
+
+// Totals over the given rows (those a filter shows). A church is missing on a band when it is
+// not worked there, and missing overall when it is worked on none.
+[[nodiscard]] Totaux totaux(const QList<const Eglise*>& eglises, int nombreBandes);
+
+// The index (from 0) of the latest QSO of the church in the log, by date and time, the later
+// line winning a tie; -1 when there is none.
+[[nodiscard]] int derniereLigne(const QStringList& lignesLog, QStringView reference);
+
+// Texts in the interface language; null for a language none of the three.
+namespace Textes {
+[[nodiscard]] QString titre(const QString& langue);
+[[nodiscard]] QStringList colonnes(const QString& langue); // reference, name, town, province
+[[nodiscard]] QString total(const QString& langue);
+[[nodiscard]] QStringList filtres(const QString& langue); // all, worked, missing
+[[nodiscard]] QString recherche(const QString& langue);
+// The totals as fixed-pitch lines: one per kind, a column per band, then the overall total.
+[[nodiscard]] QString totaux(const QString& langue, const QStringList& bandes, const Totaux& t);
+} // namespace Textes
+
+} // namespace EglisesParBande

@@ -1,0 +1,136 @@
+// The churches band by band from the main window: the table, its filters, search, sorting and
+// totals, its texts in another language, and the double click that selects a QSO.
+
+#include "awards/Eglises_Bande.h"
+#include "support/Fenetres.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
+
+class TstEglisesBande : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Environnement> env;
+    std::unique_ptr<Main> fenetre;
+
+    Eglises_Bande* ouvre(const QString& langue)
+    {
+        env = std::make_unique<Environnement>();
+        env->reglages.setIndicatifStation("F6ABC");
+        env->reglages.setLangue("F6ABC", langue);
+        env->ecris("Liste_TKVL.csv", lisDonnee("import/Liste_TKVL.csv"));
+        env->ecris("F6ABC_TKVL.log", lisDonnee("import/log_importe.log"));
+        fenetre = nouvelleMain(*env);
+        if (!fenetre->demarre())
+            qFatal("no start");
+        clique(fenetre.get(), "Mnu_Eglises_Bande");
+        auto* b = qobject_cast<Eglises_Bande*>(fenetreOuverteDeNom("Eglises_Bande"));
+        if (!b)
+            qFatal("no window");
+        return b;
+    }
+
+    static QWidget* fenetreOuverteDeNom(const QString& nom)
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == nom && w->isVisible())
+                return w;
+        }
+        return nullptr;
+    }
+
+    // The references of the rows shown, in their order.
+    static QStringList references(QTableView* table)
+    {
+        QStringList refs;
+        for (int i = 0; i < table->model()->rowCount(); ++i)
+            refs.append(table->model()->index(i, 0).data().toString());
+        return refs;
+    }
+
+private slots:
+    void cleanup()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == u"Eglises_Bande")
+                delete w;
+        }
+        fenetre.reset();
+        env.reset();
+    }
+
+    void tableFiltersAndTotals()
+    {
+        Eglises_Bande* b = ouvre("Francais");
+        QCOMPARE(b->windowTitle(), "Eglises par bande");
+        auto* table = enfant<QTableView>(b, "Table_B");
+        QAbstractItemModel* m = table->model();
+        QCOMPARE(m->columnCount(), 4 + 11 + 1);
+        QCOMPARE(m->headerData(5, Qt::Horizontal).toString(), "3.5 Mhz");
+        QCOMPARE(m->headerData(15, Qt::Horizontal).toString(), "Total");
+        // RZ0099 is in the log only; RZ0001 worked and confirmed on 14 Mhz.
+        QCOMPARE(references(table), (QStringList{"RZ0001", "RZ0002", "RZ0003", "RZ0004", "RZ0005",
+                                                 "RZ0006", "RZ0099"}));
+        QCOMPARE(m->index(0, 1).data().toString(), "Eglise une");
+        QCOMPARE(m->index(0, 4 + 4).data().toString(), "*");
+        QCOMPARE(m->index(1, 4 + 2).data().toString(), "x");
+        QCOMPARE(m->index(1, 4 + 4).data().toString(), "");
+        QVERIFY(texteDe(b, "Totaux_B")
+                    .contains(u"Contactées         0       0       2       0"
+                              u"       3"));
+
+        auto* filtre = enfant<QComboBox>(b, "Filtre_B");
+        QCOMPARE(filtre->itemText(2), "Eglises manquantes");
+        filtre->setCurrentIndex(2);
+        QCOMPARE(references(table), QStringList{});
+        filtre->setCurrentIndex(0);
+        enfant<QLineEdit>(b, "Recherche_B")->setText("  marseille ");
+        QCOMPARE(references(table), QStringList{"RZ0003"});
+        // Worked on 21 Mhz only: missing on every other band, not missing overall.
+        QVERIFY(texteDe(b, "Totaux_B")
+                    .endsWith(u"Manquantes         1       1       1       1"
+                              u"       1       1       0       1       1"
+                              u"       1       1       0"_qs));
+        enfant<QLineEdit>(b, "Recherche_B")->setText("notre-dame");
+        QCOMPARE(references(table), QStringList{"RZ0005"});
+        enfant<QLineEdit>(b, "Recherche_B")->clear();
+        filtre->setCurrentIndex(1);
+        QCOMPARE(references(table).size(), 7);
+
+        // Sorted on the total, the church worked on the most bands first.
+        table->sortByColumn(15, Qt::DescendingOrder);
+        QCOMPARE(m->index(0, 15).data().toInt(), 1);
+    }
+
+    void italianTexts()
+    {
+        Eglises_Bande* b = ouvre("Italien");
+        QCOMPARE(b->windowTitle(), "Chiese per banda");
+        QCOMPARE(texteDe(fenetre.get(), "Mnu_Eglises_Bande"), "Chiese per banda");
+        QCOMPARE(enfant<QComboBox>(b, "Filtre_B")->itemText(1), "Chiese contattate");
+        QCOMPARE(enfant<QTableView>(b, "Table_B")->model()->headerData(2, Qt::Horizontal),
+                 QStringLiteral("Città"));
+        QVERIFY(texteDe(b, "Totaux_B").contains(u"Mancanti"));
+    }
+
+    void doubleClickSelectsTheLatestQso()
+    {
+        Eglises_Bande* b = ouvre("Francais");
+        auto* liste = enfant<ListeQso>(fenetre.get(), "Liste_TKVL");
+        QCOMPARE(liste->currentRow(), 6);
+        auto* table = enfant<QTableView>(b, "Table_B");
+        // RZ0006 is the first line of the log (1999).
+        const QModelIndex ligne = table->model()->index(5, 1);
+        QCOMPARE(table->model()->index(5, 0).data().toString(), "RZ0006");
+        const QPoint point = table->visualRect(ligne).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, point);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, point);
+        QCOMPARE(liste->currentRow(), 0);
+        QVERIFY(fenetre->etat().Ligne_Selectionnee.contains(u"PA0ABC"));
+    }
+};
+
+QTEST_MAIN(TstEglisesBande)
+#include "tst_eglises_bande.moc"

@@ -1,0 +1,125 @@
+// The ADIF import from the main window: the menu item in three languages, the preview with
+// its counts, the import that lists the log again, and a preview closed without importing.
+
+#include "log/Import_Adif.h"
+#include "support/Fenetres.h"
+
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+
+class TstImportAdifFenetre : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Environnement> env;
+    std::unique_ptr<Main> fenetre;
+
+    void demarre(const QString& langue)
+    {
+        env = std::make_unique<Environnement>();
+        env->reglages.setIndicatifStation("F6ABC");
+        env->reglages.setLangue("F6ABC", langue);
+        for (const char* nom : {"Liste_TKVL.csv", "Liste_Prenom.txt"})
+            env->ecris(QLatin1String(nom), lisDonnee(u"import/"_qs + QLatin1String(nom)));
+        env->ecris("F6ABC_TKVL.log", lisDonnee("import/log.log"));
+        fenetre = nouvelleMain(*env);
+        fenetre->setChoixFichierAdif([](QWidget*) { return donnee("import/logger.adi"); });
+        QVERIFY(fenetre->demarre());
+    }
+
+    // Opens the preview, reads it, and presses one of its two buttons.
+    QString apercu(const char* bouton, int* lignes = nullptr)
+    {
+        QString comptes;
+        surFenetreModale<Import_Adif>([&](Import_Adif* a) {
+            comptes = texteDe(a, "Comptes_I");
+            if (lignes)
+                *lignes = enfant<QListView>(a, "Liste_I")->model()->rowCount();
+            enfant<QPushButton>(a, bouton)->click();
+        });
+        clique(fenetre.get(), "Mnu_Import_Adif");
+        return comptes;
+    }
+
+private slots:
+    void cleanup()
+    {
+        fenetre.reset();
+        env.reset();
+    }
+
+    void menuItemInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("bouton");
+        QTest::newRow("fr") << "Francais"
+                            << "Importer un fichier ADIF..."
+                            << "Importer 4 QSO";
+        QTest::newRow("it") << "Italien"
+                            << "Importare un file ADIF..."
+                            << "Importare 4 QSO";
+        QTest::newRow("es") << "Espagnol"
+                            << "Importar un archivo ADIF..."
+                            << "Importar 4 QSO";
+    }
+    void menuItemInEachLanguage()
+    {
+        QFETCH(QString, langue);
+        QFETCH(QString, menu);
+        QFETCH(QString, bouton);
+        demarre(langue);
+        QCOMPARE(texteDe(fenetre.get(), "Mnu_Import_Adif"), menu);
+        // Above the export, in the file menu.
+        const QList<QAction*> fichier = enfant<QMenu>(fenetre.get(), "Mnu_Fichier")->actions();
+        QCOMPARE(fichier.indexOf(enfant<QAction>(fenetre.get(), "Mnu_Import_Adif")) + 1,
+                 fichier.indexOf(enfant<QAction>(fenetre.get(), "Mnu_Adif")));
+        QString texteBouton;
+        surFenetreModale<Import_Adif>([&](Import_Adif* a) {
+            texteBouton = texteDe(a, "Importer_I");
+            a->reject();
+        });
+        clique(fenetre.get(), "Mnu_Import_Adif");
+        QCOMPARE(texteBouton, bouton);
+    }
+
+    void importListsTheLogAgain()
+    {
+        demarre("Francais");
+        int lignes = 0;
+        QCOMPARE(apercu("Importer_I", &lignes),
+                 u"4 à importer   2 déjà dans le log   1 Eglises déjà contactées sur la bande   "
+                 "6 écartés"_qs);
+        QCOMPARE(lignes, 13);
+        QCOMPARE(env->lis("F6ABC_TKVL.log"), lisDonnee("import/log_importe.log"));
+        QCOMPARE(env->dialogues.textes, QStringList{u"4 QSO importés dans le log."_qs});
+        auto* liste = enfant<ListeQso>(fenetre.get(), "Liste_TKVL");
+        QCOMPARE(liste->count(), 7);
+        QCOMPARE(liste->currentRow(), 6);
+        QVERIFY(liste->texte(0).contains(u"PA0ABC"));
+    }
+
+    void closedPreviewImportsNothing()
+    {
+        demarre("Francais");
+        apercu("Fermer_I");
+        QCOMPARE(env->lis("F6ABC_TKVL.log"), lisDonnee("import/log.log"));
+        QCOMPARE(env->lis("Liste_Prenom.txt"), lisDonnee("import/Liste_Prenom.txt"));
+        QVERIFY(env->dialogues.textes.isEmpty());
+
+        // No file chosen: nothing at all; a file without records: said so.
+        fenetre->setChoixFichierAdif([](QWidget*) { return QString(); });
+        clique(fenetre.get(), "Mnu_Import_Adif");
+        QVERIFY(env->dialogues.textes.isEmpty());
+        env->ecris("vide.adi", "Just a header <eoh>\r\n");
+        const QString vide = env->repertoire() + u"/vide.adi"_qs;
+        fenetre->setChoixFichierAdif([vide](QWidget*) { return vide; });
+        clique(fenetre.get(), "Mnu_Import_Adif");
+        QCOMPARE(env->dialogues.textes,
+                 QStringList{u"Aucun QSO trouvé dans le fichier vide.adi."_qs});
+    }
+};
+
+QTEST_MAIN(TstImportAdifFenetre)
+#include "tst_import_adif.moc"

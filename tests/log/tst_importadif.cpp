@@ -1,0 +1,219 @@
+// The ADIF import: the fate of each record of a file written the way everyday loggers write
+// them, the log and the first names after the import against golden files, the program's own
+// export coming back as already logged, and the failures that must leave the log alone.
+
+#include "log/ImportAdif.h"
+#include "log/LectureAdif.h"
+#include "support/TestSupport.h"
+
+#include <QTest>
+
+using ImportAdif::Raison;
+using ImportAdif::Sort;
+
+namespace {
+
+const QString kLog = QStringLiteral("F6ABC_TKVL.log");
+
+void prepareDossier(const Environnement& env)
+{
+    for (const char* nom : {"Liste_TKVL.csv", "Liste_Prenom.txt"})
+        env.ecris(QLatin1String(nom), lisDonnee(u"import/"_qs + QLatin1String(nom)));
+    env.ecris(kLog, lisDonnee("import/log.log"));
+}
+
+ListeReferences::Index references(const Environnement& env)
+{
+    return ListeReferences::indexe(TextFile::decode(env.lis("Liste_TKVL.csv")));
+}
+
+QList<LectureAdif::Enregistrement> enregistrements(const QString& fixture)
+{
+    return LectureAdif::lis(lisDonnee(fixture)).enregistrements;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Sort)
+Q_DECLARE_METATYPE(Raison)
+
+class TstImportAdif : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fateOfEachRecord_data()
+    {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<Sort>("sort");
+        QTest::addColumn<Raison>("raison");
+        QTest::addColumn<QString>("detail");
+        const auto ligne = [](const char* nom, int n, Sort s, Raison r = Raison::Aucune,
+                              const QString& d = {}) { QTest::newRow(nom) << n << s << r << d; };
+        ligne("SIG_INFO reference, USB, name remembered", 1, Sort::AImporter);
+        ligne("lower-case callsign, same QSO as the log", 2, Sort::DejaDansLeLog);
+        ligne("church already worked on 20m, LSB", 3, Sort::EgliseDejaContactee);
+        ligne("SIG reference, UTF-8 name", 4, Sort::AImporter);
+        ligne("FT8", 5, Sort::Ecarte, Raison::AutreMode, "FT8");
+        ligne("60m", 6, Sort::Ecarte, Raison::BandeInconnue, "60m");
+        ligne("30 February", 7, Sort::Ecarte, Raison::DateInvalide, "20240230");
+        ligne("a first name of 21 letters", 8, Sort::Ecarte, Raison::ChampTropLong, "NAME");
+        ligne("no church reference", 9, Sort::Ecarte, Raison::SansReference);
+        ligne("band from FREQ, church not in the list", 10, Sort::AImporter);
+        ligne("twice in the file", 11, Sort::DejaDansLeLog);
+        ligne("1999", 12, Sort::AImporter);
+        ligne("no eor at the end", 13, Sort::Ecarte, Raison::Incomplet);
+    }
+    void fateOfEachRecord()
+    {
+        QFETCH(int, numero);
+        QFETCH(Sort, sort);
+        QFETCH(Raison, raison);
+        QFETCH(QString, detail);
+        Environnement env;
+        prepareDossier(env);
+        const ImportAdif::Apercu apercu =
+            ImportAdif::prepare(enregistrements("import/logger.adi"),
+                                TextFile::splitLines(TextFile::decode(env.lis(kLog))),
+                                references(env), TextFile::decode(env.lis("Liste_Prenom.txt")));
+        QCOMPARE(apercu.fiches.size(), 13);
+        QCOMPARE(apercu.comptes, (std::array<int, 4>{4, 2, 1, 6}));
+        const ImportAdif::Fiche& fiche = apercu.fiches[numero - 1];
+        QCOMPARE(fiche.numero, numero);
+        QCOMPARE(fiche.sort, sort);
+        QCOMPARE(fiche.raison, raison);
+        QCOMPARE(fiche.detail, detail);
+        QCOMPARE(fiche.ligne.isEmpty(), sort != Sort::AImporter);
+    }
+
+    // One rewrite: each QSO where the ordered insert puts it (1999 first), church names from
+    // the list, cut to 30, else from the record; first names remembered without losing one.
+    void importMatchesGoldenFiles()
+    {
+        Environnement env;
+        prepareDossier(env);
+        const ImportAdif::Import import =
+            ImportAdif::importe(env.repertoire(), env.repertoire() + u'/' + kLog,
+                                enregistrements("import/logger.adi"), references(env));
+        QVERIFY(import.ecrit.ok());
+        QVERIFY(import.prenoms.ok);
+        QCOMPARE(import.importes, 4);
+        const QByteArray log = env.lis(kLog);
+        QCOMPARE(log, lisDonnee("import/log_importe.log"));
+        for (const QByteArray& ligne : log.split('\n').mid(0, 7))
+            QCOMPARE(ligne.size(), 107); // 106 columns and the CR
+        QCOMPARE(env.lis("Liste_Prenom.txt"), lisDonnee("import/Liste_Prenom_importe.txt"));
+
+        // The same file again brings nothing.
+        const ImportAdif::Import encore =
+            ImportAdif::importe(env.repertoire(), env.repertoire() + u'/' + kLog,
+                                enregistrements("import/logger.adi"), references(env));
+        QVERIFY(encore.ecrit.ok());
+        QCOMPARE(encore.importes, 0);
+        QCOMPARE(env.lis(kLog), lisDonnee("import/log_importe.log"));
+    }
+
+    void ownExportComesBackAsAlreadyLogged()
+    {
+        Environnement env;
+        prepareDossier(env);
+        const QList<LectureAdif::Enregistrement> export_ = enregistrements("import/export.adi");
+        QCOMPARE(export_.size(), 3);
+        const ImportAdif::Apercu apercu =
+            ImportAdif::prepare(export_, TextFile::splitLines(TextFile::decode(env.lis(kLog))),
+                                references(env), QString());
+        QCOMPARE(apercu.compte(Sort::DejaDansLeLog), 3);
+        // Into an empty log, the same file gives back the log's own lines.
+        const QStringList lignes = apercu.lignesAImporter();
+        QVERIFY(lignes.isEmpty());
+        const ImportAdif::Apercu vide = ImportAdif::prepare(export_, {}, references(env), {});
+        QCOMPARE(vide.lignesAImporter(),
+                 TextFile::splitLines(TextFile::decode(lisDonnee("import/log.log"))));
+    }
+
+    void bands_data()
+    {
+        QTest::addColumn<QString>("bande");
+        QTest::addColumn<QString>("frequence");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("20M") << "20M"
+                             << ""
+                             << "14 Mhz";
+        QTest::newRow("30m") << "30m"
+                             << ""
+                             << "10 Mhz";
+        QTest::newRow("70CM") << "70CM"
+                              << ""
+                              << "432 Mhz";
+        QTest::newRow("60m") << "60m"
+                             << ""
+                             << "";
+        QTest::newRow("FREQ 14.074") << ""
+                                     << "14.074"
+                                     << "14 Mhz";
+        QTest::newRow("FREQ 5.357") << ""
+                                    << "5.357"
+                                    << "";
+        QTest::newRow("FREQ not a number") << ""
+                                           << "abc"
+                                           << "";
+    }
+    void bands()
+    {
+        QFETCH(QString, bande);
+        QFETCH(QString, frequence);
+        QFETCH(QString, attendu);
+        QCOMPARE(bande.isEmpty() ? ImportAdif::bandeDeFrequence(frequence)
+                                 : ImportAdif::bandeDuLog(bande),
+                 attendu);
+    }
+
+    void failuresLeaveTheLogAlone()
+    {
+        Environnement env;
+        prepareDossier(env);
+        const auto fichier = enregistrements("import/logger.adi");
+        // No log: nothing is created.
+        const QString absent = env.repertoire() + u"/F1XYZ_TKVL.log"_qs;
+        const ImportAdif::Import sansLog =
+            ImportAdif::importe(env.repertoire(), absent, fichier, references(env));
+        QCOMPARE(sansLog.ecrit.echec, EcrituresLog::Resultat::Echec::Lecture);
+        QVERIFY(!QFile::exists(absent));
+
+        // A log the list could no longer number.
+        QByteArray plein = lisDonnee("import/log.log");
+        const QByteArray ligne = plein.left(108);
+        plein.reserve(LigneQso::NumeroMax * 108);
+        while (plein.size() < qsizetype(LigneQso::NumeroMax - 2) * 108)
+            plein += ligne;
+        env.ecris(kLog, plein);
+        const ImportAdif::Import tropLong = ImportAdif::importe(
+            env.repertoire(), env.repertoire() + u'/' + kLog, fichier, references(env));
+        QVERIFY(tropLong.tropLong);
+        QCOMPARE(tropLong.importes, 0);
+        QCOMPARE(env.lis(kLog), plein);
+        QCOMPARE(env.lis("Liste_Prenom.txt"), lisDonnee("import/Liste_Prenom.txt"));
+    }
+
+    void previewTexts()
+    {
+        ImportAdif::Fiche fiche;
+        fiche.numero = 6;
+        fiche.sort = Sort::Ecarte;
+        fiche.raison = Raison::BandeInconnue;
+        fiche.detail = "60m";
+        fiche.qso.indicatif = "OK1AB";
+        fiche.qso.reference = "RZ0006";
+        fiche.qso.date = "20240602";
+        QCOMPARE(ImportAdif::Textes::ligne("Francais", fiche),
+                 u"    6  OK1AB         RZ0006  20240602                        "
+                 "Ecarté : bande inconnue (60m)"_qs);
+        QCOMPARE(ImportAdif::Textes::sort("Italien", fiche), "Scartato: banda sconosciuta (60m)");
+        QCOMPARE(ImportAdif::Textes::sort("Espagnol", fiche),
+                 u"Descartado: banda desconocida (60m)"_qs);
+        QVERIFY(ImportAdif::Textes::sort("Deutsch", fiche).isNull());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstImportAdif)
+#include "tst_importadif.moc"

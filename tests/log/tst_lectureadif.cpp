@@ -1,0 +1,80 @@
+// The ADIF reader: tags in any case, lengths in bytes, header, data types, the two encodings,
+// and files that are not quite ADIF.
+
+#include "log/LectureAdif.h"
+
+#include <QTest>
+
+namespace {
+
+// Each record as its fields "NAME=value" sorted and joined by "|", "!" in front of an
+// incomplete one; records one per line.
+QString resume(const LectureAdif::Lecture& lecture)
+{
+    QStringList enregistrements;
+    for (const LectureAdif::Enregistrement& e : lecture.enregistrements) {
+        QStringList champs;
+        for (auto it = e.champs.cbegin(); it != e.champs.cend(); ++it)
+            champs.append(it.key() + u'=' + it.value());
+        champs.sort();
+        enregistrements.append((e.complet ? QString() : QStringLiteral("!")) + champs.join(u'|'));
+    }
+    return enregistrements.join(u'\n');
+}
+
+} // namespace
+
+class TstLectureAdif : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lis_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<QString>("attendu");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("lower-case tags, a data type, eor in any case")
+            << QByteArray("<call:5:S>F5ABC <Qso_Date:8:D>20240510<eor><CALL:2>AB<EoR>")
+            << "CALL=F5ABC|QSO_DATE=20240510\nCALL=AB" << true;
+        QTest::newRow("a header with fields is not a record")
+            << QByteArray("Exported\r\n<ADIF_VER:5>3.1.4 <PROGRAMID:3>XYZ\r\n<EOH>\r\n"
+                          "<CALL:2>AB <eor>")
+            << "CALL=AB" << true;
+        QTest::newRow("no header") << QByteArray("<CALL:2>AB<eor>") << "CALL=AB" << true;
+        QTest::newRow("text between fields is ignored")
+            << QByteArray("<CALL:2>AB some notes <MODE:2>CW\r\n<eor>") << "CALL=AB|MODE=CW" << true;
+        QTest::newRow("UTF-8: the length counts bytes")
+            << QByteArray("<NAME:8>J\xC3\xA9r\xC3\xB4me<CALL:2>AB<eor>")
+            << u"CALL=AB|NAME=Jérôme"_qs << true;
+        QTest::newRow("Windows-1252 when not valid UTF-8")
+            << QByteArray("<NAME:6>J\xE9r\xF4me<CALL:2>AB<eor>") << u"CALL=AB|NAME=Jérôme"_qs
+            << false;
+        QTest::newRow("a value may hold a tag")
+            << QByteArray("<NAME:5><eor><eor>") << "NAME=<eor>" << true;
+        QTest::newRow("a malformed tag is read over")
+            << QByteArray("<CALL:x>junk <:3>abc <CALL:2>AB<eor>") << "CALL=AB" << true;
+        QTest::newRow("the first of two fields of a name wins")
+            << QByteArray("<CALL:2>AB<call:2>CD<eor>") << "CALL=AB" << true;
+        QTest::newRow("empty records make nothing") << QByteArray("<eor> <EOR>") << "" << true;
+        QTest::newRow("a length past the end takes what is there; no eor: incomplete")
+            << QByteArray("<CALL:2>AB<eor><NAME:50>Jo") << "CALL=AB\n!NAME=Jo" << true;
+        QTest::newRow("a huge length")
+            << QByteArray("<CALL:99999999999999999999>AB<eor>") << "" << true;
+        QTest::newRow("an unclosed tag ends the file")
+            << QByteArray("<CALL:2>AB<eor><CALL:2") << "CALL=AB" << true;
+        QTest::newRow("empty file") << QByteArray() << "" << true;
+    }
+    void lis()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(QString, attendu);
+        QFETCH(bool, utf8);
+        const LectureAdif::Lecture lecture = LectureAdif::lis(octets);
+        QCOMPARE(resume(lecture), attendu);
+        QCOMPARE(lecture.utf8, utf8);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstLectureAdif)
+#include "tst_lectureadif.moc"
