@@ -17,7 +17,7 @@ inline QString logBench()
         for (int i = 1; i <= 9999; ++i) {
             const QByteArray indicatif = "F" + QByteArray::number(i) + "ABC";
             fichier.write(indicatif.leftJustified(12) +
-                          " 75 J\xC9R\xD4ME         RZ3274 25/12/22 14:05 SSB 14 Mhz  59  59  "
+                          " 75 J\xC9R\xD4ME          RZ3274 25/12/22 14:05 SSB 14 Mhz  59  59  "
                           "\xC9GLISE SAN ORTELIO             *\r\n");
         }
         return c;

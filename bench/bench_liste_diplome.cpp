@@ -34,7 +34,7 @@ QString cheminLog()
             const QByteArray indicatif = "F" + QByteArray::number(i) + "ABC";
             const QByteArray reference =
                 "RZ" + QByteArray::number(hasard.bounded(10000)).rightJustified(4, '0');
-            fichier.write(indicatif.leftJustified(12) + " 75 J\xC9R\xD4ME         " + reference +
+            fichier.write(indicatif.leftJustified(12) + " 75 J\xC9R\xD4ME          " + reference +
                           " 25/12/22 14:05 SSB 14 Mhz  59  59  "
                           "\xC9GLISE SAN ORTELIO             *\r\n");
         }

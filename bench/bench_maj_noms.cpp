@@ -32,7 +32,7 @@ struct Donnees
             const QByteArray indicatif = "F" + QByteArray::number(i) + "ABC";
             const QByteArray reference =
                 "RZ" + QByteArray::number((i * 7919) % 10000).rightJustified(4, '0');
-            log += indicatif.leftJustified(12) + " 75 J\xC9R\xD4ME         " + reference +
+            log += indicatif.leftJustified(12) + " 75 J\xC9R\xD4ME          " + reference +
                    " 25/12/22 14:05 SSB 14 Mhz  59  59  EGLISE SAN ORTELIO             *\r\n";
         }
     }

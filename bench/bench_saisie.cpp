@@ -36,7 +36,7 @@ struct Donnees
                 const QByteArray date = QByteArray::number(jour).rightJustified(2, '0') + '/' +
                                         QByteArray::number(mois).rightJustified(2, '0') + '/' +
                                         QByteArray::number(an).rightJustified(2, '0');
-                octetsLog += indicatif.leftJustified(12) + " 75 J\xC9R\xD4ME         RZ" +
+                octetsLog += indicatif.leftJustified(12) + " 75 J\xC9R\xD4ME          RZ" +
                              numero.right(4) + " " + date +
                              " 14:05 SSB 14 Mhz  59  59  \xC9GLISE SAN ORTELIO             *\r\n";
             }
