@@ -4,6 +4,7 @@
 
 #include "log/ImportAdif.h"
 #include "log/LectureAdif.h"
+#include "reports/ExportAdif.h"
 #include "support/TestSupport.h"
 
 #include <QTest>
@@ -212,6 +213,42 @@ private slots:
         QCOMPARE(ImportAdif::Textes::sort("Espagnol", fiche),
                  u"Descartado: banda desconocida (60m)"_qs);
         QVERIFY(ImportAdif::Textes::sort("Deutsch", fiche).isNull());
+    }
+
+    // The program's own export, every band and mode, both centuries, mixed-case names and a
+    // blank line, comes back into the same log as already logged, every record of it.
+    void exportWrittenByTheProgramComesBackAsAlreadyLogged()
+    {
+        Environnement env;
+        const QStringList bandes{"1.8 Mhz", "3.5 Mhz", "7.0 Mhz", "10 Mhz", "14 Mhz", "18 Mhz",
+                                 "21 Mhz",  "24 Mhz",  "28 Mhz",  "50 Mhz", "144 Mhz"};
+        const QStringList modes{"SSB", "CW", "FM"};
+        QStringList lignes;
+        for (int i = 0; i < bandes.size(); ++i) {
+            lignes.append(LigneQso::construit(
+                {QStringLiteral("F%1ABC").arg(i), i % 2 ? "75" : "", i % 3 ? "Jean" : "",
+                 QStringLiteral("RZ%1").arg(1000 + i), i % 2 ? "31/12/98" : "01/01/21",
+                 QStringLiteral("%1:05").arg(10 + i), modes[i % 3], bandes[i], "59", "57",
+                 i % 2 ? u"Église de Nice"_qs : "", i % 2 == 0}));
+            if (i == 4)
+                lignes.append(QString());
+        }
+        QByteArray octets;
+        for (const QString& ligne : lignes)
+            octets += TextFile::encode(ligne) + "\r\n";
+        env.ecris("F6ABC_TKVL.log", octets);
+        QVERIFY(ExportAdif::exporte(env.repertoire(), "F6ABC", "Francais", " 1.0.4").ok);
+
+        const auto lus = LectureAdif::lis(env.lis(ExportAdif::nomFichier("F6ABC"))).enregistrements;
+        QCOMPARE(lus.size(), bandes.size());
+        const ImportAdif::Apercu apercu =
+            ImportAdif::prepare(lus, lignes, ListeReferences::indexe(QString()), {});
+        QCOMPARE(apercu.compte(Sort::DejaDansLeLog), bandes.size());
+        const auto import = ImportAdif::importe(env.repertoire(), env.cheminLog("F6ABC"), lus,
+                                                ListeReferences::indexe(QString()));
+        QVERIFY(import.ecrit.ok());
+        QCOMPARE(import.importes, 0);
+        QCOMPARE(env.lis("F6ABC_TKVL.log"), octets);
     }
 };
 
