@@ -59,10 +59,12 @@ Resultat reecrit(const QString& cheminLog, const QString& nomTemporaire,
         return resultat;
     }
     // The version replaced is kept for "undo"; a log that cannot be kept is still written.
-    (void)Sauvegardes::conserve(cheminLog);
+    const bool conservee = Sauvegardes::conserve(cheminLog);
     const QString chemin = temporaire(cheminLog, nomTemporaire);
     const TextFile::WriteResult ecriture = TextFile::rewrite(cheminLog, chemin, resultat.lignes);
     if (!ecriture.ok) {
+        if (conservee) // the log did not change: there is nothing new to undo
+            Sauvegardes::oublieDerniere(cheminLog);
         resultat.echec = Resultat::Echec::Ecriture;
         resultat.fichier = chemin;
         resultat.raison = ecriture.message;

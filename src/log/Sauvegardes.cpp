@@ -107,6 +107,13 @@ bool conserve(const QString& cheminLog)
     return empile(cheminLog, kAnnuler);
 }
 
+void oublieDerniere(const QString& cheminLog)
+{
+    const QList<int> gardes = numeros(cheminLog, kAnnuler);
+    if (!gardes.isEmpty())
+        QFile::remove(version(cheminLog, kAnnuler, gardes.last()));
+}
+
 bool peutAnnuler(const QString& cheminLog)
 {
     return !numeros(cheminLog, kAnnuler).isEmpty();

@@ -20,6 +20,9 @@ constexpr int JoursConserves = 60;
 // redone. False when the copy could not be made (the rewrite may still go on).
 bool conserve(const QString& cheminLog);
 
+// Drops the version conserve() kept last, when the rewrite it was kept for failed.
+void oublieDerniere(const QString& cheminLog);
+
 [[nodiscard]] bool peutAnnuler(const QString& cheminLog);
 [[nodiscard]] bool peutRetablir(const QString& cheminLog);
 

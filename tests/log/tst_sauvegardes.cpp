@@ -90,6 +90,17 @@ private slots:
         QCOMPARE(QDir(Sauvegardes::dossier(log)).entryList({"*.retablir.*"}).size(), 20);
     }
 
+    void aFailedRewriteLeavesNothingToUndo()
+    {
+        Environnement env;
+        env.ecris("F6ABC_TKVL.log", kLog);
+        const QString log = env.cheminLog("F6ABC");
+        QVERIFY(QDir(env.repertoire()).mkdir("Temporaire.txt"));
+        QVERIFY(!EcrituresLog::Ajoute_Ligne_Log(log, ligne(1)).ok());
+        QVERIFY(!Sauvegardes::peutAnnuler(log));
+        QCOMPARE(env.lis("F6ABC_TKVL.log"), kLog);
+    }
+
     void aFailedUndoKeepsTheLogAndItsVersions()
     {
         Environnement env;
