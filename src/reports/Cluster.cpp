@@ -25,11 +25,16 @@ constexpr int kChargementInterrompu = -3;
 void Cluster::preparePlateforme()
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    if (::geteuid() == 0) {
-        QByteArray options = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-        if (!options.contains("--no-sandbox"))
-            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (options + " --no-sandbox").trimmed());
+    QByteArray options = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    // The view talks to the cluster's host only: no traffic of the engine's own.
+    QList<QByteArray> ajouts{"--disable-background-networking", "--disable-component-update"};
+    if (::geteuid() == 0)
+        ajouts.append("--no-sandbox");
+    for (const QByteArray& option : ajouts) {
+        if (!options.contains(option))
+            options += ' ' + option;
     }
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", options.trimmed());
 }
 
 Cluster::Cluster(EtatProgramme& etat, Services& services, QWidget* parent)
