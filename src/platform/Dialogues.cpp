@@ -1,6 +1,7 @@
 #include "Dialogues.h"
 
 #include <QMessageBox>
+#include <QWidget>
 
 namespace {
 const QString kTitre = QStringLiteral("ZEP_TKVL");
@@ -9,16 +10,27 @@ QString pourAffichage(QString texte)
 {
     return texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
+
+// Gives the keyboard back to the window that asked, so that typing and its menu shortcuts go
+// on there even where no window manager hands the focus back.
+void rendLaMain(QWidget* parent)
+{
+    if (parent && parent->window()->isVisible())
+        parent->window()->activateWindow();
+}
 } // namespace
 
 void DialoguesQt::message(QWidget* parent, const QString& texte)
 {
     QMessageBox::information(parent, kTitre, pourAffichage(texte), QMessageBox::Ok);
+    rendLaMain(parent);
 }
 
 bool DialoguesQt::question(QWidget* parent, const QString& texte)
 {
-    return QMessageBox::question(parent, kTitre, pourAffichage(texte),
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes) == QMessageBox::Yes;
+    const bool oui = QMessageBox::question(parent, kTitre, pourAffichage(texte),
+                                           QMessageBox::Yes | QMessageBox::No,
+                                           QMessageBox::Yes) == QMessageBox::Yes;
+    rendLaMain(parent);
+    return oui;
 }
