@@ -140,6 +140,36 @@ private:
 
 } // namespace
 
+namespace {
+
+class UndoSiVide final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* cible, QEvent* evenement) override
+    {
+        if (evenement->type() != QEvent::ShortcutOverride)
+            return false;
+        auto* touche = static_cast<QKeyEvent*>(evenement);
+        const auto* champ = qobject_cast<const QLineEdit*>(cible);
+        if (champ && champ->text().isEmpty() &&
+            (touche->matches(QKeySequence::Undo) || touche->matches(QKeySequence::Redo))) {
+            touche->ignore(); // not the field's: the shortcut map hands it to the window
+            return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void undoDeLaFenetreSiVide(QWidget* champ)
+{
+    champ->installEventFilter(new UndoSiVide(champ));
+}
+
 void regleTouches(QWidget* champ, RegleTouche regle)
 {
     champ->installEventFilter(new FiltreTouches(champ, std::move(regle)));

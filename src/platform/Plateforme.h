@@ -36,4 +36,8 @@ void setCouleurFond(QWidget* controle, const QColor& couleur);
 using RegleTouche = std::function<int(int)>;
 void regleTouches(QWidget* champ, RegleTouche regle);
 
+// In an empty text field the standard undo and redo keys go to the window's own actions, the
+// field having nothing of its own to undo; in a field holding text they stay the field's.
+void undoDeLaFenetreSiVide(QWidget* champ);
+
 } // namespace Plateforme

@@ -97,6 +97,8 @@ void Main::connecteEvenements()
 {
     connect(Timer1, &QTimer::timeout, this, &Main::Timer1_Timer);
     connect(Mnu_Quitter, &QAction::triggered, this, [this] { termineProgramme(0); });
+    for (QLineEdit* champ : {Ind_A, Prenom_A, Ref_A, Dpt_A, Date_A, Heure_A, RST_A, RSTE_A, Rem_A})
+        Plateforme::undoDeLaFenetreSiVide(champ);
     connect(Mnu_Annuler, &QAction::triggered, this, [this] { Mnu_Annuler_Click(false); });
     connect(Mnu_Retablir, &QAction::triggered, this, [this] { Mnu_Annuler_Click(true); });
     connect(Mnu_Date_Auto, &QAction::triggered, this, &Main::Mnu_Date_Auto_Click);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -43,6 +44,26 @@ class TstPlateforme : public QObject
     Q_OBJECT
 
 private slots:
+    // Ctrl+Z in an empty field is left to the window's undo; in a field with text, the
+    // field keeps it.
+    void undoOfAnEmptyFieldGoesToTheWindow()
+    {
+        QLineEdit champ;
+        Plateforme::undoDeLaFenetreSiVide(&champ);
+        auto propose = [&champ](QKeySequence::StandardKey cle) {
+            const QKeyCombination combinaison = QKeySequence(cle)[0];
+            QKeyEvent evenement(QEvent::ShortcutOverride, combinaison.key(),
+                                combinaison.keyboardModifiers());
+            evenement.setAccepted(false);
+            QCoreApplication::sendEvent(&champ, &evenement);
+            return evenement.isAccepted();
+        };
+        QVERIFY(!propose(QKeySequence::Undo));
+        QVERIFY(!propose(QKeySequence::Redo));
+        champ.setText("F5ABC");
+        QVERIFY(propose(QKeySequence::Undo));
+    }
+
     void messageShowsTitleAndLines()
     {
         DialoguesQt dialogues;
