@@ -78,6 +78,13 @@ int errorNumber(FileError error)
 
 QString decode(const QByteArray& bytes)
 {
+    // Windows-1252 is Latin-1 outside 0x80-0x9F.
+    const bool latin1 = std::none_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto octet = static_cast<unsigned char>(c);
+        return octet >= 0x80 && octet <= 0x9F;
+    });
+    if (latin1)
+        return QString::fromLatin1(bytes);
     // As for encode: opening a converter costs more than decoding a field.
     thread_local QStringDecoder decoder(kCodec);
     decoder.resetState();
