@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -167,6 +168,62 @@ private slots:
         // The typed date stays for the next QSO.
         QCOMPARE(c<QLineEdit>("Date_A")->text(), "02/01/21");
         QCOMPARE(texteDe(fenetre.get(), "Mode_Aff"), "Ingresso QSO");
+    }
+
+    // Where Enter on the reference leads, for a French and a foreign station, in real time and
+    // with a typed date, and where each QSO lands in the log.
+    void chainAcrossModes_data()
+    {
+        QTest::addColumn<QString>("indicatif");
+        QTest::addColumn<bool>("tempsReel");
+        QTest::addColumn<QStringList>("chemin"); // the fields Enter leads to, from Ref_A on
+        QTest::addColumn<QString>("dateHeure");
+        QTest::addColumn<int>("place");
+        QTest::newRow("French, real time")
+            << "TM5X" << true << QStringList{"Dpt_A", "Mode_A", "RST_A"} << "01/06/24 12:34" << 4;
+        QTest::newRow("French, typed date")
+            << "F5XYZ" << false << QStringList{"Dpt_A", "Date_A", "Heure_A", "Mode_A", "RST_A"}
+            << "01/01/21 11:00" << 2;
+        QTest::newRow("foreign, real time")
+            << "EA3XYZ" << true << QStringList{"Mode_A", "RST_A"} << "01/06/24 12:34" << 4;
+        QTest::newRow("foreign, typed date")
+            << "OK1AB" << false << QStringList{"Date_A", "Heure_A", "Mode_A", "RST_A"}
+            << "01/01/21 11:00" << 2;
+    }
+    void chainAcrossModes()
+    {
+        QFETCH(QString, indicatif);
+        QFETCH(bool, tempsReel);
+        QFETCH(QStringList, chemin);
+        QFETCH(QString, dateHeure);
+        QFETCH(int, place);
+        demarre("Espagnol", tempsReel);
+        tape(indicatif);
+        entree();
+        entree();
+        tape("RZ7777");
+        const QMap<QString, QString> saisies{
+            {"Dpt_A", "13"}, {"Date_A", "010121"}, {"Heure_A", "1100"}};
+        for (const QString& champ : chemin) {
+            entree();
+            QCOMPARE(nomFocus(), champ);
+            if (saisies.contains(champ))
+                tape(saisies[champ]);
+        }
+        for (int i = 0; i < 4; ++i)
+            entree();
+        QCOMPARE(nomFocus(), "Valide_A");
+        env->dialogues.reponses = {true};
+        entree();
+        QCOMPARE(env->dialogues.textes, QStringList{u"¿Desea guardar estos datos?"_qs});
+        const QList<QByteArray> lignes = log().split('\n');
+        QCOMPARE(lignes.size(), 6);
+        const QByteArray ligne = lignes[place];
+        QVERIFY2(ligne.startsWith(indicatif.toLatin1().leftJustified(12) + ' ' +
+                                  (chemin.first() == "Dpt_A" ? "13" : "  ")),
+                 ligne.constData());
+        QCOMPARE(ligne.mid(39, 14), dateHeure.toLatin1());
+        QCOMPARE(ligne.size(), 107); // 106 columns and the CR
     }
 
     void fieldRefusals_data()
