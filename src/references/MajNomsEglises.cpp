@@ -18,6 +18,13 @@ QString ligneMiseAJour(QStringView ligne, const ListeReferences::Index& index)
         return ligne.toString();
 
     using namespace LigneQso;
+    // A line cut short keeps each field in its own columns: the name goes to columns 75-104,
+    // never into the date or the band of a shorter line.
+    QString complete;
+    if (ligne.size() < Longueur) {
+        complete = ligne.toString().leftJustified(Longueur);
+        ligne = complete;
+    }
     const std::optional<QStringView> trouve = index.nom(champ(ligne, Reference).trimmed());
     QStringView nom = trouve && !trouve->isEmpty() ? *trouve : champ(ligne, NomEglise);
     nom = nom.left(LargeurNom);

@@ -106,10 +106,11 @@ private slots:
     {
         QTest::addColumn<QString>("ligne");
         QTest::addColumn<QString>("attendue");
-        // A short line gives the fields it has, each followed by one blank, the name padded.
-        QTest::newRow("short line") << "F6ABC        75 JEAN            RZ0001"
-                                    << "F6ABC        75 JEAN            RZ0001" + QString(7, u' ') +
-                                           "NOM DE LA LISTE" + QString(15, u' ') + ' ';
+        // A short line keeps its fields in their columns: the name lands where names stand.
+        QTest::newRow("short line")
+            << "F6ABC        75 JEAN            RZ0001"
+            << QString("F6ABC        75 JEAN            RZ0001").leftJustified(74) +
+                   QString("NOM DE LA LISTE").leftJustified(30) + "  ";
         QTest::newRow("blank line") << "   "
                                     << "   ";
         // Separator columns and what stands past column 106 are not carried over.
