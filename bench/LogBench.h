@@ -5,6 +5,14 @@
 #include <QString>
 #include <QTemporaryDir>
 
+// Writes a bench's data file, or ends the run.
+inline void ecritFichierBench(const QString& chemin, const QByteArray& octets)
+{
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size())
+        qFatal("cannot write the bench files");
+}
+
 // The log the benches share: 9,999 QSO lines with accented names, written once per run.
 inline QString logBench()
 {

@@ -2,6 +2,7 @@
 // file and writing the resulting log once; and the churches band by band for a 10,000-row list
 // and a 9,999-QSO log, beside the baseline of reading both files. Same run, same bytes.
 
+#include "LogBench.h"
 #include "awards/EglisesParBande.h"
 #include "log/FichierLog.h"
 #include "log/ImportAdif.h"
@@ -82,9 +83,7 @@ struct Donnees
 
     static void ecris(const QString& chemin, const QByteArray& octets)
     {
-        QFile fichier(chemin);
-        if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size())
-            qFatal("cannot write the bench files");
+        ecritFichierBench(chemin, octets);
     }
 };
 

@@ -2,6 +2,7 @@
 // first-name file and a 10,000-row reference list, beside the baselines of reading (and
 // writing once) the same files in the same run.
 
+#include "LogBench.h"
 #include "log/EcrituresLog.h"
 #include "log/FichierLog.h"
 #include "log/LigneQso.h"
@@ -51,9 +52,7 @@ struct Donnees
 
     static void ecris(const QString& chemin, const QByteArray& octets)
     {
-        QFile fichier(chemin);
-        if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size())
-            qFatal("cannot write the bench files");
+        ecritFichierBench(chemin, octets);
     }
 };
 
