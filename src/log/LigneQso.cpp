@@ -145,12 +145,11 @@ int numeroListe(QStringView item)
 
 std::optional<qint64> moment(QStringView ligne)
 {
-    const auto date = Verifications::dateCalendrier(champ(ligne, Date));
+    const auto jour = Verifications::jourCalendrier(champ(ligne, Date));
     const QStringView heure = champ(ligne, Heure);
-    if (!date || heure.size() != kLargeurs[Heure] || Verifications::Verifie_Heure(heure) != 0)
+    if (!jour || heure.size() != kLargeurs[Heure] || Verifications::Verifie_Heure(heure) != 0)
         return std::nullopt;
-    const qint64 jour = date->year() * 10000LL + date->month() * 100 + date->day();
-    return jour * 10000 + heure.left(2).toInt() * 100 + heure.mid(3, 2).toInt();
+    return qint64(*jour) * 10000 + heure.left(2).toInt() * 100 + heure.mid(3, 2).toInt();
 }
 
 } // namespace LigneQso

@@ -35,21 +35,34 @@ bool forme(QStringView texte, QStringView motif)
 
 } // namespace
 
-std::optional<QDate> dateCalendrier(QStringView texte)
+std::optional<int> jourCalendrier(QStringView texte)
 {
+    // Counted by hand: the ordered insert asks this of every line of the log.
     if (!forme(texte, u"99/99/99"))
         return std::nullopt;
-    const int annee = nombre(texte.mid(6, 2));
-    const QDate date(annee >= 50 ? 1900 + annee : 2000 + annee, nombre(texte.mid(3, 2)),
-                     nombre(texte.left(2)));
-    if (!date.isValid())
+    const int an = nombre(texte.mid(6, 2));
+    const int annee = an >= 50 ? 1900 + an : 2000 + an;
+    const int mois = nombre(texte.mid(3, 2));
+    const int jour = nombre(texte.left(2));
+    static constexpr int kJours[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool bissextile = (annee % 4 == 0 && annee % 100 != 0) || annee % 400 == 0;
+    if (mois < 1 || mois > 12 || jour < 1 ||
+        jour > kJours[mois - 1] + (mois == 2 && bissextile ? 1 : 0))
         return std::nullopt;
-    return date;
+    return annee * 10000 + mois * 100 + jour;
+}
+
+std::optional<QDate> dateCalendrier(QStringView texte)
+{
+    const std::optional<int> jour = jourCalendrier(texte);
+    if (!jour)
+        return std::nullopt;
+    return QDate(*jour / 10000, *jour / 100 % 100, *jour % 100);
 }
 
 int Verifie_Date(QStringView texte)
 {
-    return dateCalendrier(texte) ? 0 : 1;
+    return jourCalendrier(texte) ? 0 : 1;
 }
 
 int Verifie_Heure(QStringView texte)

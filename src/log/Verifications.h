@@ -43,6 +43,8 @@ enum class Message
 [[nodiscard]] int Verifie_Heure(QStringView texte);
 // The calendar date of dd/mm/yy, the year widened: 50-99 are 19xx, 00-49 are 20xx.
 [[nodiscard]] std::optional<QDate> dateCalendrier(QStringView texte);
+// The same date as the number yyyymmdd.
+[[nodiscard]] std::optional<int> jourCalendrier(QStringView texte);
 
 using Resultat = std::optional<Message>;
 
