@@ -1,6 +1,5 @@
 #include "Diplome.h"
 
-#include "FenetreOuverte.h"
 #include "languages/Langue.h"
 #include "platform/Plateforme.h"
 
@@ -68,11 +67,11 @@ Diplome* Diplome::montre(const QString& langue, QWidget* parent)
     const QString nom = nomFenetre(langue);
     if (nom.isNull())
         return nullptr;
-    auto* fenetre = qobject_cast<Diplome*>(fenetreOuverte(nom));
+    auto* fenetre = qobject_cast<Diplome*>(Plateforme::fenetreOuverte(nom));
     if (!fenetre) {
         fenetre = new Diplome(langue, parent);
         fenetre->setAttribute(Qt::WA_DeleteOnClose);
     }
-    amenerDevant(fenetre);
+    Plateforme::amenerDevant(fenetre);
     return fenetre;
 }

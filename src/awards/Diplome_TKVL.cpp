@@ -1,6 +1,5 @@
 #include "Diplome_TKVL.h"
 
-#include "FenetreOuverte.h"
 #include "ListeDiplome.h"
 #include "Liste_Dip_TKVL.h"
 #include "ProgressionDiplome.h"
@@ -54,12 +53,13 @@ Diplome_TKVL::Diplome_TKVL(EtatProgramme& etat, Services& services, const QStrin
 Diplome_TKVL* Diplome_TKVL::montre(EtatProgramme& etat, Services& services,
                                    const QStringList& itemsListe, QWidget* parent)
 {
-    auto* fenetre = qobject_cast<Diplome_TKVL*>(fenetreOuverte(QStringLiteral("Diplome_TKVL")));
+    auto* fenetre =
+        qobject_cast<Diplome_TKVL*>(Plateforme::fenetreOuverte(QStringLiteral("Diplome_TKVL")));
     if (!fenetre) {
         fenetre = new Diplome_TKVL(etat, services, itemsListe, parent);
         fenetre->setAttribute(Qt::WA_DeleteOnClose);
     }
-    amenerDevant(fenetre);
+    Plateforme::amenerDevant(fenetre);
     return fenetre;
 }
 

@@ -1,6 +1,5 @@
 #include "Eglises_Bande.h"
 
-#include "FenetreOuverte.h"
 #include "log/FichierLog.h"
 #include "platform/Plateforme.h"
 #include "platform/TextFile.h"
@@ -235,8 +234,8 @@ Eglises_Bande* Eglises_Bande::montre(const EtatProgramme& etat, const QString& r
                                      const QStringList& bandes, Selection selection,
                                      QWidget* parent)
 {
-    if (auto* ouverte = qobject_cast<Eglises_Bande*>(fenetreOuverte("Eglises_Bande"))) {
-        amenerDevant(ouverte);
+    if (auto* ouverte = qobject_cast<Eglises_Bande*>(Plateforme::fenetreOuverte("Eglises_Bande"))) {
+        Plateforme::amenerDevant(ouverte);
         return ouverte;
     }
     const TextFile::ReadTextResult liste = TextFile::readText(ListeReferences::chemin(repertoire));
@@ -245,6 +244,6 @@ Eglises_Bande* Eglises_Bande::montre(const EtatProgramme& etat, const QString& r
     auto* fenetre = new Eglises_Bande(etat, EglisesParBande::calcule(liste.text, log.lines, bandes),
                                       std::move(selection), parent);
     fenetre->setAttribute(Qt::WA_DeleteOnClose);
-    amenerDevant(fenetre);
+    Plateforme::amenerDevant(fenetre);
     return fenetre;
 }

@@ -1,6 +1,5 @@
 #include "Liste_Dip_TKVL.h"
 
-#include "FenetreOuverte.h"
 #include "ListeDiplome.h"
 #include "languages/Langue.h"
 #include "log/FichierLog.h"
@@ -46,12 +45,13 @@ Liste_Dip_TKVL::Liste_Dip_TKVL(EtatProgramme& etat, Services& services, QWidget*
 
 Liste_Dip_TKVL* Liste_Dip_TKVL::montre(EtatProgramme& etat, Services& services, QWidget* parent)
 {
-    auto* fenetre = qobject_cast<Liste_Dip_TKVL*>(fenetreOuverte(QStringLiteral("Liste_Dip_TKVL")));
+    auto* fenetre =
+        qobject_cast<Liste_Dip_TKVL*>(Plateforme::fenetreOuverte(QStringLiteral("Liste_Dip_TKVL")));
     if (!fenetre) {
         fenetre = new Liste_Dip_TKVL(etat, services, parent);
         fenetre->setAttribute(Qt::WA_DeleteOnClose);
     }
-    amenerDevant(fenetre);
+    Plateforme::amenerDevant(fenetre);
     return fenetre;
 }
 

@@ -16,20 +16,6 @@ QString temporaire(const QString& cheminLog, const QString& nom)
     return QFileInfo(cheminLog).absolutePath() + u'/' + nom;
 }
 
-QString raisonLecture(TextFile::FileError erreur)
-{
-    switch (erreur) {
-    case TextFile::FileError::NotFound:
-        return QStringLiteral("No such file");
-    case TextFile::FileError::PermissionDenied:
-        return QStringLiteral("Permission denied");
-    case TextFile::FileError::IoError:
-        return QStringLiteral("Input/output error");
-    default:
-        return QStringLiteral("Not a readable file");
-    }
-}
-
 // The line at `numero` is still the one listed as `itemAttendu`.
 bool ligneAttendue(const QStringList& lignes, int numero, const QString& itemAttendu)
 {
@@ -48,7 +34,7 @@ Resultat reecrit(const QString& cheminLog, const QString& nomTemporaire,
     if (!lecture.ok()) {
         resultat.echec = Resultat::Echec::Lecture;
         resultat.fichier = cheminLog;
-        resultat.raison = raisonLecture(lecture.error);
+        resultat.raison = TextFile::describe(lecture.error);
         return resultat;
     }
     resultat.lignes = lecture.lines;

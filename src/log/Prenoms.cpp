@@ -117,10 +117,8 @@ TextFile::WriteResult restaure(const QString& repertoire, const Memorisation& av
         QFile::remove(chemin(repertoire));
         return {};
     }
-    TextFile::AtomicRewrite ecriture(chemin(repertoire), repertoire + u'/' + NomTemporaire);
-    if (ecriture.open())
-        ecriture.writeBytes(avant.ancien);
-    return ecriture.commit();
+    return TextFile::rewriteBytes(chemin(repertoire), repertoire + u'/' + NomTemporaire,
+                                  avant.ancien);
 }
 
 } // namespace Prenoms

@@ -318,12 +318,6 @@ int SaisieQso::toucheQsl(int code)
     return code;
 }
 
-void SaisieQso::selectionneIndex(QComboBox* liste, int index)
-{
-    // Only valid indexes are ever stored; a hand-edited one falls back to the first item.
-    liste->setCurrentIndex(index >= 0 && index < liste->count() ? index : 0);
-}
-
 void SaisieQso::Reinitialise_Saisie()
 {
     metAuRepos(false);
@@ -341,9 +335,9 @@ void SaisieQso::metAuRepos(bool apresValidation)
         champ->setEnabled(false);
         couleur(champ, Couleur_Repos);
     }
-    selectionneIndex(c.Bande_A, m_services.reglages.bandeUtilisee(indicatif));
+    Plateforme::selectionneIndex(c.Bande_A, m_services.reglages.bandeUtilisee(indicatif));
     couleur(c.Bande_A, Couleur_Repos);
-    selectionneIndex(c.Mode_A, m_services.reglages.modeUtilise(indicatif));
+    Plateforme::selectionneIndex(c.Mode_A, m_services.reglages.modeUtilise(indicatif));
     c.Mode_A->setEnabled(false);
     couleur(c.Mode_A, Couleur_Repos);
     const QString rst =

@@ -101,7 +101,6 @@ private:
     // The entry area idle, ready for a new QSO. After a validation the last QSO stays armed
     // for deletion and, in typed-date mode, the date stays.
     void metAuRepos(bool apresValidation);
-    void selectionneIndex(QComboBox* liste, int index);
 
     Controles c;
     EtatProgramme& m_etat;

@@ -49,10 +49,17 @@ bool empile(const QString& cheminLog, const QString& pile)
     const QString cible = version(cheminLog, pile, existants.isEmpty() ? 1 : existants.last() + 1);
     if (!QFile::copy(cheminLog, cible))
         return false;
-    const QList<int> apres = numeros(cheminLog, pile);
-    for (qsizetype i = 0; i + NiveauxAnnulation < apres.size(); ++i)
-        QFile::remove(version(cheminLog, pile, apres[i]));
+    // With the new one, the oldest beyond the number of levels go.
+    for (qsizetype i = 0; i + NiveauxAnnulation < existants.size() + 1; ++i)
+        QFile::remove(version(cheminLog, pile, existants[i]));
     return true;
+}
+
+void retireDerniere(const QString& cheminLog, const QString& pile)
+{
+    const QList<int> gardes = numeros(cheminLog, pile);
+    if (!gardes.isEmpty())
+        QFile::remove(version(cheminLog, pile, gardes.last()));
 }
 
 void vide(const QString& cheminLog, const QString& pile)
@@ -77,18 +84,12 @@ TextFile::WriteResult depile(const QString& cheminLog, const QString& depuis, co
     if (!empile(cheminLog, vers))
         return {false,
                 QStringLiteral("The current log could not be kept in ") + dossier(cheminLog)};
-    TextFile::AtomicRewrite ecriture(cheminLog, QFileInfo(cheminLog).absolutePath() +
-                                                    QStringLiteral("/Temporaire.txt"));
-    if (ecriture.open())
-        ecriture.writeBytes(octets);
-    TextFile::WriteResult resultat = ecriture.commit();
-    if (resultat.ok) {
+    const TextFile::WriteResult resultat = TextFile::rewriteBytes(
+        cheminLog, QFileInfo(cheminLog).absolutePath() + QStringLiteral("/Temporaire.txt"), octets);
+    if (resultat.ok)
         QFile::remove(source);
-    } else {
-        const QList<int> gardes = numeros(cheminLog, vers);
-        if (!gardes.isEmpty())
-            QFile::remove(version(cheminLog, vers, gardes.last()));
-    }
+    else
+        retireDerniere(cheminLog, vers);
     return resultat;
 }
 
@@ -109,9 +110,7 @@ bool conserve(const QString& cheminLog)
 
 void oublieDerniere(const QString& cheminLog)
 {
-    const QList<int> gardes = numeros(cheminLog, kAnnuler);
-    if (!gardes.isEmpty())
-        QFile::remove(version(cheminLog, kAnnuler, gardes.last()));
+    retireDerniere(cheminLog, kAnnuler);
 }
 
 bool peutAnnuler(const QString& cheminLog)

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -24,6 +25,28 @@ void centre(QWidget* fenetre)
     const QSize taille = fenetre->frameGeometry().size();
     fenetre->move(zone.left() + (zone.width() - taille.width()) / 2,
                   zone.top() + (zone.height() - taille.height()) / 2);
+}
+
+void amenerDevant(QWidget* fenetre)
+{
+    fenetre->show();
+    fenetre->raise();
+    fenetre->activateWindow();
+}
+
+QWidget* fenetreOuverte(const QString& nom)
+{
+    const QList<QWidget*> fenetres = QApplication::topLevelWidgets();
+    for (QWidget* fenetre : fenetres) {
+        if (fenetre->objectName() == nom && fenetre->isVisible())
+            return fenetre;
+    }
+    return nullptr;
+}
+
+void selectionneIndex(QComboBox* liste, int index)
+{
+    liste->setCurrentIndex(index >= 0 && index < liste->count() ? index : 0);
 }
 
 void laisseEvenements()

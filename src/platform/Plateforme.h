@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 
+class QComboBox;
 class QWidget;
 
 namespace Plateforme {
@@ -17,6 +18,17 @@ inline const QColor Couleur_Repos{0xFF, 0xFF, 0xC0};
 
 // Puts a window in the middle of the screen it is on.
 void centre(QWidget* fenetre);
+
+// Shows a window and brings it to the front, keyboard included.
+void amenerDevant(QWidget* fenetre);
+
+// The visible top-level window of that name, if one is open: a window being closed (hidden,
+// waiting for its deletion) no longer counts.
+[[nodiscard]] QWidget* fenetreOuverte(const QString& nom);
+
+// Selects an item of a drop-down list by a stored index; one out of range (hand-edited) selects
+// the first item.
+void selectionneIndex(QComboBox* liste, int index);
 
 // Lets the window events already waiting run, then returns.
 void laisseEvenements();

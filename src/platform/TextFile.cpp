@@ -76,6 +76,23 @@ int errorNumber(FileError error)
     return 75;
 }
 
+QString describe(FileError error)
+{
+    switch (error) {
+    case FileError::None:
+        return {};
+    case FileError::NotFound:
+        return QStringLiteral("No such file");
+    case FileError::PermissionDenied:
+        return QStringLiteral("Permission denied");
+    case FileError::IoError:
+        return QStringLiteral("Input/output error");
+    case FileError::AccessError:
+        break;
+    }
+    return QStringLiteral("Not a readable file");
+}
+
 QString decode(const QByteArray& bytes)
 {
     // Windows-1252 is Latin-1 outside 0x80-0x9F.
@@ -228,6 +245,15 @@ WriteResult rewrite(const QString& targetPath, const QString& temporaryPath,
         for (const QString& line : lines)
             writer.writeLine(line);
     }
+    return writer.commit();
+}
+
+WriteResult rewriteBytes(const QString& targetPath, const QString& temporaryPath,
+                         const QByteArray& bytes)
+{
+    AtomicRewrite writer(targetPath, temporaryPath);
+    if (writer.open())
+        writer.writeBytes(bytes);
     return writer.commit();
 }
 

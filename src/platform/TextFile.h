@@ -20,6 +20,8 @@ enum class FileError
 
 // The error numbers shown to the operator ("Erreur N° 53").
 [[nodiscard]] int errorNumber(FileError error);
+// The reason in words, as the system would give it.
+[[nodiscard]] QString describe(FileError error);
 
 [[nodiscard]] QString decode(const QByteArray& bytes);
 // A character Windows-1252 cannot hold becomes one "?" byte, so fixed columns keep their width.
@@ -103,6 +105,10 @@ private:
 // Convenience for writers that already hold every line.
 [[nodiscard]] WriteResult rewrite(const QString& targetPath, const QString& temporaryPath,
                                   const QStringList& lines);
+
+// The same for bytes kept as they are (a file read earlier, a downloaded list).
+[[nodiscard]] WriteResult rewriteBytes(const QString& targetPath, const QString& temporaryPath,
+                                       const QByteArray& bytes);
 
 // Creates the file empty when it does not exist; an existing file is left as it is.
 [[nodiscard]] bool createIfMissing(const QString& path);

@@ -96,16 +96,12 @@ TextFile::WriteResult remplace(const QString& repertoire, const QByteArray& corp
         const QByteArray octets = ancienne.readAll();
         if (ancienne.error() != QFileDevice::NoError)
             return {false, ancienne.errorString()};
-        TextFile::AtomicRewrite sauvegarde(repertoire + u'/' + NomSauvegarde, temporaire);
-        if (sauvegarde.open())
-            sauvegarde.writeBytes(octets);
-        if (const TextFile::WriteResult r = sauvegarde.commit(); !r.ok)
+        if (const TextFile::WriteResult r =
+                TextFile::rewriteBytes(repertoire + u'/' + NomSauvegarde, temporaire, octets);
+            !r.ok)
             return r;
     }
-    TextFile::AtomicRewrite nouvelle(liste, temporaire);
-    if (nouvelle.open())
-        nouvelle.writeBytes(corps);
-    return nouvelle.commit();
+    return TextFile::rewriteBytes(liste, temporaire, corps);
 }
 
 Issue applique(const Download::Resultat& resultat, Reglages& reglages, const QString& repertoire,

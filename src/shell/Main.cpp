@@ -50,16 +50,15 @@ const QString kMessagePremiereInstallation =
                    "Primera instalación, debe ingresar su indicativo\r\n"
                    "Para eso en la barra de menú vaya a 'Estación'.");
 
-// Shows a window that stays beside the main one, building it on first use.
-template <typename F> void montre(QPointer<QWidget>& fenetre, F construit)
+// Shows a window that stays beside the main one, building it on first use; an open one is only
+// brought to the front.
+template <typename T, typename F> void montre(QPointer<T>& fenetre, F construit)
 {
     if (!fenetre) {
         fenetre = construit();
         fenetre->setAttribute(Qt::WA_DeleteOnClose);
     }
-    fenetre->show();
-    fenetre->raise();
-    fenetre->activateWindow();
+    Plateforme::amenerDevant(fenetre);
 }
 
 } // namespace
@@ -144,7 +143,7 @@ void Main::connecteEvenements()
                         // The list and the log agree line for line.
                         const TextFile::ReadResult log = TextFile::readLines(
                             FichierLog::chemin(m_services.repertoire, m_etat.Indicatif_Station));
-                        selectionneLigne(EglisesParBande::derniereLigne(log.lines, reference));
+                        selectionneQso(EglisesParBande::derniereLigne(log.lines, reference));
                     },
                     this);
             });
@@ -163,8 +162,8 @@ bool Main::demarre()
     m_etat.Indicatif_Station = reglages.indicatifStation();
     I_Station->setText(m_etat.Indicatif_Station);
 
-    selectionneIndex(Bande_A, reglages.bandeUtilisee(m_etat.Indicatif_Station));
-    selectionneIndex(Mode_A, reglages.modeUtilise(m_etat.Indicatif_Station));
+    Plateforme::selectionneIndex(Bande_A, reglages.bandeUtilisee(m_etat.Indicatif_Station));
+    Plateforme::selectionneIndex(Mode_A, reglages.modeUtilise(m_etat.Indicatif_Station));
 
     appliqueModeDate(reglages.dateAuto(m_etat.Indicatif_Station));
     cocheSeparateur(reglages.separateurAuto(m_etat.Indicatif_Station));
@@ -270,28 +269,19 @@ void Main::Detail_Ref_Click()
         return;
     }
     // An open window is only brought to the front: it keeps the church it shows.
-    if (!m_detail) {
-        m_detail = new Detail(m_etat, m_services, Ref_A->text(), this);
-        m_detail->setAttribute(Qt::WA_DeleteOnClose);
-        m_detail->Form_Load();
-    }
-    m_detail->show();
-    m_detail->raise();
-    m_detail->activateWindow();
-}
-
-void Main::selectionneIndex(QComboBox* liste, int index)
-{
-    // Only valid indexes are ever stored; a hand-edited one falls back to the first item.
-    liste->setCurrentIndex(index >= 0 && index < liste->count() ? index : 0);
+    montre(m_detail, [this] {
+        auto* detail = new Detail(m_etat, m_services, Ref_A->text(), this);
+        detail->Form_Load();
+        return detail;
+    });
 }
 
 void Main::stationChangee()
 {
     Reglages& reglages = m_services.reglages;
     I_Station->setText(Indicatif::pourAffichage(reglages.indicatifStation()));
-    selectionneIndex(Bande_A, reglages.bandeUtilisee(m_etat.Indicatif_Station));
-    selectionneIndex(Mode_A, reglages.modeUtilise(m_etat.Indicatif_Station));
+    Plateforme::selectionneIndex(Bande_A, reglages.bandeUtilisee(m_etat.Indicatif_Station));
+    Plateforme::selectionneIndex(Mode_A, reglages.modeUtilise(m_etat.Indicatif_Station));
     cocheSeparateur(reglages.separateurAuto(m_etat.Indicatif_Station));
     if (Charge_Log())
         copieDuJour();
@@ -308,12 +298,6 @@ void Main::copieDuJour()
 void Main::Reinitialise_Saisie()
 {
     m_saisie->Reinitialise_Saisie();
-}
-
-void Main::selectionneLigne(int index)
-{
-    if (index >= 0 && index < Liste_TKVL->count())
-        Liste_TKVL->setCurrentRow(index);
 }
 
 void Main::Mnu_Import_Adif_Click()
@@ -423,14 +407,10 @@ void Main::Mnu_Historique_Click()
 
 void Main::Mnu_Station_Click()
 {
-    if (!m_station) {
-        m_station = new Station(
+    montre(m_station, [this] {
+        return new Station(
             m_etat, m_services, [this] { stationChangee(); }, this);
-        m_station->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    m_station->show();
-    m_station->raise();
-    m_station->activateWindow();
+    });
 }
 
 void Main::Mnu_Adif_Click()

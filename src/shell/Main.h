@@ -54,9 +54,6 @@ public:
     // and lists its log.
     void stationChangee();
 
-    // Selects a QSO of the list, as a click on it does.
-    void selectionneLigne(int index);
-
     // How "Importer un fichier ADIF..." picks its file: a file dialog, unless a test hands in
     // its own choice. An empty path chooses nothing.
     using ChoixFichier = std::function<QString(QWidget* parent)>;
@@ -92,7 +89,6 @@ private:
     void Mnu_Import_Adif_Click();
     void cocheSeparateur(bool automatique);
     void appliqueSeparateur(bool automatique);
-    void selectionneIndex(QComboBox* liste, int index);
     void Mnu_Adif_Click();
     void Mnu_L_Contacte_Click();
     void Mnu_Cluster_Click();
