@@ -90,7 +90,7 @@ int main(int argc, char* argv[])
     if (!QFileInfo(repertoire).isDir() || !QFileInfo(repertoire).isWritable()) {
         // The logs could not be kept there: say so before anything is read or written.
         std::fprintf(stderr, "zep_tkvl: %s is not a writable folder\n", qPrintable(repertoire));
-        dialogues.message(nullptr, messageDossierInaccessible(repertoire));
+        dialogues.erreur(nullptr, messageDossierInaccessible(repertoire));
         return 2;
     }
 

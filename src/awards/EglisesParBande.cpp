@@ -51,16 +51,15 @@ Tableau calcule(QStringView texteListe, const QStringList& lignesLog, const QStr
         const QString reference = LigneQso::champ(ligne, LigneQso::Reference).trimmed().toString();
         if (reference.isEmpty())
             continue;
+        const QStringView nom = LigneQso::champ(ligne, LigneQso::NomEglise).trimmed();
         auto rang = rangs.constFind(reference);
         if (rang == rangs.cend()) {
             rang = rangs.insert(reference, tableau.eglises.size());
-            tableau.eglises.append(
-                {reference,
-                 LigneQso::champ(ligne, LigneQso::NomEglise).trimmed().toString(),
-                 {},
-                 {},
-                 vide,
-                 false});
+            tableau.eglises.append({reference, nom.toString(), {}, {}, vide, false});
+        } else if (Eglise& eglise = tableau.eglises[*rang];
+                   !eglise.dansListe && eglise.nom.isEmpty()) {
+            // A church the list does not hold takes the first name its QSOs give.
+            eglise.nom = nom.toString();
         }
         const auto colonne = colonnes.constFind(LigneQso::champ(ligne, LigneQso::Bande).trimmed());
         if (colonne == colonnes.cend())

@@ -115,10 +115,16 @@ QString confirmeEnregistrement(const QString& langue)
                             "¿Desea guardar estos datos?"});
 }
 
-QString confirmeSuppression(const QString& langue)
+QString confirmeSuppression(const QString& langue, const QString& indicatif, const QString& date,
+                            const QString& reference)
 {
-    return traduit(langue, {"Voulez vous Supprimer ce QSO ?", "Vuoi eliminare questo QSO",
-                            "¿Quieres eliminar este QSO?"});
+    const QString question = traduit(langue, {"Voulez vous Supprimer ce QSO ?",
+                                              "Vuoi eliminare questo QSO",
+                                              "¿Quieres eliminar este QSO?"});
+    if (question.isNull())
+        return question;
+    return question + QStringLiteral("\r\n\r\n") + indicatif + QStringLiteral("  ") + date +
+           QStringLiteral("  ") + reference;
 }
 
 QString cliquezPourEditer(const QString& langue)
@@ -172,18 +178,65 @@ QString ligneChangee(const QString& langue)
                     "nada."});
 }
 
-QString confirmeAnnulation(const QString& langue)
+QString changement(const QString& langue, const Sauvegardes::Changement& changement)
 {
-    return traduit(langue, {"Voulez vous annuler la dernière modification du log ?",
-                            "Vuoi annullare l'ultima modifica del log?",
-                            "¿Quiere deshacer la última modificación del registro?"});
+    using Genre = Sauvegardes::Changement::Genre;
+    switch (changement.genre) {
+    case Genre::Validation:
+        return traduit(langue, {"validation du QSO avec %1", "convalida del QSO con %1",
+                                "validación del QSO con %1"})
+            .arg(changement.indicatif);
+    case Genre::Edition:
+        return traduit(langue, {"modification du QSO avec %1", "modifica del QSO con %1",
+                                "modificación del QSO con %1"})
+            .arg(changement.indicatif);
+    case Genre::Suppression:
+        return traduit(langue, {"suppression du QSO avec %1", "eliminazione del QSO con %1",
+                                "eliminación del QSO con %1"})
+            .arg(changement.indicatif);
+    case Genre::Import:
+        return traduit(langue, {"import de %1 QSO", "importazione di %1 QSO",
+                                "importación de %1 QSO"})
+            .arg(changement.nombre);
+    case Genre::NomsEglises:
+        return traduit(langue, {"mise à jour du nom des Eglises", "aggiornamento dei nomi delle Chiese",
+                                "actualización del nombre de las Iglesias"});
+    case Genre::Inconnu:
+        break;
+    }
+    return {};
 }
 
-QString confirmeRetablissement(const QString& langue)
+namespace {
+
+// The question, then the change it acts on on a line of its own when it is known.
+QString avecChangement(const QString& question, const QString& langue,
+                       const Sauvegardes::Changement& quoi)
 {
-    return traduit(langue, {"Voulez vous rétablir la modification annulée ?",
-                            "Vuoi ripristinare la modifica annullata?",
-                            "¿Quiere rehacer la modificación deshecha?"});
+    if (question.isNull())
+        return question;
+    const QString nom = changement(langue, quoi);
+    if (nom.isEmpty())
+        return question;
+    return question + QStringLiteral("\r\n\r\n") + nom;
+}
+
+} // namespace
+
+QString confirmeAnnulation(const QString& langue, const Sauvegardes::Changement& changement)
+{
+    return avecChangement(traduit(langue, {"Voulez vous annuler la dernière modification du log ?",
+                                           "Vuoi annullare l'ultima modifica del log?",
+                                           "¿Quiere deshacer la última modificación del registro?"}),
+                          langue, changement);
+}
+
+QString confirmeRetablissement(const QString& langue, const Sauvegardes::Changement& changement)
+{
+    return avecChangement(traduit(langue, {"Voulez vous rétablir la modification annulée ?",
+                                           "Vuoi ripristinare la modifica annullata?",
+                                           "¿Quiere rehacer la modificación deshecha?"}),
+                          langue, changement);
 }
 
 QString rienAAnnuler(const QString& langue)

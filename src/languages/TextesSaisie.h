@@ -1,5 +1,6 @@
 #pragma once
 
+#include "log/Sauvegardes.h"
 #include "log/Verifications.h"
 
 #include <QString>
@@ -16,7 +17,9 @@ namespace TextesSaisie {
                                     const QString& date, const QString& bande);
 
 [[nodiscard]] QString confirmeEnregistrement(const QString& langue);
-[[nodiscard]] QString confirmeSuppression(const QString& langue);
+// The deletion question names the QSO it deletes.
+[[nodiscard]] QString confirmeSuppression(const QString& langue, const QString& indicatif,
+                                          const QString& date, const QString& reference);
 [[nodiscard]] QString cliquezPourEditer(const QString& langue);
 [[nodiscard]] QString cliquezPourSupprimer(const QString& langue);
 
@@ -31,9 +34,12 @@ namespace TextesSaisie {
 // The QSO chosen for an edit or a deletion is no longer in the log as it was listed.
 [[nodiscard]] QString ligneChangee(const QString& langue);
 
-// Undo and redo of the last changes of the log.
-[[nodiscard]] QString confirmeAnnulation(const QString& langue);
-[[nodiscard]] QString confirmeRetablissement(const QString& langue);
+// Undo and redo of the last changes of the log; the question names the change when it is known.
+[[nodiscard]] QString changement(const QString& langue, const Sauvegardes::Changement& changement);
+[[nodiscard]] QString confirmeAnnulation(const QString& langue,
+                                         const Sauvegardes::Changement& changement = {});
+[[nodiscard]] QString confirmeRetablissement(const QString& langue,
+                                             const Sauvegardes::Changement& changement = {});
 [[nodiscard]] QString rienAAnnuler(const QString& langue);
 [[nodiscard]] QString rienARetablir(const QString& langue);
 

@@ -24,10 +24,16 @@ bool ligneAttendue(const QStringList& lignes, int numero, const QString& itemAtt
     return LigneQso::ligneListe(numero, lignes[numero - 1]) == itemAttendu;
 }
 
+Sauvegardes::Changement changement(Sauvegardes::Changement::Genre genre, QStringView ligne)
+{
+    return {genre, LigneQso::champ(ligne, LigneQso::Indicatif).trimmed().toString(), 0};
+}
+
 } // namespace
 
 Resultat reecrit(const QString& cheminLog, const QString& nomTemporaire,
-                 const std::function<bool(QStringList&)>& transforme)
+                 const std::function<bool(QStringList&)>& transforme,
+                 const Sauvegardes::Changement& changement)
 {
     Resultat resultat;
     const TextFile::ReadResult lecture = TextFile::readLines(cheminLog);
@@ -45,7 +51,7 @@ Resultat reecrit(const QString& cheminLog, const QString& nomTemporaire,
         return resultat;
     }
     // The version replaced is kept for "undo"; a log that cannot be kept is still written.
-    const bool conservee = Sauvegardes::conserve(cheminLog);
+    const bool conservee = Sauvegardes::conserve(cheminLog, changement);
     const QString chemin = temporaire(cheminLog, nomTemporaire);
     const TextFile::WriteResult ecriture = TextFile::rewrite(cheminLog, chemin, resultat.lignes);
     if (!ecriture.ok) {
@@ -59,41 +65,56 @@ Resultat reecrit(const QString& cheminLog, const QString& nomTemporaire,
     return resultat;
 }
 
+using Genre = Sauvegardes::Changement::Genre;
+
 Resultat Ajoute_Ligne_Log(const QString& cheminLog, const QString& ligne)
 {
-    return reecrit(cheminLog, Temporaire, [&](QStringList& lignes) {
-        lignes.append(ligne);
-        return true;
-    });
+    return reecrit(
+        cheminLog, Temporaire,
+        [&](QStringList& lignes) {
+            lignes.append(ligne);
+            return true;
+        },
+        changement(Genre::Validation, ligne));
 }
 
 Resultat Insere_Ligne_Chronologique(const QString& cheminLog, const QString& ligne)
 {
-    return reecrit(cheminLog, TemporaireChronologique, [&](QStringList& lignes) {
-        PlaceChronologique::insere(lignes, {ligne});
-        return true;
-    });
+    return reecrit(
+        cheminLog, TemporaireChronologique,
+        [&](QStringList& lignes) {
+            PlaceChronologique::insere(lignes, {ligne});
+            return true;
+        },
+        changement(Genre::Validation, ligne));
 }
 
 Resultat Remplace_Ligne_Log(const QString& cheminLog, int numero, const QString& itemAttendu,
                             const QString& nouvelle)
 {
-    return reecrit(cheminLog, Temporaire, [&](QStringList& lignes) {
-        if (!ligneAttendue(lignes, numero, itemAttendu))
-            return false;
-        lignes[numero - 1] = nouvelle;
-        return true;
-    });
+    return reecrit(
+        cheminLog, Temporaire,
+        [&](QStringList& lignes) {
+            if (!ligneAttendue(lignes, numero, itemAttendu))
+                return false;
+            lignes[numero - 1] = nouvelle;
+            return true;
+        },
+        changement(Genre::Edition, nouvelle));
 }
 
 Resultat Supprime_Ligne_Log(const QString& cheminLog, int numero, const QString& itemAttendu)
 {
-    return reecrit(cheminLog, Temporaire, [&](QStringList& lignes) {
-        if (!ligneAttendue(lignes, numero, itemAttendu))
-            return false;
-        lignes.removeAt(numero - 1);
-        return true;
-    });
+    return reecrit(
+        cheminLog, Temporaire,
+        [&](QStringList& lignes) {
+            if (!ligneAttendue(lignes, numero, itemAttendu))
+                return false;
+            lignes.removeAt(numero - 1);
+            return true;
+        },
+        {Genre::Suppression,
+         LigneQso::champListe(itemAttendu, LigneQso::Indicatif).trimmed().toString(), 0});
 }
 
 std::optional<Contact> Verifie_Eglise_Contactee(const QString& cheminLog, const QString& reference,

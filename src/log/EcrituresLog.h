@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Sauvegardes.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -31,9 +33,11 @@ struct Resultat
 
 // The one way the log is rewritten: reads every line, lets `transforme` change them (false:
 // the log is left as it is, reported as LigneChangee), writes them through the temporary file
-// of that name in the log's folder.
+// of that name in the log's folder. The version it replaces is kept for undo, described as
+// `changement`, which is read after `transforme` ran (so that it may count what it did).
 [[nodiscard]] Resultat reecrit(const QString& cheminLog, const QString& nomTemporaire,
-                               const std::function<bool(QStringList&)>& transforme);
+                               const std::function<bool(QStringList&)>& transforme,
+                               const Sauvegardes::Changement& changement = {});
 
 // Adds a QSO after the last line.
 [[nodiscard]] Resultat Ajoute_Ligne_Log(const QString& cheminLog, const QString& ligne);

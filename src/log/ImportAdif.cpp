@@ -169,7 +169,7 @@ Fiche convertit(const LectureAdif::Enregistrement& e, int numero,
     // The departement is lower-cased as the entry does.
     q.departement = LigneQso::commeEcrit(valeur("STATE").toLower());
     q.prenom = LigneQso::prenomEcrit(valeur("NAME"));
-    const QString defaut = q.mode == u"CW" ? QStringLiteral("599") : QStringLiteral("59");
+    const QString defaut = LigneQso::reportParDefaut(q.mode);
     q.rstRecu = LigneQso::commeEcrit(valeur("RST_RCVD"));
     q.rstEnvoye = LigneQso::commeEcrit(valeur("RST_SENT"));
     if (q.rstRecu.isEmpty())
@@ -305,6 +305,7 @@ Import importe(const QString& repertoire, const QString& cheminLog,
     const QString prenoms = fichierPrenoms.ok() ? fichierPrenoms.text : QString();
 
     Apercu apercu;
+    Sauvegardes::Changement changement{Sauvegardes::Changement::Genre::Import, {}, 0};
     const auto place = [&](QStringList& lignes) {
         apercu = prepare(enregistrements, lignes, references, prenoms);
         const QStringList nouvelles = apercu.lignesAImporter();
@@ -314,9 +315,11 @@ Import importe(const QString& repertoire, const QString& cheminLog,
         }
         PlaceChronologique::insere(lignes, nouvelles);
         import.importes = int(nouvelles.size());
+        changement.nombre = import.importes;
         return true;
     };
-    import.ecrit = EcrituresLog::reecrit(cheminLog, EcrituresLog::TemporaireChronologique, place);
+    import.ecrit = EcrituresLog::reecrit(cheminLog, EcrituresLog::TemporaireChronologique, place,
+                                         changement);
     if (!import.ecrit.ok()) {
         import.importes = 0;
         return import;

@@ -138,6 +138,11 @@ QString construit(const Qso& qso)
     return ligne;
 }
 
+QString reportParDefaut(QStringView mode)
+{
+    return mode == u"CW" ? QStringLiteral("599") : QStringLiteral("59");
+}
+
 int numeroListe(QStringView item)
 {
     return item.left(kLargeurNumero).trimmed().toInt();

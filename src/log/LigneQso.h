@@ -76,6 +76,9 @@ struct Qso
 // The church name as stored: without outer blanks, in capitals, at most 30 characters.
 [[nodiscard]] QString nomEgliseEcrit(QStringView nom);
 
+// The report proposed for a mode: 599 in CW, 59 otherwise.
+[[nodiscard]] QString reportParDefaut(QStringView mode);
+
 // The 106-column log line of a QSO whose fields are within their widths.
 [[nodiscard]] QString construit(const Qso& qso);
 

@@ -13,11 +13,13 @@
 #include "shell/Reglages.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 namespace {
@@ -64,6 +66,59 @@ SaisieQso::SaisieQso(Controles controles, EtatProgramme& etat, Services& service
     connect(c.Liste_TKVL, &ListeQso::itemDoubleClicked, this, &SaisieQso::Liste_TKVL_DblClick);
     // Enter on the validation button validates, as the keyboard chain leads there.
     c.Valide_A->setAutoDefault(true);
+    // A band or mode chosen by any means (Enter, arrows, mouse, typed text then Tab) is the one
+    // used from then on, and the one the entry area comes back to.
+    connect(c.Bande_A, &QComboBox::currentTextChanged, this, [this] {
+        retiens(c.Bande_A, &Reglages::setBandeUtilisee);
+    });
+    connect(c.Mode_A, &QComboBox::currentTextChanged, this, [this] {
+        retiens(c.Mode_A, &Reglages::setModeUtilise);
+    });
+    for (QComboBox* liste : {c.Bande_A, c.Mode_A})
+        connect(liste->lineEdit(), &QLineEdit::editingFinished, this,
+                [this, liste] { choisitParLeTexte(liste); });
+    m_champCourant = c.Ind_A;
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* maintenant) {
+        if (estDeLaSaisie(maintenant))
+            m_champCourant = maintenant;
+    });
+}
+
+bool SaisieQso::estDeLaSaisie(const QWidget* controle) const
+{
+    for (const QWidget* champ : std::initializer_list<const QWidget*>{
+             c.Ind_A, c.Prenom_A, c.Ref_A, c.Dpt_A, c.Date_A, c.Heure_A, c.Mode_A, c.Bande_A,
+             c.RST_A, c.RSTE_A, c.Rem_A, c.QSL_A, c.Valide_A, c.Liste_TKVL}) {
+        if (controle && (controle == champ || champ->isAncestorOf(controle)))
+            return true;
+    }
+    return false;
+}
+
+bool SaisieQso::saisieEnCours() const
+{
+    return m_etat.Mode_Edition || m_etat.Mode_Insertion ||
+           (c.Ind_A->isEnabled() && !c.Ind_A->text().isEmpty());
+}
+
+void SaisieQso::rendLeClavier()
+{
+    const QWidget* actuel = m_fenetre->focusWidget();
+    if (actuel && actuel->isEnabled() && actuel->isVisible() && estDeLaSaisie(actuel))
+        return;
+    QWidget* champ = m_champCourant && m_champCourant->isEnabled() ? m_champCourant : c.Ind_A;
+    if (champ->isEnabled())
+        champ->setFocus(Qt::OtherFocusReason);
+}
+
+void SaisieQso::retiens(QComboBox* liste, void (Reglages::*memorise)(const QString&, int))
+{
+    if (m_affichage || m_etat.Mode_Edition)
+        return;
+    // Only an item of the list is remembered: a refused text keeps the last good choice.
+    const int index = liste->findText(liste->currentText());
+    if (index >= 0)
+        (m_services.reglages.*memorise)(m_etat.Indicatif_Station, index);
 }
 
 void SaisieQso::installeRegles()
@@ -105,6 +160,14 @@ bool SaisieQso::montre(const QString& texte)
     if (texte.isNull())
         return false;
     m_services.dialogues.message(m_fenetre, texte);
+    return true;
+}
+
+bool SaisieQso::signale(const QString& texte)
+{
+    if (texte.isNull())
+        return false;
+    m_services.dialogues.erreur(m_fenetre, texte);
     return true;
 }
 
@@ -260,27 +323,33 @@ int SaisieQso::toucheDateHeure(QLineEdit* champ, QWidget* suivant,
 
 int SaisieQso::toucheMode(int code)
 {
-    // The index stored is that of the fixed items, taken before the key changes the text.
-    const int index = c.Mode_A->findText(c.Mode_A->currentText());
     if (code == kEntree) {
+        choisitParLeTexte(c.Mode_A);
         const QString mode = c.Mode_A->currentText();
         if (const auto refus = Verifications::mode(mode)) {
             refuse(*refus);
             return code;
         }
-        const QString rst = mode == u"CW" ? QStringLiteral("599") : QStringLiteral("59");
+        const QString rst = LigneQso::reportParDefaut(mode);
         c.RST_A->setText(rst);
         c.RSTE_A->setText(rst);
         complete(c.Mode_A, c.RST_A);
     }
-    if (!m_etat.Mode_Edition)
-        m_services.reglages.setModeUtilise(m_etat.Indicatif_Station, index);
     return majuscule(code);
+}
+
+void SaisieQso::choisitParLeTexte(QComboBox* liste)
+{
+    // A typed "7.0 MHZ" (the key rule types capitals) is the item "7.0 Mhz".
+    const int index = liste->findText(liste->currentText(), Qt::MatchFixedString);
+    if (index >= 0 && liste->itemText(index) != liste->currentText())
+        liste->setCurrentIndex(index);
 }
 
 int SaisieQso::toucheBande(int code)
 {
     if (code == kEntree) {
+        choisitParLeTexte(c.Bande_A);
         if (const auto refus = Verifications::bande(c.Bande_A->currentText())) {
             refuse(*refus);
             return code;
@@ -290,9 +359,6 @@ int SaisieQso::toucheBande(int code)
         couleur(c.Ind_A, Plateforme::Couleur_Saisie);
         c.Ind_A->setFocus();
     }
-    if (!m_etat.Mode_Edition)
-        m_services.reglages.setBandeUtilisee(m_etat.Indicatif_Station,
-                                             c.Bande_A->findText(c.Bande_A->currentText()));
     return majuscule(code);
 }
 
@@ -330,18 +396,19 @@ void SaisieQso::metAuRepos(bool apresValidation)
     using Plateforme::Couleur_Repos;
     const QString& indicatif = m_etat.Indicatif_Station;
     for (QLineEdit* champ : {c.Dpt_A, c.Prenom_A, c.Ref_A, c.Date_A, c.Heure_A, c.Rem_A}) {
-        if (champ != c.Date_A || !gardeDate)
-            champ->clear();
+        champ->clear();
         champ->setEnabled(false);
         couleur(champ, Couleur_Repos);
     }
+    if (gardeDate)
+        c.Date_A->setText(m_dateGardee);
+    const QScopedValueRollback affichage(m_affichage, true);
     Plateforme::selectionneIndex(c.Bande_A, m_services.reglages.bandeUtilisee(indicatif));
     couleur(c.Bande_A, Couleur_Repos);
     Plateforme::selectionneIndex(c.Mode_A, m_services.reglages.modeUtilise(indicatif));
     c.Mode_A->setEnabled(false);
     couleur(c.Mode_A, Couleur_Repos);
-    const QString rst =
-        c.Mode_A->currentText() == u"CW" ? QStringLiteral("599") : QStringLiteral("59");
+    const QString rst = LigneQso::reportParDefaut(c.Mode_A->currentText());
     for (QLineEdit* champ : {c.RST_A, c.RSTE_A}) {
         champ->setEnabled(false);
         couleur(champ, Couleur_Repos);
@@ -367,6 +434,8 @@ void SaisieQso::metAuRepos(bool apresValidation)
 void SaisieQso::remplitDepuis(QStringView item)
 {
     using namespace LigneQso;
+    // The band and mode of a QSO shown are not the operator's choice for the next one.
+    const QScopedValueRollback affichage(m_affichage, true);
     c.Ind_A->setText(rogne(champListe(item, Indicatif)));
     c.Dpt_A->setText(rogne(champListe(item, Departement)));
     c.Prenom_A->setText(rogne(champListe(item, Prenom)));
@@ -463,6 +532,8 @@ QWidget* SaisieQso::champDe(int champ) const
 
 void SaisieQso::Valide_A_Click()
 {
+    choisitParLeTexte(c.Bande_A);
+    choisitParLeTexte(c.Mode_A);
     const LigneQso::Qso qso = qsoDesChamps();
     // A completed field stays editable: the whole QSO is checked again before anything is
     // written, and a refusal leaves every field as it is.
@@ -483,7 +554,13 @@ void SaisieQso::Valide_A_Click()
 
     if (!m_services.dialogues.question(m_fenetre,
                                        TextesSaisie::confirmeEnregistrement(m_etat.Langue))) {
-        termineValidation();
+        termineValidation(qso.date);
+        return;
+    }
+    // What is written is what the fields show when Yes is pressed: should anything have changed
+    // them while the question was open (the band, say), the new QSO is checked again.
+    if (LigneQso::construit(qsoDesChamps()) != LigneQso::construit(qso)) {
+        Valide_A_Click();
         return;
     }
 
@@ -493,8 +570,8 @@ void SaisieQso::Valide_A_Click()
                                                      LigneQso::commeEcrit(qso.departement),
                                                      LigneQso::prenomEcrit(qso.prenom)));
     if (!memo.resultat.ok) {
-        montre(TextesSaisie::ecritureImpossible(langue, Prenoms::chemin(m_services.repertoire),
-                                                memo.resultat.message));
+        signale(TextesSaisie::ecritureImpossible(langue, Prenoms::chemin(m_services.repertoire),
+                                                 memo.resultat.message));
         return;
     }
 
@@ -516,18 +593,20 @@ void SaisieQso::Valide_A_Click()
         if (ecrit.echec == Echec::LigneChangee)
             montre(TextesSaisie::ligneChangee(langue));
         else if (ecrit.echec == Echec::Lecture)
-            montre(TextesSaisie::lectureImpossible(langue, ecrit.fichier, ecrit.raison));
+            signale(TextesSaisie::lectureImpossible(langue, ecrit.fichier, ecrit.raison));
         else
-            montre(TextesSaisie::ecritureImpossible(langue, ecrit.fichier, ecrit.raison));
+            signale(TextesSaisie::ecritureImpossible(langue, ecrit.fichier, ecrit.raison));
         return;
     }
     if (!m_rechargeLog())
         return;
-    termineValidation();
+    termineValidation(qso.date);
 }
 
-void SaisieQso::termineValidation()
+void SaisieQso::termineValidation(const QString& date)
 {
+    // The date just typed stays for the next QSO, whatever line the list now selects.
+    m_dateGardee = date;
     const int dernier = c.Liste_TKVL->count() - 1;
     if (dernier >= 0 && c.Liste_TKVL->currentRow() != dernier)
         c.Liste_TKVL->setCurrentRow(dernier);
@@ -540,8 +619,12 @@ void SaisieQso::Annule_Saisie_Click()
         montre(TextesSaisie::cliquezPourSupprimer(m_etat.Langue));
         return;
     }
-    if (m_services.dialogues.question(m_fenetre,
-                                      TextesSaisie::confirmeSuppression(m_etat.Langue))) {
+    const QString& item = m_etat.Ligne_Selectionnee;
+    const QString question = TextesSaisie::confirmeSuppression(
+        m_etat.Langue, rogne(LigneQso::champListe(item, LigneQso::Indicatif)),
+        LigneQso::champListe(item, LigneQso::Date).toString(),
+        rogne(LigneQso::champListe(item, LigneQso::Reference)));
+    if (!question.isNull() && m_services.dialogues.confirmeDestruction(m_fenetre, question)) {
         const EcrituresLog::Resultat efface = EcrituresLog::Supprime_Ligne_Log(
             cheminLog(), LigneQso::numeroListe(m_etat.Ligne_Selectionnee),
             m_etat.Ligne_Selectionnee);
@@ -552,9 +635,9 @@ void SaisieQso::Annule_Saisie_Click()
         } else if (efface.echec == Echec::LigneChangee) {
             montre(TextesSaisie::ligneChangee(m_etat.Langue));
         } else if (efface.echec == Echec::Lecture) {
-            montre(TextesSaisie::lectureImpossible(m_etat.Langue, efface.fichier, efface.raison));
+            signale(TextesSaisie::lectureImpossible(m_etat.Langue, efface.fichier, efface.raison));
         } else {
-            montre(TextesSaisie::ecritureImpossible(m_etat.Langue, efface.fichier, efface.raison));
+            signale(TextesSaisie::ecritureImpossible(m_etat.Langue, efface.fichier, efface.raison));
         }
     }
     c.Annule_Saisie->setEnabled(false);

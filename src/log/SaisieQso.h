@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class Reglages;
 namespace LigneQso {
 struct Qso;
 }
@@ -62,6 +63,10 @@ public:
               std::function<bool()> rechargeLog, QWidget* fenetre);
 
     void Reinitialise_Saisie();
+    // A QSO is being typed, inserted or edited: the fields hold work of the operator's.
+    [[nodiscard]] bool saisieEnCours() const;
+    // Puts the keyboard back in the field the operator was typing in, when it went elsewhere.
+    void rendLeClavier();
     void Liste_TKVL_Click();
     void Liste_TKVL_DblClick();
     void Valide_A_Click();
@@ -92,12 +97,19 @@ private:
     // Shows a refusal; false when the language has no text for it.
     bool refuse(Verifications::Message message);
     bool montre(const QString& texte);
+    // Shows a failure (a file that could not be read or written) with the warning icon.
+    bool signale(const QString& texte);
+    // Remembers the band or mode now chosen in the list, unless the program is showing a QSO.
+    void retiens(QComboBox* liste, void (Reglages::*memorise)(const QString&, int));
+    [[nodiscard]] bool estDeLaSaisie(const QWidget* controle) const;
+    // Selects the item a typed text names, whatever its case.
+    static void choisitParLeTexte(QComboBox* liste);
     void remplitDepuis(QStringView item);
     [[nodiscard]] LigneQso::Qso qsoDesChamps() const;
     [[nodiscard]] QWidget* champDe(int champ) const;
     [[nodiscard]] QString cheminLog() const;
     // The end of every validation: the last QSO selected, the area idle.
-    void termineValidation();
+    void termineValidation(const QString& date);
     // The entry area idle, ready for a new QSO. After a validation the last QSO stays armed
     // for deletion and, in typed-date mode, the date stays.
     void metAuRepos(bool apresValidation);
@@ -107,4 +119,7 @@ private:
     Services& m_services;
     std::function<bool()> m_rechargeLog;
     QWidget* m_fenetre;
+    QWidget* m_champCourant = nullptr; // the entry control the keyboard was in last
+    bool m_affichage = false; // the fields show a QSO of the log, or the remembered choices
+    QString m_dateGardee;     // in typed-date mode, the date of the last QSO validated
 };

@@ -35,23 +35,57 @@ QList<int> numeros(const QString& cheminLog, const QString& pile)
     return liste;
 }
 
-QString version(const QString& cheminLog, const QString& pile, int numero)
+QString version(const QString& cheminLog, const QString& pile, int numero,
+                const QString& extension = QStringLiteral(".log"))
 {
     return dossier(cheminLog) + u'/' + base(cheminLog) + u'.' + pile + u'.' +
-           QString::number(numero) + QStringLiteral(".log");
+           QString::number(numero) + extension;
 }
 
-bool empile(const QString& cheminLog, const QString& pile)
+// What the change that replaced a version was, in a small file beside it.
+QString description(const QString& cheminLog, const QString& pile, int numero)
+{
+    return version(cheminLog, pile, numero, QStringLiteral(".txt"));
+}
+
+void decrit(const QString& cheminLog, const QString& pile, int numero, const Changement& changement)
+{
+    if (changement.genre == Changement::Genre::Inconnu)
+        return;
+    // A description that cannot be written only makes the undo question plainer.
+    QFile fichier(description(cheminLog, pile, numero));
+    if (fichier.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        fichier.write(changement.enTexte().toUtf8());
+}
+
+Changement lisDescription(const QString& cheminLog, const QString& pile, int numero)
+{
+    QFile fichier(description(cheminLog, pile, numero));
+    if (!fichier.open(QIODevice::ReadOnly))
+        return {};
+    return Changement::depuisTexte(QString::fromUtf8(fichier.read(200)));
+}
+
+void retire(const QString& cheminLog, const QString& pile, int numero)
+{
+    QFile::remove(version(cheminLog, pile, numero));
+    QFile::remove(description(cheminLog, pile, numero));
+}
+
+bool empile(const QString& cheminLog, const QString& pile, const Changement& changement)
 {
     if (!QDir().mkpath(dossier(cheminLog)))
         return false;
     const QList<int> existants = numeros(cheminLog, pile);
-    const QString cible = version(cheminLog, pile, existants.isEmpty() ? 1 : existants.last() + 1);
+    const int numero = existants.isEmpty() ? 1 : existants.last() + 1;
+    const QString cible = version(cheminLog, pile, numero);
+    QFile::remove(description(cheminLog, pile, numero)); // one left by a version gone by hand
     if (!QFile::copy(cheminLog, cible))
         return false;
+    decrit(cheminLog, pile, numero, changement);
     // With the new one, the oldest beyond the number of levels go.
     for (qsizetype i = 0; i + NiveauxAnnulation < existants.size() + 1; ++i)
-        QFile::remove(version(cheminLog, pile, existants[i]));
+        retire(cheminLog, pile, existants[i]);
     return true;
 }
 
@@ -59,13 +93,21 @@ void retireDerniere(const QString& cheminLog, const QString& pile)
 {
     const QList<int> gardes = numeros(cheminLog, pile);
     if (!gardes.isEmpty())
-        QFile::remove(version(cheminLog, pile, gardes.last()));
+        retire(cheminLog, pile, gardes.last());
 }
 
 void vide(const QString& cheminLog, const QString& pile)
 {
     for (int n : numeros(cheminLog, pile))
-        QFile::remove(version(cheminLog, pile, n));
+        retire(cheminLog, pile, n);
+}
+
+std::optional<Changement> derniere(const QString& cheminLog, const QString& pile)
+{
+    const QList<int> gardes = numeros(cheminLog, pile);
+    if (gardes.isEmpty())
+        return std::nullopt;
+    return lisDescription(cheminLog, pile, gardes.last());
 }
 
 // Puts the last version of `depuis` in the log's place, the log as it was going on `vers`.
@@ -80,14 +122,15 @@ TextFile::WriteResult depile(const QString& cheminLog, const QString& depuis, co
         return {false, fichier.errorString()};
     const QByteArray octets = fichier.readAll();
     fichier.close();
-    // The version about to be replaced is kept first: nothing is ever lost.
-    if (!empile(cheminLog, vers))
+    // The version about to be replaced is kept first: nothing is ever lost. It is the same
+    // change, now to be redone (or undone again).
+    if (!empile(cheminLog, vers, lisDescription(cheminLog, depuis, disponibles.last())))
         return {false,
                 QStringLiteral("The current log could not be kept in ") + dossier(cheminLog)};
     const TextFile::WriteResult resultat = TextFile::rewriteBytes(
         cheminLog, QFileInfo(cheminLog).absolutePath() + QStringLiteral("/Temporaire.txt"), octets);
     if (resultat.ok)
-        QFile::remove(source);
+        retire(cheminLog, depuis, disponibles.last());
     else
         retireDerniere(cheminLog, vers);
     return resultat;
@@ -100,12 +143,48 @@ QString dossier(const QString& cheminLog)
     return QFileInfo(cheminLog).absolutePath() + u'/' + Dossier;
 }
 
-bool conserve(const QString& cheminLog)
+QString Changement::enTexte() const
+{
+    switch (genre) {
+    case Genre::Validation:
+        return QStringLiteral("validation ") + indicatif;
+    case Genre::Edition:
+        return QStringLiteral("edition ") + indicatif;
+    case Genre::Suppression:
+        return QStringLiteral("suppression ") + indicatif;
+    case Genre::Import:
+        return QStringLiteral("import ") + QString::number(nombre);
+    case Genre::NomsEglises:
+        return QStringLiteral("noms");
+    case Genre::Inconnu:
+        break;
+    }
+    return {};
+}
+
+Changement Changement::depuisTexte(const QString& texte)
+{
+    const QString genre = texte.section(u' ', 0, 0).trimmed();
+    const QString valeur = texte.section(u' ', 1).trimmed();
+    if (genre == u"validation")
+        return {Genre::Validation, valeur, 0};
+    if (genre == u"edition")
+        return {Genre::Edition, valeur, 0};
+    if (genre == u"suppression")
+        return {Genre::Suppression, valeur, 0};
+    if (genre == u"import")
+        return {Genre::Import, {}, valeur.toInt()};
+    if (genre == u"noms")
+        return {Genre::NomsEglises, {}, 0};
+    return {};
+}
+
+bool conserve(const QString& cheminLog, const Changement& changement)
 {
     if (!QFileInfo::exists(cheminLog))
         return false;
     vide(cheminLog, kRetablir);
-    return empile(cheminLog, kAnnuler);
+    return empile(cheminLog, kAnnuler, changement);
 }
 
 void oublieDerniere(const QString& cheminLog)
@@ -121,6 +200,16 @@ bool peutAnnuler(const QString& cheminLog)
 bool peutRetablir(const QString& cheminLog)
 {
     return !numeros(cheminLog, kRetablir).isEmpty();
+}
+
+std::optional<Changement> aAnnuler(const QString& cheminLog)
+{
+    return derniere(cheminLog, kAnnuler);
+}
+
+std::optional<Changement> aRetablir(const QString& cheminLog)
+{
+    return derniere(cheminLog, kRetablir);
 }
 
 TextFile::WriteResult annule(const QString& cheminLog)

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
 // The earlier versions of a log, in the folder "Sauvegardes" of the data folder: the version
 // each rewrite replaced (twenty kept, for "undo"), the versions an undo replaced (for "redo"),
@@ -16,15 +17,42 @@ constexpr int JoursConserves = 60;
 
 [[nodiscard]] QString dossier(const QString& cheminLog);
 
-// Keeps the log as it is now, before a rewrite replaces it; a new change forgets what could be
-// redone. False when the copy could not be made (the rewrite may still go on).
-bool conserve(const QString& cheminLog);
+// What a change of the log was. It is kept beside the version the change replaced, so that
+// undo and redo can name it, after a restart too.
+struct Changement
+{
+    enum class Genre
+    {
+        Inconnu, // a version kept before changes were described
+        Validation,
+        Edition,
+        Suppression,
+        Import,
+        NomsEglises,
+    };
+    Genre genre = Genre::Inconnu;
+    QString indicatif; // the QSO's callsign (validation, edit, deletion)
+    int nombre = 0;    // the QSOs imported
+
+    [[nodiscard]] QString enTexte() const;
+    [[nodiscard]] static Changement depuisTexte(const QString& texte);
+    bool operator==(const Changement&) const = default;
+};
+
+// Keeps the log as it is now, before a rewrite replaces it, with what the rewrite changes; a
+// new change forgets what could be redone. False when the copy could not be made (the rewrite
+// may still go on).
+bool conserve(const QString& cheminLog, const Changement& changement = {});
 
 // Drops the version conserve() kept last, when the rewrite it was kept for failed.
 void oublieDerniere(const QString& cheminLog);
 
 [[nodiscard]] bool peutAnnuler(const QString& cheminLog);
 [[nodiscard]] bool peutRetablir(const QString& cheminLog);
+
+// The change an undo (or a redo) would take back; none when there is nothing to take back.
+[[nodiscard]] std::optional<Changement> aAnnuler(const QString& cheminLog);
+[[nodiscard]] std::optional<Changement> aRetablir(const QString& cheminLog);
 
 // Brings back the log as it was before the last rewrite, through the atomic rewrite; the
 // version it replaces is kept so that the undo itself can be undone (retablit).

@@ -20,17 +20,22 @@ void rendLaMain(QWidget* parent)
 }
 } // namespace
 
-void DialoguesQt::message(QWidget* parent, const QString& texte)
+void DialoguesQt::montre(QWidget* parent, const QString& texte, Genre genre)
 {
-    QMessageBox::information(parent, kTitre, pourAffichage(texte), QMessageBox::Ok);
+    if (genre == Genre::Erreur)
+        QMessageBox::warning(parent, kTitre, pourAffichage(texte), QMessageBox::Ok);
+    else
+        QMessageBox::information(parent, kTitre, pourAffichage(texte), QMessageBox::Ok);
     rendLaMain(parent);
 }
 
-bool DialoguesQt::question(QWidget* parent, const QString& texte)
+bool DialoguesQt::demande(QWidget* parent, const QString& texte, Reponse parDefaut)
 {
-    const bool oui = QMessageBox::question(parent, kTitre, pourAffichage(texte),
-                                           QMessageBox::Yes | QMessageBox::No,
-                                           QMessageBox::Yes) == QMessageBox::Yes;
+    const bool oui =
+        QMessageBox::question(parent, kTitre, pourAffichage(texte),
+                              QMessageBox::Yes | QMessageBox::No,
+                              parDefaut == Reponse::Oui ? QMessageBox::Yes : QMessageBox::No) ==
+        QMessageBox::Yes;
     rendLaMain(parent);
     return oui;
 }

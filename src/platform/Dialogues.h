@@ -9,14 +9,40 @@ class QWidget;
 class Dialogues
 {
 public:
+    enum class Genre
+    {
+        Information, // information and refusals
+        Erreur,      // something failed: a file, the network
+    };
+    enum class Reponse
+    {
+        Oui,
+        Non,
+    };
+
     virtual ~Dialogues() = default;
-    virtual void message(QWidget* parent, const QString& texte) = 0;
-    [[nodiscard]] virtual bool question(QWidget* parent, const QString& texte) = 0;
+
+    void message(QWidget* parent, const QString& texte) { montre(parent, texte, Genre::Information); }
+    void erreur(QWidget* parent, const QString& texte) { montre(parent, texte, Genre::Erreur); }
+    [[nodiscard]] bool question(QWidget* parent, const QString& texte)
+    {
+        return demande(parent, texte, Reponse::Oui);
+    }
+    // A question whose Yes destroys or takes back something: Enter alone answers No.
+    [[nodiscard]] bool confirmeDestruction(QWidget* parent, const QString& texte)
+    {
+        return demande(parent, texte, Reponse::Non);
+    }
+
+protected:
+    virtual void montre(QWidget* parent, const QString& texte, Genre genre) = 0;
+    [[nodiscard]] virtual bool demande(QWidget* parent, const QString& texte,
+                                       Reponse parDefaut) = 0;
 };
 
 class DialoguesQt final : public Dialogues
 {
-public:
-    void message(QWidget* parent, const QString& texte) override;
-    [[nodiscard]] bool question(QWidget* parent, const QString& texte) override;
+protected:
+    void montre(QWidget* parent, const QString& texte, Genre genre) override;
+    [[nodiscard]] bool demande(QWidget* parent, const QString& texte, Reponse parDefaut) override;
 };

@@ -3,6 +3,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QSet>
+#include <QShortcut>
+#include <QTimer>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -74,9 +79,9 @@ QFont policeFixe(const QStringList& familles, qreal points, bool gras)
 QString texte(const QObject* controle)
 {
     if (const auto* menu = qobject_cast<const QMenu*>(controle))
-        return menu->title();
+        return sansMnemonique(menu->title());
     if (const auto* action = qobject_cast<const QAction*>(controle))
-        return action->text();
+        return sansMnemonique(action->text());
     if (const auto* label = qobject_cast<const QLabel*>(controle))
         return label->text();
     if (const auto* bouton = qobject_cast<const QAbstractButton*>(controle))
@@ -89,6 +94,19 @@ QString texte(const QObject* controle)
         fenetre && fenetre->isWindow())
         return fenetre->windowTitle();
     return {};
+}
+
+QString sansMnemonique(const QString& texte)
+{
+    if (!texte.contains(u'&'))
+        return texte;
+    QString lu;
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        if (texte[i] == u'&' && i + 1 < texte.size())
+            ++i; // "&x" reads "x", "&&" reads "&"
+        lu += texte[i];
+    }
+    return lu;
 }
 
 void setTexte(QObject* controle, const QString& texte)
@@ -112,9 +130,112 @@ void setTexte(QObject* controle, const QString& texte)
 void setCouleurFond(QWidget* controle, const QColor& couleur)
 {
     QPalette palette = controle->palette();
-    palette.setColor(QPalette::Base, couleur);
-    palette.setColor(QPalette::Button, couleur);
+    const QPalette bureau = QApplication::palette(controle);
+    const bool bouton = qobject_cast<QAbstractButton*>(controle) != nullptr;
+    for (const auto groupe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        if (bouton && groupe == QPalette::Disabled) {
+            palette.setColor(groupe, QPalette::Button, bureau.color(groupe, QPalette::Button));
+            palette.setColor(groupe, QPalette::ButtonText,
+                             bureau.color(groupe, QPalette::ButtonText));
+            continue;
+        }
+        // The light backgrounds take dark text, also under a dark palette that writes light.
+        const QColor texte = groupe == QPalette::Disabled ? QColor(0x60, 0x60, 0x60) : Qt::black;
+        palette.setColor(groupe, QPalette::Base, couleur);
+        palette.setColor(groupe, QPalette::Button, couleur);
+        palette.setColor(groupe, QPalette::Text, texte);
+        palette.setColor(groupe, QPalette::ButtonText, texte);
+    }
     controle->setPalette(palette);
+}
+
+void ajouteMnemoniques(const QList<QAction*>& actions)
+{
+    QSet<QChar> prises;
+    QList<QAction*> sans;
+    for (QAction* action : actions) {
+        if (action->isSeparator())
+            continue;
+        const QString texte = action->text();
+        const qsizetype marque = texte.indexOf(u'&');
+        if (marque >= 0 && marque + 1 < texte.size() && texte[marque + 1] != u'&')
+            prises.insert(texte[marque + 1].toLower());
+        else
+            sans.append(action);
+    }
+    for (QAction* action : std::as_const(sans)) {
+        const QString texte = action->text();
+        for (qsizetype i = 0; i < texte.size(); ++i) {
+            const QChar lettre = texte[i].toLower();
+            if (texte[i].isLetterOrNumber() && !prises.contains(lettre)) {
+                prises.insert(lettre);
+                action->setText(texte.left(i) + u'&' + texte.mid(i));
+                break;
+            }
+        }
+    }
+    for (QAction* action : actions) {
+        if (action->menu())
+            ajouteMnemoniques(action->menu()->actions());
+    }
+}
+
+namespace {
+
+class RegleFenetres final : public QObject
+{
+public:
+    RegleFenetres(QWidget* principale, std::function<void()> rendLeClavier)
+        : QObject(principale), m_principale(principale), m_rendLeClavier(std::move(rendLeClavier))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* cible, QEvent* evenement) override
+    {
+        if (evenement->type() != QEvent::Show && evenement->type() != QEvent::Hide)
+            return false;
+        auto* fenetre = qobject_cast<QWidget*>(cible);
+        if (!fenetre || !fenetre->isWindow() || fenetre == m_principale)
+            return false;
+        // Menus, drop-down lists and tooltips come and go on their own.
+        const Qt::WindowType genre = fenetre->windowType();
+        if (genre == Qt::Popup || genre == Qt::ToolTip || genre == Qt::SplashScreen)
+            return false;
+        if (evenement->type() == QEvent::Show && !qobject_cast<QDialog*>(fenetre) &&
+            !fenetre->property(kEchap).toBool()) {
+            fenetre->setProperty(kEchap, true);
+            auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), fenetre);
+            echap->setContext(Qt::WindowShortcut);
+            QObject::connect(echap, &QShortcut::activated, fenetre, &QWidget::close);
+        } else if (evenement->type() == QEvent::Hide) {
+            // Once the window is gone, the keyboard goes back where the operator was typing,
+            // unless another of the program's windows has it.
+            QTimer::singleShot(0, this, [this] {
+                QWidget* active = QApplication::activeWindow();
+                if (!m_principale || !m_principale->isVisible() ||
+                    (active && active != m_principale && active->isVisible()) ||
+                    QApplication::activeModalWidget())
+                    return;
+                m_principale->activateWindow();
+                m_rendLeClavier();
+            });
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char* kEchap = "tkvl_echap";
+    QPointer<QWidget> m_principale;
+    std::function<void()> m_rendLeClavier;
+};
+
+} // namespace
+
+void regleLesFenetres(QWidget* principale, std::function<void()> rendLeClavier)
+{
+    new RegleFenetres(principale, std::move(rendLeClavier));
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 
+class QAction;
 class QComboBox;
 class QWidget;
 
@@ -36,11 +37,26 @@ void laisseEvenements();
 // The first installed fixed-pitch family of the list, else the system's fixed font.
 [[nodiscard]] QFont policeFixe(const QStringList& familles, qreal points, bool gras = false);
 
+// A caption as it reads, without its mnemonic mark ("&Fichier" reads "Fichier").
+[[nodiscard]] QString sansMnemonique(const QString& texte);
+
 // The caption of a control, menu or menu item, whatever its kind.
 [[nodiscard]] QString texte(const QObject* controle);
 void setTexte(QObject* controle, const QString& texte);
 
+// The background of an entry control, with dark text on it whatever the desktop's palette; a
+// disabled button keeps the palette's disabled look.
 void setCouleurFond(QWidget* controle, const QColor& couleur);
+
+// Gives each item of a menu bar, and of its menus, an Alt+letter mnemonic: the first letter of
+// its caption not taken by a sibling. Captions read through texte() stay as they were.
+void ajouteMnemoniques(const QList<QAction*>& actions);
+
+// The rules every window of the program follows, set once on the main window:
+// - Escape closes a window that is not a dialog (a dialog cancels on Escape by itself);
+// - when a window or a message box closes and none of the program's windows keeps the
+//   keyboard, the main window takes it back and `rendLeClavier` puts it in its field.
+void regleLesFenetres(QWidget* principale, std::function<void()> rendLeClavier);
 
 // The key rule of a field: the handler receives the character code of each key typed (Enter
 // arrives as 13, Backspace as 8) and returns the code the field should see, or 0 to swallow

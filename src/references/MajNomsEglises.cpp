@@ -64,7 +64,8 @@ Resultat metAJour(const QString& repertoire, const QString& indicatifStation)
                 }
             }
             return true;
-        });
+        },
+        {Sauvegardes::Changement::Genre::NomsEglises, {}, 0});
     switch (ecriture.echec) {
     case EcrituresLog::Resultat::Echec::Aucun:
         resultat.lignesChangees = changees;

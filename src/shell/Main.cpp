@@ -33,7 +33,10 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -75,6 +78,10 @@ Main::Main(Services services, QWidget* parent)
          Label37,  Liste_TKVL, Mnu_Date_Auto, Mnu_Sep_Oui},
         m_etat, m_services, [this] { return rechargeLog(); }, this);
     connecteEvenements();
+    Plateforme::regleLesFenetres(this, [this] {
+        if (m_saisie)
+            m_saisie->rendLeClavier();
+    });
     m_services.reglages.setSurEchecEcriture([this](const QString& fichier) {
         // Said once: the settings are written at every change, a key press in some fields.
         if (m_reglagesNonEcrits)
@@ -86,11 +93,16 @@ Main::Main(Services services, QWidget* parent)
                                     "No se pudo guardar la configuración en %1."});
         if (texte.isNull())
             texte = QStringLiteral("Les réglages n'ont pas pu être enregistrés dans %1.");
-        m_services.dialogues.message(this, texte.arg(fichier));
+        m_services.dialogues.erreur(this, texte.arg(fichier));
     });
 }
 
-Main::~Main() = default;
+Main::~Main()
+{
+    // The entry area goes before the controls it follows.
+    delete m_saisie;
+    m_saisie = nullptr;
+}
 
 void Main::connecteEvenements()
 {
@@ -115,6 +127,9 @@ void Main::connecteEvenements()
     connect(findChild<QAction*>(QStringLiteral("Mnu_Maj_Nom_TKVL")), &QAction::triggered, this,
             &Main::Mnu_Maj_Nom_TKVL_Click);
     connect(Detail_Ref, &QPushButton::clicked, this, &Main::Detail_Ref_Click);
+    // Escape in the entry area does what "Effacer saisie en cours" does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &Main::Reinitialise_Saisie);
     connect(findChild<QAction*>(QStringLiteral("Mnu_Dip_Obtenu")), &QAction::triggered, this,
             [this] {
                 QStringList items;
@@ -153,6 +168,7 @@ bool Main::demarre()
 {
     Reglages& reglages = m_services.reglages;
     Timer1->start();
+    Timer1_Timer(); // a QSO typed in the first second takes the clock's date and time too
 
     Plateforme::centre(this);
 
@@ -246,18 +262,22 @@ void Main::selectionneDerniereLigne()
 void Main::Mnu_Maj_TKVL_Click()
 {
     MiseAJourListe::execute(this, m_etat, m_services);
-    rechargeLog();
+    relisteSansPerdreLaSaisie();
 }
 
 void Main::Mnu_Maj_Nom_TKVL_Click()
 {
     const MajNomsEglises::Resultat resultat =
         MajNomsEglises::metAJour(m_services.repertoire, m_etat.Indicatif_Station);
-    if (resultat.issue == MajNomsEglises::Resultat::Issue::Fait && !rechargeLog())
+    if (resultat.issue == MajNomsEglises::Resultat::Issue::Fait && !relisteSansPerdreLaSaisie())
         return;
     const QString texte = MajNomsEglises::message(resultat, m_etat.Langue);
-    if (!texte.isNull())
+    if (texte.isNull())
+        return;
+    if (resultat.issue == MajNomsEglises::Resultat::Issue::Fait)
         m_services.dialogues.message(this, texte);
+    else
+        m_services.dialogues.erreur(this, texte);
 }
 
 void Main::Detail_Ref_Click()
@@ -312,7 +332,7 @@ void Main::Mnu_Import_Adif_Click()
     if (fichier.isEmpty())
         return;
     if (Import_Adif::importe(m_etat, m_services, fichier, this))
-        rechargeLog();
+        relisteSansPerdreLaSaisie();
 }
 
 bool Main::rechargeLog()
@@ -320,6 +340,29 @@ bool Main::rechargeLog()
     if (!Charge_Log())
         return false;
     selectionneDerniereLigne();
+    return true;
+}
+
+bool Main::relisteSansPerdreLaSaisie()
+{
+    if (!m_saisie->saisieEnCours()) {
+        if (!rechargeLog())
+            return false;
+        Reinitialise_Saisie();
+        return true;
+    }
+    // The QSO being typed stays in its fields: the list shows the new log without the
+    // selection filling them.
+    {
+        const QScopedValueRollback verrou(m_etat.Liste_Verrouillee, true);
+        if (!rechargeLog())
+            return false;
+    }
+    if (!m_etat.Mode_Edition) {
+        m_etat.Ligne_Selectionnee.clear();
+        Annule_Saisie->setEnabled(false);
+    }
+    m_saisie->rendLeClavier();
     return true;
 }
 
@@ -381,16 +424,22 @@ void Main::Mnu_Annuler_Click(bool retablir)
         montre(retablir ? TextesSaisie::rienARetablir(langue) : TextesSaisie::rienAAnnuler(langue));
         return;
     }
-    const QString question = retablir ? TextesSaisie::confirmeRetablissement(langue)
-                                      : TextesSaisie::confirmeAnnulation(langue);
-    if (question.isNull() || !m_services.dialogues.question(this, question))
+    const QString question =
+        retablir ? TextesSaisie::confirmeRetablissement(langue,
+                                                        Sauvegardes::aRetablir(log).value_or(
+                                                            Sauvegardes::Changement{}))
+                 : TextesSaisie::confirmeAnnulation(
+                       langue, Sauvegardes::aAnnuler(log).value_or(Sauvegardes::Changement{}));
+    if (question.isNull() || !m_services.dialogues.confirmeDestruction(this, question))
         return;
     const TextFile::WriteResult resultat =
         retablir ? Sauvegardes::retablit(log) : Sauvegardes::annule(log);
-    if (!resultat.ok)
-        montre(TextesSaisie::ecritureImpossible(langue, log, resultat.message));
-    if (rechargeLog())
-        Reinitialise_Saisie();
+    if (!resultat.ok) {
+        const QString texte = TextesSaisie::ecritureImpossible(langue, log, resultat.message);
+        if (!texte.isNull())
+            m_services.dialogues.erreur(this, texte);
+    }
+    relisteSansPerdreLaSaisie();
 }
 
 void Main::Mnu_Apropos_Click()
@@ -415,11 +464,14 @@ void Main::Mnu_Station_Click()
 
 void Main::Mnu_Adif_Click()
 {
-    const QString message = ExportAdif::exporte(m_services.repertoire, m_etat.Indicatif_Station,
-                                                m_etat.Langue, m_etat.Version)
-                                .message;
-    if (!message.isNull())
-        m_services.dialogues.message(this, message);
+    const ExportAdif::Resultat resultat = ExportAdif::exporte(
+        m_services.repertoire, m_etat.Indicatif_Station, m_etat.Langue, m_etat.Version);
+    if (resultat.message.isNull())
+        return;
+    if (resultat.ok)
+        m_services.dialogues.message(this, resultat.message);
+    else
+        m_services.dialogues.erreur(this, resultat.message);
 }
 
 void Main::Mnu_L_Contacte_Click()
@@ -482,6 +534,7 @@ void Main::appliqueTextes(const QString& langue)
         if (QObject* controle = findChild<QObject*>(QLatin1String(texte.objectName)))
             Plateforme::setTexte(controle, traduction);
     }
+    Plateforme::ajouteMnemoniques(menuBar()->actions());
     m_traductionsQt->charge(langue);
 }
 

@@ -44,6 +44,9 @@ public:
     bool Charge_Log();
     // Lists the log afresh and selects its last QSO, as after every rewrite of the log.
     bool rechargeLog();
+    // Lists the log after a change made from a menu (a refresh, an import, an undo): a QSO
+    // being typed stays in its fields, else the entry area is made ready for the next one.
+    bool relisteSansPerdreLaSaisie();
 
     void Reinitialise_Saisie();
 

@@ -170,6 +170,9 @@ void Main::construitFenetre()
         QLabel* titre = place.libelle ? libelle(place.libelle, Frame3) : Label5;
         saisie->addWidget(titre, place.ligne, place.colonne, 1, place.largeur);
         saisie->addWidget(place.champ, place.ligne + 1, place.colonne, 1, place.largeur);
+        // A screen reader names each field by its caption.
+        if (place.champ != Mode_Aff)
+            titre->setBuddy(place.champ);
     }
     saisie->setColumnStretch(3, 1);
 
@@ -203,8 +206,19 @@ void Main::construitFenetre()
          {Valide_A, Efface_A, Ajout_QSO, Annule_Saisie, Rechercher, Detail_Ref}) {
         bouton->setMinimumHeight(34);
         bouton->setMinimumWidth(170);
+        // A click on a button leaves the keyboard in the field being typed; only the
+        // validation button, at the end of the chain, takes it.
+        if (bouton != Valide_A)
+            bouton->setFocusPolicy(Qt::NoFocus);
         boutons->addWidget(bouton);
     }
+    // The list takes the keyboard when clicked (arrows browse it), never through Tab.
+    Liste_TKVL->setFocusPolicy(Qt::ClickFocus);
+    // Tab follows the entry chain; the fields not yet open are passed over.
+    QWidget* chaine[] = {Bande_A, Ind_A, Prenom_A, Ref_A, Dpt_A,  Date_A, Heure_A,
+                         Mode_A,  RST_A, RSTE_A,   Rem_A, QSL_A, Valide_A};
+    for (std::size_t i = 0; i + 1 < std::size(chaine); ++i)
+        setTabOrder(chaine[i], chaine[i + 1]);
     boutons->addStretch();
 
     auto* gauche = new QVBoxLayout;
@@ -237,6 +251,7 @@ void Main::construitFenetre()
         findChild<QLabel*>(QLatin1String(nom))->setText(QLatin1String(texte));
     RST_A->setText(QStringLiteral("59"));
     RSTE_A->setText(QStringLiteral("59"));
+    Plateforme::ajouteMnemoniques(menuBar()->actions());
     setWindowTitle(TextesMain::titreInitial());
     resize(1100, 600);
 }

@@ -40,6 +40,7 @@ private slots:
             qso("RZ0001", "02/05/24", "14 Mhz", true), // a later QSL confirms the band
             qso("RZ0001", "03/05/24", "7.0 Mhz", false),
             qso("RZ0003", "04/05/24", "432 Mhz", true), // a band with no column
+            qso("RZ0077", "04/05/24", "21 Mhz", false), // its first QSO gives no name
             qso("RZ0077", "05/05/24", "21 Mhz", true, "Chapelle hors liste"),
         };
         const EglisesParBande::Tableau t = EglisesParBande::calcule(kListe, log, kBandes);

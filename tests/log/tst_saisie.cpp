@@ -4,6 +4,9 @@
 #include "platform/TextFile.h"
 #include "support/Fenetres.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -38,7 +41,7 @@ class TstSaisie : public QObject
     std::unique_ptr<Environnement> env;
     std::unique_ptr<Main> fenetre;
 
-    void demarre(const QString& langue = "Francais", bool tempsReel = true)
+    void demarre(const QString& langue = "Francais", bool tempsReel = true, bool tic = true)
     {
         env = std::make_unique<Environnement>();
         env->reglages.setIndicatifStation("F6ABC");
@@ -51,7 +54,32 @@ class TstSaisie : public QObject
         env->horloge.instant = QDateTime(QDate(2024, 6, 1), QTime(12, 34, 56), Qt::UTC);
         fenetre = nouvelleMain(*env);
         QVERIFY(fenetre->demarre());
-        fenetre->Timer1_Timer();
+        if (tic)
+            fenetre->Timer1_Timer();
+    }
+
+    // A foreign station's QSO in real time from the idle entry area, Yes answered.
+    void qsoEtranger(const QString& indicatif, const QString& reference)
+    {
+        c("Ind_A")->setFocus();
+        tape(indicatif);
+        entree(); // first name
+        entree(); // reference
+        tape(reference);
+        entree(); // mode
+        for (const char* champ : {"Mode_A", "RST_A", "RSTE_A", "Rem_A", "QSL_A"}) {
+            QCOMPARE(nomFocus(), champ);
+            entree();
+        }
+        QCOMPARE(nomFocus(), "Valide_A");
+        env->dialogues.reponses = {true};
+        entree();
+    }
+
+    QByteArray derniereLigne() const
+    {
+        const QList<QByteArray> lignes = log().split('\n');
+        return lignes.size() >= 2 ? lignes[lignes.size() - 2] : QByteArray();
     }
 
     template <typename T = QWidget> T* c(const char* nom) { return enfant<T>(fenetre.get(), nom); }
@@ -165,8 +193,9 @@ private slots:
         lignes.insert(2, "EA3XYZ          PERE            RZ0009 31/12/20 08:45 SSB 14 Mhz  59  59 "
                          "                                 \r");
         QCOMPARE(log(), lignes.join('\n'));
-        // The typed date stays for the next QSO.
-        QCOMPARE(c<QLineEdit>("Date_A")->text(), "02/01/21");
+        // The typed date stays for the next QSO, though the list now selects a later QSO.
+        QCOMPARE(liste()->currentRow(), 4);
+        QCOMPARE(c<QLineEdit>("Date_A")->text(), "31/12/20");
         QCOMPARE(texteDe(fenetre.get(), "Mode_Aff"), "Ingresso QSO");
     }
 
@@ -421,7 +450,10 @@ private slots:
         liste()->setCurrentRow(1);
         env->dialogues.reponses = {true};
         c<QPushButton>("Annule_Saisie")->click();
-        QCOMPARE(env->dialogues.textes.last(), "Voulez vous Supprimer ce QSO ?");
+        // The question names the QSO, and Enter alone would answer No.
+        QCOMPARE(env->dialogues.textes.last(),
+                 "Voulez vous Supprimer ce QSO ?\r\n\r\nF5AAA  31/12/98  RZ0001");
+        QCOMPARE(env->dialogues.defauts.last(), Dialogues::Reponse::Non);
         QCOMPARE(log(), kLog);
         QCOMPARE(liste()->count(), 4);
         QVERIFY(!c("Annule_Saisie")->isEnabled());
@@ -452,13 +484,22 @@ private slots:
         env->dialogues.reponses = {true};
         clique(fenetre.get(), "Mnu_Annuler");
         QCOMPARE(env->dialogues.textes.last(),
-                 u"Voulez vous annuler la dernière modification du log ?"_qs);
+                 u"Voulez vous annuler la dernière modification du log ?\r\n\r\n"
+                 "suppression du QSO avec 9A2AA"_qs);
+        QCOMPARE(env->dialogues.defauts.last(), Dialogues::Reponse::Non);
         QCOMPARE(log(), kLog);
         QCOMPARE(liste()->count(), 4);
         QCOMPARE(nomFocus(), "Ind_A");
 
+        // The redo names the same change, after a restart too.
+        fenetre.reset();
+        fenetre = nouvelleMain(*env);
+        QVERIFY(fenetre->demarre());
         env->dialogues.reponses = {true};
         clique(fenetre.get(), "Mnu_Retablir");
+        QCOMPARE(env->dialogues.textes.last(),
+                 u"Voulez vous rétablir la modification annulée ?\r\n\r\n"
+                 "suppression du QSO avec 9A2AA"_qs);
         QCOMPARE(log(), sansLaLigne2);
         QCOMPARE(liste()->count(), 3);
     }
@@ -512,6 +553,225 @@ private slots:
                                "\r\n"));
     }
 
+    // However the band is chosen, the QSO is logged on it, and the next QSO too.
+    void theBandChosenSticks_data()
+    {
+        QTest::addColumn<QString>("moyen");
+        QTest::newRow("typed, then Enter") << "entree";
+        QTest::newRow("arrows") << "fleches";
+        QTest::newRow("mouse on the item") << "souris";
+        QTest::newRow("typed, then Tab") << "tab";
+    }
+    void theBandChosenSticks()
+    {
+        QFETCH(QString, moyen);
+        demarre();
+        fenetre->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenetre.get()));
+        auto* bande = c<QComboBox>("Bande_A");
+        QCOMPARE(bande->currentText(), "14 Mhz");
+        bande->setFocus();
+        if (moyen == "entree" || moyen == "tab") {
+            bande->lineEdit()->selectAll();
+            QTest::keyClicks(bande, "7.0 mhz"); // the key rule types "7.0 MHZ"
+            QTest::keyClick(bande, moyen == "tab" ? Qt::Key_Tab : Qt::Key_Return);
+        } else if (moyen == "fleches") {
+            QTest::keyClick(bande, Qt::Key_Up);
+            QTest::keyClick(bande, Qt::Key_Up);
+        } else {
+            bande->showPopup();
+            QAbstractItemView* vue = bande->view();
+            QVERIFY(QTest::qWaitForWindowExposed(vue->window()));
+            const QRect item = vue->visualRect(bande->model()->index(2, 0));
+            QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, item.center());
+        }
+        QCOMPARE(bande->currentText(), "7.0 Mhz");
+        QCOMPARE(env->reglages.bandeUtilisee("F6ABC"), 2);
+
+        qsoEtranger("ea3xyz", "rz3274");
+        QVERIFY(derniereLigne().startsWith("EA3XYZ"));
+        QCOMPARE(derniereLigne().mid(58, 8), "7.0 Mhz ");
+        QCOMPARE(bande->currentText(), "7.0 Mhz"); // after the reset
+        qsoEtranger("ea3xyy", "rz0009");
+        QVERIFY(derniereLigne().startsWith("EA3XYY"));
+        QCOMPARE(derniereLigne().mid(58, 8), "7.0 Mhz ");
+        QCOMPARE(env->reglages.bandeUtilisee("F6ABC"), 2);
+
+        // Showing a QSO of the log on another band does not change the operator's band.
+        liste()->setCurrentRow(0);
+        QCOMPARE(bande->currentText(), "14 Mhz");
+        c<QPushButton>("Efface_A")->click();
+        QCOMPARE(bande->currentText(), "7.0 Mhz");
+    }
+
+    // A refused mode leaves the remembered one as it was.
+    void aRefusedModeKeepsTheRememberedMode()
+    {
+        demarre();
+        env->reglages.setModeUtilise("F6ABC", 1);
+        c<QPushButton>("Efface_A")->click();
+        QCOMPARE(c<QComboBox>("Mode_A")->currentText(), "CW");
+        tape("ea3xyz");
+        entree();
+        entree();
+        tape("rz3274");
+        entree();
+        QCOMPARE(nomFocus(), "Mode_A");
+        tape("am");
+        entree();
+        QCOMPARE(env->dialogues.textes.size(), 1); // refused
+        QCOMPARE(env->reglages.modeUtilise("F6ABC"), 1);
+        c<QPushButton>("Efface_A")->click();
+        QCOMPARE(c<QComboBox>("Mode_A")->currentText(), "CW");
+    }
+
+    // The clock's date and time are there from the start, before its first tick.
+    void aQsoInTheFirstSecondHasTheClocksDate()
+    {
+        demarre("Francais", true, false);
+        qsoEtranger("ea3xyz", "rz3274");
+        QVERIFY(derniereLigne().startsWith("EA3XYZ"));
+        QCOMPARE(derniereLigne().mid(39, 14), "01/06/24 12:34");
+    }
+
+    // Tab and Shift+Tab go from field to field of the entry chain, never to the list or the
+    // buttons beside it.
+    void tabFollowsTheEntryChain()
+    {
+        demarre();
+        const QRect ligne = liste()->visualRect(liste()->model()->index(3, 0));
+        QTest::mouseClick(liste()->viewport(), Qt::LeftButton, {}, ligne.center());
+        QTest::mouseDClick(liste()->viewport(), Qt::LeftButton, {}, ligne.center());
+        QVERIFY(fenetre->etat().Mode_Edition); // every field open
+        const QStringList chaine{"Ind_A",   "Prenom_A", "Ref_A",  "Dpt_A", "Date_A",
+                                 "Heure_A", "Mode_A",   "RST_A",  "RSTE_A", "Rem_A",
+                                 "QSL_A",   "Valide_A"};
+        c("Ind_A")->setFocus();
+        for (qsizetype i = 1; i < chaine.size(); ++i) {
+            QTest::keyClick(focus(), Qt::Key_Tab);
+            QCOMPARE(nomFocus(), chaine[i]);
+        }
+        for (qsizetype i = chaine.size() - 2; i >= 0; --i) {
+            QTest::keyClick(focus(), Qt::Key_Backtab);
+            QCOMPARE(nomFocus(), chaine[i]);
+        }
+        QTest::keyClick(focus(), Qt::Key_Backtab);
+        QCOMPARE(nomFocus(), "Bande_A");
+    }
+
+    // After a menu's change of the log, the keyboard still types into the entry area: an idle
+    // area is ready for a new QSO, a QSO being typed stays as it was.
+    void theEntryWorksAfterARefreshOfTheNames()
+    {
+        demarre();
+        clique(fenetre.get(), "Mnu_Maj_Nom_TKVL");
+        QCOMPARE(env->dialogues.textes.size(), 1);
+        QCOMPARE(nomFocus(), "Ind_A");
+        QVERIFY(c("Ind_A")->isEnabled());
+        tape("f5xyz");
+        QCOMPARE(c<QLineEdit>("Ind_A")->text(), "F5XYZ");
+        entree();
+        QCOMPARE(nomFocus(), "Prenom_A");
+
+        clique(fenetre.get(), "Mnu_Maj_Nom_TKVL");
+        QCOMPARE(c<QLineEdit>("Ind_A")->text(), "F5XYZ");
+        QCOMPARE(nomFocus(), "Prenom_A");
+        entree();
+        QCOMPARE(nomFocus(), "Ref_A");
+    }
+
+    // A click on "Detail de la référence" leaves the keyboard in the field; once the window is
+    // closed with Escape, Enter goes on with the chain.
+    void theEntryWorksAfterTheDetailWindow()
+    {
+        demarre();
+        tape("ea3xyz");
+        entree();
+        entree();
+        tape("rz3274");
+        QTest::mouseClick(c("Detail_Ref"), Qt::LeftButton);
+        QWidget* detail = Plateforme::fenetreOuverte("Detail");
+        QVERIFY(detail);
+        QCOMPARE(nomFocus(), "Ref_A");
+        QVERIFY(QTest::qWaitForWindowActive(detail));
+        QTest::keyClick(detail, Qt::Key_Escape);
+        QTRY_VERIFY(!Plateforme::fenetreOuverte("Detail"));
+        QCOMPARE(nomFocus(), "Ref_A");
+        entree();
+        QCOMPARE(c<QLineEdit>("Rem_A")->text(), "EGLISE SAN ORTELIO DE LA VALLE");
+        QCOMPARE(nomFocus(), "Mode_A");
+    }
+
+    // Escape in the entry area clears the QSO being typed, as "Effacer saisie en cours" does.
+    void escapeClearsTheQsoBeingTyped()
+    {
+        demarre();
+        fenetre->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenetre.get()));
+        tape("ea3xyz");
+        entree();
+        QCOMPARE(nomFocus(), "Prenom_A");
+        QTest::keyClick(focus(), Qt::Key_Escape);
+        QVERIFY(c<QLineEdit>("Ind_A")->text().isEmpty());
+        QVERIFY(!c("Prenom_A")->isEnabled());
+        QCOMPARE(nomFocus(), "Ind_A");
+    }
+
+    // Entry colours carry their own dark text, so that a dark palette keeps them readable;
+    // a disabled button keeps the palette's disabled look.
+    void entryColoursUnderADarkPalette()
+    {
+        const QPalette avant = QApplication::palette();
+        QPalette sombre;
+        sombre.setColor(QPalette::Base, Qt::black);
+        sombre.setColor(QPalette::Text, Qt::white);
+        sombre.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
+        sombre.setColor(QPalette::ButtonText, Qt::white);
+        QApplication::setPalette(sombre);
+        demarre();
+        for (const char* nom : {"Ind_A", "Prenom_A", "Rem_A"}) {
+            const QPalette p = c(nom)->palette();
+            for (auto groupe : {QPalette::Active, QPalette::Disabled})
+                QVERIFY2(qAbs(p.color(groupe, QPalette::Base).lightness() -
+                              p.color(groupe, QPalette::Text).lightness()) > 120,
+                         nom);
+        }
+        auto* valider = c<QPushButton>("Valide_A");
+        QVERIFY(!valider->isEnabled());
+        QCOMPARE(valider->palette().color(QPalette::Disabled, QPalette::Button),
+                 sombre.color(QPalette::Disabled, QPalette::Button));
+        QApplication::setPalette(avant);
+    }
+
+    // A screen reader names each field by its caption: the caption labels the field.
+    void fieldsAreNamedByTheirCaptions_data()
+    {
+        QTest::addColumn<QString>("champ");
+        QTest::addColumn<QString>("libelle");
+        QTest::newRow("callsign") << "Ind_A" << "Label8";
+        QTest::newRow("reference") << "Ref_A" << "Label1";
+        QTest::newRow("date") << "Date_A" << "Label5";
+        QTest::newRow("band") << "Bande_A" << "Label26";
+        QTest::newRow("QSL") << "QSL_A" << "Label3";
+    }
+    void fieldsAreNamedByTheirCaptions()
+    {
+        QFETCH(QString, champ);
+        QFETCH(QString, libelle);
+        demarre();
+        QWidget* controle = c(champ.toLatin1().constData());
+        QWidget* titre = c(libelle.toLatin1().constData());
+        QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(controle);
+        QVERIFY(interface);
+        bool etiquete = false;
+        for (const auto& [autre, relation] : interface->relations(QAccessible::Label))
+            etiquete = etiquete || autre->object() == titre;
+        QVERIFY(etiquete);
+        // A text field is named by it; a drop-down list is read out by its value.
+        if (qobject_cast<QLineEdit*>(controle))
+            QCOMPARE(interface->text(QAccessible::Name), Plateforme::texte(titre));
+    }
+
     void bandAndModeListsNeverGainItems()
     {
         demarre();
@@ -522,7 +782,7 @@ private slots:
         QTest::keyClick(bande, Qt::Key_Return);
         QCOMPARE(bande->count(), 11);
         QCOMPARE(bande->currentText(), "XYZ");
-        QCOMPARE(env->reglages.bandeUtilisee("F6ABC"), -1);
+        QCOMPARE(env->reglages.bandeUtilisee("F6ABC"), 4); // the last good choice stays
         QCOMPARE(nomFocus(), "Ind_A");
     }
 

@@ -7,6 +7,7 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -82,12 +83,43 @@ private slots:
             versions.append(env.lis("F6ABC_TKVL.log"));
             QVERIFY(EcrituresLog::Ajoute_Ligne_Log(log, ligne(i)).ok());
         }
+        QCOMPARE(QDir(Sauvegardes::dossier(log)).entryList({"*.annuler.*.txt"}).size(), 20);
         for (int i = 24; i >= 5; --i) {
+            // Each undo names the QSO whose validation it takes back.
+            QCOMPARE(Sauvegardes::aAnnuler(log)->indicatif, "F6X" + QString::number(i));
             QVERIFY(Sauvegardes::annule(log).ok);
             QCOMPARE(env.lis("F6ABC_TKVL.log"), versions[i]);
+            QCOMPARE(Sauvegardes::aRetablir(log)->indicatif, "F6X" + QString::number(i));
         }
         QVERIFY(!Sauvegardes::peutAnnuler(log));
-        QCOMPARE(QDir(Sauvegardes::dossier(log)).entryList({"*.retablir.*"}).size(), 20);
+        QVERIFY(!Sauvegardes::aAnnuler(log));
+        QCOMPARE(QDir(Sauvegardes::dossier(log)).entryList({"*.retablir.*.log"}).size(), 20);
+        QCOMPARE(QDir(Sauvegardes::dossier(log)).entryList({"*.retablir.*.txt"}).size(), 20);
+        QVERIFY(QDir(Sauvegardes::dossier(log)).entryList({"*.annuler.*"}).isEmpty());
+    }
+
+    // What each change was is kept beside its version, whatever kind of change.
+    void eachChangeIsDescribed()
+    {
+        using Genre = Sauvegardes::Changement::Genre;
+        Environnement env;
+        env.ecris("F6ABC_TKVL.log", kLog);
+        const QString log = env.cheminLog("F6ABC");
+        const QString premier = *LigneQso::ligneListe(1, QString::fromLatin1(kLog.left(106)));
+        QVERIFY(EcrituresLog::Remplace_Ligne_Log(log, 1, premier, ligne(1)).ok());
+        QCOMPARE(*Sauvegardes::aAnnuler(log), (Sauvegardes::Changement{Genre::Edition, "F6X1", 0}));
+        QVERIFY(EcrituresLog::Supprime_Ligne_Log(log, 1, *LigneQso::ligneListe(1, ligne(1))).ok());
+        QCOMPARE(*Sauvegardes::aAnnuler(log),
+                 (Sauvegardes::Changement{Genre::Suppression, "F6X1", 0}));
+        const Sauvegardes::Changement import{Genre::Import, {}, 12};
+        QVERIFY(EcrituresLog::reecrit(log, "Temporaire.txt", [](QStringList&) { return true; },
+                                      import)
+                    .ok());
+        QCOMPARE(*Sauvegardes::aAnnuler(log), import);
+        // A version kept before changes were described is still undone, unnamed.
+        QFile::remove(Sauvegardes::dossier(log) + "/F6ABC_TKVL.annuler.3.txt");
+        QCOMPARE(*Sauvegardes::aAnnuler(log), Sauvegardes::Changement{});
+        QVERIFY(Sauvegardes::annule(log).ok);
     }
 
     void aFailedRewriteLeavesNothingToUndo()

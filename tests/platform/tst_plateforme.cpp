@@ -20,6 +20,8 @@ struct BoiteVue
     QString titre;
     QString texte;
     QList<QMessageBox::StandardButton> boutons;
+    QMessageBox::Icon icone = QMessageBox::NoIcon;
+    QMessageBox::StandardButton parDefaut = QMessageBox::NoButton;
 };
 
 void surBoite(BoiteVue& vue, QMessageBox::StandardButton reponse)
@@ -29,6 +31,9 @@ void surBoite(BoiteVue& vue, QMessageBox::StandardButton reponse)
         QVERIFY(boite);
         vue.titre = boite->windowTitle();
         vue.texte = boite->text();
+        vue.icone = boite->icon();
+        if (boite->defaultButton())
+            vue.parDefaut = boite->standardButton(boite->defaultButton());
         for (QAbstractButton* b : boite->buttons())
             vue.boutons.append(boite->standardButton(b));
         if (reponse == QMessageBox::NoButton)
@@ -64,15 +69,43 @@ private slots:
         QVERIFY(propose(QKeySequence::Undo));
     }
 
-    void messageShowsTitleAndLines()
+    // Information and refusals show the information icon, failures the warning one.
+    void messageShowsTitleLinesAndIcon_data()
     {
+        QTest::addColumn<bool>("erreur");
+        QTest::addColumn<int>("icone");
+        QTest::newRow("information") << false << int(QMessageBox::Information);
+        QTest::newRow("error") << true << int(QMessageBox::Warning);
+    }
+    void messageShowsTitleLinesAndIcon()
+    {
+        QFETCH(bool, erreur);
+        QFETCH(int, icone);
         DialoguesQt dialogues;
         BoiteVue vue;
         surBoite(vue, QMessageBox::Ok);
-        dialogues.message(nullptr, "Ligne 1\r\nLigne 2");
+        if (erreur)
+            dialogues.erreur(nullptr, "Ligne 1\r\nLigne 2");
+        else
+            dialogues.message(nullptr, "Ligne 1\r\nLigne 2");
         QCOMPARE(vue.titre, "ZEP_TKVL");
         QCOMPARE(vue.texte, "Ligne 1\nLigne 2");
         QCOMPARE(vue.boutons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+        QCOMPARE(int(vue.icone), icone);
+    }
+
+    // A question whose Yes destroys something answers No to Enter alone; the others Yes.
+    void destructiveQuestionsDefaultToNo()
+    {
+        DialoguesQt dialogues;
+        BoiteVue vue;
+        surBoite(vue, QMessageBox::No);
+        QVERIFY(!dialogues.question(nullptr, "Enregistrer ?"));
+        QCOMPARE(vue.parDefaut, QMessageBox::Yes);
+        BoiteVue destructive;
+        surBoite(destructive, QMessageBox::Yes);
+        QVERIFY(dialogues.confirmeDestruction(nullptr, "Supprimer ?"));
+        QCOMPARE(destructive.parDefaut, QMessageBox::No);
     }
 
     void onlyYesAcceptsAQuestion_data()

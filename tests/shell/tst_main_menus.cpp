@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QSet>
 #include <QPushButton>
 #include <QTimer>
 #include <ctime>
@@ -96,7 +98,7 @@ private slots:
     void clockTickAroundMidnight()
     {
         auto* Label33 = enfant<QLabel>(fenetre.get(), "Label33");
-        QVERIFY(Label33->text().isEmpty()); // nothing before the first tick
+        QCOMPARE(Label33->text(), "01/06/24"); // shown from the start, before the first tick
         env->horloge.instant = QDateTime(QDate(2022, 12, 24), QTime(23, 59, 59), Qt::UTC);
         fenetre->Timer1_Timer();
         QCOMPARE(Label33->text(), "24/12/22");
@@ -195,6 +197,44 @@ private slots:
         clique(fenetre.get(), "Mnu_Quitter");
         QCOMPARE(env->codeFin, 0);
         QVERIFY(!fenetre->isVisible());
+    }
+
+    // Every menu of the bar, and every item of a menu, has its own Alt+letter, in every
+    // language; the captions read as before.
+    void menusHaveMnemonics_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<QString>("fichier");
+        QTest::newRow("fr") << "Francais" << "Fichier";
+        QTest::newRow("it") << "Italien" << "File";
+        QTest::newRow("es") << "Espagnol" << "Archivo";
+    }
+    void menusHaveMnemonics()
+    {
+        QFETCH(QString, langue);
+        QFETCH(QString, fichier);
+        clique(fenetre.get(), langue == "Italien"    ? "Mnu_Italien"
+                              : langue == "Espagnol" ? "Mnu_Espagnol"
+                                                     : "Mnu_Francais");
+        const std::function<void(const QList<QAction*>&)> verifie =
+            [&](const QList<QAction*>& actions) {
+                QSet<QChar> lettres;
+                for (QAction* action : actions) {
+                    if (action->isSeparator())
+                        continue;
+                    const QString texte = action->text();
+                    const qsizetype marque = texte.indexOf(u'&');
+                    QVERIFY2(marque >= 0 && marque + 1 < texte.size(), qPrintable(texte));
+                    const QChar lettre = texte[marque + 1].toLower();
+                    QVERIFY2(!lettres.contains(lettre), qPrintable(texte));
+                    lettres.insert(lettre);
+                    QCOMPARE(Plateforme::texte(action), QString(texte).remove(marque, 1));
+                    if (action->menu())
+                        verifie(action->menu()->actions());
+                }
+            };
+        verifie(fenetre->menuBar()->actions());
+        QCOMPARE(texteDe(fenetre.get(), "Mnu_Fichier"), fichier);
     }
 
     void everyControlAndMenuExists()

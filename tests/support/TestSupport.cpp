@@ -3,14 +3,16 @@
 #include <QDir>
 #include <QFile>
 
-void DialoguesScriptes::message(QWidget*, const QString& texte)
+void DialoguesScriptes::montre(QWidget*, const QString& texte, Genre genre)
 {
     textes.append(texte);
+    genres.append(genre);
 }
 
-bool DialoguesScriptes::question(QWidget*, const QString& texte)
+bool DialoguesScriptes::demande(QWidget*, const QString& texte, Reponse parDefaut)
 {
     textes.append(texte);
+    defauts.append(parDefaut);
     return reponses.isEmpty() ? false : reponses.takeFirst();
 }
 

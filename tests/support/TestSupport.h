@@ -21,11 +21,14 @@ class QWidget;
 class DialoguesScriptes final : public Dialogues
 {
 public:
-    void message(QWidget* parent, const QString& texte) override;
-    bool question(QWidget* parent, const QString& texte) override;
+    QStringList textes;        // every text shown, in order
+    QList<Genre> genres;       // the kind of each message box shown, in order
+    QList<Reponse> defauts;    // the default answer of each question, in order
+    QList<bool> reponses;      // answers to the next questions; "No" once exhausted
 
-    QStringList textes;   // every text shown, in order
-    QList<bool> reponses; // answers to the next questions; "No" once exhausted
+protected:
+    void montre(QWidget* parent, const QString& texte, Genre genre) override;
+    bool demande(QWidget* parent, const QString& texte, Reponse parDefaut) override;
 };
 
 // A printer that prints nothing: it keeps the lines it was given and answers as told.
