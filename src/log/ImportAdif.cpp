@@ -308,7 +308,7 @@ Import importe(const QString& repertoire, const QString& cheminLog,
     const auto place = [&](QStringList& lignes) {
         apercu = prepare(enregistrements, lignes, references, prenoms);
         const QStringList nouvelles = apercu.lignesAImporter();
-        if (lignes.size() + nouvelles.size() > LigneQso::NumeroMax) {
+        if (lignes.size() + nouvelles.size() > qsizetype(LigneQso::NumeroMax)) {
             import.tropLong = true;
             return false;
         }

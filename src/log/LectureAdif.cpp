@@ -8,8 +8,19 @@ namespace {
 
 bool estUtf8(const QByteArray& octets)
 {
-    // Invalid sequences decode to U+FFFD, which encodes back to other bytes.
-    return QString::fromUtf8(octets).toUtf8() == octets;
+    return QByteArrayView(octets).isValidUtf8();
+}
+
+// The first "<" or ">" at or after `debut`; -1 when there is none. A tag never holds a "<": a
+// "<" met before the ">" begins the next tag, so that every byte is looked at once, however
+// malformed the file.
+qsizetype prochainChevron(const char* octets, qsizetype debut, qsizetype taille)
+{
+    for (qsizetype j = debut; j < taille; ++j) {
+        if (octets[j] == '<' || octets[j] == '>')
+            return j;
+    }
+    return -1;
 }
 
 bool memeNom(QByteArrayView nom, const char* attendu)
@@ -49,9 +60,13 @@ Lecture lis(const QByteArray& octets)
         const qsizetype ouvre = octets.indexOf('<', i);
         if (ouvre < 0)
             break;
-        const qsizetype ferme = octets.indexOf('>', ouvre + 1);
+        const qsizetype ferme = prochainChevron(octets.constData(), ouvre + 1, taille);
         if (ferme < 0)
             break;
+        if (octets[ferme] == '<') {
+            i = ferme;
+            continue;
+        }
         const QByteArrayView tag(octets.constData() + ouvre + 1, ferme - ouvre - 1);
         const qsizetype deuxPoints = tag.indexOf(':');
         if (deuxPoints < 0) {

@@ -9,7 +9,7 @@
 namespace MiseAJourListe {
 
 bool execute(QWidget* parent, const EtatProgramme& etat, Services& services,
-             std::chrono::milliseconds delai)
+             const Download::Limites& limites)
 {
     const QString langue = etat.Langue;
     auto montre = [&](const QString& texte) {
@@ -25,8 +25,18 @@ bool execute(QWidget* parent, const EtatProgramme& etat, Services& services,
         return false;
     }
 
+    // The bytes go to a temporary file as they come.
+    MajListe::Reception reception(services.repertoire);
+    if (const TextFile::WriteResult ouverte = reception.ouvre(); !ouverte.ok) {
+        const QString texte = traduit(langue, TextesReferences::EcritureListe);
+        montre(texte.isNull() ? texte : texte.arg(ouverte.message));
+        return false;
+    }
     Download telechargement;
-    telechargement.setDelai(delai);
+    telechargement.setLimites(limites);
+    telechargement.setReceveur([&reception](QByteArrayView octets) {
+        return reception.ecrit(octets);
+    });
 
     // The dialog always has its Cancel button, whatever the language.
     QString annuler = traduit(langue, TextesReferences::Annuler);
@@ -56,8 +66,9 @@ bool execute(QWidget* parent, const EtatProgramme& etat, Services& services,
     const Download::Resultat& resultat = telechargement.attends();
     progression.close();
 
-    const MajListe::Issue issue = MajListe::applique(
-        resultat, services.reglages, services.repertoire, etat.Indicatif_Station, langue);
+    const MajListe::Issue issue =
+        MajListe::applique(resultat, reception, services.reglages, services.repertoire,
+                           etat.Indicatif_Station, langue);
     montre(issue.message);
     return issue.listeRemplacee;
 }

@@ -63,6 +63,10 @@ private slots:
             << QByteArray("<CALL:99999999999999999999>AB<eor>") << "" << true;
         QTest::newRow("an unclosed tag ends the file")
             << QByteArray("<CALL:2>AB<eor><CALL:2") << "CALL=AB" << true;
+        QTest::newRow("a \"<\" before the \">\" begins the next tag")
+            << QByteArray("<a<CALL:2>AB<eor>") << "CALL=AB" << true;
+        QTest::newRow("tags opened over and over, closed once at the end")
+            << QByteArray("<a:x").repeated(1000) + "><CALL:2>AB<eor>" << "CALL=AB" << true;
         QTest::newRow("empty file") << QByteArray() << "" << true;
     }
     void lis()
