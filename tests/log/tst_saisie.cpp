@@ -549,9 +549,13 @@ private slots:
         QCOMPARE(liste()->count(), 100000);
         QCOMPARE(liste()->currentRow(), 99999);
 
-        // Deleting the last QSO gives back the log of 99,999 lines, numbered in five columns.
+        // Deleting the last QSO, chosen in the list, gives back the log of 99,999 lines,
+        // numbered in five columns.
+        liste()->setCurrentRow(0);
+        liste()->setCurrentRow(99999);
         env->dialogues.reponses = {true};
         c<QPushButton>("Annule_Saisie")->click();
+        QCOMPARE(env->dialogues.textes.last(), "Voulez vous Supprimer ce QSO ?");
         QCOMPARE(log(), plein);
         QCOMPARE(liste()->count(), 99999);
         QVERIFY(liste()->texte(0).startsWith("    1  F1AB"));

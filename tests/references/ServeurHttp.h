@@ -26,6 +26,13 @@ public:
 
     struct Reponse
     {
+        Reponse() = default;
+        Reponse(QByteArray s, QByteArray type, QByteArray c, Comportement k = Comportement::Repond)
+            : statut(std::move(s)), typeContenu(std::move(type)), corps(std::move(c)),
+              comportement(k)
+        {
+        }
+
         QByteArray statut = "200 OK";
         QByteArray typeContenu = "text/csv";
         QByteArray corps;
