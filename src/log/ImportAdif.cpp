@@ -481,6 +481,17 @@ QString fermer(const QString& langue)
     return traduit(langue, {"Fermer", "Chiudi", "Cerrar"});
 }
 
+QString lecture(const QString& langue)
+{
+    return traduit(langue, {"Lecture du fichier ADIF...", "Lettura del file ADIF...",
+                            "Lectura del archivo ADIF..."});
+}
+
+QString annuler(const QString& langue)
+{
+    return traduit(langue, {"Annuler", "Annulla", "Cancelar"});
+}
+
 QString importes(const QString& langue, int nombre)
 {
     const QString modele =

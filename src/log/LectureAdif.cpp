@@ -44,9 +44,18 @@ std::optional<qsizetype> longueur(QByteArrayView texte, qsizetype reste)
 
 } // namespace
 
-Lecture lis(const QByteArray& octets)
+Lecture lis(const QByteArray& octets, const std::function<bool(qsizetype lus)>& suite)
 {
     Lecture lecture;
+    constexpr qsizetype kPas = 1 << 20;
+    qsizetype prochainPas = kPas;
+    const auto interrompt = [&](qsizetype lus) {
+        if (!suite || suite(lus))
+            return false;
+        lecture.enregistrements.clear();
+        lecture.interrompue = true;
+        return true;
+    };
     lecture.utf8 = estUtf8(octets);
     const auto decode = [&](QByteArrayView valeur) {
         return lecture.utf8 ? QString::fromUtf8(valeur) : TextFile::decode(valeur.toByteArray());
@@ -57,6 +66,11 @@ Lecture lis(const QByteArray& octets)
     const qsizetype taille = octets.size();
     qsizetype i = 0;
     while (i < taille) {
+        if (i >= prochainPas) {
+            if (interrompt(i))
+                return lecture;
+            prochainPas = (i / kPas + 1) * kPas;
+        }
         const qsizetype ouvre = octets.indexOf('<', i);
         if (ouvre < 0)
             break;
@@ -103,6 +117,7 @@ Lecture lis(const QByteArray& octets)
         courant.complet = false;
         lecture.enregistrements.append(courant);
     }
+    interrompt(taille);
     return lecture;
 }
 
