@@ -2,25 +2,32 @@
 
 #include "platform/TextFile.h"
 
+#include <cstring>
+
 namespace LectureAdif {
 
 namespace {
 
-bool estUtf8(const QByteArray& octets)
+bool estAscii(QByteArrayView octets)
 {
-    return QByteArrayView(octets).isValidUtf8();
+    // Eight bytes at a time: one high bit set anywhere is enough to look closer.
+    const char* p = octets.data();
+    const qsizetype n = octets.size();
+    quint64 ou = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 mot;
+        std::memcpy(&mot, p + i, 8);
+        ou |= mot;
+    }
+    for (; i < n; ++i)
+        ou |= quint8(p[i]);
+    return (ou & 0x8080808080808080ULL) == 0;
 }
 
-// The first "<" or ">" at or after `debut`; -1 when there is none. A tag never holds a "<": a
-// "<" met before the ">" begins the next tag, so that every byte is looked at once, however
-// malformed the file.
-qsizetype prochainChevron(const char* octets, qsizetype debut, qsizetype taille)
+bool estUtf8(const QByteArray& octets)
 {
-    for (qsizetype j = debut; j < taille; ++j) {
-        if (octets[j] == '<' || octets[j] == '>')
-            return j;
-    }
-    return -1;
+    return estAscii(octets) || QByteArrayView(octets).isValidUtf8();
 }
 
 bool memeNom(QByteArrayView nom, const char* attendu)
@@ -71,16 +78,20 @@ Lecture lis(const QByteArray& octets, const std::function<bool(qsizetype lus)>& 
                 return lecture;
             prochainPas = (i / kPas + 1) * kPas;
         }
-        const qsizetype ouvre = octets.indexOf('<', i);
-        if (ouvre < 0)
+        // The next ">" closes the tag opened by the last "<" before it: a tag never holds a
+        // "<", so every earlier one is text. Both are found by the C library's scans and each
+        // byte is looked at once, however malformed the file.
+        const char* donnees = octets.constData();
+        const void* chevron = std::memchr(donnees + i, '>', size_t(taille - i));
+        if (!chevron)
             break;
-        const qsizetype ferme = prochainChevron(octets.constData(), ouvre + 1, taille);
-        if (ferme < 0)
-            break;
-        if (octets[ferme] == '<') {
-            i = ferme;
+        const qsizetype ferme = static_cast<const char*>(chevron) - donnees;
+        const void* debut = ::memrchr(donnees + i, '<', size_t(ferme - i));
+        if (!debut) { // a ">" in the text between fields
+            i = ferme + 1;
             continue;
         }
+        const qsizetype ouvre = static_cast<const char*>(debut) - donnees;
         const QByteArrayView tag(octets.constData() + ouvre + 1, ferme - ouvre - 1);
         const qsizetype deuxPoints = tag.indexOf(':');
         if (deuxPoints < 0) {
@@ -103,8 +114,8 @@ Lecture lis(const QByteArray& octets, const std::function<bool(qsizetype lus)>& 
             reste = reste.first(type);
         const std::optional<qsizetype> n = longueur(reste.trimmed(), taille - ferme - 1);
         if (nom.isEmpty() || !n) {
-            // Not a field tag: read on from the character after its "<".
-            i = ouvre + 1;
+            // Not a field tag: read on after it.
+            i = ferme + 1;
             continue;
         }
         const QString cle = QString::fromLatin1(nom).toUpper();
