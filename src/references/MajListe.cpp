@@ -208,7 +208,8 @@ TextFile::WriteResult Reception::installe()
 }
 
 Issue applique(const Download::Resultat& resultat, Reception& reception, Reglages& reglages,
-               const QString& repertoire, const QString& indicatif, const QString& langue)
+               const QString& repertoire, const QString& indicatif, const QString& langue,
+               const std::function<void(const std::function<void()>&)>& horsInterface)
 {
     using namespace TextesReferences;
     switch (resultat.issue) {
@@ -238,21 +239,35 @@ Issue applique(const Download::Resultat& resultat, Reception& reception, Reglage
         return {false, avecNombre(langue, EcritureListe, raisonSysteme())};
     if (const TextFile::WriteResult r = reception.termine(); !r.ok)
         return {false, avecNombre(langue, EcritureListe, r.message)};
+    // The checks and the comparison read the whole list: they run where the caller says.
     const QByteArrayView corps = reception.octets();
-    if (!estUneListe(corps))
+    bool liste = false;
+    QString nouvelle;
+    Bilan bilan;
+    const auto examine = [&] {
+        liste = estUneListe(corps);
+        if (!liste)
+            return;
+        // Decoded from the mapped file, without a copy of its bytes.
+        const QString nouvelleListe =
+            TextFile::decode(QByteArray::fromRawData(corps.data(), corps.size()));
+        nouvelle = ListeReferences::revision(nouvelleListe);
+        const TextFile::ReadTextResult ancienne =
+            TextFile::readText(ListeReferences::chemin(repertoire));
+        bilan = compare(ancienne.ok() ? ancienne.text : QString(), nouvelleListe);
+    };
+    if (horsInterface)
+        horsInterface(examine);
+    else
+        examine();
+    if (!liste)
         return {false, traduit(langue, PasUneListe)};
-    // Decoded from the mapped file, without a copy of its bytes.
-    const QString nouvelleListe =
-        TextFile::decode(QByteArray::fromRawData(corps.data(), corps.size()));
 
-    const TextFile::ReadTextResult ancienne =
-        TextFile::readText(ListeReferences::chemin(repertoire));
     const TextFile::WriteResult ecriture = reception.installe();
     if (!ecriture.ok)
         return {false, avecNombre(langue, EcritureListe, ecriture.message)};
 
     const QString stockee = reglages.revisionListe(indicatif);
-    const QString nouvelle = ListeReferences::revision(nouvelleListe);
     reglages.setRevisionListe(indicatif, nouvelle);
 
     Issue issue{true, {}};
@@ -265,7 +280,6 @@ Issue applique(const Download::Resultat& resultat, Reception& reception, Reglage
     const QString texte = traduit(langue, MiseAJourFaite);
     if (texte.isNull())
         return issue;
-    const Bilan bilan = compare(ancienne.ok() ? ancienne.text : QString(), nouvelleListe);
     issue.message = texte + nouvelle + QStringLiteral("\r\n") +
                     traduit(langue, ResumeChangements)
                         .arg(bilan.ajoutees)

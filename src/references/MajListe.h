@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <optional>
 
 class Reglages;
@@ -76,9 +77,12 @@ struct Issue
 
 // Everything that follows a download whose bytes went into `reception`: keeps the list when it
 // is one, compares its revision with the station's stored one, stores the new one, and says
-// what happened in the language given.
-[[nodiscard]] Issue applique(const Download::Resultat& resultat, Reception& reception,
-                             Reglages& reglages, const QString& repertoire,
-                             const QString& indicatif, const QString& langue);
+// what happened in the language given. The reading of the whole list (its checks and the
+// comparison with the old one) is handed to `horsInterface` when given, which runs it away
+// from the windows and returns once it is done.
+[[nodiscard]] Issue
+applique(const Download::Resultat& resultat, Reception& reception, Reglages& reglages,
+         const QString& repertoire, const QString& indicatif, const QString& langue,
+         const std::function<void(const std::function<void()>&)>& horsInterface = {});
 
 } // namespace MajListe

@@ -3,8 +3,11 @@
 #include "MajListe.h"
 #include "TextesReferences.h"
 
+#include <QEventLoop>
 #include <QProgressDialog>
+#include <QThread>
 #include <climits>
+#include <memory>
 
 namespace MiseAJourListe {
 
@@ -64,11 +67,23 @@ bool execute(QWidget* parent, const EtatProgramme& etat, Services& services,
     progression.show();
     telechargement.lance(*url);
     const Download::Resultat& resultat = telechargement.attends();
-    progression.close();
 
+    // A large list is read on a thread of its own; the window shows it is busy meanwhile.
+    const auto horsInterface = [&progression](const std::function<void()>& travail) {
+        progression.setCancelButton(nullptr);
+        progression.setRange(0, 0);
+        const std::unique_ptr<QThread> fil(QThread::create(travail));
+        QEventLoop boucle;
+        QObject::connect(fil.get(), &QThread::finished, &boucle, &QEventLoop::quit,
+                         Qt::QueuedConnection);
+        fil->start();
+        boucle.exec();
+        fil->wait();
+    };
     const MajListe::Issue issue =
         MajListe::applique(resultat, reception, services.reglages, services.repertoire,
-                           etat.Indicatif_Station, langue);
+                           etat.Indicatif_Station, langue, horsInterface);
+    progression.close();
     montre(issue.message);
     return issue.listeRemplacee;
 }
