@@ -46,7 +46,8 @@ void RechercheListe20Mo(benchmark::State& state)
     const QString repertoire = dossierListe();
     (void)ListeReferences::Cherche_Nom_Eglise(repertoire, QStringLiteral("RZ0001"));
     for (auto _ : state) {
-        const QString nom = ListeReferences::Cherche_Nom_Eglise(repertoire, QStringLiteral("RZ9999"));
+        const QString nom =
+            ListeReferences::Cherche_Nom_Eglise(repertoire, QStringLiteral("RZ9999"));
         if (nom.isEmpty())
             state.SkipWithError("the church is not found");
         benchmark::DoNotOptimize(nom.size());

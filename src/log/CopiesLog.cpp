@@ -50,8 +50,8 @@ QList<Copie> liste(const QString& cheminLog)
         QStringLiteral("^%1(?:_(\\d{4}-\\d{2}-\\d{2})|\\.(?:annuler|retablir)\\.\\d+)\\.log$")
             .arg(QRegularExpression::escape(base)));
     QList<Copie> copies;
-    for (const QFileInfo& info : dossier.entryInfoList({base + QStringLiteral("*.log")},
-                                                       QDir::Files | QDir::Readable)) {
+    for (const QFileInfo& info :
+         dossier.entryInfoList({base + QStringLiteral("*.log")}, QDir::Files | QDir::Readable)) {
         const QRegularExpressionMatch trouve = forme.match(info.fileName());
         if (!trouve.hasMatch())
             continue;

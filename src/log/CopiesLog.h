@@ -13,7 +13,7 @@ namespace CopiesLog {
 struct Copie
 {
     QString chemin;
-    QDateTime date;     // the day of a daily copy; when it was written for the others
+    QDateTime date; // the day of a daily copy; when it was written for the others
     qsizetype nombreQso = 0;
 };
 

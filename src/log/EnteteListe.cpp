@@ -53,9 +53,9 @@ void EnteteListe::paintEvent(QPaintEvent*)
     // Titles are placed one character cell at a time, so that a bold glyph a little wider than
     // the list's regular one does not push the later titles off their columns.
     const QString ligne = TextesMain::enteteAligne(text());
-    const int decalage = m_liste->count() > 0 ? LigneQso::largeurNumero(m_liste->texte(0)) -
-                                                    LigneQso::LargeurNumero
-                                              : 0;
+    const int decalage = m_liste->count() > 0
+                             ? LigneQso::largeurNumero(m_liste->texte(0)) - LigneQso::LargeurNumero
+                             : 0;
     const qreal cellule = QFontMetricsF(m_liste->font()).horizontalAdvance(u'M');
     const int base =
         (height() + QFontMetrics(police).ascent() - QFontMetrics(police).descent()) / 2;

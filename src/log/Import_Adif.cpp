@@ -97,8 +97,8 @@ Preparation prepare(const QString& fichier, const QString& cheminLog, const QStr
 // Runs the work on a thread of its own while the windows keep repainting. A progress window
 // shows when it lasts (not for a small file); with `annulable` its Cancel button asks the work
 // to stop.
-void horsInterface(QWidget* parent, const QString& langue, Avancement& avancement,
-                   bool annulable, std::function<void()> travail)
+void horsInterface(QWidget* parent, const QString& langue, Avancement& avancement, bool annulable,
+                   std::function<void()> travail)
 {
     namespace Textes = ImportAdif::Textes;
     QString annuler = Textes::annuler(langue);
@@ -215,9 +215,8 @@ bool Import_Adif::importe(const EtatProgramme& etat, Services& services, const Q
     const QString repertoire = services.repertoire;
     Avancement avancement;
     Preparation p;
-    horsInterface(parent, langue, avancement, true, [&] {
-        p = prepare(fichier, cheminLog, repertoire, avancement);
-    });
+    horsInterface(parent, langue, avancement, true,
+                  [&] { p = prepare(fichier, cheminLog, repertoire, avancement); });
     switch (p.etat) {
     case Preparation::Etat::Annulee:
         return false;
@@ -242,8 +241,8 @@ bool Import_Adif::importe(const EtatProgramme& etat, Services& services, const Q
     ImportAdif::Import import;
     Avancement ecriture;
     horsInterface(parent, langue, ecriture, false, [&] {
-        import = ImportAdif::importe(repertoire, cheminLog, p.lecture.enregistrements,
-                                     p.references);
+        import =
+            ImportAdif::importe(repertoire, cheminLog, p.lecture.enregistrements, p.references);
     });
     if (import.tropLong) {
         montre(Textes::logTropLong(langue));

@@ -25,9 +25,9 @@ public:
 
     struct Limites
     {
-        std::chrono::milliseconds silence = DelaiParDefaut;    // without any progress
-        std::chrono::milliseconds duree{120000};               // from start to end
-        qint64 tailleMax = 20 * 1024 * 1024;                    // bytes of the body
+        std::chrono::milliseconds silence = DelaiParDefaut; // without any progress
+        std::chrono::milliseconds duree{120000};            // from start to end
+        qint64 tailleMax = 20 * 1024 * 1024;                // bytes of the body
     };
 
     enum class Issue
@@ -37,8 +37,8 @@ public:
         PasDeConnexion, // no answer at all: no server, refused, closed before any status
         DelaiDepasse,   // nothing moved for the whole delay
         Annule,
-        StatutHttp, // the server answered with another status
-        Interrompu, // status 200, then the body stopped short
+        StatutHttp,    // the server answered with another status
+        Interrompu,    // status 200, then the body stopped short
         DureeDepassee, // the overall deadline passed, bytes still coming
         TropGros,      // the body is larger than allowed
         Redirige,      // sent to another host

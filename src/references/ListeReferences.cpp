@@ -77,9 +77,9 @@ QString Cherche_Nom_Eglise(const QString& repertoire, const QString& reference)
     struct stat etat;
     if (::stat(QFile::encodeName(c).constData(), &etat) != 0)
         return {};
-    const std::array<qint64, 7> fichier{qint64(etat.st_dev),     qint64(etat.st_ino),
-                                        qint64(etat.st_size),    qint64(etat.st_mtim.tv_sec),
-                                        etat.st_mtim.tv_nsec,    qint64(etat.st_ctim.tv_sec),
+    const std::array<qint64, 7> fichier{qint64(etat.st_dev),  qint64(etat.st_ino),
+                                        qint64(etat.st_size), qint64(etat.st_mtim.tv_sec),
+                                        etat.st_mtim.tv_nsec, qint64(etat.st_ctim.tv_sec),
                                         etat.st_ctim.tv_nsec};
     const QMutexLocker garde(&verrou);
     if (memoire.chemin != c || memoire.fichier != fichier) {

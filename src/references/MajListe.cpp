@@ -107,8 +107,8 @@ QString cibleListe(const QString& repertoire)
 } // namespace
 
 Reception::Reception(const QString& repertoire)
-    : m_repertoire(repertoire), m_fichier(QFileInfo(cibleListe(repertoire)).absolutePath() +
-                                          u'/' + NomTemporaire)
+    : m_repertoire(repertoire),
+      m_fichier(QFileInfo(cibleListe(repertoire)).absolutePath() + u'/' + NomTemporaire)
 {
 }
 
@@ -144,9 +144,8 @@ TextFile::WriteResult Reception::termine()
     if (!m_fichier.isOpen())
         return {false, m_fichier.errorString()};
     if (!m_fichier.flush() || ::fsync(m_fichier.handle()) != 0) {
-        const TextFile::WriteResult echec{false, m_fichier.errorString().isEmpty()
-                                                     ? raisonSysteme()
-                                                     : m_fichier.errorString()};
+        const TextFile::WriteResult echec{
+            false, m_fichier.errorString().isEmpty() ? raisonSysteme() : m_fichier.errorString()};
         m_fichier.close();
         return echec;
     }
@@ -171,8 +170,8 @@ TextFile::WriteResult Reception::installe()
 {
     const QString liste = cibleListe(m_repertoire);
     const QString sauvegarde = m_repertoire + u'/' + NomSauvegarde;
-    const QString sauvegardeEnAttente = QFileInfo(liste).absolutePath() + u'/' + NomTemporaire +
-                                        QStringLiteral(".bak");
+    const QString sauvegardeEnAttente =
+        QFileInfo(liste).absolutePath() + u'/' + NomTemporaire + QStringLiteral(".bak");
     const QString recu = m_fichier.fileName();
 
     // The previous list is first linked (or copied) under a name of its own; it takes the name

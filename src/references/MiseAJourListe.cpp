@@ -37,9 +37,8 @@ bool execute(QWidget* parent, const EtatProgramme& etat, Services& services,
     }
     Download telechargement;
     telechargement.setLimites(limites);
-    telechargement.setReceveur([&reception](QByteArrayView octets) {
-        return reception.ecrit(octets);
-    });
+    telechargement.setReceveur(
+        [&reception](QByteArrayView octets) { return reception.ecrit(octets); });
 
     // The dialog always has its Cancel button, whatever the language.
     QString annuler = traduit(langue, TextesReferences::Annuler);

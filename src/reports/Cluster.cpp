@@ -12,10 +12,10 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <algorithm>
 #include <unistd.h>
 
 namespace {
@@ -138,11 +138,10 @@ void Cluster::sansReponse()
 {
     WebBrowser1->stop();
     const int secondes = std::max(1, (Delai_Reponse->interval() + 999) / 1000);
-    affichePageErreur(m_adresse.toString(),
-                      QStringLiteral("le serveur %1 ne répond pas (%2 s)")
-                          .arg(m_adresse.host())
-                          .arg(secondes),
-                      true);
+    affichePageErreur(
+        m_adresse.toString(),
+        QStringLiteral("le serveur %1 ne répond pas (%2 s)").arg(m_adresse.host()).arg(secondes),
+        true);
 }
 
 void Cluster::chargement(const QWebEngineLoadingInfo& info)

@@ -66,7 +66,8 @@ private slots:
         QTest::newRow("a \"<\" before the \">\" begins the next tag")
             << QByteArray("<a<CALL:2>AB<eor>") << "CALL=AB" << true;
         QTest::newRow("tags opened over and over, closed once at the end")
-            << QByteArray("<a:x").repeated(1000) + "><CALL:2>AB<eor>" << "CALL=AB" << true;
+            << QByteArray("<a:x").repeated(1000) + "><CALL:2>AB<eor>"
+            << "CALL=AB" << true;
         QTest::newRow("empty file") << QByteArray() << "" << true;
     }
     void lis()

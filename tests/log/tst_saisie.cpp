@@ -533,8 +533,9 @@ private slots:
         QCOMPARE(nomFocus(), "Valide_A");
         env->dialogues.reponses = {true};
         entree();
-        const QByteArray ligne = "EA3XYZ          PERE            RZ3274 01/06/24 12:34 SSB 14 Mhz  "
-                                 "59  59  EGLISE SAN ORTELIO DE LA VALLE  \r\n";
+        const QByteArray ligne =
+            "EA3XYZ          PERE            RZ3274 01/06/24 12:34 SSB 14 Mhz  "
+            "59  59  EGLISE SAN ORTELIO DE LA VALLE  \r\n";
         QCOMPARE(log(), plein + ligne);
         QCOMPARE(liste()->count(), 100000);
         QVERIFY(liste()->texte(0).startsWith("     1  F1AB"));

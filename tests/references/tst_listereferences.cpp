@@ -90,8 +90,7 @@ private slots:
         QCOMPARE(ListeReferences::Cherche_Nom_Eglise(env.repertoire(), "RZ3274"), "NOM1");
         env.ecris("nouvelle.csv", "h;\r\n" + fiche("RZ3274", "NOM2", "JN33AA"));
         const QByteArray de = QFile::encodeName(env.repertoire() + "/nouvelle.csv");
-        const QByteArray vers =
-            QFile::encodeName(ListeReferences::chemin(env.repertoire()));
+        const QByteArray vers = QFile::encodeName(ListeReferences::chemin(env.repertoire()));
         QCOMPARE(std::rename(de.constData(), vers.constData()), 0);
         QCOMPARE(ListeReferences::Cherche_Nom_Eglise(env.repertoire(), "RZ3274"), "NOM2");
         QCOMPARE(ListeReferences::Cherche_Nom_Eglise(env.repertoire(), "RZ9999"), QString());

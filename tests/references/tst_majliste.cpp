@@ -266,9 +266,10 @@ private slots:
         QTest::addColumn<QString>("message");
 
         using C = ServeurHttp::Comportement;
-        const QString tropGros = QStringLiteral("Le serveur a envoyé un fichier bien trop gros pour "
-                                                "une liste des Eglises. La liste n'a pas été "
-                                                "changée.");
+        const QString tropGros =
+            QStringLiteral("Le serveur a envoyé un fichier bien trop gros pour "
+                           "une liste des Eglises. La liste n'a pas été "
+                           "changée.");
         const qint64 large = 1000000;
         // Every byte comes well within the silence allowed, but the whole never ends in time.
         QTest::newRow("a byte at a time")
@@ -276,11 +277,11 @@ private slots:
             << u"Le téléchargement de la liste des Eglises dure trop longtemps. La liste n'a "
                u"pas été changée."_qs;
         QTest::newRow("a body announced too large")
-            << QByteArray("200 OK") << int(C::Repond) << QByteArray() << 10000 << qint64(2000)
-            << 1 << tropGros;
+            << QByteArray("200 OK") << int(C::Repond) << QByteArray() << 10000 << qint64(2000) << 1
+            << tropGros;
         QTest::newRow("a body too large with no length announced")
-            << QByteArray("200 OK") << int(C::SansLongueur) << QByteArray() << 10000
-            << qint64(2000) << 1 << tropGros;
+            << QByteArray("200 OK") << int(C::SansLongueur) << QByteArray() << 10000 << qint64(2000)
+            << 1 << tropGros;
         // The other name of this machine: the server would see a second request if it went.
         QTest::newRow("a redirect to another host")
             << QByteArray("302 Found") << int(C::Repond)

@@ -250,7 +250,8 @@ private slots:
         QVERIFY(fenetre->demarre());
 
         QCOMPARE(copies.size(), 3);
-        QVERIFY2(copies[0].contains("   2 QSO   F6ABC_P_TKVL.annuler.1.log"), qPrintable(copies[0]));
+        QVERIFY2(copies[0].contains("   2 QSO   F6ABC_P_TKVL.annuler.1.log"),
+                 qPrintable(copies[0]));
         QCOMPARE(copies[1], "03/05/2024   5 QSO   F6ABC_P_TKVL_2024-05-03.log");
         QCOMPARE(copies[2], "01/05/2024   3 QSO   F6ABC_P_TKVL_2024-05-01.log");
         QVERIFY(!armeAvantChoix);
