@@ -100,9 +100,12 @@ void Download::lance(const QUrl& url)
     });
     connect(m_reponse, &QNetworkReply::metaDataChanged, this, [this] {
         m_minuterie.start();
-        // A body announced too large is refused before it comes.
+        // A list announced too large is refused before it comes; an error page is only read
+        // over, its status says what went wrong.
+        const QVariant statut = m_reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const QVariant longueur = m_reponse->header(QNetworkRequest::ContentLengthHeader);
-        if (longueur.isValid() && longueur.toLongLong() > m_limites.tailleMax)
+        if (statut.toInt() == 200 && longueur.isValid() &&
+            longueur.toLongLong() > m_limites.tailleMax)
             arrete(Issue::TropGros);
     });
     connect(m_reponse, &QNetworkReply::redirected, this, [this](const QUrl& vers) {
