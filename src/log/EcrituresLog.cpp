@@ -21,7 +21,8 @@ bool ligneAttendue(const QStringList& lignes, int numero, const QString& itemAtt
 {
     if (numero < 1 || numero > lignes.size())
         return false;
-    return LigneQso::ligneListe(numero, lignes[numero - 1]) == itemAttendu;
+    return LigneQso::ligneListe(numero, lignes[numero - 1], LigneQso::largeurNumero(itemAttendu)) ==
+           itemAttendu;
 }
 
 Sauvegardes::Changement changement(Sauvegardes::Changement::Genre genre, QStringView ligne)

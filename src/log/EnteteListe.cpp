@@ -1,5 +1,6 @@
 #include "EnteteListe.h"
 
+#include "LigneQso.h"
 #include "ListeQso.h"
 #include "languages/TextesMain.h"
 
@@ -15,6 +16,8 @@ void EnteteListe::suit(ListeQso* liste)
     m_liste = liste;
     connect(liste->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             qOverload<>(&QWidget::update));
+    // A list numbered wider moves its columns: the titles follow.
+    connect(liste->model(), &QAbstractItemModel::modelReset, this, qOverload<>(&QWidget::update));
     updateGeometry();
 }
 
@@ -50,11 +53,14 @@ void EnteteListe::paintEvent(QPaintEvent*)
     // Titles are placed one character cell at a time, so that a bold glyph a little wider than
     // the list's regular one does not push the later titles off their columns.
     const QString ligne = TextesMain::enteteAligne(text());
+    const int decalage = m_liste->count() > 0
+                             ? LigneQso::largeurNumero(m_liste->texte(0)) - LigneQso::LargeurNumero
+                             : 0;
     const qreal cellule = QFontMetricsF(m_liste->font()).horizontalAdvance(u'M');
     const int base =
         (height() + QFontMetrics(police).ascent() - QFontMetrics(police).descent()) / 2;
     for (qsizetype i = 0; i < ligne.size(); ++i) {
         if (ligne[i] != u' ')
-            peintre.drawText(QPointF(x + i * cellule, base), QString(ligne[i]));
+            peintre.drawText(QPointF(x + (i + decalage) * cellule, base), QString(ligne[i]));
     }
 }

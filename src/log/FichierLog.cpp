@@ -4,6 +4,8 @@
 #include "platform/TextFile.h"
 #include "shell/Indicatif.h"
 
+#include <limits>
+
 namespace FichierLog {
 
 QString chemin(const QString& repertoire, const QString& indicatifStation)
@@ -27,18 +29,19 @@ Lecture lisPourListe(const QString& chemin)
         lecture.numeroErreur = TextFile::errorNumber(fichier.error);
         return lecture;
     }
-    lecture.lignesListe.reserve(fichier.text.size() / (LigneQso::Longueur + 2) + 1);
-    int numero = 1;
-    bool tropLong = false;
-    TextFile::forEachLine(fichier.text, [&](QStringView ligne) {
-        std::optional<QString> item = LigneQso::ligneListe(numero++, ligne);
-        if (item)
-            lecture.lignesListe.append(std::move(*item));
-        else
-            tropLong = true;
-    });
-    if (tropLong)
+    // Every number of the list takes the width of the largest.
+    qsizetype nombre = 0;
+    TextFile::forEachLine(fichier.text, [&](QStringView) { ++nombre; });
+    if (nombre > std::numeric_limits<int>::max()) {
         lecture = {Lecture::Etat::Erreur, ErreurLogTropLong, {}};
+        return lecture;
+    }
+    const int largeur = LigneQso::largeurNumeros(nombre);
+    lecture.lignesListe.reserve(nombre);
+    int numero = 1;
+    TextFile::forEachLine(fichier.text, [&](QStringView ligne) {
+        lecture.lignesListe.append(*LigneQso::ligneListe(numero++, ligne, largeur));
+    });
     return lecture;
 }
 

@@ -25,7 +25,7 @@ struct Lecture
 // Reads the whole log and builds its list items.
 [[nodiscard]] Lecture lisPourListe(const QString& chemin);
 
-// Error number of a log too long for the list's five-column numbers.
+// Error number of a log with more lines than the list can number.
 constexpr int ErreurLogTropLong = 5;
 
 } // namespace FichierLog

@@ -309,7 +309,7 @@ Import importe(const QString& repertoire, const QString& cheminLog,
     const auto place = [&](QStringList& lignes) {
         apercu = prepare(enregistrements, lignes, references, prenoms);
         const QStringList nouvelles = apercu.lignesAImporter();
-        if (lignes.size() + nouvelles.size() > LigneQso::NumeroMax) {
+        if (lignes.size() + nouvelles.size() > qsizetype(LigneQso::NumeroMax)) {
             import.tropLong = true;
             return false;
         }
@@ -482,6 +482,17 @@ QString boutonImporter(const QString& langue, int nombre)
 QString fermer(const QString& langue)
 {
     return traduit(langue, {"Fermer", "Chiudi", "Cerrar"});
+}
+
+QString lecture(const QString& langue)
+{
+    return traduit(langue, {"Lecture du fichier ADIF...", "Lettura del file ADIF...",
+                            "Lectura del archivo ADIF..."});
+}
+
+QString annuler(const QString& langue)
+{
+    return traduit(langue, {"Annuler", "Annulla", "Cancelar"});
 }
 
 QString importes(const QString& langue, int nombre)

@@ -96,6 +96,9 @@ namespace Textes {
 [[nodiscard]] QString ligne(const QString& langue, const Fiche& fiche);
 [[nodiscard]] QString boutonImporter(const QString& langue, int nombre);
 [[nodiscard]] QString fermer(const QString& langue);
+// The progress window while the file is read, and its button.
+[[nodiscard]] QString lecture(const QString& langue);
+[[nodiscard]] QString annuler(const QString& langue);
 [[nodiscard]] QString importes(const QString& langue, int nombre);
 [[nodiscard]] QString aucunEnregistrement(const QString& langue, const QString& fichier);
 [[nodiscard]] QString lectureImpossible(const QString& langue, const QString& fichier,

@@ -6,14 +6,136 @@
 #include "languages/TextesSaisie.h"
 #include "platform/Plateforme.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStringListModel>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// What the reading of the file and the preview need, worked out away from the windows.
+struct Preparation
+{
+    enum class Etat
+    {
+        Pret,
+        FichierIllisible, // raison: the system's words
+        SansEnregistrement,
+        LogIllisible, // raison: the error number
+        Annulee,
+    };
+    Etat etat = Etat::Pret;
+    QString raison;
+    LectureAdif::Lecture lecture;
+    ListeReferences::Index references;
+    ImportAdif::Apercu apercu;
+};
+
+struct Avancement
+{
+    std::atomic<qint64> fait{0};
+    std::atomic<qint64> total{0};
+    std::atomic<bool> annule{false};
+};
+
+Preparation prepare(const QString& fichier, const QString& cheminLog, const QString& repertoire,
+                    Avancement& avancement)
+{
+    Preparation p;
+    QFile entree(fichier);
+    if (!entree.open(QIODevice::ReadOnly)) {
+        p.etat = Preparation::Etat::FichierIllisible;
+        p.raison = entree.errorString();
+        return p;
+    }
+    const QByteArray octets = entree.readAll();
+    if (entree.error() != QFileDevice::NoError) {
+        p.etat = Preparation::Etat::FichierIllisible;
+        p.raison = entree.errorString();
+        return p;
+    }
+    avancement.total = octets.size();
+    p.lecture = LectureAdif::lis(octets, [&avancement](qsizetype lus) {
+        avancement.fait = lus;
+        return !avancement.annule;
+    });
+    if (p.lecture.interrompue || avancement.annule) {
+        p.etat = Preparation::Etat::Annulee;
+        return p;
+    }
+    if (p.lecture.enregistrements.isEmpty()) {
+        p.etat = Preparation::Etat::SansEnregistrement;
+        return p;
+    }
+    const TextFile::ReadResult log = TextFile::readLines(cheminLog);
+    if (!log.ok()) {
+        p.etat = Preparation::Etat::LogIllisible;
+        p.raison = QStringLiteral("Erreur N° ") + QString::number(TextFile::errorNumber(log.error));
+        return p;
+    }
+    p.references =
+        ListeReferences::indexe(TextFile::readText(ListeReferences::chemin(repertoire)).text);
+    const TextFile::ReadTextResult prenoms = TextFile::readText(Prenoms::chemin(repertoire));
+    p.apercu =
+        ImportAdif::prepare(p.lecture.enregistrements, log.lines, p.references, prenoms.text);
+    if (avancement.annule)
+        p.etat = Preparation::Etat::Annulee;
+    return p;
+}
+
+// Runs the work on a thread of its own while the windows keep repainting. A progress window
+// shows when it lasts (not for a small file); with `annulable` its Cancel button asks the work
+// to stop.
+void horsInterface(QWidget* parent, const QString& langue, Avancement& avancement, bool annulable,
+                   std::function<void()> travail)
+{
+    namespace Textes = ImportAdif::Textes;
+    QString annuler = Textes::annuler(langue);
+    if (annuler.isNull())
+        annuler = QStringLiteral("Annuler");
+    QProgressDialog progression(Textes::lecture(langue), annuler, 0, 1000, parent);
+    progression.setObjectName(QStringLiteral("Progression_Import"));
+    progression.setWindowTitle(QStringLiteral("ZEP_TKVL"));
+    progression.setWindowModality(Qt::ApplicationModal);
+    progression.setAutoReset(false);
+    progression.setAutoClose(false);
+    progression.setMinimumDuration(500);
+    if (!annulable)
+        progression.setCancelButton(nullptr);
+    QObject::connect(&progression, &QProgressDialog::canceled, &progression,
+                     [&avancement] { avancement.annule = true; });
+
+    const std::unique_ptr<QThread> fil(QThread::create(std::move(travail)));
+    QEventLoop boucle;
+    // Queued to this thread: the end is seen inside the loop, never lost before it starts.
+    QObject::connect(fil.get(), &QThread::finished, &boucle, &QEventLoop::quit,
+                     Qt::QueuedConnection);
+    QTimer suivi;
+    suivi.setInterval(50);
+    QObject::connect(&suivi, &QTimer::timeout, &progression, [&progression, &avancement] {
+        const qint64 total = avancement.total;
+        progression.setValue(total > 0 ? int(avancement.fait * 1000 / total) : 0);
+    });
+    progression.setValue(0);
+    fil->start();
+    suivi.start();
+    boucle.exec();
+    fil->wait();
+    progression.close();
+}
+
+} // namespace
 
 Import_Adif::Import_Adif(const EtatProgramme& etat, const ImportAdif::Apercu& apercu,
                          QWidget* parent)
@@ -89,44 +211,39 @@ bool Import_Adif::importe(const EtatProgramme& etat, Services& services, const Q
             services.dialogues.message(parent, texte);
     };
 
-    QFile entree(fichier);
-    if (!entree.open(QIODevice::ReadOnly)) {
-        montre(Textes::lectureImpossible(langue, fichier, entree.errorString()));
+    const QString cheminLog = FichierLog::chemin(services.repertoire, etat.Indicatif_Station);
+    const QString repertoire = services.repertoire;
+    Avancement avancement;
+    Preparation p;
+    horsInterface(parent, langue, avancement, true,
+                  [&] { p = prepare(fichier, cheminLog, repertoire, avancement); });
+    switch (p.etat) {
+    case Preparation::Etat::Annulee:
         return false;
-    }
-    const QByteArray octets = entree.readAll();
-    if (entree.error() != QFileDevice::NoError) {
-        montre(Textes::lectureImpossible(langue, fichier, entree.errorString()));
+    case Preparation::Etat::FichierIllisible:
+        montre(Textes::lectureImpossible(langue, fichier, p.raison));
         return false;
-    }
-    const LectureAdif::Lecture lecture = LectureAdif::lis(octets);
-    if (lecture.enregistrements.isEmpty()) {
+    case Preparation::Etat::SansEnregistrement:
         montre(Textes::aucunEnregistrement(langue, QFileInfo(fichier).fileName()));
         return false;
-    }
-
-    const QString cheminLog = FichierLog::chemin(services.repertoire, etat.Indicatif_Station);
-    const TextFile::ReadResult log = TextFile::readLines(cheminLog);
-    if (!log.ok()) {
-        montre(Textes::lectureImpossible(langue, cheminLog,
-                                         QStringLiteral("Erreur N° ") +
-                                             QString::number(TextFile::errorNumber(log.error))));
+    case Preparation::Etat::LogIllisible:
+        montre(Textes::lectureImpossible(langue, cheminLog, p.raison));
         return false;
+    case Preparation::Etat::Pret:
+        break;
     }
-    const TextFile::ReadTextResult liste =
-        TextFile::readText(ListeReferences::chemin(services.repertoire));
-    const ListeReferences::Index references = ListeReferences::indexe(liste.text);
-    const TextFile::ReadTextResult prenoms =
-        TextFile::readText(Prenoms::chemin(services.repertoire));
-
-    const ImportAdif::Apercu apercu =
-        ImportAdif::prepare(lecture.enregistrements, log.lines, references, prenoms.text);
+    const ImportAdif::Apercu& apercu = p.apercu;
     Import_Adif apercuFenetre(etat, apercu, parent);
     if (apercuFenetre.exec() != QDialog::Accepted)
         return false;
 
-    const ImportAdif::Import import =
-        ImportAdif::importe(services.repertoire, cheminLog, lecture.enregistrements, references);
+    // The rewrite itself is not cancelled half-way: its window has no Cancel button.
+    ImportAdif::Import import;
+    Avancement ecriture;
+    horsInterface(parent, langue, ecriture, false, [&] {
+        import =
+            ImportAdif::importe(repertoire, cheminLog, p.lecture.enregistrements, p.references);
+    });
     if (import.tropLong) {
         montre(Textes::logTropLong(langue));
         return false;

@@ -2,14 +2,32 @@
 
 #include "platform/TextFile.h"
 
+#include <cstring>
+
 namespace LectureAdif {
 
 namespace {
 
+bool estAscii(QByteArrayView octets)
+{
+    // Eight bytes at a time: one high bit set anywhere is enough to look closer.
+    const char* p = octets.data();
+    const qsizetype n = octets.size();
+    quint64 ou = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 mot;
+        std::memcpy(&mot, p + i, 8);
+        ou |= mot;
+    }
+    for (; i < n; ++i)
+        ou |= quint8(p[i]);
+    return (ou & 0x8080808080808080ULL) == 0;
+}
+
 bool estUtf8(const QByteArray& octets)
 {
-    // Invalid sequences decode to U+FFFD, which encodes back to other bytes.
-    return QString::fromUtf8(octets).toUtf8() == octets;
+    return estAscii(octets) || QByteArrayView(octets).isValidUtf8();
 }
 
 bool memeNom(QByteArrayView nom, const char* attendu)
@@ -33,9 +51,18 @@ std::optional<qsizetype> longueur(QByteArrayView texte, qsizetype reste)
 
 } // namespace
 
-Lecture lis(const QByteArray& octets)
+Lecture lis(const QByteArray& octets, const std::function<bool(qsizetype lus)>& suite)
 {
     Lecture lecture;
+    constexpr qsizetype kPas = 1 << 20;
+    qsizetype prochainPas = kPas;
+    const auto interrompt = [&](qsizetype lus) {
+        if (!suite || suite(lus))
+            return false;
+        lecture.enregistrements.clear();
+        lecture.interrompue = true;
+        return true;
+    };
     lecture.utf8 = estUtf8(octets);
     const auto decode = [&](QByteArrayView valeur) {
         return lecture.utf8 ? QString::fromUtf8(valeur) : TextFile::decode(valeur.toByteArray());
@@ -46,12 +73,25 @@ Lecture lis(const QByteArray& octets)
     const qsizetype taille = octets.size();
     qsizetype i = 0;
     while (i < taille) {
-        const qsizetype ouvre = octets.indexOf('<', i);
-        if (ouvre < 0)
+        if (i >= prochainPas) {
+            if (interrompt(i))
+                return lecture;
+            prochainPas = (i / kPas + 1) * kPas;
+        }
+        // The next ">" closes the tag opened by the last "<" before it: a tag never holds a
+        // "<", so every earlier one is text. Both are found by the C library's scans and each
+        // byte is looked at once, however malformed the file.
+        const char* donnees = octets.constData();
+        const void* chevron = std::memchr(donnees + i, '>', size_t(taille - i));
+        if (!chevron)
             break;
-        const qsizetype ferme = octets.indexOf('>', ouvre + 1);
-        if (ferme < 0)
-            break;
+        const qsizetype ferme = static_cast<const char*>(chevron) - donnees;
+        const void* debut = ::memrchr(donnees + i, '<', size_t(ferme - i));
+        if (!debut) { // a ">" in the text between fields
+            i = ferme + 1;
+            continue;
+        }
+        const qsizetype ouvre = static_cast<const char*>(debut) - donnees;
         const QByteArrayView tag(octets.constData() + ouvre + 1, ferme - ouvre - 1);
         const qsizetype deuxPoints = tag.indexOf(':');
         if (deuxPoints < 0) {
@@ -74,8 +114,8 @@ Lecture lis(const QByteArray& octets)
             reste = reste.first(type);
         const std::optional<qsizetype> n = longueur(reste.trimmed(), taille - ferme - 1);
         if (nom.isEmpty() || !n) {
-            // Not a field tag: read on from the character after its "<".
-            i = ouvre + 1;
+            // Not a field tag: read on after it.
+            i = ferme + 1;
             continue;
         }
         const QString cle = QString::fromLatin1(nom).toUpper();
@@ -88,6 +128,7 @@ Lecture lis(const QByteArray& octets)
         courant.complet = false;
         lecture.enregistrements.append(courant);
     }
+    interrompt(taille);
     return lecture;
 }
 

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
 
 // A reader of ADIF files in their tagged-text form: an optional header up to <eoh>, then
 // records of <NAME:length[:type]>value fields each closed by <eor>. Tag names and <eor> in any
@@ -23,8 +24,12 @@ struct Lecture
 {
     QList<Enregistrement> enregistrements; // in file order
     bool utf8 = false;                     // the file was read as UTF-8
+    bool interrompue = false;              // stopped on request: no record given
 };
 
-[[nodiscard]] Lecture lis(const QByteArray& octets);
+// `suite`, when given, is told how many bytes are read, every megabyte and at the end; when it
+// answers false the reading stops.
+[[nodiscard]] Lecture lis(const QByteArray& octets,
+                          const std::function<bool(qsizetype lus)>& suite = {});
 
 } // namespace LectureAdif

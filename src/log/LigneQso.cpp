@@ -13,7 +13,7 @@ namespace {
 // columns of the number).
 constexpr std::array<int, NombreChamps> kLargeurs{12, 2, 15, 6, 8, 5, 3, 7, 3, 3, 30, 1};
 constexpr std::array<int, NombreChamps> kBlancsListe{2, 2, 3, 1, 2, 2, 2, 2, 2, 2, 2, 2};
-constexpr int kLargeurNumero = 5;
+constexpr int kLargeurNumero = LargeurNumero;
 
 // In the file every field is followed by one blank.
 constexpr std::array<int, NombreChamps> debutsFichier()
@@ -72,16 +72,41 @@ QStringView champ(QStringView ligne, Champ c)
 
 QStringView champListe(QStringView item, Champ c)
 {
-    return colonnes(item, kDebutsListe[c], kLargeurs[c]);
+    return colonnes(item, kDebutsListe[c] + largeurNumero(item) - kLargeurNumero, kLargeurs[c]);
 }
 
-std::optional<QString> ligneListe(int numero, QStringView ligneQso)
+int largeurNumero(QStringView item)
 {
-    if (numero < 1 || numero > NumeroMax)
+    // The blanks that right-align the number, then its digits.
+    qsizetype fin = 0;
+    while (fin < item.size() && item[fin] == u' ')
+        ++fin;
+    while (fin < item.size() && item[fin] >= u'0' && item[fin] <= u'9')
+        ++fin;
+    return std::max<int>(kLargeurNumero, int(fin));
+}
+
+int largeurNumeros(qsizetype nombreItems)
+{
+    int chiffres = 1;
+    for (qsizetype reste = nombreItems; reste >= 10; reste /= 10)
+        ++chiffres;
+    return std::max(kLargeurNumero, chiffres);
+}
+
+std::optional<QString> ligneListe(int numero, QStringView ligneQso, int largeur)
+{
+    if (numero < 1)
         return std::nullopt;
+    std::array<char16_t, 10> chiffres{};
+    int nombre = 0;
+    for (int reste = numero; reste > 0; reste /= 10)
+        chiffres[nombre++] = char16_t(u'0' + reste % 10);
+    largeur = std::max({largeur, nombre, kLargeurNumero});
+
     // Written straight into one buffer of the exact length: the whole log goes through here.
     std::array<QStringView, NombreChamps> champs;
-    qsizetype longueur = kLargeurNumero;
+    qsizetype longueur = largeur;
     for (int c = 0; c < NombreChamps; ++c) {
         champs[c] = champ(ligneQso, static_cast<Champ>(c));
         longueur += kBlancsListe[c] + champs[c].size();
@@ -89,11 +114,7 @@ std::optional<QString> ligneListe(int numero, QStringView ligneQso)
     QString item(longueur, Qt::Uninitialized);
     QChar* sortie = item.data();
 
-    std::array<char16_t, kLargeurNumero> chiffres{};
-    int nombre = 0;
-    for (int reste = numero; reste > 0; reste /= 10)
-        chiffres[nombre++] = char16_t(u'0' + reste % 10);
-    sortie = std::fill_n(sortie, kLargeurNumero - nombre, QChar(u' '));
+    sortie = std::fill_n(sortie, largeur - nombre, QChar(u' '));
     while (nombre > 0)
         *sortie++ = QChar(chiffres[--nombre]);
 
@@ -145,7 +166,7 @@ QString reportParDefaut(QStringView mode)
 
 int numeroListe(QStringView item)
 {
-    return item.left(kLargeurNumero).trimmed().toInt();
+    return item.left(largeurNumero(item)).trimmed().toInt();
 }
 
 std::optional<qint64> moment(QStringView ligne)

@@ -3,16 +3,20 @@
 #include <QString>
 #include <QStringView>
 #include <array>
+#include <limits>
 #include <optional>
 
 // The fixed-column log line (106 characters) and the fixed-column item of the main list
-// (124 characters) built from it.
+// (124 characters) built from it. The item's number takes five columns, more when the log has
+// more lines than five digits can number: every later column then moves right by as many.
 namespace LigneQso {
 
 constexpr int Longueur = 106;
 constexpr int LongueurLigneListe = 124;
-// The line number fills the first five columns of an item.
-constexpr int NumeroMax = 99999;
+// The line number fills the first five columns of an item, or as many as its digits need.
+constexpr int LargeurNumero = 5;
+// The last line number a list can hold.
+constexpr int NumeroMax = std::numeric_limits<int>::max();
 
 enum Champ
 {
@@ -37,7 +41,8 @@ struct Colonnes
     int largeur;
 };
 
-// Where each field stands in a log line, and in an item of the list.
+// Where each field stands in a log line, and in an item of the list whose number takes five
+// columns.
 [[nodiscard]] Colonnes colonnesFichier(Champ champ);
 [[nodiscard]] Colonnes colonnesListe(Champ champ);
 
@@ -47,9 +52,18 @@ struct Colonnes
 // A field of a list item, read back by its list columns, untrimmed.
 [[nodiscard]] QStringView champListe(QStringView item, Champ champ);
 
-// The list item for line number n (from 1). Short lines give an item that ends early; columns
-// past the line's 106th are ignored. No value for a number that does not fit five columns.
-[[nodiscard]] std::optional<QString> ligneListe(int numero, QStringView ligneQso);
+// The columns the number of a list item takes: five, or more in a list numbered wider.
+[[nodiscard]] int largeurNumero(QStringView item);
+
+// The width of the numbers of a list of that many items: every item of one list has the same,
+// so that its columns line up.
+[[nodiscard]] int largeurNumeros(qsizetype nombreItems);
+
+// The list item for line number n (from 1), its number right-aligned in `largeur` columns, or
+// in as many as its digits need. Short lines give an item that ends early; columns past the
+// line's 106th are ignored. No value for a number below 1.
+[[nodiscard]] std::optional<QString> ligneListe(int numero, QStringView ligneQso,
+                                                int largeur = LargeurNumero);
 
 // A QSO as the entry fields hold it.
 struct Qso

@@ -25,12 +25,12 @@ Download::Download(QObject* parent) : QObject(parent)
 {
     m_reseau.setProxyFactory(new ProxySysteme); // the manager owns it
     m_minuterie.setSingleShot(true);
-    m_minuterie.setInterval(DelaiParDefaut);
-    connect(&m_minuterie, &QTimer::timeout, this, [this] {
-        m_delaiDepasse = true;
-        if (m_reponse)
-            m_reponse->abort();
-    });
+    m_minuterie.setInterval(m_limites.silence);
+    connect(&m_minuterie, &QTimer::timeout, this, [this] { arrete(Issue::DelaiDepasse); });
+    // Each byte restarts the silence timer: a server that drips them meets this one.
+    m_echeance.setSingleShot(true);
+    m_echeance.setInterval(m_limites.duree);
+    connect(&m_echeance, &QTimer::timeout, this, [this] { arrete(Issue::DureeDepassee); });
 }
 
 Download::~Download()
@@ -48,14 +48,36 @@ QString Download::agent()
 
 void Download::setDelai(std::chrono::milliseconds delai)
 {
+    m_limites.silence = delai;
     m_minuterie.setInterval(delai);
+}
+
+void Download::setLimites(const Limites& limites)
+{
+    m_limites = limites;
+    m_minuterie.setInterval(limites.silence);
+    m_echeance.setInterval(limites.duree);
+}
+
+void Download::setReceveur(std::function<bool(QByteArrayView)> receveur)
+{
+    m_receveur = std::move(receveur);
+}
+
+void Download::arrete(Issue raison)
+{
+    if (fini() || !m_reponse || m_arret != Issue::EnCours)
+        return;
+    m_arret = raison;
+    m_reponse->abort();
 }
 
 void Download::lance(const QUrl& url)
 {
     m_resultat = {};
-    m_annule = false;
-    m_delaiDepasse = false;
+    m_arret = Issue::EnCours;
+    m_recus = 0;
+    m_hote = url.host();
 
     QNetworkRequest requete(url);
     requete.setHeader(QNetworkRequest::UserAgentHeader, agent());
@@ -66,6 +88,9 @@ void Download::lance(const QUrl& url)
     // The bytes as stored on the server, so their count can be checked against the length
     // the server announces.
     requete.setRawHeader("Accept-Encoding", "identity");
+    // Each redirect is looked at before it is followed.
+    requete.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
 
     m_reponse = m_reseau.get(requete);
     connect(m_reponse, &QNetworkReply::readyRead, this, &Download::lit);
@@ -73,37 +98,67 @@ void Download::lance(const QUrl& url)
         m_minuterie.start();
         emit progression(recus, total);
     });
-    connect(m_reponse, &QNetworkReply::metaDataChanged, this, [this] { m_minuterie.start(); });
+    connect(m_reponse, &QNetworkReply::metaDataChanged, this, [this] {
+        m_minuterie.start();
+        // A list announced too large is refused before it comes; an error page is only read
+        // over, its status says what went wrong.
+        const QVariant statut = m_reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        const QVariant longueur = m_reponse->header(QNetworkRequest::ContentLengthHeader);
+        if (statut.toInt() == 200 && longueur.isValid() &&
+            longueur.toLongLong() > m_limites.tailleMax)
+            arrete(Issue::TropGros);
+    });
+    connect(m_reponse, &QNetworkReply::redirected, this, [this](const QUrl& vers) {
+        const bool memeHote = vers.host().compare(m_hote, Qt::CaseInsensitive) == 0;
+        const bool moinsSur = m_reponse->url().scheme() == u"https" && vers.scheme() != u"https";
+        if (memeHote && !moinsSur)
+            emit m_reponse->redirectAllowed();
+        else
+            arrete(Issue::Redirige);
+    });
     connect(m_reponse, &QNetworkReply::finished, this, &Download::finit);
     m_minuterie.start();
+    m_echeance.start();
 }
 
 void Download::annule()
 {
-    if (fini() || !m_reponse)
-        return;
-    m_annule = true;
-    m_reponse->abort();
+    arrete(Issue::Annule);
 }
 
 void Download::lit()
 {
-    if (m_reponse && m_reponse->isOpen())
-        m_resultat.corps += m_reponse->readAll();
+    if (!m_reponse || !m_reponse->isOpen() || m_arret != Issue::EnCours)
+        return;
+    // The page of an error status is never kept: its bytes are read and dropped.
+    const QVariant statut = m_reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (statut.isValid() && statut.toInt() != 200) {
+        m_reponse->readAll();
+        return;
+    }
+    const QByteArray octets = m_reponse->readAll();
+    m_recus += octets.size();
+    if (m_recus > m_limites.tailleMax) {
+        arrete(Issue::TropGros);
+        return;
+    }
+    if (!m_receveur)
+        m_resultat.corps += octets;
+    else if (!m_receveur(octets))
+        arrete(Issue::Ecriture);
 }
 
 void Download::finit()
 {
     m_minuterie.stop();
+    m_echeance.stop();
     QNetworkReply* reponse = m_reponse;
     lit();
     const QVariant statut = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     m_resultat.statutHttp = statut.isValid() ? statut.toInt() : 0;
 
-    if (m_annule)
-        m_resultat.issue = Issue::Annule;
-    else if (m_delaiDepasse)
-        m_resultat.issue = Issue::DelaiDepasse;
+    if (m_arret != Issue::EnCours)
+        m_resultat.issue = m_arret;
     else if (m_resultat.statutHttp == 0)
         m_resultat.issue = Issue::PasDeConnexion;
     else if (m_resultat.statutHttp != 200)
@@ -113,8 +168,7 @@ void Download::finit()
     else {
         // A body shorter than announced was cut, whatever the connection said.
         const QVariant longueur = reponse->header(QNetworkRequest::ContentLengthHeader);
-        const bool complet =
-            !longueur.isValid() || longueur.toLongLong() == m_resultat.corps.size();
+        const bool complet = !longueur.isValid() || longueur.toLongLong() == m_recus;
         m_resultat.issue = complet ? Issue::Recu : Issue::Interrompu;
     }
     if (m_resultat.issue != Issue::Recu)

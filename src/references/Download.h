@@ -7,12 +7,14 @@
 #include <QTimer>
 #include <QUrl>
 #include <chrono>
+#include <functional>
 
 class QNetworkReply;
 
 // Fetches one URL afresh (never from a cache), through the system's proxy, with the program's
-// agent name. It gives up after a time without any progress and can be cancelled; while it
-// runs, the event loop goes on, so the windows keep repainting.
+// agent name. It gives up after a time without any progress, after an overall deadline however
+// the bytes trickle in, and past a size; it follows a redirect only on the same host, and can
+// be cancelled. While it runs, the event loop goes on, so the windows keep repainting.
 class Download final : public QObject
 {
     Q_OBJECT
@@ -21,6 +23,13 @@ class Download final : public QObject
 public:
     static constexpr std::chrono::milliseconds DelaiParDefaut{30000};
 
+    struct Limites
+    {
+        std::chrono::milliseconds silence = DelaiParDefaut; // without any progress
+        std::chrono::milliseconds duree{120000};            // from start to end
+        qint64 tailleMax = 20 * 1024 * 1024;                // bytes of the body
+    };
+
     enum class Issue
     {
         EnCours,
@@ -28,15 +37,19 @@ public:
         PasDeConnexion, // no answer at all: no server, refused, closed before any status
         DelaiDepasse,   // nothing moved for the whole delay
         Annule,
-        StatutHttp, // the server answered with another status
-        Interrompu, // status 200, then the body stopped short
+        StatutHttp,    // the server answered with another status
+        Interrompu,    // status 200, then the body stopped short
+        DureeDepassee, // the overall deadline passed, bytes still coming
+        TropGros,      // the body is larger than allowed
+        Redirige,      // sent to another host
+        Ecriture,      // the receiver refused the bytes
     };
 
     struct Resultat
     {
         Issue issue = Issue::EnCours;
         int statutHttp = 0;
-        QByteArray corps;
+        QByteArray corps; // empty when the bytes went to a receiver
     };
 
     explicit Download(QObject* parent = nullptr);
@@ -44,6 +57,10 @@ public:
 
     // The time without progress after which the download is given up.
     void setDelai(std::chrono::milliseconds delai);
+    void setLimites(const Limites& limites);
+    // Bytes go to the receiver as they come instead of into the result; a receiver that
+    // returns false ends the download (Issue::Ecriture).
+    void setReceveur(std::function<bool(QByteArrayView)> receveur);
 
     void lance(const QUrl& url);
     void annule();
@@ -63,11 +80,17 @@ signals:
 private:
     void lit();
     void finit();
+    void arrete(Issue raison);
 
     QNetworkAccessManager m_reseau;
     QPointer<QNetworkReply> m_reponse;
     QTimer m_minuterie;
+    QTimer m_echeance;
+    Limites m_limites;
+    std::function<bool(QByteArrayView)> m_receveur;
+    qint64 m_recus = 0;
+    QString m_hote;
     Resultat m_resultat;
-    bool m_annule = false;
-    bool m_delaiDepasse = false;
+    // Why the download was stopped before its end, if it was.
+    Issue m_arret = Issue::EnCours;
 };

@@ -1,5 +1,10 @@
 #include "ListeReferences.h"
 
+#include <QFile>
+#include <QMutex>
+#include <array>
+#include <sys/stat.h>
+
 namespace ListeReferences {
 
 QString chemin(const QString& repertoire)
@@ -56,10 +61,38 @@ QString nomEglise(QStringView texte, QStringView reference)
 
 QString Cherche_Nom_Eglise(const QString& repertoire, const QString& reference)
 {
-    const TextFile::ReadTextResult fichier = TextFile::readText(chemin(repertoire));
-    if (!fichier.ok())
+    // The list changes only when a file is put in its place: its index is kept for as long as
+    // the file is the same one (size, change times), so that a lookup does not read a large
+    // list again.
+    struct Memoire
+    {
+        QString chemin;
+        std::array<qint64, 7> fichier{}; // device, inode, size, change times in nanoseconds
+        Index index;
+    };
+    static Memoire memoire;
+    static QMutex verrou;
+
+    const QString c = chemin(repertoire);
+    struct stat etat;
+    if (::stat(QFile::encodeName(c).constData(), &etat) != 0)
         return {};
-    return nomEglise(fichier.text, reference);
+    const std::array<qint64, 7> fichier{qint64(etat.st_dev),  qint64(etat.st_ino),
+                                        qint64(etat.st_size), qint64(etat.st_mtim.tv_sec),
+                                        etat.st_mtim.tv_nsec, qint64(etat.st_ctim.tv_sec),
+                                        etat.st_ctim.tv_nsec};
+    const QMutexLocker garde(&verrou);
+    if (memoire.chemin != c || memoire.fichier != fichier) {
+        memoire = {};
+        const TextFile::ReadTextResult lecture = TextFile::readText(c);
+        if (!lecture.ok())
+            return {};
+        memoire.index = indexe(lecture.text);
+        memoire.chemin = c;
+        memoire.fichier = fichier;
+    }
+    const std::optional<QStringView> nom = memoire.index.nom(reference);
+    return nom ? nom->toString() : QString();
 }
 
 std::optional<QStringView> Index::nom(QStringView reference) const

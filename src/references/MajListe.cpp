@@ -5,6 +5,10 @@
 #include "shell/Reglages.h"
 
 #include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 namespace MajListe {
 
@@ -85,27 +89,126 @@ Bilan compare(const QString& ancienne, const QString& nouvelle)
     return bilan;
 }
 
-TextFile::WriteResult remplace(const QString& repertoire, const QByteArray& corps)
+namespace {
+
+QString raisonSysteme()
 {
-    const QString liste = ListeReferences::chemin(repertoire);
-    const QString temporaire = repertoire + u'/' + NomTemporaire;
-    if (QFileInfo::exists(liste)) {
-        QFile ancienne(liste);
-        if (!ancienne.open(QIODevice::ReadOnly))
-            return {false, ancienne.errorString()};
-        const QByteArray octets = ancienne.readAll();
-        if (ancienne.error() != QFileDevice::NoError)
-            return {false, ancienne.errorString()};
-        if (const TextFile::WriteResult r =
-                TextFile::rewriteBytes(repertoire + u'/' + NomSauvegarde, temporaire, octets);
-            !r.ok)
-            return r;
-    }
-    return TextFile::rewriteBytes(liste, temporaire, corps);
+    return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-Issue applique(const Download::Resultat& resultat, Reglages& reglages, const QString& repertoire,
-               const QString& indicatif, const QString& langue)
+// A link in the list's place is followed: the list is written where it points.
+QString cibleListe(const QString& repertoire)
+{
+    const QString liste = ListeReferences::chemin(repertoire);
+    const QFileInfo info(liste);
+    return info.isSymLink() && !info.symLinkTarget().isEmpty() ? info.symLinkTarget() : liste;
+}
+
+} // namespace
+
+Reception::Reception(const QString& repertoire)
+    : m_repertoire(repertoire),
+      m_fichier(QFileInfo(cibleListe(repertoire)).absolutePath() + u'/' + NomTemporaire)
+{
+}
+
+Reception::~Reception()
+{
+    if (m_carte)
+        m_lecture.unmap(m_carte);
+    m_lecture.close();
+    m_fichier.close();
+    if (!m_installee)
+        QFile::remove(m_fichier.fileName());
+}
+
+TextFile::WriteResult Reception::ouvre()
+{
+    // A file left by an earlier run that stopped half-way is no one's: it goes. Anything else
+    // in its place (a folder) stays, and the list cannot be received.
+    const QFileInfo reste(m_fichier.fileName());
+    if ((reste.isFile() || reste.isSymLink()) && !reste.isDir())
+        QFile::remove(m_fichier.fileName());
+    if (!m_fichier.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return {false, m_fichier.errorString()};
+    return {};
+}
+
+bool Reception::ecrit(QByteArrayView octets)
+{
+    return m_fichier.isOpen() && m_fichier.write(octets.data(), octets.size()) == octets.size();
+}
+
+TextFile::WriteResult Reception::termine()
+{
+    if (!m_fichier.isOpen())
+        return {false, m_fichier.errorString()};
+    if (!m_fichier.flush() || ::fsync(m_fichier.handle()) != 0) {
+        const TextFile::WriteResult echec{
+            false, m_fichier.errorString().isEmpty() ? raisonSysteme() : m_fichier.errorString()};
+        m_fichier.close();
+        return echec;
+    }
+    m_fichier.close();
+    return {};
+}
+
+QByteArrayView Reception::octets()
+{
+    if (m_carte)
+        return {reinterpret_cast<const char*>(m_carte), m_lecture.size()};
+    m_lecture.setFileName(m_fichier.fileName());
+    if (!m_lecture.open(QIODevice::ReadOnly) || m_lecture.size() == 0)
+        return {};
+    m_carte = m_lecture.map(0, m_lecture.size());
+    if (!m_carte)
+        return {};
+    return {reinterpret_cast<const char*>(m_carte), m_lecture.size()};
+}
+
+TextFile::WriteResult Reception::installe()
+{
+    const QString liste = cibleListe(m_repertoire);
+    const QString sauvegarde = m_repertoire + u'/' + NomSauvegarde;
+    const QString sauvegardeEnAttente =
+        QFileInfo(liste).absolutePath() + u'/' + NomTemporaire + QStringLiteral(".bak");
+    const QString recu = m_fichier.fileName();
+
+    // The previous list is first linked (or copied) under a name of its own; it takes the name
+    // of the copy only after the new list is in place.
+    bool ancienne = false;
+    if (QFileInfo::exists(liste)) {
+        QFile::remove(sauvegardeEnAttente);
+        const QByteArray de = QFile::encodeName(liste);
+        const QByteArray vers = QFile::encodeName(sauvegardeEnAttente);
+        if (::link(de.constData(), vers.constData()) != 0 &&
+            !QFile::copy(liste, sauvegardeEnAttente))
+            return {false, QFile(liste).open(QIODevice::ReadOnly) ? raisonSysteme()
+                                                                  : QFile(liste).errorString()};
+        ancienne = true;
+    }
+    if (const QFileInfo info(liste); info.exists())
+        QFile::setPermissions(recu, info.permissions());
+    const QByteArray de = QFile::encodeName(recu);
+    const QByteArray vers = QFile::encodeName(liste);
+    if (std::rename(de.constData(), vers.constData()) != 0) {
+        const TextFile::WriteResult echec{false, raisonSysteme()};
+        QFile::remove(sauvegardeEnAttente);
+        return echec;
+    }
+    m_installee = true;
+    if (ancienne) {
+        const QByteArray attente = QFile::encodeName(sauvegardeEnAttente);
+        const QByteArray copie = QFile::encodeName(sauvegarde);
+        if (std::rename(attente.constData(), copie.constData()) != 0)
+            QFile::remove(sauvegardeEnAttente); // the list is in place; only its copy is missing
+    }
+    return {};
+}
+
+Issue applique(const Download::Resultat& resultat, Reception& reception, Reglages& reglages,
+               const QString& repertoire, const QString& indicatif, const QString& langue,
+               const std::function<void(const std::function<void()>&)>& horsInterface)
 {
     using namespace TextesReferences;
     switch (resultat.issue) {
@@ -120,21 +223,50 @@ Issue applique(const Download::Resultat& resultat, Reglages& reglages, const QSt
         return {false, avecNombre(langue, ErreurServeur, QString::number(resultat.statutHttp))};
     case Download::Issue::Interrompu:
         return {false, traduit(langue, Interrompu)};
+    case Download::Issue::DureeDepassee:
+        return {false, traduit(langue, DureeDepassee)};
+    case Download::Issue::TropGros:
+        return {false, traduit(langue, TropGros)};
+    case Download::Issue::Redirige:
+        return {false, traduit(langue, Redirige)};
+    case Download::Issue::Ecriture:
+        return {false, avecNombre(langue, EcritureListe, raisonSysteme())};
     case Download::Issue::Recu:
         break;
     }
-    if (!estUneListe(resultat.corps))
+    if (!resultat.corps.isEmpty() && !reception.ecrit(resultat.corps))
+        return {false, avecNombre(langue, EcritureListe, raisonSysteme())};
+    if (const TextFile::WriteResult r = reception.termine(); !r.ok)
+        return {false, avecNombre(langue, EcritureListe, r.message)};
+    // The checks and the comparison read the whole list: they run where the caller says.
+    const QByteArrayView corps = reception.octets();
+    bool liste = false;
+    QString nouvelle;
+    Bilan bilan;
+    const auto examine = [&] {
+        liste = estUneListe(corps);
+        if (!liste)
+            return;
+        // Decoded from the mapped file, without a copy of its bytes.
+        const QString nouvelleListe =
+            TextFile::decode(QByteArray::fromRawData(corps.data(), corps.size()));
+        nouvelle = ListeReferences::revision(nouvelleListe);
+        const TextFile::ReadTextResult ancienne =
+            TextFile::readText(ListeReferences::chemin(repertoire));
+        bilan = compare(ancienne.ok() ? ancienne.text : QString(), nouvelleListe);
+    };
+    if (horsInterface)
+        horsInterface(examine);
+    else
+        examine();
+    if (!liste)
         return {false, traduit(langue, PasUneListe)};
 
-    const TextFile::ReadTextResult ancienne =
-        TextFile::readText(ListeReferences::chemin(repertoire));
-    const TextFile::WriteResult ecriture = remplace(repertoire, resultat.corps);
+    const TextFile::WriteResult ecriture = reception.installe();
     if (!ecriture.ok)
         return {false, avecNombre(langue, EcritureListe, ecriture.message)};
 
-    const QString nouvelleListe = TextFile::decode(resultat.corps);
     const QString stockee = reglages.revisionListe(indicatif);
-    const QString nouvelle = ListeReferences::revision(nouvelleListe);
     reglages.setRevisionListe(indicatif, nouvelle);
 
     Issue issue{true, {}};
@@ -147,7 +279,6 @@ Issue applique(const Download::Resultat& resultat, Reglages& reglages, const QSt
     const QString texte = traduit(langue, MiseAJourFaite);
     if (texte.isNull())
         return issue;
-    const Bilan bilan = compare(ancienne.ok() ? ancienne.text : QString(), nouvelleListe);
     issue.message = texte + nouvelle + QStringLiteral("\r\n") +
                     traduit(langue, ResumeChangements)
                         .arg(bilan.ajoutees)

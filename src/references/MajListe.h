@@ -4,8 +4,10 @@
 #include "platform/TextFile.h"
 
 #include <QByteArrayView>
+#include <QFile>
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <optional>
 
 class Reglages;
@@ -37,10 +39,35 @@ struct Bilan
 };
 [[nodiscard]] Bilan compare(const QString& ancienne, const QString& nouvelle);
 
-// Writes the bytes as the list of the folder, exactly as received. The previous list, when
-// there is one, is first copied to "Liste_TKVL.bak"; when that copy fails the list is not
-// replaced.
-[[nodiscard]] TextFile::WriteResult remplace(const QString& repertoire, const QByteArray& corps);
+// The temporary file a downloaded list is written into as its bytes come, so that a list is
+// never held whole in memory. It is removed unless installed.
+class Reception final
+{
+public:
+    explicit Reception(const QString& repertoire);
+    ~Reception();
+    Reception(const Reception&) = delete;
+    Reception& operator=(const Reception&) = delete;
+
+    // Creates the temporary file, new and empty.
+    [[nodiscard]] TextFile::WriteResult ouvre();
+    [[nodiscard]] bool ecrit(QByteArrayView octets);
+    // Flushes and syncs what was written and closes the file.
+    [[nodiscard]] TextFile::WriteResult termine();
+    // The bytes received, mapped from the file; empty when there are none or on failure.
+    [[nodiscard]] QByteArrayView octets();
+    // Puts the received list in the place of the folder's list in one step. The previous list
+    // becomes "Liste_TKVL.bak" only once the new one is in place: an update that fails leaves
+    // the list and the previous copy as they were.
+    [[nodiscard]] TextFile::WriteResult installe();
+
+private:
+    QString m_repertoire;
+    QFile m_fichier;
+    QFile m_lecture;
+    uchar* m_carte = nullptr;
+    bool m_installee = false;
+};
 
 struct Issue
 {
@@ -48,10 +75,14 @@ struct Issue
     QString message; // for the operator; null when there is nothing to show
 };
 
-// Everything that follows a download: keeps the list when it is one, compares its revision with
-// the station's stored one, stores the new one, and says what happened in the language given.
-[[nodiscard]] Issue applique(const Download::Resultat& resultat, Reglages& reglages,
-                             const QString& repertoire, const QString& indicatif,
-                             const QString& langue);
+// Everything that follows a download whose bytes went into `reception`: keeps the list when it
+// is one, compares its revision with the station's stored one, stores the new one, and says
+// what happened in the language given. The reading of the whole list (its checks and the
+// comparison with the old one) is handed to `horsInterface` when given, which runs it away
+// from the windows and returns once it is done.
+[[nodiscard]] Issue
+applique(const Download::Resultat& resultat, Reception& reception, Reglages& reglages,
+         const QString& repertoire, const QString& indicatif, const QString& langue,
+         const std::function<void(const std::function<void()>&)>& horsInterface = {});
 
 } // namespace MajListe

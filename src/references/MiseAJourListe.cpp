@@ -3,13 +3,16 @@
 #include "MajListe.h"
 #include "TextesReferences.h"
 
+#include <QEventLoop>
 #include <QProgressDialog>
+#include <QThread>
 #include <climits>
+#include <memory>
 
 namespace MiseAJourListe {
 
 bool execute(QWidget* parent, const EtatProgramme& etat, Services& services,
-             std::chrono::milliseconds delai)
+             const Download::Limites& limites)
 {
     const QString langue = etat.Langue;
     auto montre = [&](const QString& texte) {
@@ -25,8 +28,17 @@ bool execute(QWidget* parent, const EtatProgramme& etat, Services& services,
         return false;
     }
 
+    // The bytes go to a temporary file as they come.
+    MajListe::Reception reception(services.repertoire);
+    if (const TextFile::WriteResult ouverte = reception.ouvre(); !ouverte.ok) {
+        const QString texte = traduit(langue, TextesReferences::EcritureListe);
+        montre(texte.isNull() ? texte : texte.arg(ouverte.message));
+        return false;
+    }
     Download telechargement;
-    telechargement.setDelai(delai);
+    telechargement.setLimites(limites);
+    telechargement.setReceveur(
+        [&reception](QByteArrayView octets) { return reception.ecrit(octets); });
 
     // The dialog always has its Cancel button, whatever the language.
     QString annuler = traduit(langue, TextesReferences::Annuler);
@@ -54,10 +66,23 @@ bool execute(QWidget* parent, const EtatProgramme& etat, Services& services,
     progression.show();
     telechargement.lance(*url);
     const Download::Resultat& resultat = telechargement.attends();
-    progression.close();
 
-    const MajListe::Issue issue = MajListe::applique(
-        resultat, services.reglages, services.repertoire, etat.Indicatif_Station, langue);
+    // A large list is read on a thread of its own; the window shows it is busy meanwhile.
+    const auto horsInterface = [&progression](const std::function<void()>& travail) {
+        progression.setCancelButton(nullptr);
+        progression.setRange(0, 0);
+        const std::unique_ptr<QThread> fil(QThread::create(travail));
+        QEventLoop boucle;
+        QObject::connect(fil.get(), &QThread::finished, &boucle, &QEventLoop::quit,
+                         Qt::QueuedConnection);
+        fil->start();
+        boucle.exec();
+        fil->wait();
+    };
+    const MajListe::Issue issue =
+        MajListe::applique(resultat, reception, services.reglages, services.repertoire,
+                           etat.Indicatif_Station, langue, horsInterface);
+    progression.close();
     montre(issue.message);
     return issue.listeRemplacee;
 }

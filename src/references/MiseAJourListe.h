@@ -12,6 +12,6 @@ namespace MiseAJourListe {
 
 // Returns true when the list of the data folder was replaced.
 bool execute(QWidget* parent, const EtatProgramme& etat, Services& services,
-             std::chrono::milliseconds delai = Download::DelaiParDefaut);
+             const Download::Limites& limites = {});
 
 } // namespace MiseAJourListe

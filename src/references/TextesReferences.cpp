@@ -29,6 +29,23 @@ const Traduction Interrompu{
     "Le téléchargement de la liste des Eglises a été interrompu. La liste n'a pas été changée.",
     "Il download dell'elenco delle chiese è stato interrotto. L'elenco non è stato modificato.",
     "La descarga de la lista de iglesias se interrumpió. La lista no se ha modificado."};
+const Traduction DureeDepassee{
+    "Le téléchargement de la liste des Eglises dure trop longtemps. La liste n'a pas été changée.",
+    "Il download dell'elenco delle chiese dura troppo. L'elenco non è stato modificato.",
+    "La descarga de la lista de iglesias tarda demasiado. La lista no se ha modificado."};
+const Traduction TropGros{
+    "Le serveur a envoyé un fichier bien trop gros pour une liste des Eglises. La liste n'a pas "
+    "été changée.",
+    "Il server ha inviato un file troppo grande per un elenco delle chiese. L'elenco non è stato "
+    "modificato.",
+    "El servidor envió un archivo demasiado grande para una lista de iglesias. La lista no se ha "
+    "modificado."};
+const Traduction Redirige{
+    "Le serveur de la liste des Eglises renvoie vers un autre serveur. La liste n'a pas été "
+    "changée.",
+    "Il server dell'elenco delle chiese rimanda a un altro server. L'elenco non è stato "
+    "modificato.",
+    "El servidor de la lista de iglesias redirige a otro servidor. La lista no se ha modificado."};
 const Traduction PasUneListe{
     "Le serveur n'a pas envoyé une liste des Eglises. La liste n'a pas été changée.",
     "Il server non ha inviato un elenco delle chiese. L'elenco non è stato modificato.",

@@ -13,6 +13,9 @@ extern const Traduction ResumeChangements;   // %1 added, %2 removed, %3 renamed
 extern const Traduction DelaiDepasse;
 extern const Traduction ErreurServeur; // %1: the HTTP status
 extern const Traduction Interrompu;
+extern const Traduction DureeDepassee;
+extern const Traduction TropGros;
+extern const Traduction Redirige;
 extern const Traduction PasUneListe;
 extern const Traduction EcritureListe;  // %1: the system's reason
 extern const Traduction AdresseServeur; // %1: the address as set

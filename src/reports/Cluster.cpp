@@ -15,6 +15,7 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <algorithm>
 #include <unistd.h>
 
 namespace {
@@ -98,9 +99,16 @@ void Cluster::construit()
     Rafraichissement->setInterval(IntervalleRafraichissement);
     connect(Rafraichissement, &QTimer::timeout, this, [this] {
         if (m_adresse.isValid())
-            WebBrowser1->load(m_adresse);
+            charge();
     });
     Rafraichissement->start();
+
+    // A host that takes the connection and never answers would leave the page blank for ever.
+    Delai_Reponse = new QTimer(this);
+    Delai_Reponse->setObjectName(QStringLiteral("Delai_Reponse"));
+    Delai_Reponse->setSingleShot(true);
+    Delai_Reponse->setInterval(DelaiReponse);
+    connect(Delai_Reponse, &QTimer::timeout, this, &Cluster::sansReponse);
 
     connect(Afficher, &QPushButton::clicked, this, &Cluster::Affiche_Cluster);
     connect(WebBrowser1->page(), &QWebEnginePage::loadingChanged, this, &Cluster::chargement);
@@ -116,12 +124,31 @@ void Cluster::Affiche_Cluster()
                           QStringLiteral("adresse invalide (réglage « Serveur Cluster »)"), false);
         return;
     }
-    WebBrowser1->load(m_adresse);
+    charge();
     Rafraichissement->start(); // a full minute from now
+}
+
+void Cluster::charge()
+{
+    WebBrowser1->load(m_adresse);
+    Delai_Reponse->start();
+}
+
+void Cluster::sansReponse()
+{
+    WebBrowser1->stop();
+    const int secondes = std::max(1, (Delai_Reponse->interval() + 999) / 1000);
+    affichePageErreur(
+        m_adresse.toString(),
+        QStringLiteral("le serveur %1 ne répond pas (%2 s)").arg(m_adresse.host()).arg(secondes),
+        true);
 }
 
 void Cluster::chargement(const QWebEngineLoadingInfo& info)
 {
+    if (info.url() == m_adresse && (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus ||
+                                    info.status() == QWebEngineLoadingInfo::LoadFailedStatus))
+        Delai_Reponse->stop();
     if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus || info.url() != m_adresse ||
         info.errorCode() == kChargementInterrompu ||
         info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain)

@@ -32,10 +32,14 @@ public:
     [[nodiscard]] QUrl adresse() const { return m_adresse; }
 
     static constexpr int IntervalleRafraichissement = 60 * 1000;
+    // How long a page may take to come before the window says the host does not answer.
+    static constexpr int DelaiReponse = 30 * 1000;
 
 private:
     void construit();
+    void charge();
     void chargement(const QWebEngineLoadingInfo& info);
+    void sansReponse();
     void affichePageErreur(const QString& adresse, const QString& erreur, bool nouvelEssai);
 
     EtatProgramme& m_etat;
@@ -45,4 +49,5 @@ private:
     QComboBox* Bande_CL = nullptr;
     QWebEngineView* WebBrowser1 = nullptr;
     QTimer* Rafraichissement = nullptr;
+    QTimer* Delai_Reponse = nullptr;
 };

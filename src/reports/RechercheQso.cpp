@@ -22,17 +22,19 @@ QStringView colonnes(QStringView texte, int debut, int largeur)
 QString ligneResultat(QStringView item, Mode mode)
 {
     const QString blancs = QStringLiteral("  ");
+    // A list numbered wider moves every column right by as many.
+    const int d = LigneQso::largeurNumero(item) - LigneQso::LargeurNumero;
     QString ligne;
-    ligne.reserve(87);
-    ligne += colonnes(item, 0, 24);
+    ligne.reserve(87 + d);
+    ligne += colonnes(item, 0, 24 + d);
     ligne += blancs;
-    ligne += colonnes(item, kDebutDate, 8);
+    ligne += colonnes(item, kDebutDate + d, 8);
     ligne += blancs;
-    ligne += colonnes(item, kDebutBande, mode == Mode::Indicatif ? 7 : 8);
+    ligne += colonnes(item, kDebutBande + d, mode == Mode::Indicatif ? 7 : 8);
     ligne += blancs;
-    ligne += colonnes(item, kDebutRef, 6);
+    ligne += colonnes(item, kDebutRef + d, 6);
     ligne += blancs;
-    ligne += colonnes(item, kDebutEglise, 33);
+    ligne += colonnes(item, kDebutEglise + d, 33);
     return ligne;
 }
 
@@ -66,10 +68,10 @@ QString requete(const QString& texteChamp)
 
 int indexDuNumero(const QStringList& items, QStringView ligneResultat)
 {
-    const QStringView numero = ligneResultat.left(5);
+    const int numero = LigneQso::numeroListe(ligneResultat);
     int index = -1;
     for (int i = 0; i < items.size(); ++i) {
-        if (QStringView(items[i]).left(5) == numero)
+        if (LigneQso::numeroListe(items[i]) == numero)
             index = i;
     }
     return index;

@@ -25,7 +25,7 @@ enum class Mode
 // for".
 [[nodiscard]] QString requete(const QString& texteChamp);
 
-// The index of the item carrying the number of a result line (its first five characters);
+// The index of the item carrying the number at the head of a result line;
 // -1 when none does. With repeated numbers the last one wins, as selecting each in turn would.
 [[nodiscard]] int indexDuNumero(const QStringList& items, QStringView ligneResultat);
 

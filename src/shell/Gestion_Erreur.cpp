@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -18,8 +19,10 @@ QLabel* libelle(const char* nom, const QString& texte, QWidget* parent)
 }
 } // namespace
 
-Gestion_Erreur::Gestion_Erreur(const QString& indicatifStation, Reglages& reglages, QWidget* parent)
-    : QDialog(parent), m_reglages(reglages)
+Gestion_Erreur::Gestion_Erreur(const QString& indicatifStation, Reglages& reglages,
+                               const QString& cheminLog, QWidget* parent)
+    : QDialog(parent), m_reglages(reglages), m_cheminLog(cheminLog),
+      m_copies(cheminLog.isEmpty() ? QList<CopiesLog::Copie>() : CopiesLog::liste(cheminLog))
 {
     setObjectName(QStringLiteral("Gestion_Erreur"));
     setWindowTitle(QStringLiteral("Erreur"));
@@ -91,16 +94,54 @@ Gestion_Erreur::Gestion_Erreur(const QString& indicatifStation, Reglages& reglag
     boutons->addStretch();
     boutons->addWidget(Quitter);
 
+    // The copies kept of this log, newest first, with their date and number of QSOs.
+    auto* Frame3 = new QGroupBox(QStringLiteral("Copies du log dans le dossier Sauvegardes"), this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    auto* copies = new QVBoxLayout(Frame3);
+    Liste_Copies = new QListWidget(Frame3);
+    Liste_Copies->setObjectName(QStringLiteral("Liste_Copies"));
+    for (const CopiesLog::Copie& copie : m_copies)
+        Liste_Copies->addItem(CopiesLog::description(copie));
+    auto* Restaurer = new QPushButton(QStringLiteral("Restaurer la copie choisie"), Frame3);
+    Restaurer->setObjectName(QStringLiteral("Restaurer"));
+    Restaurer->setEnabled(false);
+    Erreur_Restauration = libelle("Erreur_Restauration", QString(), Frame3);
+    Erreur_Restauration->setWordWrap(true);
+    copies->addWidget(Liste_Copies);
+    copies->addWidget(Restaurer, 0, Qt::AlignLeft);
+    copies->addWidget(Erreur_Restauration);
+    Frame3->setVisible(!m_copies.isEmpty());
+
     auto* page = new QVBoxLayout(this);
     page->addWidget(Frame1);
     page->addWidget(Frame2);
+    page->addWidget(Frame3);
     page->addLayout(boutons);
+
+    connect(Liste_Copies, &QListWidget::currentRowChanged, Restaurer,
+            [Restaurer](int ligne) { Restaurer->setEnabled(ligne >= 0); });
+    connect(Restaurer, &QPushButton::clicked, this, &Gestion_Erreur::Restaurer_Click);
 
     connect(Initialisation, &QPushButton::clicked, this, &Gestion_Erreur::Initialisation_Click);
     connect(Quitter, &QPushButton::clicked, this, &QDialog::reject);
 
     adjustSize();
     Plateforme::centre(this);
+}
+
+void Gestion_Erreur::Restaurer_Click()
+{
+    const int ligne = Liste_Copies->currentRow();
+    if (ligne < 0 || ligne >= m_copies.size())
+        return;
+    const TextFile::WriteResult ecrit = CopiesLog::restaure(m_copies[ligne], m_cheminLog);
+    if (!ecrit.ok) {
+        Erreur_Restauration->setText(QStringLiteral("Le fichier %1 n'a pas pu être écrit : %2")
+                                         .arg(m_cheminLog, ecrit.message));
+        return;
+    }
+    m_restauree = true;
+    accept();
 }
 
 void Gestion_Erreur::Initialisation_Click()

@@ -233,9 +233,13 @@ bool Main::Charge_Log()
 
     switch (lecture.etat) {
     case FichierLog::Lecture::Etat::Absent: {
-        // Whichever way the recovery window closes, the program ends.
-        Gestion_Erreur fenetre(m_etat.Indicatif_Station, m_services.reglages, this);
+        // The program ends after the recovery window, unless it put a copy of the log back.
+        Gestion_Erreur fenetre(m_etat.Indicatif_Station, m_services.reglages,
+                               FichierLog::chemin(m_services.repertoire, m_etat.Indicatif_Station),
+                               this);
         fenetre.exec();
+        if (fenetre.restauree()) // a copy of the log was put back: the work goes on with it
+            return Charge_Log();
         termineProgramme(0);
         return false;
     }

@@ -6,6 +6,7 @@
 
 #include <QListView>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 
 class TstImportAdifFenetre : public QObject
@@ -118,6 +119,48 @@ private slots:
         clique(fenetre.get(), "Mnu_Import_Adif");
         QCOMPARE(env->dialogues.textes,
                  QStringList{u"Aucun QSO trouvé dans le fichier vide.adi."_qs});
+    }
+
+    // A large file is read on a thread of its own while a progress window shows; its Cancel
+    // stops the reading: no preview, nothing imported.
+    void largeFileReadingCanBeCancelled()
+    {
+        demarre("Francais");
+        // One record whose field comes back four million times: long to read, little memory.
+        env->ecris("grand.adi", QByteArray("<CALL:2>AB").repeated(4000000) + "<eor>");
+        const QString grand = env->repertoire() + u"/grand.adi"_qs;
+        fenetre->setChoixFichierAdif([grand](QWidget*) { return grand; });
+
+        struct Vu
+        {
+            bool actif = true;
+            QString texte;
+            bool annule = false;
+            bool apercu = false;
+        };
+        const auto vu = std::make_shared<Vu>();
+        surFenetreModale<QProgressDialog>([vu](QProgressDialog* p) {
+            vu->texte = p->labelText();
+            if (auto* annuler = p->findChild<QPushButton*>(); annuler && vu->actif) {
+                annuler->click();
+                vu->annule = true;
+            }
+        });
+        // Should the reading end first, the preview is closed rather than left waiting.
+        surFenetreModale<Import_Adif>([vu](Import_Adif* a) {
+            if (!vu->actif)
+                return;
+            vu->apercu = true;
+            enfant<QPushButton>(a, "Fermer_I")->click();
+        });
+        clique(fenetre.get(), "Mnu_Import_Adif");
+        vu->actif = false;
+
+        QVERIFY(vu->annule);
+        QVERIFY(!vu->apercu);
+        QCOMPARE(vu->texte, "Lecture du fichier ADIF...");
+        QCOMPARE(env->lis("F6ABC_TKVL.log"), lisDonnee("import/log.log"));
+        QVERIFY(env->dialogues.textes.isEmpty());
     }
 };
 

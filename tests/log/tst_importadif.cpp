@@ -2,6 +2,7 @@
 // them, the log and the first names after the import against golden files, the program's own
 // export coming back as already logged, and the failures that must leave the log alone.
 
+#include "log/FichierLog.h"
 #include "log/ImportAdif.h"
 #include "log/LectureAdif.h"
 #include "reports/ExportAdif.h"
@@ -180,20 +181,29 @@ private slots:
             ImportAdif::importe(env.repertoire(), absent, fichier, references(env));
         QCOMPARE(sansLog.ecrit.echec, EcrituresLog::Resultat::Echec::Lecture);
         QVERIFY(!QFile::exists(absent));
+    }
 
-        // A log the list could no longer number.
+    // An import may take the log past the five-digit numbers of its list.
+    void importPastOneHundredThousandLines()
+    {
+        Environnement env;
+        prepareDossier(env);
+        const auto fichier = enregistrements("import/logger.adi");
         QByteArray plein = lisDonnee("import/log.log");
         const QByteArray ligne = plein.left(108);
-        plein.reserve(LigneQso::NumeroMax * 108);
-        while (plein.size() < qsizetype(LigneQso::NumeroMax - 2) * 108)
+        while (plein.size() < qsizetype(99997) * 108)
             plein += ligne;
         env.ecris(kLog, plein);
-        const ImportAdif::Import tropLong = ImportAdif::importe(
+        const ImportAdif::Import import = ImportAdif::importe(
             env.repertoire(), env.repertoire() + u'/' + kLog, fichier, references(env));
-        QVERIFY(tropLong.tropLong);
-        QCOMPARE(tropLong.importes, 0);
-        QCOMPARE(env.lis(kLog), plein);
-        QCOMPARE(env.lis("Liste_Prenom.txt"), lisDonnee("import/Liste_Prenom.txt"));
+        QVERIFY(import.ecrit.ok());
+        QVERIFY(!import.tropLong);
+        QCOMPARE(import.importes, 4);
+        const FichierLog::Lecture lecture =
+            FichierLog::lisPourListe(env.repertoire() + u'/' + kLog);
+        QCOMPARE(lecture.etat, FichierLog::Lecture::Etat::Ok);
+        QCOMPARE(lecture.lignesListe.size(), 100001);
+        QVERIFY(lecture.lignesListe.last().startsWith(u"100001  "_qs));
     }
 
     void previewTexts()

@@ -63,6 +63,11 @@ private slots:
             << QByteArray("<CALL:99999999999999999999>AB<eor>") << "" << true;
         QTest::newRow("an unclosed tag ends the file")
             << QByteArray("<CALL:2>AB<eor><CALL:2") << "CALL=AB" << true;
+        QTest::newRow("a \"<\" before the \">\" begins the next tag")
+            << QByteArray("<a<CALL:2>AB<eor>") << "CALL=AB" << true;
+        QTest::newRow("tags opened over and over, closed once at the end")
+            << QByteArray("<a:x").repeated(1000) + "><CALL:2>AB<eor>"
+            << "CALL=AB" << true;
         QTest::newRow("empty file") << QByteArray() << "" << true;
     }
     void lis()
@@ -73,6 +78,32 @@ private slots:
         const LectureAdif::Lecture lecture = LectureAdif::lis(octets);
         QCOMPARE(resume(lecture), attendu);
         QCOMPARE(lecture.utf8, utf8);
+    }
+
+    // A large file tells how far it has been read, megabyte by megabyte up to its end, and
+    // stops when told to.
+    void progressAndStop()
+    {
+        const QByteArray octets = QByteArray("<CALL:2>AB<eor>").repeated(300000); // 4.5 MB
+        QList<qsizetype> etapes;
+        const LectureAdif::Lecture entiere = LectureAdif::lis(octets, [&](qsizetype lus) {
+            etapes.append(lus);
+            return true;
+        });
+        QCOMPARE(entiere.enregistrements.size(), 300000);
+        QVERIFY(!entiere.interrompue);
+        QCOMPARE(etapes.size(), 5);
+        QVERIFY(std::is_sorted(etapes.cbegin(), etapes.cend()));
+        QCOMPARE(etapes.last(), octets.size());
+
+        int appels = 0;
+        const LectureAdif::Lecture arretee = LectureAdif::lis(octets, [&](qsizetype lus) {
+            ++appels;
+            return lus < 2 * 1024 * 1024;
+        });
+        QVERIFY(arretee.interrompue);
+        QVERIFY(arretee.enregistrements.isEmpty());
+        QCOMPARE(appels, 2);
     }
 };
 

@@ -772,6 +772,57 @@ private slots:
             QCOMPARE(interface->text(QAccessible::Name), Plateforme::texte(titre));
     }
 
+    // The QSO that takes the log to 100,000 lines is listed with a wider number, the program
+    // starts again on that log, and its writers still find the line the operator chose.
+    void theHundredThousandthQsoAndTheNextStart()
+    {
+        demarre();
+        const QByteArray plein = logDe(99999).replace("RZ3274", "RZ0009");
+        env->ecris("F6ABC_TKVL.log", plein);
+        QVERIFY(fenetre->rechargeLog());
+        QCOMPARE(liste()->count(), 99999);
+        fenetre->Reinitialise_Saisie();
+
+        tape("ea3xyz");
+        entree();
+        tape("pere");
+        entree();
+        tape("RZ3274");
+        for (int i = 0; i < 6; ++i)
+            entree();
+        QCOMPARE(nomFocus(), "Valide_A");
+        env->dialogues.reponses = {true};
+        entree();
+        const QByteArray ligne =
+            "EA3XYZ          PERE            RZ3274 01/06/24 12:34 SSB 14 Mhz  "
+            "59  59  EGLISE SAN ORTELIO DE LA VALLE  \r\n";
+        QCOMPARE(log(), plein + ligne);
+        QCOMPARE(liste()->count(), 100000);
+        QVERIFY(liste()->texte(0).startsWith("     1  F1AB"));
+        QVERIFY(fenetre->etat().Ligne_Selectionnee.startsWith("100000  EA3XYZ"));
+
+        fenetre.reset();
+        env->dialogues.textes.clear();
+        fenetre = nouvelleMain(*env);
+        QVERIFY(fenetre->demarre());
+        QVERIFY2(env->dialogues.textes.isEmpty(), qPrintable(env->dialogues.textes.join(u'|')));
+        QVERIFY(!env->codeFin);
+        QCOMPARE(liste()->count(), 100000);
+        QCOMPARE(liste()->currentRow(), 99999);
+
+        // Deleting the last QSO, chosen in the list, gives back the log of 99,999 lines,
+        // numbered in five columns.
+        liste()->setCurrentRow(0);
+        liste()->setCurrentRow(99999);
+        env->dialogues.reponses = {true};
+        c<QPushButton>("Annule_Saisie")->click();
+        QCOMPARE(env->dialogues.textes.last(),
+                 "Voulez vous Supprimer ce QSO ?\r\n\r\nEA3XYZ  01/06/24  RZ3274");
+        QCOMPARE(log(), plein);
+        QCOMPARE(liste()->count(), 99999);
+        QVERIFY(liste()->texte(0).startsWith("    1  F1AB"));
+    }
+
     void bandAndModeListsNeverGainItems()
     {
         demarre();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QHostAddress>
 #include <QList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 // A small HTTP server on 127.0.0.1 for the tests. Each connection gets one scripted answer to
 // its first request; then the server closes it (or, for a server that hangs, keeps it silent
@@ -18,14 +20,24 @@ public:
         CoupeAuMilieu, // the head announces the whole body, half of it comes, then the end
         Muet,          // reads the request and never answers
         FermeSansRien, // closes as soon as the request is read
+        Goutte,        // the head announces the whole body, which then comes one byte at a time
+        SansLongueur,  // the whole body with no length announced, ended by the close
     };
 
     struct Reponse
     {
+        Reponse() = default;
+        Reponse(QByteArray s, QByteArray type, QByteArray c, Comportement k = Comportement::Repond)
+            : statut(std::move(s)), typeContenu(std::move(type)), corps(std::move(c)),
+              comportement(k)
+        {
+        }
+
         QByteArray statut = "200 OK";
         QByteArray typeContenu = "text/csv";
         QByteArray corps;
         Comportement comportement = Comportement::Repond;
+        QByteArray location; // sent as the Location header when not empty
     };
 
     ServeurHttp()
@@ -52,7 +64,9 @@ public:
     }
 
     Reponse reponse;
-    QList<QByteArray> requetes; // the head of every request received
+    QHash<QByteArray, Reponse> parChemin; // answers for given paths, in place of `reponse`
+    int intervalleGoutteMs = 100;         // between two bytes of a dripping answer
+    QList<QByteArray> requetes;           // the head of every request received
 
 private:
     void accepte()
@@ -68,12 +82,13 @@ private:
                 requetes.append(recu->left(fin));
                 // One answer per connection: later bytes are ignored.
                 disconnect(client, &QTcpSocket::readyRead, this, nullptr);
-                repond(client);
+                const QList<QByteArray> mots = requetes.last().split(' ');
+                repond(client, mots.size() > 1 ? parChemin.value(mots[1], reponse) : reponse);
             });
         }
     }
 
-    void repond(QTcpSocket* client)
+    void repond(QTcpSocket* client, const Reponse& reponse)
     {
         switch (reponse.comportement) {
         case Comportement::Muet:
@@ -83,13 +98,33 @@ private:
             return;
         case Comportement::Repond:
         case Comportement::CoupeAuMilieu:
+        case Comportement::Goutte:
+        case Comportement::SansLongueur:
             break;
         }
-        QByteArray tete = "HTTP/1.1 " + reponse.statut +
-                          "\r\nContent-Type: " + reponse.typeContenu +
-                          "\r\nContent-Length: " + QByteArray::number(reponse.corps.size()) +
-                          "\r\nConnection: close\r\n\r\n";
+        QByteArray tete = "HTTP/1.1 " + reponse.statut + "\r\nContent-Type: " + reponse.typeContenu;
+        if (reponse.comportement != Comportement::SansLongueur)
+            tete += "\r\nContent-Length: " + QByteArray::number(reponse.corps.size());
+        if (!reponse.location.isEmpty())
+            tete += "\r\nLocation: " + reponse.location;
+        tete += "\r\nConnection: close\r\n\r\n";
         client->write(tete);
+        if (reponse.comportement == Comportement::Goutte) {
+            // One byte per tick until the body is sent or the client goes: the loop ends alone.
+            auto* goutte = new QTimer(client);
+            auto envoyes = std::make_shared<qsizetype>(0);
+            connect(goutte, &QTimer::timeout, client, [client, goutte, envoyes, reponse] {
+                if (client->state() != QAbstractSocket::ConnectedState ||
+                    *envoyes >= reponse.corps.size()) {
+                    goutte->stop();
+                    client->disconnectFromHost();
+                    return;
+                }
+                client->write(reponse.corps.mid((*envoyes)++, 1));
+            });
+            goutte->start(intervalleGoutteMs);
+            return;
+        }
         const QByteArray corps = reponse.comportement == Comportement::CoupeAuMilieu
                                      ? reponse.corps.left(reponse.corps.size() / 2)
                                      : reponse.corps;

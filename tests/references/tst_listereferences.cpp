@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QTest>
+#include <cstdio>
 
 // A row of the list: the reference, eight unread fields, the name, then the rest.
 static QByteArray fiche(const QByteArray& reference, const QByteArray& nom,
@@ -78,6 +79,21 @@ private slots:
         QCOMPARE(ListeReferences::Cherche_Nom_Eglise(env.repertoire(), "RZ3274"), QString());
         QVERIFY(QDir(env.repertoire()).mkdir(ListeReferences::NomFichier)); // a folder
         QCOMPARE(ListeReferences::Cherche_Nom_Eglise(env.repertoire(), "RZ3274"), QString());
+    }
+
+    // The index of the list is kept between lookups while the file is the same one; a list put
+    // in its place, even of the same size, is read again.
+    void aListPutInPlaceIsReadAgain()
+    {
+        Environnement env;
+        env.ecris(ListeReferences::NomFichier, "h;\r\n" + fiche("RZ3274", "NOM1", "JN33AA"));
+        QCOMPARE(ListeReferences::Cherche_Nom_Eglise(env.repertoire(), "RZ3274"), "NOM1");
+        env.ecris("nouvelle.csv", "h;\r\n" + fiche("RZ3274", "NOM2", "JN33AA"));
+        const QByteArray de = QFile::encodeName(env.repertoire() + "/nouvelle.csv");
+        const QByteArray vers = QFile::encodeName(ListeReferences::chemin(env.repertoire()));
+        QCOMPARE(std::rename(de.constData(), vers.constData()), 0);
+        QCOMPARE(ListeReferences::Cherche_Nom_Eglise(env.repertoire(), "RZ3274"), "NOM2");
+        QCOMPARE(ListeReferences::Cherche_Nom_Eglise(env.repertoire(), "RZ9999"), QString());
     }
 
     void fieldsAndRevision()

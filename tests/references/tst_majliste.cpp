@@ -54,8 +54,15 @@ class TstMajListe : public QObject
 
     bool metAJour(std::chrono::milliseconds delai = 10s)
     {
+        Download::Limites limites;
+        limites.silence = delai;
+        return metAJour(limites);
+    }
+
+    bool metAJour(const Download::Limites& limites)
+    {
         Services services = env->services();
-        return MiseAJourListe::execute(nullptr, etat, services, delai);
+        return MiseAJourListe::execute(nullptr, etat, services, limites);
     }
 
     [[nodiscard]] QString revisionStockee() const
@@ -243,6 +250,94 @@ private slots:
         QVERIFY(!existe(MajListe::NomTemporaire));
         // Qt asks once more when a connection closes before any answer.
         QCOMPARE(serveur->requetes.isEmpty(), sansServeur);
+    }
+
+    // Servers that would keep the download going for ever, fill the memory or send it
+    // elsewhere: each is stopped, and the list and the copy of the previous one stay as they
+    // were. Deadlines and sizes are shortened so that each case takes well under a second.
+    void hostileServersLeaveEverything_data()
+    {
+        QTest::addColumn<QByteArray>("statut");
+        QTest::addColumn<int>("comportement");
+        QTest::addColumn<QByteArray>("location"); // %1: the server's port
+        QTest::addColumn<int>("dureeMs");
+        QTest::addColumn<qint64>("tailleMax");
+        QTest::addColumn<int>("requetes");
+        QTest::addColumn<QString>("message");
+
+        using C = ServeurHttp::Comportement;
+        const QString tropGros =
+            QStringLiteral("Le serveur a envoyé un fichier bien trop gros pour "
+                           "une liste des Eglises. La liste n'a pas été "
+                           "changée.");
+        const qint64 large = 1000000;
+        // Every byte comes well within the silence allowed, but the whole never ends in time.
+        QTest::newRow("a byte at a time")
+            << QByteArray("200 OK") << int(C::Goutte) << QByteArray() << 600 << large << 1
+            << u"Le téléchargement de la liste des Eglises dure trop longtemps. La liste n'a "
+               u"pas été changée."_qs;
+        QTest::newRow("a body announced too large")
+            << QByteArray("200 OK") << int(C::Repond) << QByteArray() << 10000 << qint64(2000) << 1
+            << tropGros;
+        QTest::newRow("a body too large with no length announced")
+            << QByteArray("200 OK") << int(C::SansLongueur) << QByteArray() << 10000 << qint64(2000)
+            << 1 << tropGros;
+        // The other name of this machine: the server would see a second request if it went.
+        QTest::newRow("a redirect to another host")
+            << QByteArray("302 Found") << int(C::Repond)
+            << QByteArray("http://localhost:%1/ZEP_TKVL/Liste_TKVL.csv") << 10000 << large << 1
+            << u"Le serveur de la liste des Eglises renvoie vers un autre serveur. La liste n'a "
+               u"pas été changée."_qs;
+    }
+    void hostileServersLeaveEverything()
+    {
+        QFETCH(QByteArray, statut);
+        QFETCH(int, comportement);
+        QFETCH(QByteArray, location);
+        QFETCH(int, dureeMs);
+        QFETCH(qint64, tailleMax);
+        QFETCH(int, requetes);
+        QFETCH(QString, message);
+
+        const QByteArray copie = liste("Rev 000 01/01/10", {{"RZ0001", "PLUS ANCIENNE"}});
+        env->ecris("Liste_TKVL.csv", kAncienneListe);
+        env->ecris("Liste_TKVL.bak", copie);
+        serveur->reponse = {statut, "text/csv", grandeListe("Rev 009 01/01/25", 60),
+                            static_cast<ServeurHttp::Comportement>(comportement)};
+        serveur->reponse.location =
+            QString::fromLatin1(location).arg(QUrl(serveur->adresse()).port()).toLatin1();
+        serveur->intervalleGoutteMs = 20;
+
+        Download::Limites limites;
+        limites.silence = 5s;
+        limites.duree = std::chrono::milliseconds(dureeMs);
+        limites.tailleMax = tailleMax;
+        QVERIFY(!metAJour(limites));
+        QCOMPARE(env->dialogues.textes, QStringList{message});
+        QCOMPARE(env->lis("Liste_TKVL.csv"), kAncienneListe);
+        QCOMPARE(env->lis("Liste_TKVL.bak"), copie);
+        QCOMPARE(revisionStockee(), "(rien)");
+        QVERIFY(!existe(MajListe::NomTemporaire));
+        QCOMPARE(serveur->requetes.size(), requetes);
+    }
+
+    // A redirect on the same host is followed; the list it leads to replaces the old one,
+    // which then becomes the copy.
+    void redirectOnTheSameHostIsFollowed()
+    {
+        const QByteArray nouvelle = grandeListe("Rev 009 01/01/25", 60);
+        env->ecris("Liste_TKVL.csv", kAncienneListe);
+        env->ecris("Liste_TKVL.bak", "une copie plus ancienne");
+        serveur->reponse = {"301 Moved Permanently", "text/html", "ailleurs"};
+        serveur->reponse.location = "/ailleurs/Liste_TKVL.csv";
+        serveur->parChemin.insert("/ailleurs/Liste_TKVL.csv", {"200 OK", "text/csv", nouvelle});
+
+        QVERIFY(metAJour());
+        QCOMPARE(env->lis("Liste_TKVL.csv"), nouvelle);
+        QCOMPARE(env->lis("Liste_TKVL.bak"), kAncienneListe);
+        QCOMPARE(serveur->requetes.size(), 2);
+        QVERIFY(serveur->requetes.last().startsWith("GET /ailleurs/Liste_TKVL.csv "));
+        QVERIFY(!existe(MajListe::NomTemporaire));
     }
 
     void cancelLeavesEverything()

@@ -26,6 +26,10 @@ public:
         connect(this, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* client = nextPendingConnection()) {
                 connect(client, &QTcpSocket::readyRead, client, [this, client] {
+                    if (muet) {
+                        client->readAll(); // taken, never answered
+                        return;
+                    }
                     const QList<QByteArray> requete = client->readAll().split(' ');
                     const QByteArray chemin = requete.value(1);
                     if (chemin.endsWith("cw.html"))
@@ -43,6 +47,7 @@ public:
     }
     QString adresse() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
     QStringList chemins;
+    bool muet = false; // takes each connection and never answers
 };
 
 } // namespace
@@ -185,6 +190,33 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(lu, 10000);
         QVERIFY2(texte.contains("Adresse : " + adresse + "/euhfcw.html"), qPrintable(texte));
         QVERIFY2(texte.contains("Erreur : net::ERR_CONNECTION_REFUSED"), qPrintable(texte));
+    }
+
+    // A host that takes the connection and never answers: once the delay is over (shortened
+    // here) the page says which host is silent, instead of staying blank.
+    void silentHostGivesAPageThatSaysSo()
+    {
+        serveur->muet = true;
+        Services s = services();
+        auto fenetre = ouvre(s);
+        auto* delai = enfant<QTimer>(fenetre.get(), "Delai_Reponse");
+        QCOMPARE(delai->interval(), 30 * 1000);
+        QVERIFY(delai->isActive());
+        delai->setInterval(500);
+        auto* vue = enfant<QWebEngineView>(fenetre.get(), "WebBrowser1");
+        QTRY_COMPARE_WITH_TIMEOUT(vue->title(), "Cluster injoignable", 20000);
+        QString texte;
+        bool lu = false;
+        vue->page()->toPlainText([&](const QString& t) {
+            texte = t;
+            lu = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(lu, 10000);
+        QVERIFY2(texte.contains("Adresse : " + serveur->adresse() + "/euhfcw.html"),
+                 qPrintable(texte));
+        QVERIFY2(texte.contains(u"Erreur : le serveur 127.0.0.1 ne répond pas (1 s)"_qs),
+                 qPrintable(texte));
+        QVERIFY(!delai->isActive());
     }
 
     void mainWindowOpensTheClusterWhenItIsLinkedIn()

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 class TstMainDemarrage : public QObject
@@ -206,6 +207,8 @@ private slots:
             for (const char* nom : {"Label2", "Indi_Station", "Indi_Station1", "Err_Departement"})
                 vus.append(texteDe(recuperation, nom));
             vus.append(recuperation->windowTitle());
+            // No copy kept: nothing to restore is offered.
+            QVERIFY(!enfant<QWidget>(recuperation, "Frame3")->isVisibleTo(recuperation));
             if (bouton.isEmpty())
                 recuperation->close();
             else
@@ -219,6 +222,44 @@ private slots:
         QCOMPARE(env.reglages.indicatifStation(), indicatifApres);
         QVERIFY(!QFile::exists(env.cheminLog("F6ABC_P"))); // only the Station window creates it
         QCOMPARE(env.store.value("TKVL", "Setup F6ABC_P", "Revision", "none"), "none");
+    }
+
+    // With the log gone but copies of it kept, the recovery window lists them (date, number of
+    // QSOs), newest first, and the one chosen becomes the log: the program goes on with it.
+    void missingLogCanBeRestoredFromACopy()
+    {
+        Environnement env;
+        env.reglages.setIndicatifStation("F6ABC_P");
+        QVERIFY(QDir(env.repertoire()).mkdir("Sauvegardes"));
+        env.ecris("Sauvegardes/F6ABC_P_TKVL_2024-05-01.log", logDe(3));
+        env.ecris("Sauvegardes/F6ABC_P_TKVL_2024-05-03.log", logDe(5));
+        env.ecris("Sauvegardes/F6ABC_P_TKVL.annuler.1.log", logDe(2).chopped(2)); // no last CR LF
+        env.ecris("Sauvegardes/F1XYZ_TKVL_2024-05-02.log", logDe(7)); // another station's
+        auto fenetre = nouvelleMain(env);
+        QStringList copies;
+        bool armeAvantChoix = true;
+        surFenetreModale<Gestion_Erreur>([&](Gestion_Erreur* recuperation) {
+            auto* liste = enfant<QListWidget>(recuperation, "Liste_Copies");
+            for (int i = 0; i < liste->count(); ++i)
+                copies.append(liste->item(i)->text());
+            auto* restaurer = enfant<QPushButton>(recuperation, "Restaurer");
+            armeAvantChoix = restaurer->isEnabled();
+            liste->setCurrentRow(1);
+            restaurer->click();
+        });
+        QVERIFY(fenetre->demarre());
+
+        QCOMPARE(copies.size(), 3);
+        QVERIFY2(copies[0].contains("   2 QSO   F6ABC_P_TKVL.annuler.1.log"),
+                 qPrintable(copies[0]));
+        QCOMPARE(copies[1], "03/05/2024   5 QSO   F6ABC_P_TKVL_2024-05-03.log");
+        QCOMPARE(copies[2], "01/05/2024   3 QSO   F6ABC_P_TKVL_2024-05-01.log");
+        QVERIFY(!armeAvantChoix);
+        QCOMPARE(env.lis("F6ABC_P_TKVL.log"), logDe(5));
+        QCOMPARE(env.lis("Sauvegardes/F6ABC_P_TKVL_2024-05-03.log"), logDe(5)); // still there
+        QVERIFY(!env.codeFin);
+        QVERIFY(!fenetre->programmeTermine());
+        QCOMPARE(enfant<ListeQso>(fenetre.get(), "Liste_TKVL")->count(), 5);
     }
 
     void otherLoadErrorShowsItsNumberAndEnds()
