@@ -433,25 +433,29 @@ QString comptes(const QString& langue, const Apercu& apercu)
 }
 
 namespace {
-// Number, callsign, reference, date, time, mode, band: then the fate.
-constexpr int kLargeurs[] = {5, 12, 6, 8, 5, 4, 7};
+// Number, callsign, first name, reference, date, time, mode, band: then the fate.
+constexpr int kLargeurs[] = {5, 12, 15, 6, 8, 5, 4, 7};
+constexpr int kColonnes = int(std::size(kLargeurs));
+constexpr int kDate = 4;
+constexpr int kHeure = 5;
 } // namespace
 
 QString entete(const QString& langue)
 {
     const Traduction titres[] = {
         {"N°", "N°", "N°"},          {"Indicatif", "Nominativo", "Indicativo"},
-        {"Ref", "Rif", "Ref"},       {"Date", "Data", "Fecha"},
-        {"Heure", "Ora", "Hora"},    {"Mode", "Modo", "Modo"},
-        {"Bande", "Banda", "Banda"}, {"Sort", "Esito", "Resultado"},
+        {"Prénom", "Nome", "Nombre"}, {"Ref", "Rif", "Ref"},
+        {"Date", "Data", "Fecha"},   {"Heure", "Ora", "Hora"},
+        {"Mode", "Modo", "Modo"},    {"Bande", "Banda", "Banda"},
+        {"Sort", "Esito", "Resultado"},
     };
     if (!langueConnue(langue))
         return {};
     QString texte;
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < kColonnes; ++i)
         texte += traduit(langue, titres[i]).leftJustified(kLargeurs[i], u' ', true) +
                  QStringLiteral("  ");
-    return texte + traduit(langue, titres[7]);
+    return texte + traduit(langue, titres[kColonnes]);
 }
 
 QString ligne(const QString& langue, const Fiche& fiche)
@@ -459,16 +463,23 @@ QString ligne(const QString& langue, const Fiche& fiche)
     if (!langueConnue(langue))
         return {};
     const LigneQso::Qso& q = fiche.qso;
+    // A record set aside keeps the file's date and time: shown as the log writes them when
+    // they can be read, else whole.
+    const QString date = dateDuLog(q.date);
+    const QString heure = heureDuLog(q.heure);
     const QString champs[] = {QString::number(fiche.numero).rightJustified(kLargeurs[0]),
                               q.indicatif,
+                              q.prenom,
                               q.reference,
-                              q.date,
-                              q.heure,
+                              date.isEmpty() ? q.date : date,
+                              heure.isEmpty() ? q.heure : heure,
                               q.mode,
                               q.bande};
     QString texte;
-    for (int i = 0; i < 7; ++i)
-        texte += champs[i].leftJustified(kLargeurs[i], u' ', true) + QStringLiteral("  ");
+    for (int i = 0; i < kColonnes; ++i) {
+        const bool entier = i == kDate || i == kHeure;
+        texte += champs[i].leftJustified(kLargeurs[i], u' ', !entier) + QStringLiteral("  ");
+    }
     return texte + sort(langue, fiche);
 }
 

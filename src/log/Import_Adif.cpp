@@ -210,6 +210,10 @@ bool Import_Adif::importe(const EtatProgramme& etat, Services& services, const Q
         if (!texte.isNull())
             services.dialogues.message(parent, texte);
     };
+    const auto signale = [&](const QString& texte) {
+        if (!texte.isNull())
+            services.dialogues.erreur(parent, texte);
+    };
 
     const QString cheminLog = FichierLog::chemin(services.repertoire, etat.Indicatif_Station);
     const QString repertoire = services.repertoire;
@@ -221,13 +225,13 @@ bool Import_Adif::importe(const EtatProgramme& etat, Services& services, const Q
     case Preparation::Etat::Annulee:
         return false;
     case Preparation::Etat::FichierIllisible:
-        montre(Textes::lectureImpossible(langue, fichier, p.raison));
+        signale(Textes::lectureImpossible(langue, fichier, p.raison));
         return false;
     case Preparation::Etat::SansEnregistrement:
         montre(Textes::aucunEnregistrement(langue, QFileInfo(fichier).fileName()));
         return false;
     case Preparation::Etat::LogIllisible:
-        montre(Textes::lectureImpossible(langue, cheminLog, p.raison));
+        signale(Textes::lectureImpossible(langue, cheminLog, p.raison));
         return false;
     case Preparation::Etat::Pret:
         break;
@@ -245,18 +249,18 @@ bool Import_Adif::importe(const EtatProgramme& etat, Services& services, const Q
             ImportAdif::importe(repertoire, cheminLog, p.lecture.enregistrements, p.references);
     });
     if (import.tropLong) {
-        montre(Textes::logTropLong(langue));
+        signale(Textes::logTropLong(langue));
         return false;
     }
     if (!import.ecrit.ok()) {
-        montre(import.ecrit.echec == EcrituresLog::Resultat::Echec::Lecture
+        signale(import.ecrit.echec == EcrituresLog::Resultat::Echec::Lecture
                    ? Textes::lectureImpossible(langue, import.ecrit.fichier, import.ecrit.raison)
                    : TextesSaisie::ecritureImpossible(langue, import.ecrit.fichier,
                                                       import.ecrit.raison));
         return false;
     }
     if (!import.prenoms.ok)
-        montre(Textes::prenomsNonEcrits(langue, Prenoms::chemin(services.repertoire),
+        signale(Textes::prenomsNonEcrits(langue, Prenoms::chemin(services.repertoire),
                                         import.prenoms.message));
     montre(Textes::importes(langue, import.importes));
     return true;

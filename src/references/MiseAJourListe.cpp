@@ -19,12 +19,16 @@ bool execute(QWidget* parent, const EtatProgramme& etat, Services& services,
         if (!texte.isNull())
             services.dialogues.message(parent, texte);
     };
+    auto signale = [&](const QString& texte) {
+        if (!texte.isNull())
+            services.dialogues.erreur(parent, texte);
+    };
 
     const QString serveur = services.reglages.serveurListe();
     const std::optional<QUrl> url = MajListe::adresse(serveur);
     if (!url) {
         const QString texte = traduit(langue, TextesReferences::AdresseServeur);
-        montre(texte.isNull() ? texte : texte.arg(serveur));
+        signale(texte.isNull() ? texte : texte.arg(serveur));
         return false;
     }
 
@@ -32,7 +36,7 @@ bool execute(QWidget* parent, const EtatProgramme& etat, Services& services,
     MajListe::Reception reception(services.repertoire);
     if (const TextFile::WriteResult ouverte = reception.ouvre(); !ouverte.ok) {
         const QString texte = traduit(langue, TextesReferences::EcritureListe);
-        montre(texte.isNull() ? texte : texte.arg(ouverte.message));
+        signale(texte.isNull() ? texte : texte.arg(ouverte.message));
         return false;
     }
     Download telechargement;

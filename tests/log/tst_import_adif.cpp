@@ -30,13 +30,16 @@ class TstImportAdifFenetre : public QObject
     }
 
     // Opens the preview, reads it, and presses one of its two buttons.
-    QString apercu(const char* bouton, int* lignes = nullptr)
+    QString apercu(const char* bouton, int* lignes = nullptr, QStringList* textes = nullptr)
     {
         QString comptes;
         surFenetreModale<Import_Adif>([&](Import_Adif* a) {
             comptes = texteDe(a, "Comptes_I");
+            const QAbstractItemModel* modele = enfant<QListView>(a, "Liste_I")->model();
             if (lignes)
-                *lignes = enfant<QListView>(a, "Liste_I")->model()->rowCount();
+                *lignes = modele->rowCount();
+            for (int i = 0; textes && i < modele->rowCount(); ++i)
+                textes->append(modele->index(i, 0).data().toString());
             enfant<QPushButton>(a, bouton)->click();
         });
         clique(fenetre.get(), "Mnu_Import_Adif");
@@ -89,10 +92,15 @@ private slots:
     {
         demarre("Francais");
         int lignes = 0;
-        QCOMPARE(apercu("Importer_I", &lignes),
+        QStringList textes;
+        QCOMPARE(apercu("Importer_I", &lignes, &textes),
                  u"4 à importer   2 déjà dans le log   1 Eglises déjà contactées sur la bande   "
                  "6 écartés"_qs);
         QCOMPARE(lignes, 13);
+        // A record without a name shows the first name it will be logged with.
+        const QStringList i2xyz = textes.filter(u"I2XYZ");
+        QCOMPARE(i2xyz.size(), 1);
+        QVERIFY2(i2xyz[0].contains(u"I2XYZ         LUIGI "), qPrintable(i2xyz[0]));
         QCOMPARE(env->lis("F6ABC_TKVL.log"), lisDonnee("import/log_importe.log"));
         QCOMPARE(env->dialogues.textes, QStringList{u"4 QSO importés dans le log."_qs});
         auto* liste = enfant<ListeQso>(fenetre.get(), "Liste_TKVL");

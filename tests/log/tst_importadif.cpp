@@ -216,9 +216,19 @@ private slots:
         fiche.qso.indicatif = "OK1AB";
         fiche.qso.reference = "RZ0006";
         fiche.qso.date = "20240602";
+        fiche.qso.heure = "101530";
+        // The file's date and time as the log writes them; one that cannot be read, whole.
         QCOMPARE(ImportAdif::Textes::ligne("Francais", fiche),
-                 u"    6  OK1AB         RZ0006  20240602                        "
+                 u"    6  OK1AB                          RZ0006  02/06/24  10:15                 "
                  "Ecarté : bande inconnue (60m)"_qs);
+        fiche.raison = Raison::HeureInvalide;
+        fiche.detail = "2599";
+        fiche.qso.heure = "2599";
+        fiche.qso.date = "2024-06-02";
+        fiche.qso.prenom = "JAN";
+        QCOMPARE(ImportAdif::Textes::ligne("Francais", fiche),
+                 u"    6  OK1AB         JAN              RZ0006  2024-06-02  2599                  "
+                 "Ecarté : heure invalide (2599)"_qs);
         QCOMPARE(ImportAdif::Textes::sort("Italien", fiche), "Scartato: banda sconosciuta (60m)");
         QCOMPARE(ImportAdif::Textes::sort("Espagnol", fiche),
                  u"Descartado: banda desconocida (60m)"_qs);
