@@ -61,9 +61,13 @@ QFont policeFixe(const QStringList& familles, qreal points, bool gras)
         police.setPointSizeF(points);
         police.setBold(gras);
         const QFontInfo info(police);
-        // Font configuration may answer with a substitute; only a fixed-pitch one will do.
-        if (info.fixedPitch())
+        // Font configuration may answer with a substitute; only a fixed-pitch one will do, and
+        // it is named by its own family, so that every control given this font draws with the
+        // very same face.
+        if (info.fixedPitch()) {
+            police.setFamily(info.family());
             return police;
+        }
     }
     QFont police = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     police.setPointSizeF(points);

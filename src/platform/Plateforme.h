@@ -33,7 +33,8 @@ void selectionneIndex(QComboBox* liste, int index);
 // Lets the window events already waiting run, then returns.
 void laisseEvenements();
 
-// The first installed fixed-pitch family of the list, else the system's fixed font.
+// The installed fixed-pitch face standing for the first family of the list that has one, else
+// the system's fixed font.
 [[nodiscard]] QFont policeFixe(const QStringList& familles, qreal points, bool gras = false);
 
 // The caption of a control, menu or menu item, whatever its kind.

@@ -2,6 +2,7 @@
 
 #include "ListeContactes.h"
 #include "languages/Langue.h"
+#include "log/EnteteListe.h"
 #include "platform/Plateforme.h"
 
 #include <QGridLayout>
@@ -35,13 +36,14 @@ void Aff_Contacte::construit()
 {
     setObjectName(QStringLiteral("Aff_Contacte"));
     setModal(false);
-    const QFont police = Plateforme::policeFixe({QStringLiteral("Terminal")}, 9);
+    const QFont police =
+        Plateforme::policeFixe({QStringLiteral("Terminal"), QStringLiteral("Courier New")}, 9);
 
     auto* Frame1 = controle<QGroupBox>("Frame1", this);
-    auto* Label2 = controle<QLabel>("Label2", Frame1);
-    Label2->setFont(police);
     Liste_TKVL_Contacte = controle<QListWidget>("Liste_TKVL_Contacte", Frame1);
     Liste_TKVL_Contacte->setFont(police);
+    auto* Label2 = controle<EnteteListe>("Label2", Frame1);
+    Label2->suit(Liste_TKVL_Contacte, &ListeContactes::enteteAligne);
     Liste_TKVL_Contacte->setUniformItemSizes(true);
     Liste_TKVL_Contacte->setMinimumSize(
         QFontMetrics(police).horizontalAdvance(QString(70, u'W')) + 30, 380);
