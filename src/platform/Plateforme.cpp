@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace Plateforme {
 
 void centre(QWidget* fenetre)
@@ -25,6 +27,37 @@ void centre(QWidget* fenetre)
     const QSize taille = fenetre->frameGeometry().size();
     fenetre->move(zone.left() + (zone.width() - taille.width()) / 2,
                   zone.top() + (zone.height() - taille.height()) / 2);
+    // A window larger than the screen (a small screen, a large scale factor) is not centred
+    // off its edges.
+    ramene(fenetre);
+}
+
+QRect dansZone(const QRect& cadre, const QRect& zone)
+{
+    const QSize taille = cadre.size().boundedTo(zone.size());
+    return {std::clamp(cadre.left(), zone.left(), zone.left() + zone.width() - taille.width()),
+            std::clamp(cadre.top(), zone.top(), zone.top() + zone.height() - taille.height()),
+            taille.width(), taille.height()};
+}
+
+void ramene(QWidget* fenetre)
+{
+    const QRect cadre = fenetre->frameGeometry();
+    const QScreen* ecran = QGuiApplication::screenAt(cadre.center());
+    if (!ecran)
+        ecran = fenetre->screen() ? fenetre->screen() : QGuiApplication::primaryScreen();
+    if (!ecran)
+        return;
+    const QRect zone = ecran->availableGeometry();
+    if (zone.contains(cadre))
+        return;
+    const QRect cible = dansZone(cadre, zone);
+    // The frame (title bar, borders) is outside the window's own size.
+    const QSize bords = cadre.size() - fenetre->size();
+    if (cible.size() != cadre.size())
+        fenetre->resize((cible.size() - bords).expandedTo(fenetre->minimumSize()));
+    // Still too large (its minimum size): its top left corner stays on the screen.
+    fenetre->move(cible.topLeft());
 }
 
 void amenerDevant(QWidget* fenetre)

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -16,8 +17,15 @@ namespace Plateforme {
 inline const QColor Couleur_Saisie{0xC0, 0xFF, 0xC0};
 inline const QColor Couleur_Repos{0xFF, 0xFF, 0xC0};
 
-// Puts a window in the middle of the screen it is on.
+// Puts a window in the middle of the screen it is on, whole on it.
 void centre(QWidget* fenetre);
+
+// The rectangle moved, and shrunk where it is larger, so that it lies whole in the zone.
+[[nodiscard]] QRect dansZone(const QRect& cadre, const QRect& zone);
+
+// Brings a window, its frame included, whole into the available area of the screen it lands
+// on: moved, and shrunk no further than its minimum size when the screen is too small for it.
+void ramene(QWidget* fenetre);
 
 // Shows a window and brings it to the front, keyboard included.
 void amenerDevant(QWidget* fenetre);

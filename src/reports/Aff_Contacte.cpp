@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 template <typename T> T* controle(const char* nom, QWidget* parent)
 {
@@ -28,6 +30,8 @@ Aff_Contacte::Aff_Contacte(EtatProgramme& etat, Services& services, QWidget* par
     construit();
     appliqueTextes(m_etat.Langue);
     adjustSize();
+    // The list's own height where the screen allows it.
+    resize(width(), height() + std::max(0, 380 - Liste_TKVL_Contacte->sizeHint().height()));
     Plateforme::centre(this);
     remplit();
 }
@@ -45,8 +49,10 @@ void Aff_Contacte::construit()
     auto* Label2 = controle<EnteteListe>("Label2", Frame1);
     Label2->suit(Liste_TKVL_Contacte, &ListeContactes::enteteAligne);
     Liste_TKVL_Contacte->setUniformItemSizes(true);
+    // Wide enough for a whole line; lower than it likes on a small screen.
     Liste_TKVL_Contacte->setMinimumSize(
-        QFontMetrics(police).horizontalAdvance(QString(70, u'W')) + 30, 380);
+        QFontMetrics(police).horizontalAdvance(QString(70, u'W')) + 30,
+        QFontMetrics(police).height() * 6);
     auto* colonne = new QVBoxLayout(Frame1);
     colonne->addWidget(Label2);
     colonne->addWidget(Liste_TKVL_Contacte);

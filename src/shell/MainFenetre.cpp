@@ -1,5 +1,6 @@
 // Builds the controls, menus and layout of the main window.
 
+#include "GeometrieFenetres.h"
 #include "Main.h"
 #include "languages/TextesMain.h"
 #include "log/EnteteListe.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -77,8 +79,15 @@ void Main::construitFenetre()
 {
     Q_INIT_RESOURCE(assets); // the pictures live in a static library
     setObjectName(QStringLiteral("Main"));
-    auto* centre = new QWidget(this);
-    setCentralWidget(centre);
+    new GeometrieFenetres(m_services.reglages, this);
+    // On a screen too small for the whole window (a large scale factor), the window still fits
+    // and its content scrolls.
+    auto* defilement = new QScrollArea(this);
+    defilement->setFrameShape(QFrame::NoFrame);
+    defilement->setWidgetResizable(true);
+    setCentralWidget(defilement);
+    auto* centre = new QWidget(defilement);
+    defilement->setWidget(centre);
 
     // Top strip: UTC date, station, UTC and local times, emblem.
     auto* Frame7 = controle<QGroupBox>("Frame7", centre);
@@ -160,7 +169,7 @@ void Main::construitFenetre()
         QWidget* champ;
         int ligne, colonne, largeur;
     } grille[] = {
-        {"Label26", Bande_A, 0, 0, 1},  {"Label8", Ind_A, 0, 1, 1},   {"Label6", Prenom_A, 0, 2, 2},
+        {"Label26", Bande_A, 0, 0, 1},  {"Label8", Ind_A, 0, 1, 1},   {"Label6", Prenom_A, 0, 2, 1},
         {"Label1", Ref_A, 0, 4, 1},     {"Label36", Dpt_A, 0, 5, 1},  {nullptr, Date_A, 0, 6, 1},
         {"Label40", Heure_A, 0, 7, 1},  {"Label16", Mode_A, 2, 0, 1}, {"Label41", RST_A, 2, 1, 1},
         {"Label9", RSTE_A, 2, 2, 1},    {"Label4", Rem_A, 2, 3, 3},   {"Label3", QSL_A, 2, 6, 1},
@@ -171,6 +180,8 @@ void Main::construitFenetre()
         saisie->addWidget(titre, place.ligne, place.colonne, 1, place.largeur);
         saisie->addWidget(place.champ, place.ligne + 1, place.colonne, 1, place.largeur);
     }
+    // Extra width goes to the church name (and the list below), not to the first name: the
+    // column that grows holds the church name alone.
     saisie->setColumnStretch(3, 1);
 
     // The log list and its heading.
