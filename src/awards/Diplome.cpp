@@ -87,7 +87,8 @@ Diplome::Diplome(const QString& langue, QWidget* parent) : QWidget(parent, Qt::W
         const QSize autour = sizeHint() - Picture1->sizeHint();
         // A title bar and borders are outside the window's own size.
         const QSize place = ecran->availableGeometry().size() - autour - QSize(16, 48);
-        const QSize voulue = image.size().scaled(place, Qt::KeepAspectRatio).boundedTo(image.size());
+        const QSize voulue =
+            image.size().scaled(place, Qt::KeepAspectRatio).boundedTo(image.size());
         Picture1->setTailleVoulue(voulue);
         resize(autour + voulue);
     }

@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QScreen>
 #include <QWidget>
-
 #include <algorithm>
 
 namespace Plateforme {

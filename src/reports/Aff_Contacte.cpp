@@ -12,7 +12,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 namespace {
@@ -50,9 +49,9 @@ void Aff_Contacte::construit()
     Label2->suit(Liste_TKVL_Contacte, &ListeContactes::enteteAligne);
     Liste_TKVL_Contacte->setUniformItemSizes(true);
     // Wide enough for a whole line; lower than it likes on a small screen.
-    Liste_TKVL_Contacte->setMinimumSize(
-        QFontMetrics(police).horizontalAdvance(QString(70, u'W')) + 30,
-        QFontMetrics(police).height() * 6);
+    const QFontMetrics mesure(police);
+    Liste_TKVL_Contacte->setMinimumSize(mesure.horizontalAdvance(QString(70, u'W')) + 30,
+                                        mesure.height() * 6);
     auto* colonne = new QVBoxLayout(Frame1);
     colonne->addWidget(Label2);
     colonne->addWidget(Liste_TKVL_Contacte);

@@ -134,14 +134,13 @@ private slots:
         fenetre->show();
         auto* liste = enfant<ListeQso>(fenetre.get(), "Liste_TKVL_Contacte");
         QVERIFY(liste->texte(3).contains(u"EA3XX"_qs));
-        const QString defaut =
-            defautEntete(enfant<EnteteListe>(fenetre.get(), "Label2"), liste, 3,
-                         {{"Ref", "RZ3274"},
-                          {"Dpt", "75"},
-                          {titres[0], "abbaye"},
-                          {titres[1], "24/12/22"},
-                          {titres[2], "10:00"},
-                          {titres[3], "EA3XX"}});
+        const QString defaut = defautEntete(enfant<EnteteListe>(fenetre.get(), "Label2"), liste, 3,
+                                            {{"Ref", "RZ3274"},
+                                             {"Dpt", "75"},
+                                             {titres[0], "abbaye"},
+                                             {titres[1], "24/12/22"},
+                                             {titres[2], "10:00"},
+                                             {titres[3], "EA3XX"}});
         QVERIFY2(defaut.isEmpty(), qPrintable(defaut));
     }
 

@@ -114,11 +114,13 @@ private slots:
                                       "7.0 Mhz 599 579 CHIESA DI SAN ORTELIO          *\r\n",
                                       langue);
         QVERIFY(fenetre);
-        const QString defaut = defautEntete(
-            enfant<EnteteListe>(fenetre, "Label2"),
-            enfant<QListWidget>(fenetre, "Liste_TKVL_Contacte"), 0,
-            {{titres[0], "RZ1025"}, {titres[1], "CHIESA"}, {titres[2], "01/01/23"},
-             {titres[3], "IK2XYZ"}, {"QSL", "*"}});
+        const QString defaut = defautEntete(enfant<EnteteListe>(fenetre, "Label2"),
+                                            enfant<QListWidget>(fenetre, "Liste_TKVL_Contacte"), 0,
+                                            {{titres[0], "RZ1025"},
+                                             {titres[1], "CHIESA"},
+                                             {titres[2], "01/01/23"},
+                                             {titres[3], "IK2XYZ"},
+                                             {"QSL", "*"}});
         QVERIFY2(defaut.isEmpty(), qPrintable(defaut));
     }
 

@@ -271,16 +271,16 @@ private slots:
         choisit(mode);
         entre(mode == 1 ? Indica : Data, mode == 1 ? "IK2XYZ" : "RZ1025");
         QCOMPARE(QSO_Effectues->count(), 1);
-        const QString defaut = defautEntete(enfant<EnteteListe>(fenetre, "Label13"), QSO_Effectues,
-                                            0,
-                                            {{"N°", "1", true},
-                                             {titres[0], "IK2XYZ"},
-                                             {"Dpt", "75"},
-                                             {titres[1], "25/12/22"},
-                                             {titres[2], "14 Mhz"},
-                                             {"N° TKVL", "RZ1025"},
-                                             {titres[3], "EGLISE"},
-                                             {"QSL", "*"}});
+        const QString defaut =
+            defautEntete(enfant<EnteteListe>(fenetre, "Label13"), QSO_Effectues, 0,
+                         {{"N°", "1", true},
+                          {titres[0], "IK2XYZ"},
+                          {"Dpt", "75"},
+                          {titres[1], "25/12/22"},
+                          {titres[2], "14 Mhz"},
+                          {"N° TKVL", "RZ1025"},
+                          {titres[3], "EGLISE"},
+                          {"QSL", "*"}});
         QVERIFY2(defaut.isEmpty(), qPrintable(defaut));
     }
 

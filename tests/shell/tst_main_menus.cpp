@@ -198,14 +198,15 @@ private slots:
         // callsign, first name, date, mode, band, reports, church
         QTest::addColumn<QStringList>("titres");
         QTest::newRow("fr") << "Mnu_Francais"
-                            << QStringList{"Indicatif", "Prénom", "Date",           "Mode",
+                            << QStringList{"Indicatif", "Prénom",    "Date",           "Mode",
                                            "QRG",       "RSTR RSTE", "Mom de l'Eglise"};
         QTest::newRow("it") << "Mnu_Italien"
                             << QStringList{"Nominativo", "Nome", "Data",           "Modo",
                                            "Banda",      "RstR", "Nome del Chiesa"};
-        QTest::newRow("es") << "Mnu_Espagnol"
-                            << QStringList{"Indicativo", "Nombre", "Fecha",               "Moda",
-                                           "Banda",      "RstR",   "Nombre de la Iglesia"};
+        QTest::newRow("es")
+            << "Mnu_Espagnol"
+            << QStringList{"Indicativo",          "Nombre", "Fecha", "Moda", "Banda", "RstR",
+                           "Nombre de la Iglesia"};
     }
     void listHeadingSitsOverItsColumns()
     {

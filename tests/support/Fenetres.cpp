@@ -68,7 +68,8 @@ QString defautEntete(const EnteteListe* entete, const QListView* liste, int rang
             return QStringLiteral("no title \"%1\" in [%2]").arg(t.titre, ligne);
         if (j < 0)
             return QStringLiteral("no \"%1\" in the row [%2]").arg(t.donnee, item);
-        const int xTitre = mesure.horizontalAdvance(ligne.left(t.finAlignee ? i + t.titre.size() : i));
+        const int xTitre =
+            mesure.horizontalAdvance(ligne.left(t.finAlignee ? i + t.titre.size() : i));
         const int xDonnee =
             mesure.horizontalAdvance(item.left(t.finAlignee ? j + t.donnee.size() : j));
         if (xTitre != xDonnee)
