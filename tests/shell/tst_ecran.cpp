@@ -7,6 +7,7 @@
 #include "support/Fenetres.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QScreen>
 
 namespace {
@@ -50,7 +51,12 @@ class TstEcran : public QObject
     {
         if (nom == u"Main")
             return principale.get();
-        clique(principale.get(), nom == u"Diplome" ? "Mnu_Diplome_TKVL" : "Mnu_L_Contacte");
+        if (nom == u"Recherche_Indicatif")
+            enfant<QPushButton>(principale.get(), "Rechercher")->click();
+        else
+            clique(principale.get(), nom == u"Diplome"        ? "Mnu_Diplome_TKVL"
+                                     : nom == u"Diplome_TKVL" ? "Mnu_Dip_Obtenu"
+                                                              : "Mnu_L_Contacte");
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w->objectName() == nom && w->isVisible())
                 return w;
@@ -94,7 +100,8 @@ private slots:
     {
         QTest::addColumn<QString>("fenetre");
         QTest::addColumn<QRect>("gardee");
-        for (const char* nom : {"Main", "Aff_Contacte", "Diplome"}) {
+        for (const char* nom :
+             {"Main", "Aff_Contacte", "Recherche_Indicatif", "Diplome_TKVL", "Diplome"}) {
             QTest::addRow("%s off the screen", nom) << nom << QRect(3000, 2000, 500, 400);
             QTest::addRow("%s larger than the screen", nom) << nom << QRect(-80, -60, 2600, 1500);
             QTest::addRow("%s across the corner", nom) << nom << QRect(1200, 600, 700, 500);
