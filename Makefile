@@ -8,14 +8,14 @@ JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 # What building, testing and running need from Debian.
 PACKAGES = cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n \
            libgl-dev fonts-liberation2 fonts-dejavu-core libbenchmark-dev \
-           qt6-webengine-dev poppler-utils
+           qt6-webengine-dev poppler-utils desktop-file-utils
 # Node.js runs the ADIF reader of the tests; a machine may already have its own build of it,
 # which Debian's npm package would conflict with: only the missing commands are installed.
 COMMANDS = node:nodejs npm:npm
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build run test bench install clean
+.PHONY: all deps build program run test bench install menu clean
 
 all: build
 
@@ -35,24 +35,41 @@ deps:
 $(BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+# Everything: the program, the tests and the benchmarks.
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
+
+# The program alone, all that installing and running it need.
+program: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target zep_tkvl
+
+# The install folder reaches the recipes through the environment, taken as written on the
+# command line or in the environment, so that a blank (or any other character) in it is never
+# split or expanded by make; ABSOLU sets p to it as an absolute path, a leading "~" standing
+# for the home folder.
+DOSSIER := $(if $(filter command environment,$(origin PREFIX)),$(value PREFIX),$(PREFIX))
+export DOSSIER
+ABSOLU = p="$$DOSSIER"; case "$$p" in "~"|"~/"*) p="$$HOME$${p\#\~}";; esac; \
+         case "$$p" in /*) ;; *) p="$$(pwd)/$$p";; esac
 
 # The desktop's menu entry and icon, for this user (freedesktop conventions).
 XDG_DATA_HOME ?= $(HOME)/.local/share
 APPLICATIONS   = $(XDG_DATA_HOME)/applications
 ICONS          = $(XDG_DATA_HOME)/icons/hicolor/64x64/apps
 
-install: build
-	cmake --install $(BUILD) --prefix "$(PREFIX)"
-	mkdir -p "$(APPLICATIONS)" "$(ICONS)"
-	install -m 644 dist/zep_tkvl.png "$(ICONS)/zep_tkvl.png"
-	sed -e 's|@PREFIX@|$(abspath $(PREFIX))|g' dist/zep_tkvl.desktop.in > "$(APPLICATIONS)/zep_tkvl.desktop"
+install: program menu
+	@$(ABSOLU); set -x; cmake --install $(BUILD) --prefix "$$p"
+
+menu:
+	@$(ABSOLU); set -ex; \
+	mkdir -p "$(APPLICATIONS)" "$(ICONS)"; \
+	install -m 644 dist/zep_tkvl.png "$(ICONS)/zep_tkvl.png"; \
+	sh dist/desktop-entry.sh dist/zep_tkvl.desktop.in "$$p" > "$(APPLICATIONS)/zep_tkvl.desktop"
 
 # The program keeps its data beside the executable, so it runs from the install folder:
 # rebuilding or cleaning the source tree never touches the operator's log.
 run: install
-	cd "$(PREFIX)" && ./zep_tkvl
+	@$(ABSOLU); cd "$$p" && ./zep_tkvl
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

@@ -16,6 +16,40 @@ const Traduction kTitre{"Diplome TKVL", "Diploma TKVL", "Diploma TKVL"};
 const Traduction kImage{":/assets/diplome_fr.jpg", ":/assets/diplome_it.jpg",
                         ":/assets/diplome_es.jpg"};
 
+// The picture drawn as large as its place allows, in its own proportions.
+class ImageAjustee final : public QLabel
+{
+public:
+    ImageAjustee(QPixmap image, QWidget* parent) : QLabel(parent), m_image(std::move(image))
+    {
+        setAlignment(Qt::AlignCenter);
+        setPixmap(m_image);
+    }
+
+    // The size asked for when the window opens. The place comes from the window, not from the
+    // picture drawn: the picture follows it, larger or smaller.
+    void setTailleVoulue(QSize taille)
+    {
+        m_voulue = taille;
+        setPixmap(m_image.scaled(taille, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        updateGeometry();
+    }
+    QSize sizeHint() const override { return m_voulue; }
+    QSize minimumSizeHint() const override { return {1, 1}; }
+
+protected:
+    void resizeEvent(QResizeEvent* evenement) override
+    {
+        QLabel::resizeEvent(evenement);
+        if (!m_image.isNull())
+            setPixmap(m_image.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+
+private:
+    QPixmap m_image;
+    QSize m_voulue{1, 1};
+};
+
 } // namespace
 
 Diplome::Diplome(const QString& langue, QWidget* parent) : QWidget(parent, Qt::Window)
@@ -36,24 +70,28 @@ Diplome::Diplome(const QString& langue, QWidget* parent) : QWidget(parent, Qt::W
     auto* Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::StyledPanel);
-    auto* Picture1 = new QLabel(Frame1);
+    const QPixmap image(traduit(langue, kImage));
+    auto* Picture1 = new ImageAjustee(image, Frame1);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setAlignment(Qt::AlignCenter);
-    QPixmap image(traduit(langue, kImage));
-    // The picture is shown whole, within most of the screen.
-    if (const QScreen* ecran = screen(); ecran && !image.isNull()) {
-        const QSize place = ecran->availableGeometry().size() * 0.8;
-        if (image.width() > place.width() || image.height() > place.height())
-            image = image.scaled(place, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    }
-    Picture1->setPixmap(image);
     (new QVBoxLayout(Frame1))->addWidget(Picture1);
 
     auto* page = new QVBoxLayout(this);
     page->addWidget(Label2);
     page->addWidget(Frame1, 1);
 
+    // The picture whole in its own proportions, and the window whole on the screen: what the
+    // window adds around the picture (caption, frames, margins and a title bar) is taken from
+    // the available area first.
     adjustSize();
+    if (const QScreen* ecran = screen(); ecran && !image.isNull()) {
+        const QSize autour = sizeHint() - Picture1->sizeHint();
+        // A title bar and borders are outside the window's own size.
+        const QSize place = ecran->availableGeometry().size() - autour - QSize(16, 48);
+        const QSize voulue =
+            image.size().scaled(place, Qt::KeepAspectRatio).boundedTo(image.size());
+        Picture1->setTailleVoulue(voulue);
+        resize(autour + voulue);
+    }
     Plateforme::centre(this);
 }
 

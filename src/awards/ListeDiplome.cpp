@@ -2,6 +2,7 @@
 
 #include "ProgressionDiplome.h"
 #include "languages/Langue.h"
+#include "log/TitresColonnes.h"
 
 #include <algorithm>
 
@@ -152,6 +153,19 @@ QString titre(const QString& langue, const QString& niveau)
 QString entete(const QString& langue)
 {
     return traduit(langue, kEntete);
+}
+
+QString enteteAligne(const QString& entete)
+{
+    QStringList titres = TitresColonnes::titres(entete);
+    // In two of the languages the time's title and the callsign's are one blank apart.
+    if (titres.size() == 5 && titres.last().count(u' ') == 1) {
+        const QString dernier = titres.takeLast();
+        titres += dernier.split(u' ');
+    }
+    // Reference, departement, church name (after its leading blank), date, time, callsign.
+    constexpr int colonnes[] = {3, 12, 17, 48, 58, 65};
+    return TitresColonnes::place(titres, colonnes);
 }
 
 QString compte(const QString& langue, qsizetype nombre)

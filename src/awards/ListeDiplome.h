@@ -41,6 +41,9 @@ struct Lecture
 [[nodiscard]] QString legende(const QString& langue);
 [[nodiscard]] QString titre(const QString& langue, const QString& niveau);
 [[nodiscard]] QString entete(const QString& langue);
+// The heading as drawn above the list: each of its titles starts at the column of the field it
+// names in an item.
+[[nodiscard]] QString enteteAligne(const QString& entete);
 [[nodiscard]] QString compte(const QString& langue, qsizetype nombre);
 
 // The saved file: its name in the data folder, and its lines (each to be ended by CR LF).

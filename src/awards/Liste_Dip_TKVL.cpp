@@ -2,6 +2,7 @@
 
 #include "ListeDiplome.h"
 #include "languages/Langue.h"
+#include "log/EnteteListe.h"
 #include "log/FichierLog.h"
 #include "log/ListeQso.h"
 #include "platform/Plateforme.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -72,13 +72,10 @@ void Liste_Dip_TKVL::construit()
     Liste_TKVL_Contacte = new ListeQso(this);
     Liste_TKVL_Contacte->setObjectName(QStringLiteral("Liste_TKVL_Contacte"));
     Liste_TKVL_Contacte->setFont(fixe);
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(fixe);
-    // The heading starts where the item texts do: after the list's frame and text margin.
-    Label2->setIndent(
-        Liste_TKVL_Contacte->frameWidth() +
-        style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Liste_TKVL_Contacte) + 1);
+    auto* entete = new EnteteListe(this);
+    entete->setObjectName(QStringLiteral("Label2"));
+    entete->suit(Liste_TKVL_Contacte, &ListeDiplome::enteteAligne);
+    Label2 = entete;
 
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));

@@ -1,21 +1,29 @@
 #pragma once
 
 #include <QLabel>
+#include <QListView>
 #include <QPointer>
+#include <functional>
 
-class ListeQso;
-
-// The heading of the log list. Its text is the language's heading; it is drawn with each title
-// moved above its column of the list, in the list's own font, following the list when it
-// scrolls sideways.
+// The heading of a list of fixed-column lines. Its text is the language's heading; it is drawn
+// as the line that the aligner makes of it, each title above its column of the list, in the
+// list's own font, following the list when it scrolls sideways.
 class EnteteListe final : public QLabel
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(EnteteListe)
 
 public:
+    // Turns the heading's text into the line drawn, one character a column of the list.
+    using Aligneur = std::function<QString(const QString&)>;
+
     explicit EnteteListe(QWidget* parent = nullptr);
-    void suit(ListeQso* liste);
+    // The main log list's heading by default.
+    void suit(QListView* liste, Aligneur aligneur = {});
+
+    // The line drawn, and where its first character starts, in this widget's coordinates.
+    [[nodiscard]] QString ligne() const;
+    [[nodiscard]] int origine() const;
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
@@ -24,5 +32,6 @@ protected:
     void paintEvent(QPaintEvent* evenement) override;
 
 private:
-    QPointer<ListeQso> m_liste;
+    QPointer<QListView> m_liste;
+    Aligneur m_aligneur;
 };

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace Plateforme {
 
@@ -30,6 +31,37 @@ void centre(QWidget* fenetre)
     const QSize taille = fenetre->frameGeometry().size();
     fenetre->move(zone.left() + (zone.width() - taille.width()) / 2,
                   zone.top() + (zone.height() - taille.height()) / 2);
+    // A window larger than the screen (a small screen, a large scale factor) is not centred
+    // off its edges.
+    ramene(fenetre);
+}
+
+QRect dansZone(const QRect& cadre, const QRect& zone)
+{
+    const QSize taille = cadre.size().boundedTo(zone.size());
+    return {std::clamp(cadre.left(), zone.left(), zone.left() + zone.width() - taille.width()),
+            std::clamp(cadre.top(), zone.top(), zone.top() + zone.height() - taille.height()),
+            taille.width(), taille.height()};
+}
+
+void ramene(QWidget* fenetre)
+{
+    const QRect cadre = fenetre->frameGeometry();
+    const QScreen* ecran = QGuiApplication::screenAt(cadre.center());
+    if (!ecran)
+        ecran = fenetre->screen() ? fenetre->screen() : QGuiApplication::primaryScreen();
+    if (!ecran)
+        return;
+    const QRect zone = ecran->availableGeometry();
+    if (zone.contains(cadre))
+        return;
+    const QRect cible = dansZone(cadre, zone);
+    // The frame (title bar, borders) is outside the window's own size.
+    const QSize bords = cadre.size() - fenetre->size();
+    if (cible.size() != cadre.size())
+        fenetre->resize((cible.size() - bords).expandedTo(fenetre->minimumSize()));
+    // Still too large (its minimum size): its top left corner stays on the screen.
+    fenetre->move(cible.topLeft());
 }
 
 void amenerDevant(QWidget* fenetre)
@@ -66,9 +98,13 @@ QFont policeFixe(const QStringList& familles, qreal points, bool gras)
         police.setPointSizeF(points);
         police.setBold(gras);
         const QFontInfo info(police);
-        // Font configuration may answer with a substitute; only a fixed-pitch one will do.
-        if (info.fixedPitch())
+        // Font configuration may answer with a substitute; only a fixed-pitch one will do, and
+        // it is named by its own family, so that every control given this font draws with the
+        // very same face.
+        if (info.fixedPitch()) {
+            police.setFamily(info.family());
             return police;
+        }
     }
     QFont police = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     police.setPointSizeF(points);

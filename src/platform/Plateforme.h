@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -17,8 +18,15 @@ namespace Plateforme {
 inline const QColor Couleur_Saisie{0xC0, 0xFF, 0xC0};
 inline const QColor Couleur_Repos{0xFF, 0xFF, 0xC0};
 
-// Puts a window in the middle of the screen it is on.
+// Puts a window in the middle of the screen it is on, whole on it.
 void centre(QWidget* fenetre);
+
+// The rectangle moved, and shrunk where it is larger, so that it lies whole in the zone.
+[[nodiscard]] QRect dansZone(const QRect& cadre, const QRect& zone);
+
+// Brings a window, its frame included, whole into the available area of the screen it lands
+// on: moved, and shrunk no further than its minimum size when the screen is too small for it.
+void ramene(QWidget* fenetre);
 
 // Shows a window and brings it to the front, keyboard included.
 void amenerDevant(QWidget* fenetre);
@@ -34,7 +42,8 @@ void selectionneIndex(QComboBox* liste, int index);
 // Lets the window events already waiting run, then returns.
 void laisseEvenements();
 
-// The first installed fixed-pitch family of the list, else the system's fixed font.
+// The installed fixed-pitch face standing for the first family of the list that has one, else
+// the system's fixed font.
 [[nodiscard]] QFont policeFixe(const QStringList& familles, qreal points, bool gras = false);
 
 // A caption as it reads, without its mnemonic mark ("&Fichier" reads "Fichier").

@@ -2,6 +2,7 @@
 
 #include "ListeContactes.h"
 #include "languages/Langue.h"
+#include "log/EnteteListe.h"
 #include "platform/Plateforme.h"
 
 #include <QGridLayout>
@@ -11,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 template <typename T> T* controle(const char* nom, QWidget* parent)
@@ -27,6 +29,8 @@ Aff_Contacte::Aff_Contacte(EtatProgramme& etat, Services& services, QWidget* par
     construit();
     appliqueTextes(m_etat.Langue);
     adjustSize();
+    // The list's own height where the screen allows it.
+    resize(width(), height() + std::max(0, 380 - Liste_TKVL_Contacte->sizeHint().height()));
     Plateforme::centre(this);
     remplit();
 }
@@ -35,16 +39,19 @@ void Aff_Contacte::construit()
 {
     setObjectName(QStringLiteral("Aff_Contacte"));
     setModal(false);
-    const QFont police = Plateforme::policeFixe({QStringLiteral("Terminal")}, 9);
+    const QFont police =
+        Plateforme::policeFixe({QStringLiteral("Terminal"), QStringLiteral("Courier New")}, 9);
 
     auto* Frame1 = controle<QGroupBox>("Frame1", this);
-    auto* Label2 = controle<QLabel>("Label2", Frame1);
-    Label2->setFont(police);
     Liste_TKVL_Contacte = controle<QListWidget>("Liste_TKVL_Contacte", Frame1);
     Liste_TKVL_Contacte->setFont(police);
+    auto* Label2 = controle<EnteteListe>("Label2", Frame1);
+    Label2->suit(Liste_TKVL_Contacte, &ListeContactes::enteteAligne);
     Liste_TKVL_Contacte->setUniformItemSizes(true);
-    Liste_TKVL_Contacte->setMinimumSize(
-        QFontMetrics(police).horizontalAdvance(QString(70, u'W')) + 30, 380);
+    // Wide enough for a whole line; lower than it likes on a small screen.
+    const QFontMetrics mesure(police);
+    Liste_TKVL_Contacte->setMinimumSize(mesure.horizontalAdvance(QString(70, u'W')) + 30,
+                                        mesure.height() * 6);
     auto* colonne = new QVBoxLayout(Frame1);
     colonne->addWidget(Label2);
     colonne->addWidget(Liste_TKVL_Contacte);

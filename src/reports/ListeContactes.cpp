@@ -4,6 +4,7 @@
 #include "languages/Langue.h"
 #include "log/FichierLog.h"
 #include "log/LigneQso.h"
+#include "log/TitresColonnes.h"
 #include "platform/TextFile.h"
 
 #include <QFileInfo>
@@ -30,6 +31,9 @@ QString auteur(const QString& langue)
     return traduit(langue, {"Liste établie avec ZEP_TKVL", "Elenco redatto con ZEP_TKVL",
                             "Lista elaborada con ZEP_TKVL"});
 }
+
+// Where each field starts in a line: reference, church name, date, callsign, QSL mark.
+constexpr int kColonnes[] = {1, 9, 41, 51, 65};
 
 } // namespace
 
@@ -90,6 +94,11 @@ QString enteteFenetre(const QString& langue)
          "   Ref                Nome della chiesa                    Date      Nominativo    QSL",
          "   Ref                 Nombre de la Iglesia               Data      Indicativo      "
          "QSL"});
+}
+
+QString enteteAligne(const QString& entete)
+{
+    return TitresColonnes::place(TitresColonnes::titres(entete), kColonnes);
 }
 
 QString nomFichier(const QString& indicatifStation, const QDate& jour)

@@ -30,6 +30,10 @@ struct Contenu
 [[nodiscard]] QString titreFenetre(const QString& langue);
 [[nodiscard]] QString enteteFenetre(const QString& langue);
 
+// The window's heading as drawn above the list: each of its titles starts at the column of the
+// field it names in a line.
+[[nodiscard]] QString enteteAligne(const QString& entete);
+
 // "<callsign>_Liste_Eglises_dd_mm_yy.txt"
 [[nodiscard]] QString nomFichier(const QString& indicatifStation, const QDate& jour);
 

@@ -2,6 +2,7 @@
 
 #include "languages/Langue.h"
 #include "log/LigneQso.h"
+#include "log/TitresColonnes.h"
 
 namespace RechercheQso {
 
@@ -36,6 +37,21 @@ QString ligneResultat(QStringView item, Mode mode)
     ligne += blancs;
     ligne += colonnes(item, kDebutEglise + d, 33);
     return ligne;
+}
+
+QString enteteAligne(const QString& entete, Mode mode)
+{
+    QStringList titres = TitresColonnes::titres(entete);
+    // In two of the languages the number's title and the callsign's are one blank apart.
+    if (!titres.isEmpty() && titres[0].startsWith(QStringLiteral("N° "))) {
+        titres.insert(1, titres[0].mid(3));
+        titres[0].truncate(2);
+    }
+    // Number (its title ends over its last digit), callsign, departement, date, band; then the
+    // reference, church name and QSL mark, one column further when the band keeps its blank.
+    const int apresBande = mode == Mode::Indicatif ? 0 : 1;
+    const int colonnes[] = {3, 7, 21, 26, 36, 45 + apresBande, 53 + apresBande, 85 + apresBande};
+    return TitresColonnes::place(titres, colonnes);
 }
 
 QStringList cherche(const QStringList& items, Mode mode, const QString& texte)

@@ -17,6 +17,10 @@ enum class Mode
 // (the band column keeps the blank that follows it).
 [[nodiscard]] QString ligneResultat(QStringView item, Mode mode);
 
+// The results' heading as drawn above the result lines of that mode: each of its titles starts
+// at the column of the field it names (the number's title ends over its last digit).
+[[nodiscard]] QString enteteAligne(const QString& entete, Mode mode);
+
 // The result lines of the items that match, in list order. The query is taken as typed:
 // upper-cased for callsigns and references, unchanged for departements.
 [[nodiscard]] QStringList cherche(const QStringList& items, Mode mode, const QString& requete);

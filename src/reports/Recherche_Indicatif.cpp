@@ -1,6 +1,7 @@
 #include "Recherche_Indicatif.h"
 
 #include "languages/Langue.h"
+#include "log/EnteteListe.h"
 #include "log/ListeQso.h"
 #include "platform/Plateforme.h"
 
@@ -49,7 +50,8 @@ void Recherche_Indicatif::construit()
 {
     setObjectName(QStringLiteral("Recherche_Indicatif"));
     setModal(false);
-    const QFont police = Plateforme::policeFixe({QStringLiteral("Terminal")}, 9);
+    const QFont police =
+        Plateforme::policeFixe({QStringLiteral("Terminal"), QStringLiteral("Courier New")}, 9);
 
     auto* Frame1 = controle<QGroupBox>("Frame1", this);
     auto* Label3 = controle<QLabel>("Label3", Frame1);
@@ -77,10 +79,13 @@ void Recherche_Indicatif::construit()
     Depa->setMaxLength(30);
 
     auto* Frame2 = controle<QGroupBox>("Frame2", this);
-    auto* Label13 = controle<QLabel>("Label13", Frame2);
-    Label13->setFont(police);
     QSO_Effectues = controle<QListWidget>("QSO_Effectues", Frame2);
     QSO_Effectues->setFont(police);
+    auto* entete = controle<EnteteListe>("Label13", Frame2);
+    entete->suit(QSO_Effectues, [this](const QString& texte) {
+        return RechercheQso::enteteAligne(texte, m_modeResultats);
+    });
+    Label13 = entete;
     QSO_Effectues->setToolTip(QStringLiteral("Double clique sur le QSO pour retour au log"));
     QSO_Effectues->setMinimumSize(QFontMetrics(police).horizontalAdvance(QString(92, u'W')) + 30,
                                   260);
@@ -228,6 +233,8 @@ void Recherche_Indicatif::Recherche_QSO()
         }
     }
     QSO_Effectues->addItems(RechercheQso::cherche(items, m, source->text()));
+    m_modeResultats = m;
+    Label13->update();
     if (QSO_Effectues->count() == 0)
         signale(Message::PasDeQso);
     Indica->clear();

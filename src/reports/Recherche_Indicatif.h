@@ -49,4 +49,7 @@ private:
     QLineEdit* Data = nullptr;
     QLineEdit* Depa = nullptr;
     QListWidget* QSO_Effectues = nullptr;
+    QWidget* Label13 = nullptr;
+    // The mode of the lines shown, whose columns the heading follows.
+    RechercheQso::Mode m_modeResultats = RechercheQso::Mode::Indicatif;
 };

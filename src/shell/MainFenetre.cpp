@@ -1,8 +1,10 @@
 // Builds the controls, menus and layout of the main window.
 
+#include "GeometrieFenetres.h"
 #include "Main.h"
 #include "languages/TextesMain.h"
 #include "log/EnteteListe.h"
+#include "log/LigneQso.h"
 #include "log/ListeQso.h"
 #include "platform/Plateforme.h"
 
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -77,8 +80,15 @@ void Main::construitFenetre()
 {
     Q_INIT_RESOURCE(assets); // the pictures live in a static library
     setObjectName(QStringLiteral("Main"));
-    auto* centre = new QWidget(this);
-    setCentralWidget(centre);
+    new GeometrieFenetres(m_services.reglages, this);
+    // On a screen too small for the whole window (a large scale factor), the window still fits
+    // and its content scrolls.
+    auto* defilement = new QScrollArea(this);
+    defilement->setFrameShape(QFrame::NoFrame);
+    defilement->setWidgetResizable(true);
+    setCentralWidget(defilement);
+    auto* centre = new QWidget(defilement);
+    defilement->setWidget(centre);
 
     // Top strip: UTC date, station, UTC and local times, emblem.
     auto* Frame7 = controle<QGroupBox>("Frame7", centre);
@@ -160,7 +170,7 @@ void Main::construitFenetre()
         QWidget* champ;
         int ligne, colonne, largeur;
     } grille[] = {
-        {"Label26", Bande_A, 0, 0, 1},  {"Label8", Ind_A, 0, 1, 1},   {"Label6", Prenom_A, 0, 2, 2},
+        {"Label26", Bande_A, 0, 0, 1},  {"Label8", Ind_A, 0, 1, 1},   {"Label6", Prenom_A, 0, 2, 1},
         {"Label1", Ref_A, 0, 4, 1},     {"Label36", Dpt_A, 0, 5, 1},  {nullptr, Date_A, 0, 6, 1},
         {"Label40", Heure_A, 0, 7, 1},  {"Label16", Mode_A, 2, 0, 1}, {"Label41", RST_A, 2, 1, 1},
         {"Label9", RSTE_A, 2, 2, 1},    {"Label4", Rem_A, 2, 3, 3},   {"Label3", QSL_A, 2, 6, 1},
@@ -174,6 +184,8 @@ void Main::construitFenetre()
         if (place.champ != Mode_Aff)
             titre->setBuddy(place.champ);
     }
+    // Extra width goes to the church name (and the list below), not to the first name: the
+    // column that grows holds the church name alone.
     saisie->setColumnStretch(3, 1);
 
     // The log list and its heading.
@@ -183,7 +195,13 @@ void Main::construitFenetre()
         {QStringLiteral("Letter Gothic"), QStringLiteral("Courier New")}, 8.25));
     auto* entete = new EnteteListe(L_Sites);
     entete->setObjectName(QStringLiteral("Label_Liste_TKVL"));
-    entete->suit(Liste_TKVL);
+    entete->suit(Liste_TKVL, [liste = Liste_TKVL](const QString& texte) {
+        // A log numbered wider than its usual five columns moves every column right.
+        const qsizetype decalage =
+            liste->count() > 0 ? LigneQso::largeurNumero(liste->texte(0)) - LigneQso::LargeurNumero
+                               : 0;
+        return QString(qMax<qsizetype>(decalage, 0), u' ') + TextesMain::enteteAligne(texte);
+    });
     Label_Liste_TKVL = entete;
     {
         auto* colonne = new QVBoxLayout(L_Sites);

@@ -16,6 +16,7 @@ const QString kRevisionListe = QStringLiteral("Revision_Liste_TKVL");
 const QString kServeurListe = QStringLiteral("Serveur Liste TKVL");
 const QString kBandeCluster = QStringLiteral("bande Cluster");
 const QString kServeurCluster = QStringLiteral("Serveur Cluster");
+const QString kGeometrie = QStringLiteral("Geometrie ");
 } // namespace
 
 void Reglages::setSurEchecEcriture(std::function<void(const QString&)> surEchec)
@@ -50,6 +51,18 @@ QString Reglages::serveurListe() const
 void Reglages::setServeurListe(const QString& adresse)
 {
     m_store.setValue(Application, SectionInstallation, kServeurListe, adresse);
+}
+
+QByteArray Reglages::geometrie(const QString& fenetre) const
+{
+    return QByteArray::fromBase64(
+        m_store.value(Application, SectionInstallation, kGeometrie + fenetre, {}).toLatin1());
+}
+
+void Reglages::setGeometrie(const QString& fenetre, const QByteArray& geometrie)
+{
+    m_store.setValue(Application, SectionInstallation, kGeometrie + fenetre,
+                     QString::fromLatin1(geometrie.toBase64()));
 }
 
 QString Reglages::station(const QString& indicatif, const QString& key,

@@ -2,6 +2,7 @@
 
 #include "platform/SettingsStore.h"
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 
@@ -35,6 +36,10 @@ public:
         QStringLiteral("http://tkvl.san-ortelio.org");
     [[nodiscard]] QString serveurListe() const;
     void setServeurListe(const QString& adresse);
+    // The size and place a window had when last seen (QWidget::saveGeometry), empty when none
+    // was kept; for every station.
+    [[nodiscard]] QByteArray geometrie(const QString& fenetre) const;
+    void setGeometrie(const QString& fenetre, const QByteArray& geometrie);
 
     // Per station.
     [[nodiscard]] int bandeUtilisee(const QString& indicatif) const;

@@ -7,6 +7,8 @@
 #include "support/Fenetres.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 
 namespace {
@@ -207,6 +209,19 @@ private slots:
         QTest::mouseClick(enfant<QPushButton>(progression, "E_100"), Qt::LeftButton);
         QCOMPARE(main->etat().Niveau_Diplome, "100 Referenze");
         QCOMPARE(fenetresOuvertes<Liste_Dip_TKVL>(), QList<Liste_Dip_TKVL*>{liste});
+        QCOMPARE(texteDe(liste, "Label4"), "Diploma TKVL 25 Referenze");
+
+        // Saving and printing from the list opened at 25 name the level of the latest click.
+        QTest::mouseClick(enfant<QPushButton>(progression, "E_50"), Qt::LeftButton);
+        QTest::mouseClick(enfant<QPushButton>(liste, "Enregistrer"), Qt::LeftButton);
+        const QString fichier = u"F6ABC_Diploma_TKVL_50 Referenze_01_06_24.txt"_qs;
+        QVERIFY(QFileInfo::exists(env->repertoire() + u'/' + fichier));
+        QCOMPARE(QDir(env->repertoire()).entryList({"*.txt"}), QStringList{fichier});
+        QCOMPARE(env->dialogues.textes.last(), u"File salvato con il nome : "_qs + fichier);
+        QTest::mouseClick(enfant<QPushButton>(liste, "Imprimer"), Qt::LeftButton);
+        QCOMPARE(env->imprimanteScriptee.documents, QStringList{"Diploma TKVL 50 Referenze"});
+        QVERIFY2(env->imprimanteScriptee.lignes.value(0).contains(u"TKVL 50 Referenze au "_qs),
+                 qPrintable(env->imprimanteScriptee.lignes.value(0)));
         QCOMPARE(texteDe(liste, "Label4"), "Diploma TKVL 25 Referenze");
 
         ferme(progression);

@@ -112,6 +112,38 @@ private slots:
             textes);
     }
 
+    // Each title of the heading over the first character of its column, on the screen too.
+    void headingSitsOverItsColumns_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<QStringList>("titres"); // church, date, time, callsign
+        QTest::newRow("fr") << "Francais"
+                            << QStringList{"Nom de l'Eglise", "Date", "Heure", "Indicatif"};
+        QTest::newRow("it") << "Italien"
+                            << QStringList{"Nome della Chiesa", "Data", "Ora", "Indicativo"};
+        QTest::newRow("es") << "Espagnol"
+                            << QStringList{"Nombre de la Iglesia", "Data", "Hora", "Indicativo"};
+    }
+    void headingSitsOverItsColumns()
+    {
+        QFETCH(QString, langue);
+        QFETCH(QStringList, titres);
+        etat.Langue = langue;
+        Services services = env->services();
+        auto fenetre = ouvre(services);
+        fenetre->show();
+        auto* liste = enfant<ListeQso>(fenetre.get(), "Liste_TKVL_Contacte");
+        QVERIFY(liste->texte(3).contains(u"EA3XX"_qs));
+        const QString defaut = defautEntete(enfant<EnteteListe>(fenetre.get(), "Label2"), liste, 3,
+                                            {{"Ref", "RZ3274"},
+                                             {"Dpt", "75"},
+                                             {titres[0], "abbaye"},
+                                             {titres[1], "24/12/22"},
+                                             {titres[2], "10:00"},
+                                             {titres[3], "EA3XX"}});
+        QVERIFY2(defaut.isEmpty(), qPrintable(defaut));
+    }
+
     void emptyLog()
     {
         env->ecris("F6ABC_TKVL.log", "");

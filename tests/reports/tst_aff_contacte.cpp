@@ -94,6 +94,36 @@ private slots:
         QTRY_VERIFY(!principale->findChild<Aff_Contacte*>());
     }
 
+    // Each title of the heading over the first character of its column, on the screen too.
+    void headingSitsOverItsColumns_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<QStringList>("titres"); // reference, church, date, callsign
+        QTest::newRow("fr") << "Francais"
+                            << QStringList{"Ref", "Nom de l'Eglise", "Date", "Indicatif"};
+        QTest::newRow("it") << "Italien"
+                            << QStringList{"Ref", "Nome della chiesa", "Date", "Nominativo"};
+        QTest::newRow("es") << "Espagnol"
+                            << QStringList{"Ref", "Nombre de la Iglesia", "Data", "Indicativo"};
+    }
+    void headingSitsOverItsColumns()
+    {
+        QFETCH(QString, langue);
+        QFETCH(QStringList, titres);
+        Aff_Contacte* fenetre = ouvre("IK2XYZ          MARCO           RZ1025 01/01/23 23:59 CW  "
+                                      "7.0 Mhz 599 579 CHIESA DI SAN ORTELIO          *\r\n",
+                                      langue);
+        QVERIFY(fenetre);
+        const QString defaut = defautEntete(enfant<EnteteListe>(fenetre, "Label2"),
+                                            enfant<QListWidget>(fenetre, "Liste_TKVL_Contacte"), 0,
+                                            {{titres[0], "RZ1025"},
+                                             {titres[1], "CHIESA"},
+                                             {titres[2], "01/01/23"},
+                                             {titres[3], "IK2XYZ"},
+                                             {"QSL", "*"}});
+        QVERIFY2(defaut.isEmpty(), qPrintable(defaut));
+    }
+
     void savedFileMatchesGoldenFileAndIsReplacedTheSameDay()
     {
         Aff_Contacte* fenetre = ouvre(lisDonnee("contacte.log"));

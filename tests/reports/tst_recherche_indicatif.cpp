@@ -245,6 +245,45 @@ private slots:
         QCOMPARE(env->dialogues.textes, QStringList({rien}));
     }
 
+    // The heading follows the columns of the lines shown, which move by one after the band in
+    // a reference search.
+    void headingSitsOverItsColumns_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("titres"); // callsign, date, band, church
+        const QStringList fr{"Indicatif", "Date", "Bande", "Nom de l'Eglise"};
+        const QStringList it{"Indicativo", "Data", "Banda", "Nome della Chiesa"};
+        const QStringList es{"Indicativo", "Fecha", "Banda", "Nombre de la Iglesia"};
+        QTest::newRow("fr, callsign") << "Francais" << 1 << fr;
+        QTest::newRow("fr, reference") << "Francais" << 2 << fr;
+        QTest::newRow("it, callsign") << "Italien" << 1 << it;
+        QTest::newRow("it, reference") << "Italien" << 2 << it;
+        QTest::newRow("es, callsign") << "Espagnol" << 1 << es;
+        QTest::newRow("es, reference") << "Espagnol" << 2 << es;
+    }
+    void headingSitsOverItsColumns()
+    {
+        QFETCH(QString, langue);
+        QFETCH(int, mode);
+        QFETCH(QStringList, titres);
+        ouvre(ligneLog("IK2XYZ", "75", "RZ1025", "14 Mhz"), langue);
+        choisit(mode);
+        entre(mode == 1 ? Indica : Data, mode == 1 ? "IK2XYZ" : "RZ1025");
+        QCOMPARE(QSO_Effectues->count(), 1);
+        const QString defaut =
+            defautEntete(enfant<EnteteListe>(fenetre, "Label13"), QSO_Effectues, 0,
+                         {{"N°", "1", true},
+                          {titres[0], "IK2XYZ"},
+                          {"Dpt", "75"},
+                          {titres[1], "25/12/22"},
+                          {titres[2], "14 Mhz"},
+                          {"N° TKVL", "RZ1025"},
+                          {titres[3], "EGLISE"},
+                          {"QSL", "*"}});
+        QVERIFY2(defaut.isEmpty(), qPrintable(defaut));
+    }
+
     void doubleClickSelectsTheQsoInTheMainList()
     {
         ouvre(kLog);

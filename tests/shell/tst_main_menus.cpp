@@ -192,6 +192,49 @@ private slots:
         QCOMPARE(fenetre->etat().Ligne_Selectionnee, liste->texte(0));
     }
 
+    // Each title of the list's heading over the first character of its column, on the screen
+    // too (the number's title ends over the number).
+    void listHeadingSitsOverItsColumns_data()
+    {
+        QTest::addColumn<QString>("menu");
+        // callsign, first name, date, mode, band, reports, church
+        QTest::addColumn<QStringList>("titres");
+        QTest::newRow("fr") << "Mnu_Francais"
+                            << QStringList{"Indicatif", "Prénom",    "Date",           "Mode",
+                                           "QRG",       "RSTR RSTE", "Mom de l'Eglise"};
+        QTest::newRow("it") << "Mnu_Italien"
+                            << QStringList{"Nominativo", "Nome", "Data",           "Modo",
+                                           "Banda",      "RstR", "Nome del Chiesa"};
+        QTest::newRow("es")
+            << "Mnu_Espagnol"
+            << QStringList{"Indicativo",          "Nombre", "Fecha", "Moda", "Banda", "RstR",
+                           "Nombre de la Iglesia"};
+    }
+    void listHeadingSitsOverItsColumns()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QStringList, titres);
+        env->ecris("F6ABC_TKVL.log", QByteArray("IK2XYZ").leftJustified(12) +
+                                         " 75 JEAN            RZ3274 25/12/22 14:05 CW  14 Mhz  "
+                                         "599 579 EGLISE SAN ORTELIO             *\r\n");
+        QVERIFY(fenetre->Charge_Log());
+        clique(fenetre.get(), qPrintable(menu));
+        const QString defaut = defautEntete(enfant<EnteteListe>(fenetre.get(), "Label_Liste_TKVL"),
+                                            enfant<ListeQso>(fenetre.get(), "Liste_TKVL"), 0,
+                                            {{"N°", "1", true},
+                                             {titres[0], "IK2XYZ"},
+                                             {"Dpt", "75"},
+                                             {titres[1], "JEAN"},
+                                             {"Ref", "RZ3274"},
+                                             {titres[2], "25/12/22"},
+                                             {"QTR", "14:05"},
+                                             {titres[3], "CW"},
+                                             {titres[4], "14 Mhz"},
+                                             {titres[5], "599"},
+                                             {titres[6], "EGLISE"}});
+        QVERIFY2(defaut.isEmpty(), qPrintable(defaut));
+    }
+
     void quitEndsTheProgram()
     {
         clique(fenetre.get(), "Mnu_Quitter");

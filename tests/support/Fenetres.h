@@ -1,12 +1,14 @@
 #pragma once
 
 #include "TestSupport.h"
+#include "log/EnteteListe.h"
 #include "log/ListeQso.h"
 #include "platform/Plateforme.h"
 #include "shell/Main.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QList>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -35,6 +37,22 @@ inline void clique(const QObject* fenetre, const char* menu)
 {
     enfant<QAction>(fenetre, menu)->trigger();
 }
+
+// A title of a list's heading and a piece of the row it heads, found in the row's text.
+struct TitreColonne
+{
+    QString titre;
+    QString donnee;
+    bool finAlignee = false; // the title ends, rather than starts, over the piece's last column
+};
+
+// What is wrong with a heading drawn above a row of its list, empty when nothing is: the
+// list's font must be fixed-pitch ('W' as wide as 'i') and the heading's own; each title must
+// start at the pixel column of its piece of the row, from the font's metrics; and on the
+// screen a title and its piece that begin with the same character must show their ink at the
+// same pixel column.
+[[nodiscard]] QString defautEntete(const EnteteListe* entete, const QListView* liste, int rangee,
+                                   const QList<TitreColonne>& titres);
 
 // A log of n QSO lines, each line numbered in its callsign so that they differ.
 inline QByteArray logDe(int n)
