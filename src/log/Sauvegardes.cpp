@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
 
 namespace Sauvegardes {
 
@@ -41,18 +42,35 @@ QString version(const QString& cheminLog, const QString& pile, int numero)
            QString::number(numero) + QStringLiteral(".log");
 }
 
-bool empile(const QString& cheminLog, const QString& pile)
+// Copies the log to `cible` through the atomic rewrite, so that a failure has its cause and
+// leaves no half copy.
+TextFile::WriteResult copie(const QString& cheminLog, const QString& cible)
 {
-    if (!QDir().mkpath(dossier(cheminLog)))
-        return false;
+    TextFile::WriteResult resultat;
+    QFile source(cheminLog);
+    if (!QDir().mkpath(QFileInfo(cible).absolutePath())) {
+        resultat = {false, TextFile::cause(EACCES), EACCES, {}};
+    } else if (!source.open(QIODevice::ReadOnly)) {
+        resultat = {false, TextFile::describe(TextFile::FileError::PermissionDenied), EACCES, {}};
+    } else {
+        resultat = TextFile::rewriteBytes(cible, cible + QStringLiteral(".tmp"), source.readAll());
+    }
+    if (!resultat.ok)
+        resultat.fichier = cible;
+    return resultat;
+}
+
+TextFile::WriteResult empile(const QString& cheminLog, const QString& pile)
+{
     const QList<int> existants = numeros(cheminLog, pile);
     const QString cible = version(cheminLog, pile, existants.isEmpty() ? 1 : existants.last() + 1);
-    if (!QFile::copy(cheminLog, cible))
-        return false;
+    const TextFile::WriteResult copiee = copie(cheminLog, cible);
+    if (!copiee.ok)
+        return copiee;
     // With the new one, the oldest beyond the number of levels go.
     for (qsizetype i = 0; i + NiveauxAnnulation < existants.size() + 1; ++i)
         QFile::remove(version(cheminLog, pile, existants[i]));
-    return true;
+    return copiee;
 }
 
 void retireDerniere(const QString& cheminLog, const QString& pile)
@@ -73,17 +91,16 @@ TextFile::WriteResult depile(const QString& cheminLog, const QString& depuis, co
 {
     const QList<int> disponibles = numeros(cheminLog, depuis);
     if (disponibles.isEmpty())
-        return {false, QStringLiteral("Nothing to bring back")};
+        return {false, TextFile::cause(ENOENT), ENOENT, dossier(cheminLog)};
     const QString source = version(cheminLog, depuis, disponibles.last());
     QFile fichier(source);
     if (!fichier.open(QIODevice::ReadOnly))
-        return {false, fichier.errorString()};
+        return {false, TextFile::describe(TextFile::FileError::PermissionDenied), EACCES, source};
     const QByteArray octets = fichier.readAll();
     fichier.close();
     // The version about to be replaced is kept first: nothing is ever lost.
-    if (!empile(cheminLog, vers))
-        return {false,
-                QStringLiteral("The current log could not be kept in ") + dossier(cheminLog)};
+    if (TextFile::WriteResult gardee = empile(cheminLog, vers); !gardee.ok)
+        return gardee;
     const TextFile::WriteResult resultat = TextFile::rewriteBytes(
         cheminLog, QFileInfo(cheminLog).absolutePath() + QStringLiteral("/Temporaire.txt"), octets);
     if (resultat.ok)
@@ -100,12 +117,12 @@ QString dossier(const QString& cheminLog)
     return QFileInfo(cheminLog).absolutePath() + u'/' + Dossier;
 }
 
-bool conserve(const QString& cheminLog)
+TextFile::WriteResult conserve(const QString& cheminLog)
 {
-    if (!QFileInfo::exists(cheminLog))
-        return false;
-    vide(cheminLog, kRetablir);
-    return empile(cheminLog, kAnnuler);
+    TextFile::WriteResult gardee = empile(cheminLog, kAnnuler);
+    if (gardee.ok)
+        vide(cheminLog, kRetablir);
+    return gardee;
 }
 
 void oublieDerniere(const QString& cheminLog)
@@ -133,10 +150,12 @@ TextFile::WriteResult retablit(const QString& cheminLog)
     return depile(cheminLog, kRetablir, kAnnuler);
 }
 
-bool copieDuJour(const QString& cheminLog, const QDate& aujourdhui)
+TextFile::WriteResult copieDuJour(const QString& cheminLog, const QDate& aujourdhui)
 {
-    if (!QFileInfo::exists(cheminLog) || !QDir().mkpath(dossier(cheminLog)))
-        return false;
+    if (!QFileInfo::exists(cheminLog))
+        return {}; // no log yet, nothing to copy
+    if (!QDir().mkpath(dossier(cheminLog)))
+        return {false, TextFile::cause(EACCES), EACCES, dossier(cheminLog)};
     const QDir dir(dossier(cheminLog));
     const QString prefixe = base(cheminLog) + u'_';
     const QRegularExpression date(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2})\\.log$"));
@@ -148,11 +167,11 @@ bool copieDuJour(const QString& cheminLog, const QDate& aujourdhui)
         if (jour.isValid() && jour.daysTo(aujourdhui) > JoursConserves)
             QFile::remove(dir.filePath(nom));
     }
-    const QString copie =
+    const QString duJour =
         dir.filePath(prefixe + aujourdhui.toString(Qt::ISODate) + QStringLiteral(".log"));
-    if (QFileInfo::exists(copie))
-        return true;
-    return QFile::copy(cheminLog, copie);
+    if (QFileInfo::exists(duJour))
+        return {};
+    return copie(cheminLog, duJour);
 }
 
 } // namespace Sauvegardes

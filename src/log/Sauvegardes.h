@@ -17,8 +17,9 @@ constexpr int JoursConserves = 60;
 [[nodiscard]] QString dossier(const QString& cheminLog);
 
 // Keeps the log as it is now, before a rewrite replaces it; a new change forgets what could be
-// redone. False when the copy could not be made (the rewrite may still go on).
-bool conserve(const QString& cheminLog);
+// redone. When the copy cannot be made the result names the version's file and the cause, and
+// the rewrite must not go on: no change goes through without its way back.
+[[nodiscard]] TextFile::WriteResult conserve(const QString& cheminLog);
 
 // Drops the version conserve() kept last, when the rewrite it was kept for failed.
 void oublieDerniere(const QString& cheminLog);
@@ -32,7 +33,7 @@ void oublieDerniere(const QString& cheminLog);
 [[nodiscard]] TextFile::WriteResult retablit(const QString& cheminLog);
 
 // The copy of the day, made at the first start of that day: <log>_<yyyy-mm-dd>.log. Copies
-// older than sixty days are removed.
-bool copieDuJour(const QString& cheminLog, const QDate& aujourdhui);
+// older than sixty days are removed. A failure names the copy's file and the cause.
+TextFile::WriteResult copieDuJour(const QString& cheminLog, const QDate& aujourdhui);
 
 } // namespace Sauvegardes

@@ -18,7 +18,7 @@ const QString kBandeCluster = QStringLiteral("bande Cluster");
 const QString kServeurCluster = QStringLiteral("Serveur Cluster");
 } // namespace
 
-void Reglages::setSurEchecEcriture(std::function<void(const QString&)> surEchec)
+void Reglages::setSurEchecEcriture(std::function<void(const QString&, const QString&)> surEchec)
 {
     m_store.setSurEchecEcriture(std::move(surEchec));
 }
