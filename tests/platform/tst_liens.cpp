@@ -157,7 +157,7 @@ private slots:
         QVERIFY(::chmod(QFile::encodeName(log).constData(), avant) == 0);
         QVERIFY(ajoute(env));
         QCOMPARE(mode(log), avant);
-        QVERIFY(EcrituresLog::Supprime_Ligne_Log(log, 2, LigneQso::ligneListe(2, ligne())).ok());
+        QVERIFY(EcrituresLog::Supprime_Ligne_Log(log, 2, *LigneQso::ligneListe(2, ligne())).ok());
         QCOMPARE(mode(log), avant);
         QCOMPARE(env.lis("F6ABC_TKVL.log"), kLog);
     }

@@ -143,8 +143,8 @@ private slots:
         env.ecris("Liste_Prenom.txt", QByteArray("F5ABC        75 JEAN\r\n").repeated(100));
         const QString cheminLog = env.cheminLog("F6ABC");
         // An undo version, and for redo a version undone.
-        QVERIFY(EcrituresLog::Ajoute_Ligne_Log(cheminLog, ligneLog(99).trimmed()).ok());
-        QVERIFY(EcrituresLog::Ajoute_Ligne_Log(cheminLog, ligneLog(98).trimmed()).ok());
+        QVERIFY(EcrituresLog::Ajoute_Ligne_Log(cheminLog, ligneLog(99).chopped(2)).ok());
+        QVERIFY(EcrituresLog::Ajoute_Ligne_Log(cheminLog, ligneLog(98).chopped(2)).ok());
         if (ecrivain == Ecrivain::Retablissement)
             QVERIFY(Sauvegardes::annule(cheminLog).ok);
         // Settings for several stations, a file larger than the disk allows.
@@ -161,8 +161,8 @@ private slots:
 
         // What the writer tells: the cause alone, or the whole message holding it.
         std::function<QString()> ecrit;
-        const QString nouvelle = QString::fromLatin1(ligneLog(50).trimmed());
-        const QString premierItem = LigneQso::ligneListe(1, TextFile::splitLines(lignesLog)[0]);
+        const QString nouvelle = QString::fromLatin1(ligneLog(50).chopped(2));
+        const QString premierItem = *LigneQso::ligneListe(1, TextFile::splitLines(lignesLog)[0]);
         switch (ecrivain) {
         case Ecrivain::Validation:
             ecrit = [&] { return EcrituresLog::Ajoute_Ligne_Log(cheminLog, nouvelle).raison; };
@@ -241,7 +241,7 @@ private slots:
         QString cause;
         if (panne == Panne::DisquePlein || panne == Panne::DisquePleinApresCopie) {
             // The undo copy is as large as the log; the new log is larger.
-            const DisquePlein disque(panne == Panne::DisquePlein ? 1500 : log.size() + 250);
+            const DisquePlein disque(panne == Panne::DisquePlein ? 1500 : lignesLog.size() + 50);
             QVERIFY(disque.pose());
             dit = ecrit();
             cause = traduit(langue, {"Fichier trop volumineux", "File troppo grande",
@@ -265,8 +265,14 @@ private slots:
             cause = traduit(langue, {"Permission refusée", "Permesso negato", "Permiso denegado"});
         }
 
-        QCOMPARE(instantane(env.repertoire()), donneesAvant);
-        QCOMPARE(instantane(config), configAvant);
+        for (const auto& [dossier, avant] :
+             {std::pair{env.repertoire(), donneesAvant}, {config, configAvant}}) {
+            const QMap<QString, QByteArray> apres = instantane(dossier);
+            QCOMPARE(QStringList(apres.keys()).join(u' '),
+                     QStringList(avant.keys()).join(u' '));
+            for (auto it = avant.cbegin(); it != avant.cend(); ++it)
+                QVERIFY2(apres.value(it.key()) == it.value(), qPrintable(it.key() + " changed"));
+        }
         QVERIFY2(dit.contains(cause), qPrintable(dit + " lacks " + cause));
     }
 };
