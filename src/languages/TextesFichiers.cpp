@@ -63,10 +63,10 @@ namespace TextesFichiers {
 
 QString qsoSansPrenom(const QString& langue, const QString& fichier, const QString& raison)
 {
-    const QString modele = traduit(
-        langue, {"Le QSO est dans le log, mais le fichier %1 n'a pas pu être écrit : %2",
-                 "Il QSO è nel log, ma non è stato possibile scrivere il file %1: %2",
-                 "El QSO está en el registro, pero no se pudo escribir el archivo %1: %2"});
+    const QString modele =
+        traduit(langue, {"Le QSO est dans le log, mais le fichier %1 n'a pas pu être écrit : %2",
+                         "Il QSO è nel log, ma non è stato possibile scrivere il file %1: %2",
+                         "El QSO está en el registro, pero no se pudo escribir el archivo %1: %2"});
     return modele.isNull() ? modele : modele.arg(fichier, raison);
 }
 

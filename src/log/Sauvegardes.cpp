@@ -42,19 +42,25 @@ QString version(const QString& cheminLog, const QString& pile, int numero)
            QString::number(numero) + QStringLiteral(".log");
 }
 
+// Why a folder could not be made: a file stands in its place, or its parent is not writable.
+TextFile::WriteResult dossierImpossible(const QString& chemin)
+{
+    const int erreur = QFileInfo::exists(chemin) ? ENOTDIR : EACCES;
+    return {false, TextFile::cause(erreur), erreur, chemin};
+}
+
 // Copies the log to `cible` through the atomic rewrite, so that a failure has its cause and
 // leaves no half copy.
 TextFile::WriteResult copie(const QString& cheminLog, const QString& cible)
 {
-    TextFile::WriteResult resultat;
+    if (!QDir().mkpath(QFileInfo(cible).absolutePath()))
+        return dossierImpossible(QFileInfo(cible).absolutePath());
     QFile source(cheminLog);
-    if (!QDir().mkpath(QFileInfo(cible).absolutePath())) {
-        resultat = {false, TextFile::cause(EACCES), EACCES, {}};
-    } else if (!source.open(QIODevice::ReadOnly)) {
-        resultat = {false, TextFile::describe(TextFile::FileError::PermissionDenied), EACCES, {}};
-    } else {
-        resultat = TextFile::rewriteBytes(cible, cible + QStringLiteral(".tmp"), source.readAll());
-    }
+    if (!source.open(QIODevice::ReadOnly))
+        return {false, TextFile::describe(TextFile::FileError::PermissionDenied), EACCES,
+                cheminLog};
+    TextFile::WriteResult resultat =
+        TextFile::rewriteBytes(cible, cible + QStringLiteral(".tmp"), source.readAll());
     if (!resultat.ok)
         resultat.fichier = cible;
     return resultat;
@@ -155,7 +161,7 @@ TextFile::WriteResult copieDuJour(const QString& cheminLog, const QDate& aujourd
     if (!QFileInfo::exists(cheminLog))
         return {}; // no log yet, nothing to copy
     if (!QDir().mkpath(dossier(cheminLog)))
-        return {false, TextFile::cause(EACCES), EACCES, dossier(cheminLog)};
+        return dossierImpossible(dossier(cheminLog));
     const QDir dir(dossier(cheminLog));
     const QString prefixe = base(cheminLog) + u'_';
     const QRegularExpression date(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2})\\.log$"));

@@ -42,38 +42,49 @@ QString SettingsStore::fileName(const QString& application) const
     return m_root + u'/' + application + u'/' + application + QStringLiteral(".conf");
 }
 
-QSettings& SettingsStore::settings(const QString& application) const
+namespace {
+
+QHash<QString, QVariant> toutes(const QSettings& settings)
 {
-    auto& file = m_files[application];
-    if (!file)
-        file = std::make_unique<QSettings>(fileName(application), QSettings::IniFormat);
-    return *file;
+    QHash<QString, QVariant> valeurs;
+    for (const QString& cle : settings.allKeys())
+        valeurs.insert(cle, settings.value(cle));
+    return valeurs;
+}
+
+} // namespace
+
+const SettingsStore::Valeurs& SettingsStore::valeurs(const QString& application) const
+{
+    auto it = m_valeurs.find(application);
+    if (it == m_valeurs.end()) {
+        const QSettings fichier(fileName(application), QSettings::IniFormat);
+        it = m_valeurs.emplace(application, toutes(fichier)).first;
+    }
+    return it->second;
 }
 
 QString SettingsStore::value(const QString& application, const QString& section, const QString& key,
                              const QString& defaultValue) const
 {
-    QSettings& s = settings(application);
-    s.beginGroup(section);
-    QString result = s.value(key, defaultValue).toString();
-    s.endGroup();
-    return result;
+    return valeurs(application).value(section + u'/' + key, defaultValue).toString();
 }
 
 void SettingsStore::setValue(const QString& application, const QString& section, const QString& key,
                              const QString& value)
 {
-    const QString raison = ecrit(application, section, key, value);
+    Valeurs nouvelles;
+    const QString raison = ecrit(application, section, key, value, nouvelles);
     if (!raison.isNull()) {
         if (m_surEchec)
             m_surEchec(fileName(application), raison);
         return;
     }
-    settings(application).sync(); // reads the new file back
+    m_valeurs[application] = std::move(nouvelles);
 }
 
-QString SettingsStore::ecrit(const QString& application, const QString& section,
-                             const QString& key, const QString& value)
+QString SettingsStore::ecrit(const QString& application, const QString& section, const QString& key,
+                             const QString& value, Valeurs& nouvelles)
 {
     // QSettings replaces its file with whatever it managed to write and reports no error when the
     // disk is full: it only builds the new content, on a copy away from the real file, which then
@@ -105,6 +116,7 @@ QString SettingsStore::ecrit(const QString& application, const QString& section,
         nouveau.sync();
         if (nouveau.status() != QSettings::NoError)
             return TextFile::cause(causeEchecQSettings(copie));
+        nouvelles = toutes(nouveau);
     }
     QFile lu(copie);
     if (!lu.open(QIODevice::ReadOnly))

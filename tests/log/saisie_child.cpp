@@ -1,6 +1,7 @@
 // Validates QSOs in the real main window, one after another, until it is killed.
 // Usage: saisie_child <data folder> <settings root> <number of the first QSO>
 
+#include "log/ListeQso.h"
 #include "shell/Main.h"
 #include "support/TestSupport.h"
 
@@ -41,11 +42,16 @@ int main(int argc, char* argv[])
     if (!fenetre.demarre())
         return 3;
     auto tape = [&](const QString& texte) {
-        if (!texte.isEmpty())
+        if (!texte.isEmpty()) {
+            // The typed date stays from one QSO to the next: typing replaces it.
+            if (auto* champ = qobject_cast<QLineEdit*>(fenetre.focusWidget()))
+                champ->selectAll();
             QTest::keyClicks(fenetre.focusWidget(), texte);
+        }
         QTest::keyClick(fenetre.focusWidget(), Qt::Key_Return);
     };
     auto* valide = fenetre.findChild<QPushButton*>(QStringLiteral("Valide_A"));
+    auto* liste = fenetre.findChild<ListeQso*>(QStringLiteral("Liste_TKVL"));
     for (int i = arguments[3].toInt(); i < 9999; ++i) {
         // A foreign station, a typed date: callsign, first name, reference, date, time, then
         // the mode and reports as proposed.
@@ -56,7 +62,10 @@ int main(int argc, char* argv[])
         tape(QStringLiteral("1000"));
         for (int champ = 0; champ < 5; ++champ)
             tape({});
+        const int avant = liste->count();
         valide->click();
+        if (liste->count() != avant + 1)
+            return 4; // the QSO was refused: the parent hears nothing more
         std::puts("done");
         std::fflush(stdout);
     }

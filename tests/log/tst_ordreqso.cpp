@@ -47,7 +47,7 @@ private slots:
                          {donnees.path(), config.path(), QString::number(essai * 100 + 1)});
             while (enfant.bytesAvailable() < 5)
                 QVERIFY2(enfant.waitForReadyRead(20000), "no QSO validated");
-            QThread::usleep(aleas.bounded(0, 40000));
+            QThread::usleep(aleas.bounded(0, 150000));
             enfant.kill();
             QVERIFY(enfant.waitForFinished(10000));
 

@@ -83,7 +83,9 @@ private slots:
         for (int essai = 0; essai < 40; ++essai) {
             QProcess enfant;
             enfant.start(REWRITE_CHILD, {"--settings", racine.path()});
-            while (enfant.bytesAvailable() < 5)
+            // One or two changes complete, so that either language may be the current one.
+            const int completes = aleas.bounded(1, 3);
+            while (enfant.bytesAvailable() < 5 * completes)
                 QVERIFY(enfant.waitForReadyRead(10000));
             QThread::usleep(aleas.bounded(0, 20000));
             enfant.kill();

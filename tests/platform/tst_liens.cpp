@@ -26,8 +26,8 @@ const QByteArray kListe = "Rev 012 01/02/24;x\r\n"
 
 QString ligne()
 {
-    return LigneQso::construit({"EA3XYZ", "", "", "RZ0009", "01/02/21", "10:00", "SSB", "7.0 Mhz",
-                                "59", "59", "", false});
+    return LigneQso::construit(
+        {"EA3XYZ", "", "", "RZ0009", "01/02/21", "10:00", "SSB", "7.0 Mhz", "59", "59", "", false});
 }
 
 using Ecrivain = std::function<bool(const Environnement&)>;

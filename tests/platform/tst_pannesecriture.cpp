@@ -54,10 +54,9 @@ constexpr int kLignes = 30; // 3,240 bytes of log
 QByteArray ligneLog(int i)
 {
     return LigneQso::construit({"F" + QString::number(i) + "AB", "75", "JEAN",
-                                QStringLiteral("RZ%1").arg(i, 4, 10, QLatin1Char('0')),
-                                "01/02/21", QStringLiteral("10:%1").arg(i % 60, 2, 10,
-                                                                         QLatin1Char('0')),
-                                "CW", "14 Mhz", "599", "599", "EGLISE", false})
+                                QStringLiteral("RZ%1").arg(i, 4, 10, QLatin1Char('0')), "01/02/21",
+                                QStringLiteral("10:%1").arg(i % 60, 2, 10, QLatin1Char('0')), "CW",
+                                "14 Mhz", "599", "599", "EGLISE", false})
                .toLatin1() +
            "\r\n";
 }
@@ -66,8 +65,9 @@ QByteArray liste(int n, const QByteArray& nom)
 {
     QByteArray octets = "Rev 012 01/02/24;x\r\n";
     for (int i = 1; i <= n; ++i)
-        octets += QStringLiteral("RZ%1;a;b;c;d;e;f;g;h;").arg(i, 4, 10, QLatin1Char('0')).toLatin1() +
-                  nom + ";XIIe;r;06000;Nice;Nice;Alpes;PACA;France;x;JN33AA\r\n";
+        octets +=
+            QStringLiteral("RZ%1;a;b;c;d;e;f;g;h;").arg(i, 4, 10, QLatin1Char('0')).toLatin1() +
+            nom + ";XIIe;r;06000;Nice;Nice;Alpes;PACA;France;x;JN33AA\r\n";
     return octets;
 }
 
@@ -111,17 +111,18 @@ private slots:
                 << ecrivain << Panne::LectureSeule << langues[n % 3];
         }
         // Writers that make the log longer: the undo copy fits, the new log does not.
-        for (const auto& [nom, ecrivain] :
-             {std::pair{"validation", Ecrivain::Validation}, {"insertion", Ecrivain::Insertion},
-              {"import", Ecrivain::Import}}) {
+        for (const auto& [nom, ecrivain] : {std::pair{"validation", Ecrivain::Validation},
+                                            {"insertion", Ecrivain::Insertion},
+                                            {"import", Ecrivain::Import}}) {
             QTest::addRow("%s, disk full after the undo copy", nom)
                 << ecrivain << Panne::DisquePleinApresCopie << Langues::Francais;
         }
         // No change of the log goes through without its undo version.
-        for (const auto& [nom, ecrivain] :
-             {std::pair{"validation", Ecrivain::Validation}, {"delete", Ecrivain::Suppression},
-              {"refresh", Ecrivain::Rafraichissement}, {"import", Ecrivain::Import},
-              {"undo", Ecrivain::Annulation}}) {
+        for (const auto& [nom, ecrivain] : {std::pair{"validation", Ecrivain::Validation},
+                                            {"delete", Ecrivain::Suppression},
+                                            {"refresh", Ecrivain::Rafraichissement},
+                                            {"import", Ecrivain::Import},
+                                            {"undo", Ecrivain::Annulation}}) {
             QTest::addRow("%s, undo folder read-only", nom)
                 << ecrivain << Panne::SauvegardesLectureSeule << Langues::Espagnol;
         }
@@ -174,8 +175,7 @@ private slots:
             break;
         case Ecrivain::Edition:
             ecrit = [&] {
-                return EcrituresLog::Remplace_Ligne_Log(cheminLog, 1, premierItem, nouvelle)
-                    .raison;
+                return EcrituresLog::Remplace_Ligne_Log(cheminLog, 1, premierItem, nouvelle).raison;
             };
             break;
         case Ecrivain::Suppression:
@@ -198,9 +198,8 @@ private slots:
         case Ecrivain::Import:
             ecrit = [&] {
                 LectureAdif::Enregistrement qso;
-                qso.champs = {{"CALL", "EA3XYZ"},   {"QSO_DATE", "20210203"},
-                              {"TIME_ON", "1200"},  {"BAND", "20m"},
-                              {"MODE", "CW"},       {"SIG_INFO", "RZ0045"}};
+                qso.champs = {{"CALL", "EA3XYZ"}, {"QSO_DATE", "20210203"}, {"TIME_ON", "1200"},
+                              {"BAND", "20m"},    {"MODE", "CW"},           {"SIG_INFO", "RZ0045"}};
                 const ImportAdif::Import import = ImportAdif::importe(
                     env.repertoire(), cheminLog, {qso},
                     ListeReferences::indexe(TextFile::decode(env.lis("Liste_TKVL.csv"))));
@@ -268,8 +267,7 @@ private slots:
         for (const auto& [dossier, avant] :
              {std::pair{env.repertoire(), donneesAvant}, {config, configAvant}}) {
             const QMap<QString, QByteArray> apres = instantane(dossier);
-            QCOMPARE(QStringList(apres.keys()).join(u' '),
-                     QStringList(avant.keys()).join(u' '));
+            QCOMPARE(QStringList(apres.keys()).join(u' '), QStringList(avant.keys()).join(u' '));
             for (auto it = avant.cbegin(); it != avant.cend(); ++it)
                 QVERIFY2(apres.value(it.key()) == it.value(), qPrintable(it.key() + " changed"));
         }

@@ -36,7 +36,9 @@ public:
     [[nodiscard]] bool pose() const { return m_pose; }
 
 private:
-    struct rlimit m_avant {};
+    struct rlimit m_avant
+    {
+    };
     void (*m_signal)(int) = SIG_DFL;
     bool m_pose = false;
 };
