@@ -149,8 +149,14 @@ private slots:
         if (ecrivain == Ecrivain::Retablissement)
             QVERIFY(Sauvegardes::annule(cheminLog).ok);
         // Settings for several stations, a file larger than the disk allows.
+        env.reglages.setIndicatifStation("F6ABC");
+        QByteArray reglages;
         for (int i = 0; i < 80; ++i)
-            env.reglages.setLangue(QStringLiteral("F%1XYZ").arg(i), Langues::Italien);
+            reglages += "[Setup%20F" + QByteArray::number(i) + "XYZ]\nLanguage=Italien\n";
+        QFile conf(env.store.fileName("TKVL"));
+        QVERIFY(conf.open(QIODevice::Append));
+        conf.write(reglages);
+        conf.close();
         QString raisonReglages;
         env.store.setSurEchecEcriture(
             [&](const QString&, const QString& raison) { raisonReglages = raison; });
