@@ -9,6 +9,8 @@ TraductionsQt::~TraductionsQt()
 {
     if (m_installe)
         QCoreApplication::removeTranslator(&m_traducteur);
+    if (m_causesInstallees)
+        QCoreApplication::removeTranslator(&m_causes);
 }
 
 bool TraductionsQt::charge(const QString& langue)
@@ -16,6 +18,10 @@ bool TraductionsQt::charge(const QString& langue)
     const QString code = traduit(langue, {"fr", "it", "es"});
     if (code.isNull())
         return false;
+    // The causes need no file: they are there whatever Qt's installed translations.
+    m_causes.setLangue(langue);
+    if (!m_causesInstallees)
+        m_causesInstallees = QCoreApplication::installTranslator(&m_causes);
     if (m_installe) {
         QCoreApplication::removeTranslator(&m_traducteur);
         m_installe = false;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "TextesFichiers.h"
+
 #include <QString>
 #include <QTranslator>
 
 // Qt's own texts (the Yes and No of a message box, the printer dialog) in the interface
-// language, so that a box reads "Oui"/"Non", "Sì"/"No" or "Sí"/"No".
+// language, so that a box reads "Oui"/"Non", "Sì"/"No" or "Sí"/"No"; and the system's causes of
+// a failed write, which the program translates itself.
 class TraductionsQt final
 {
 public:
@@ -19,4 +22,6 @@ public:
 private:
     QTranslator m_traducteur;
     bool m_installe = false;
+    TraductionCauses m_causes;
+    bool m_causesInstallees = false;
 };

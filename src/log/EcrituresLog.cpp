@@ -51,13 +51,21 @@ Resultat reecrit(const QString& cheminLog, const QString& nomTemporaire,
         resultat.lignes.clear();
         return resultat;
     }
-    // The version replaced is kept for "undo"; a log that cannot be kept is still written.
-    const bool conservee = Sauvegardes::conserve(cheminLog, changement);
+    // The version replaced is kept for "undo" first: when it cannot be, the log is not changed
+    // and the operator is told which file failed and why.
+    const TextFile::WriteResult conservee = Sauvegardes::conserve(cheminLog, changement);
+    if (!conservee.ok) {
+        resultat.echec = Resultat::Echec::Ecriture;
+        resultat.fichier = conservee.fichier;
+        resultat.raison = conservee.message;
+        resultat.lignes.clear();
+        return resultat;
+    }
     const QString chemin = temporaire(cheminLog, nomTemporaire);
     const TextFile::WriteResult ecriture = TextFile::rewrite(cheminLog, chemin, resultat.lignes);
     if (!ecriture.ok) {
-        if (conservee) // the log did not change: there is nothing new to undo
-            Sauvegardes::oublieDerniere(cheminLog);
+        // The log did not change: there is nothing new to undo.
+        Sauvegardes::oublieDerniere(cheminLog);
         resultat.echec = Resultat::Echec::Ecriture;
         resultat.fichier = chemin;
         resultat.raison = ecriture.message;

@@ -6,6 +6,7 @@
 #include "ListeQso.h"
 #include "Prenoms.h"
 #include "Verifications.h"
+#include "languages/TextesFichiers.h"
 #include "languages/TextesMain.h"
 #include "languages/TextesSaisie.h"
 #include "platform/Plateforme.h"
@@ -565,16 +566,7 @@ void SaisieQso::Valide_A_Click()
     }
 
     const QString langue = m_etat.Langue;
-    const Prenoms::Memorisation memo = Prenoms::Memorise_Prenom(
-        m_services.repertoire, Prenoms::Ligne_Prenom(LigneQso::commeEcrit(qso.indicatif),
-                                                     LigneQso::commeEcrit(qso.departement),
-                                                     LigneQso::prenomEcrit(qso.prenom)));
-    if (!memo.resultat.ok) {
-        signale(TextesSaisie::ecritureImpossible(langue, Prenoms::chemin(m_services.repertoire),
-                                                 memo.resultat.message));
-        return;
-    }
-
+    // The log first: a first name is never remembered for a QSO that is not in it.
     const QString ligne = LigneQso::construit(qso);
     EcrituresLog::Resultat ecrit;
     if (m_etat.Mode_Edition) {
@@ -587,8 +579,6 @@ void SaisieQso::Valide_A_Click()
         ecrit = EcrituresLog::Ajoute_Ligne_Log(cheminLog(), ligne);
     }
     if (!ecrit.ok()) {
-        // Nothing of the QSO is kept anywhere but in the fields: the first names go back too.
-        (void)Prenoms::restaure(m_services.repertoire, memo);
         using Echec = EcrituresLog::Resultat::Echec;
         if (ecrit.echec == Echec::LigneChangee)
             montre(TextesSaisie::ligneChangee(langue));
@@ -598,6 +588,16 @@ void SaisieQso::Valide_A_Click()
             signale(TextesSaisie::ecritureImpossible(langue, ecrit.fichier, ecrit.raison));
         return;
     }
+
+    // The QSO is in the log: a first name that cannot be remembered is told, and the QSO is not
+    // left in the fields to be logged twice.
+    const Prenoms::Memorisation memo = Prenoms::Memorise_Prenom(
+        m_services.repertoire, Prenoms::Ligne_Prenom(LigneQso::commeEcrit(qso.indicatif),
+                                                     LigneQso::commeEcrit(qso.departement),
+                                                     LigneQso::prenomEcrit(qso.prenom)));
+    if (!memo.resultat.ok)
+        signale(TextesFichiers::qsoSansPrenom(langue, Prenoms::chemin(m_services.repertoire),
+                                              memo.resultat.message));
     if (!m_rechargeLog())
         return;
     termineValidation(qso.date);

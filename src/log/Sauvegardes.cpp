@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
 
 namespace Sauvegardes {
 
@@ -72,21 +73,45 @@ void retire(const QString& cheminLog, const QString& pile, int numero)
     QFile::remove(description(cheminLog, pile, numero));
 }
 
-bool empile(const QString& cheminLog, const QString& pile, const Changement& changement)
+// Why a folder could not be made: a file stands in its place, or its parent is not writable.
+TextFile::WriteResult dossierImpossible(const QString& chemin)
 {
-    if (!QDir().mkpath(dossier(cheminLog)))
-        return false;
+    const int erreur = QFileInfo::exists(chemin) ? ENOTDIR : EACCES;
+    return {false, TextFile::cause(erreur), erreur, chemin};
+}
+
+// Copies the log to `cible` through the atomic rewrite, so that a failure has its cause and
+// leaves no half copy.
+TextFile::WriteResult copie(const QString& cheminLog, const QString& cible)
+{
+    if (!QDir().mkpath(QFileInfo(cible).absolutePath()))
+        return dossierImpossible(QFileInfo(cible).absolutePath());
+    QFile source(cheminLog);
+    if (!source.open(QIODevice::ReadOnly))
+        return {false, TextFile::describe(TextFile::FileError::PermissionDenied), EACCES,
+                cheminLog};
+    TextFile::WriteResult resultat =
+        TextFile::rewriteBytes(cible, cible + QStringLiteral(".tmp"), source.readAll());
+    if (!resultat.ok)
+        resultat.fichier = cible;
+    return resultat;
+}
+
+TextFile::WriteResult empile(const QString& cheminLog, const QString& pile,
+                             const Changement& changement)
+{
     const QList<int> existants = numeros(cheminLog, pile);
     const int numero = existants.isEmpty() ? 1 : existants.last() + 1;
     const QString cible = version(cheminLog, pile, numero);
     QFile::remove(description(cheminLog, pile, numero)); // one left by a version gone by hand
-    if (!QFile::copy(cheminLog, cible))
-        return false;
+    const TextFile::WriteResult copiee = copie(cheminLog, cible);
+    if (!copiee.ok)
+        return copiee;
     decrit(cheminLog, pile, numero, changement);
     // With the new one, the oldest beyond the number of levels go.
     for (qsizetype i = 0; i + NiveauxAnnulation < existants.size() + 1; ++i)
         retire(cheminLog, pile, existants[i]);
-    return true;
+    return copiee;
 }
 
 void retireDerniere(const QString& cheminLog, const QString& pile)
@@ -115,18 +140,19 @@ TextFile::WriteResult depile(const QString& cheminLog, const QString& depuis, co
 {
     const QList<int> disponibles = numeros(cheminLog, depuis);
     if (disponibles.isEmpty())
-        return {false, QStringLiteral("Nothing to bring back")};
+        return {false, TextFile::cause(ENOENT), ENOENT, dossier(cheminLog)};
     const QString source = version(cheminLog, depuis, disponibles.last());
     QFile fichier(source);
     if (!fichier.open(QIODevice::ReadOnly))
-        return {false, fichier.errorString()};
+        return {false, TextFile::describe(TextFile::FileError::PermissionDenied), EACCES, source};
     const QByteArray octets = fichier.readAll();
     fichier.close();
     // The version about to be replaced is kept first: nothing is ever lost. It is the same
     // change, now to be redone (or undone again).
-    if (!empile(cheminLog, vers, lisDescription(cheminLog, depuis, disponibles.last())))
-        return {false,
-                QStringLiteral("The current log could not be kept in ") + dossier(cheminLog)};
+    if (TextFile::WriteResult gardee =
+            empile(cheminLog, vers, lisDescription(cheminLog, depuis, disponibles.last()));
+        !gardee.ok)
+        return gardee;
     const TextFile::WriteResult resultat = TextFile::rewriteBytes(
         cheminLog, QFileInfo(cheminLog).absolutePath() + QStringLiteral("/Temporaire.txt"), octets);
     if (resultat.ok)
@@ -179,12 +205,12 @@ Changement Changement::depuisTexte(const QString& texte)
     return {};
 }
 
-bool conserve(const QString& cheminLog, const Changement& changement)
+TextFile::WriteResult conserve(const QString& cheminLog, const Changement& changement)
 {
-    if (!QFileInfo::exists(cheminLog))
-        return false;
-    vide(cheminLog, kRetablir);
-    return empile(cheminLog, kAnnuler, changement);
+    TextFile::WriteResult gardee = empile(cheminLog, kAnnuler, changement);
+    if (gardee.ok)
+        vide(cheminLog, kRetablir);
+    return gardee;
 }
 
 void oublieDerniere(const QString& cheminLog)
@@ -222,10 +248,12 @@ TextFile::WriteResult retablit(const QString& cheminLog)
     return depile(cheminLog, kRetablir, kAnnuler);
 }
 
-bool copieDuJour(const QString& cheminLog, const QDate& aujourdhui)
+TextFile::WriteResult copieDuJour(const QString& cheminLog, const QDate& aujourdhui)
 {
-    if (!QFileInfo::exists(cheminLog) || !QDir().mkpath(dossier(cheminLog)))
-        return false;
+    if (!QFileInfo::exists(cheminLog))
+        return {}; // no log yet, nothing to copy
+    if (!QDir().mkpath(dossier(cheminLog)))
+        return dossierImpossible(dossier(cheminLog));
     const QDir dir(dossier(cheminLog));
     const QString prefixe = base(cheminLog) + u'_';
     const QRegularExpression date(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2})\\.log$"));
@@ -237,11 +265,11 @@ bool copieDuJour(const QString& cheminLog, const QDate& aujourdhui)
         if (jour.isValid() && jour.daysTo(aujourdhui) > JoursConserves)
             QFile::remove(dir.filePath(nom));
     }
-    const QString copie =
+    const QString duJour =
         dir.filePath(prefixe + aujourdhui.toString(Qt::ISODate) + QStringLiteral(".log"));
-    if (QFileInfo::exists(copie))
-        return true;
-    return QFile::copy(cheminLog, copie);
+    if (QFileInfo::exists(duJour))
+        return {};
+    return copie(cheminLog, duJour);
 }
 
 } // namespace Sauvegardes

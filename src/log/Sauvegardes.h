@@ -39,10 +39,12 @@ struct Changement
     bool operator==(const Changement&) const = default;
 };
 
-// Keeps the log as it is now, before a rewrite replaces it, with what the rewrite changes; a
-// new change forgets what could be redone. False when the copy could not be made (the rewrite
-// may still go on).
-bool conserve(const QString& cheminLog, const Changement& changement = {});
+// Keeps the log as it is now, with what the coming rewrite changes, before that rewrite
+// replaces it; a new change forgets what could be redone. When the copy cannot be made the
+// result names the version's file and the cause, and the rewrite must not go on: no change goes
+// through without its way back.
+[[nodiscard]] TextFile::WriteResult conserve(const QString& cheminLog,
+                                             const Changement& changement = {});
 
 // Drops the version conserve() kept last, when the rewrite it was kept for failed.
 void oublieDerniere(const QString& cheminLog);
@@ -60,7 +62,7 @@ void oublieDerniere(const QString& cheminLog);
 [[nodiscard]] TextFile::WriteResult retablit(const QString& cheminLog);
 
 // The copy of the day, made at the first start of that day: <log>_<yyyy-mm-dd>.log. Copies
-// older than sixty days are removed.
-bool copieDuJour(const QString& cheminLog, const QDate& aujourdhui);
+// older than sixty days are removed. A failure names the copy's file and the cause.
+TextFile::WriteResult copieDuJour(const QString& cheminLog, const QDate& aujourdhui);
 
 } // namespace Sauvegardes

@@ -1,15 +1,33 @@
 #include "InstanceUnique.h"
 
-InstanceUnique::InstanceUnique(const QString& repertoire)
-    : m_verrou(repertoire + QStringLiteral("/.zep_tkvl.lock"))
+#include <QFile>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+InstanceUnique::InstanceUnique(const QString& repertoire) : m_repertoire(repertoire) {}
+
+InstanceUnique::~InstanceUnique()
 {
-    // Only a lock whose process is gone is stale, however old it is.
-    m_verrou.setStaleLockTime(0);
+    if (m_dossier >= 0)
+        ::close(m_dossier); // releases the lock
 }
 
 bool InstanceUnique::acquiert()
 {
-    return m_verrou.tryLock(0);
+    if (m_dossier >= 0)
+        return true;
+    // Close-on-exec: a program started from here must not go on holding the folder.
+    const int dossier =
+        ::open(QFile::encodeName(m_repertoire).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dossier < 0)
+        return false;
+    if (::flock(dossier, LOCK_EX | LOCK_NB) != 0) {
+        ::close(dossier);
+        return false;
+    }
+    m_dossier = dossier;
+    return true;
 }
 
 QString InstanceUnique::messageDejaOuvert()

@@ -1,15 +1,15 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <map>
-#include <memory>
-
-class QSettings;
 
 // Per-user store of text values addressed by application, section and key. Application "TKVL"
 // lives in <root>/TKVL/TKVL.conf; every write reaches the disk at once, since nothing is saved
-// at shutdown.
+// at shutdown. A write replaces the file whole and in one step, like the data files: when the
+// new file cannot be written (disk full, folder read-only) the old one stays as it was.
 class SettingsStore final
 {
 public:
@@ -27,16 +27,25 @@ public:
 
     [[nodiscard]] QString fileName(const QString& application) const;
 
-    // Called with the file's name when a write does not reach the disk.
-    void setSurEchecEcriture(std::function<void(const QString& fichier)> surEchec)
+    // Called with the file's name and the system's cause when a write does not reach the disk.
+    void
+    setSurEchecEcriture(std::function<void(const QString& fichier, const QString& raison)> surEchec)
     {
         m_surEchec = std::move(surEchec);
     }
 
 private:
-    QSettings& settings(const QString& application) const;
+    // Every value of a file, by "section/key".
+    using Valeurs = QHash<QString, QVariant>;
+    const Valeurs& valeurs(const QString& application) const;
+    // The settings file with one value changed, written in its place, and its new values; the
+    // cause when it fails.
+    [[nodiscard]] QString ecrit(const QString& application, const QString& section,
+                                const QString& key, const QString& value, Valeurs& nouvelles);
 
     QString m_root;
-    mutable std::map<QString, std::unique_ptr<QSettings>> m_files;
-    std::function<void(const QString&)> m_surEchec;
+    // The values of each file as it is on disk: read once, replaced after each write that
+    // reached the disk, so that a read never depends on the file's time stamp.
+    mutable std::map<QString, Valeurs> m_valeurs;
+    std::function<void(const QString&, const QString&)> m_surEchec;
 };

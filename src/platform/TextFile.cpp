@@ -1,5 +1,6 @@
 #include "TextFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -7,11 +8,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-
-#ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace TextFile {
 
@@ -31,30 +30,20 @@ FileError openError(const QString& path)
     return FileError::AccessError;
 }
 
-bool syncToDisk(QFile& file)
-{
-    if (!file.flush())
-        return false;
-#ifdef Q_OS_UNIX
-    return ::fsync(file.handle()) == 0;
-#else
-    return true;
-#endif
-}
-
 void syncDirectoryOf(const QString& path)
 {
-#ifdef Q_OS_UNIX
     // Makes the rename itself durable, not only the bytes it points at.
     const QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY);
+    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
-#else
-    Q_UNUSED(path);
-#endif
+}
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("TextFile", text);
 }
 
 } // namespace
@@ -82,15 +71,66 @@ QString describe(FileError error)
     case FileError::None:
         return {};
     case FileError::NotFound:
-        return QStringLiteral("No such file");
+        return translated(QT_TRANSLATE_NOOP("TextFile", "No such file"));
     case FileError::PermissionDenied:
-        return QStringLiteral("Permission denied");
+        return translated(QT_TRANSLATE_NOOP("TextFile", "Permission denied"));
     case FileError::IoError:
-        return QStringLiteral("Input/output error");
+        return translated(QT_TRANSLATE_NOOP("TextFile", "Input/output error"));
     case FileError::AccessError:
         break;
     }
-    return QStringLiteral("Not a readable file");
+    return translated(QT_TRANSLATE_NOOP("TextFile", "Not a readable file"));
+}
+
+QString cause(int erreur)
+{
+    const char* text = nullptr;
+    switch (erreur) {
+    case ENOSPC:
+        text = QT_TRANSLATE_NOOP("TextFile", "No space left on device");
+        break;
+    case EDQUOT:
+        text = QT_TRANSLATE_NOOP("TextFile", "Disk quota exceeded");
+        break;
+    case EFBIG:
+        text = QT_TRANSLATE_NOOP("TextFile", "File too large");
+        break;
+    case EROFS:
+        text = QT_TRANSLATE_NOOP("TextFile", "Read-only file system");
+        break;
+    case EACCES:
+    case EPERM:
+        text = QT_TRANSLATE_NOOP("TextFile", "Permission denied");
+        break;
+    case ENOENT:
+        text = QT_TRANSLATE_NOOP("TextFile", "No such file or directory");
+        break;
+    case ENOTDIR:
+        text = QT_TRANSLATE_NOOP("TextFile", "Not a directory");
+        break;
+    case EISDIR:
+        text = QT_TRANSLATE_NOOP("TextFile", "Is a directory");
+        break;
+    case EEXIST:
+        text = QT_TRANSLATE_NOOP("TextFile", "File exists");
+        break;
+    case EIO:
+        text = QT_TRANSLATE_NOOP("TextFile", "Input/output error");
+        break;
+    case ELOOP:
+        text = QT_TRANSLATE_NOOP("TextFile", "Too many levels of symbolic links");
+        break;
+    case ENAMETOOLONG:
+        text = QT_TRANSLATE_NOOP("TextFile", "File name too long");
+        break;
+    case EMFILE:
+    case ENFILE:
+        text = QT_TRANSLATE_NOOP("TextFile", "Too many open files");
+        break;
+    default:
+        return QString::fromLocal8Bit(std::strerror(erreur));
+    }
+    return translated(text);
 }
 
 QString decode(const QByteArray& bytes)
@@ -175,9 +215,38 @@ ReadResult readLines(const QString& path)
     return {file.ok() ? splitLines(file.text) : QStringList(), file.error};
 }
 
-AtomicRewrite::AtomicRewrite(QString targetPath, QString temporaryPath)
-    : m_target(std::move(targetPath)), m_temporary(std::move(temporaryPath)), m_file(m_temporary)
+namespace {
+
+// The file a path names once its symbolic links are followed (it may not exist yet); empty when
+// the links go round in circles.
+QString finalTarget(const QString& path)
 {
+    QString current = QFileInfo(path).absoluteFilePath();
+    for (int hop = 0; hop < 40; ++hop) {
+        const QFileInfo info(current);
+        if (!info.isSymLink())
+            return current;
+        current = info.symLinkTarget();
+    }
+    return {};
+}
+
+// Writes are gathered up to this size before they go to the system.
+constexpr qsizetype kBuffer = 64 * 1024;
+
+} // namespace
+
+AtomicRewrite::AtomicRewrite(QString targetPath, QString temporaryPath)
+    : m_target(std::move(targetPath)), m_temporary(std::move(temporaryPath))
+{
+    const QString target = finalTarget(m_target);
+    if (target.isEmpty()) {
+        m_erreur = ELOOP;
+    } else if (target != QFileInfo(m_target).absoluteFilePath()) {
+        // A link: the new file must be renamed in the folder of the file it points to.
+        m_target = target;
+        m_temporary = QFileInfo(target).absolutePath() + u'/' + QFileInfo(m_temporary).fileName();
+    }
 }
 
 AtomicRewrite::~AtomicRewrite()
@@ -186,55 +255,132 @@ AtomicRewrite::~AtomicRewrite()
         abandon();
 }
 
+void AtomicRewrite::fail(int erreur)
+{
+    if (m_erreur == 0)
+        m_erreur = erreur != 0 ? erreur : EIO;
+}
+
 bool AtomicRewrite::open()
 {
-    m_failed = !m_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    return !m_failed;
+    if (m_erreur != 0)
+        return false;
+    const QByteArray temporary = QFile::encodeName(m_temporary);
+    // Exclusive creation never follows a link. A name already taken (a crash's leftover, or a
+    // link planted there) is removed, not written through; a third refusal means someone keeps
+    // putting it back.
+    for (int attempt = 0; attempt < 3 && m_fd < 0; ++attempt) {
+        m_fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                      0666);
+        if (m_fd >= 0)
+            break;
+        if (errno != EEXIST) {
+            fail(errno);
+            return false;
+        }
+        if (::unlink(temporary.constData()) != 0 && errno != ENOENT) {
+            fail(errno);
+            return false;
+        }
+    }
+    if (m_fd < 0) {
+        fail(EEXIST);
+        return false;
+    }
+    m_created = true;
+    // The new file keeps the mode of the one it replaces (a private log stays private).
+    struct stat old;
+    if (::stat(QFile::encodeName(m_target).constData(), &old) == 0 && S_ISREG(old.st_mode)) {
+        if (::fchown(m_fd, old.st_uid, old.st_gid) != 0) {
+            // Only a privileged process may give a file away; the mode is what matters.
+        }
+        if (::fchmod(m_fd, old.st_mode & 07777) != 0) {
+            fail(errno);
+            return false;
+        }
+    }
+    m_buffer.reserve(kBuffer);
+    return true;
+}
+
+void AtomicRewrite::writeAll(const char* data, qsizetype size)
+{
+    while (m_erreur == 0 && size > 0) {
+        const ssize_t written = ::write(m_fd, data, static_cast<size_t>(size));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errno);
+        } else if (written == 0) {
+            fail(EIO);
+        } else {
+            data += written;
+            size -= written;
+        }
+    }
+}
+
+void AtomicRewrite::flushBuffer()
+{
+    if (m_fd >= 0)
+        writeAll(m_buffer.constData(), m_buffer.size());
+    m_buffer.clear();
 }
 
 void AtomicRewrite::writeLine(QStringView line)
 {
-    if (m_failed)
+    if (m_erreur != 0 || m_fd < 0)
         return;
-    QByteArray bytes = encode(line);
-    bytes.append("\r\n", 2);
-    if (m_file.write(bytes) != bytes.size())
-        m_failed = true;
+    m_buffer += encode(line);
+    m_buffer.append("\r\n", 2);
+    if (m_buffer.size() >= kBuffer)
+        flushBuffer();
 }
 
 void AtomicRewrite::writeBytes(const QByteArray& bytes)
 {
-    if (!m_failed && m_file.write(bytes) != bytes.size())
-        m_failed = true;
+    if (m_erreur != 0 || m_fd < 0)
+        return;
+    flushBuffer();
+    writeAll(bytes.constData(), bytes.size());
 }
 
 WriteResult AtomicRewrite::commit()
 {
-    WriteResult result;
-    if (!m_file.isOpen() || m_failed || !syncToDisk(m_file)) {
-        result = {false, m_file.errorString()};
-        abandon();
-        return result;
+    if (m_fd < 0)
+        fail(EBADF); // never opened: the failure of open() is kept first
+    flushBuffer();
+    if (m_erreur == 0 && ::fsync(m_fd) != 0)
+        fail(errno);
+    if (m_fd >= 0) {
+        if (::close(m_fd) != 0)
+            fail(errno);
+        m_fd = -1;
     }
-    m_file.close();
     // rename() replaces the target in one step; the target is never deleted first.
-    const QByteArray from = QFile::encodeName(m_temporary);
-    const QByteArray to = QFile::encodeName(m_target);
-    if (std::rename(from.constData(), to.constData()) != 0) {
-        result = {false, QString::fromLocal8Bit(std::strerror(errno))};
+    if (m_erreur == 0 && std::rename(QFile::encodeName(m_temporary).constData(),
+                                     QFile::encodeName(m_target).constData()) != 0)
+        fail(errno);
+    if (m_erreur != 0) {
+        WriteResult result{false, cause(m_erreur), m_erreur, {}};
         abandon();
         return result;
     }
     syncDirectoryOf(m_target);
     m_committed = true;
-    return result;
+    return {};
 }
 
 void AtomicRewrite::abandon()
 {
-    if (m_file.isOpen())
-        m_file.close();
-    QFile::remove(m_temporary);
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    // Only a file this writer created goes: never something that was there before.
+    if (m_created)
+        ::unlink(QFile::encodeName(m_temporary).constData());
+    m_created = false;
 }
 
 WriteResult rewrite(const QString& targetPath, const QString& temporaryPath,

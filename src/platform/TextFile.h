@@ -22,6 +22,10 @@ enum class FileError
 [[nodiscard]] int errorNumber(FileError error);
 // The reason in words, as the system would give it.
 [[nodiscard]] QString describe(FileError error);
+// The system's cause of a failure (an errno value: "No space left on device"). Like Qt's own
+// texts, it is said in the interface language when a translator for the context "TextFile" is
+// installed, in English otherwise.
+[[nodiscard]] QString cause(int erreur);
 
 [[nodiscard]] QString decode(const QByteArray& bytes);
 // A character Windows-1252 cannot hold becomes one "?" byte, so fixed columns keep their width.
@@ -70,14 +74,28 @@ struct ReadResult
 
 struct WriteResult
 {
+    WriteResult() = default;
+    WriteResult(bool reussi, QString raison, int numero = 0, QString enCause = {})
+        : ok(reussi), message(std::move(raison)), erreur(numero), fichier(std::move(enCause))
+    {
+    }
+
     bool ok = true;
     QString message; // the system's reason, for the operator, when !ok
+    int erreur = 0;  // its errno value, when the system gave one
+    QString fichier; // the file that failed, when it is not the one being written
+    explicit operator bool() const { return ok; }
 };
 
 // Rewrites a file without ever leaving it half-written: every line goes into the named
 // temporary file, which is flushed to disk and then renamed over the target in one step.
 // At every instant the target holds either its old content or the whole new one. When
 // anything fails the target is left untouched and the temporary file is removed.
+//
+// The temporary file is created exclusively: a file or a symbolic link already bearing its name
+// (left by a crash, or planted) is removed, never written through. A target that is a symbolic
+// link is written where it points, the temporary file beside it; the new file keeps the mode
+// (and, where allowed, the owner) of the one it replaces.
 class AtomicRewrite final
 {
 public:
@@ -94,11 +112,16 @@ public:
 
 private:
     void abandon();
+    void fail(int erreur);
+    void writeAll(const char* data, qsizetype size);
+    void flushBuffer();
 
-    QString m_target;
-    QString m_temporary;
-    QFile m_file;
-    bool m_failed = false;
+    QString m_target;    // where the content goes: the file a symbolic link points to
+    QString m_temporary; // beside m_target
+    QByteArray m_buffer;
+    int m_fd = -1;
+    int m_erreur = 0; // the first failure
+    bool m_created = false;
     bool m_committed = false;
 };
 

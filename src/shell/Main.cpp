@@ -7,6 +7,7 @@
 #include "awards/Diplome.h"
 #include "awards/Diplome_TKVL.h"
 #include "awards/Eglises_Bande.h"
+#include "languages/TextesFichiers.h"
 #include "languages/TextesMain.h"
 #include "languages/TextesSaisie.h"
 #include "languages/TraductionsQt.h"
@@ -82,18 +83,18 @@ Main::Main(Services services, QWidget* parent)
         if (m_saisie)
             m_saisie->rendLeClavier();
     });
-    m_services.reglages.setSurEchecEcriture([this](const QString& fichier) {
+    m_services.reglages.setSurEchecEcriture([this](const QString& fichier, const QString& raison) {
         // Said once: the settings are written at every change, a key press in some fields.
         if (m_reglagesNonEcrits)
             return;
         m_reglagesNonEcrits = true;
         QString texte =
-            traduit(m_etat.Langue, {"Les réglages n'ont pas pu être enregistrés dans %1.",
-                                    "Impossibile salvare le impostazioni in %1.",
-                                    "No se pudo guardar la configuración en %1."});
+            traduit(m_etat.Langue, {"Les réglages n'ont pas pu être enregistrés dans %1 : %2.",
+                                    "Impossibile salvare le impostazioni in %1: %2.",
+                                    "No se pudo guardar la configuración en %1: %2."});
         if (texte.isNull())
-            texte = QStringLiteral("Les réglages n'ont pas pu être enregistrés dans %1.");
-        m_services.dialogues.erreur(this, texte.arg(fichier));
+            texte = QStringLiteral("Les réglages n'ont pas pu être enregistrés dans %1 : %2.");
+        m_services.dialogues.erreur(this, texte.arg(fichier, raison));
     });
 }
 
@@ -313,10 +314,18 @@ void Main::stationChangee()
 
 void Main::copieDuJour()
 {
-    // Once a day a whole copy of the log goes aside; a copy that fails must not stop the work.
-    (void)Sauvegardes::copieDuJour(
+    // Once a day a whole copy of the log goes aside; a copy that fails must not stop the work,
+    // but the operator hears of it, once in a run.
+    const TextFile::WriteResult copie = Sauvegardes::copieDuJour(
         FichierLog::chemin(m_services.repertoire, m_etat.Indicatif_Station),
         m_services.horloge.nowLocal().date());
+    if (copie.ok || m_copieDuJourNonFaite)
+        return;
+    m_copieDuJourNonFaite = true;
+    const QString texte =
+        TextesFichiers::copieDuJourImpossible(m_etat.Langue, copie.fichier, copie.message);
+    if (!texte.isNull())
+        m_services.dialogues.erreur(this, texte);
 }
 
 void Main::Reinitialise_Saisie()
@@ -439,7 +448,8 @@ void Main::Mnu_Annuler_Click(bool retablir)
     const TextFile::WriteResult resultat =
         retablir ? Sauvegardes::retablit(log) : Sauvegardes::annule(log);
     if (!resultat.ok) {
-        const QString texte = TextesSaisie::ecritureImpossible(langue, log, resultat.message);
+        const QString texte = TextesSaisie::ecritureImpossible(
+            langue, resultat.fichier.isEmpty() ? log : resultat.fichier, resultat.message);
         if (!texte.isNull())
             m_services.dialogues.erreur(this, texte);
     }

@@ -105,6 +105,7 @@ private:
     EtatProgramme m_etat;
     bool m_termine = false;
     bool m_reglagesNonEcrits = false;
+    bool m_copieDuJourNonFaite = false;
     std::unique_ptr<TraductionsQt> m_traductionsQt;
     QPointer<Station> m_station;
     QPointer<Detail> m_detail;

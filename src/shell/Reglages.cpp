@@ -19,7 +19,7 @@ const QString kServeurCluster = QStringLiteral("Serveur Cluster");
 const QString kGeometrie = QStringLiteral("Geometrie ");
 } // namespace
 
-void Reglages::setSurEchecEcriture(std::function<void(const QString&)> surEchec)
+void Reglages::setSurEchecEcriture(std::function<void(const QString&, const QString&)> surEchec)
 {
     m_store.setSurEchecEcriture(std::move(surEchec));
 }

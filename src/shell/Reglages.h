@@ -22,9 +22,11 @@ public:
 
     explicit Reglages(SettingsStore& store) : m_store(store) {}
 
-    // A write that does not reach the disk (configuration folder not writable) is told to the
-    // handler with the settings file's name.
-    void setSurEchecEcriture(std::function<void(const QString& fichier)> surEchec);
+    // A write that does not reach the disk (configuration folder not writable, disk full) is told
+    // to the handler with the settings file's name and the system's cause; the file is left as
+    // it was.
+    void setSurEchecEcriture(
+        std::function<void(const QString& fichier, const QString& raison)> surEchec);
 
     // Installation. A stored callsign that the Station window would refuse (hand-edited, say)
     // counts as none: it names the log file and the station's section.

@@ -849,7 +849,7 @@ private slots:
         clique(fenetre.get(), "Mnu_Sep_Oui");
         QCOMPARE(env->dialogues.textes,
                  QStringList{u"Les réglages n'ont pas pu être enregistrés dans "_qs +
-                             env->store.fileName("TKVL") + "."});
+                             env->store.fileName("TKVL") + " : N'est pas un dossier."});
     }
 };
 

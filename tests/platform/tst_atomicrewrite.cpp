@@ -1,6 +1,8 @@
-// A writer killed at any moment never leaves a half-written log behind.
+// A writer killed at any moment never leaves a half-written log or settings file behind.
 
+#include "platform/SettingsStore.h"
 #include "platform/TextFile.h"
+#include "shell/Reglages.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -62,6 +64,45 @@ private slots:
         QVERIFY(vus[0] > 0 && vus[1] > 0);
         qInfo("%d of 40 kills fell in the middle of a rewrite", enCours);
         QVERIFY(enCours > 0);
+    }
+
+    // The settings are rewritten whole at each change: a kill at any moment leaves every
+    // station's settings, with the language either as it was or as it was being set.
+    void killedSettingsWriteLeavesEveryKey()
+    {
+        QTemporaryDir racine;
+        {
+            SettingsStore store(racine.path());
+            Reglages reglages(store);
+            reglages.setIndicatifStation("F6ABC");
+            for (int i = 0; i < 60; ++i)
+                reglages.setBandeUtilisee(QStringLiteral("F%1XYZ").arg(i), i % 11);
+        }
+        QRandomGenerator aleas(20261214);
+        QSet<QString> langues;
+        for (int essai = 0; essai < 40; ++essai) {
+            QProcess enfant;
+            enfant.start(REWRITE_CHILD, {"--settings", racine.path()});
+            // One or two changes complete, so that either language may be the current one.
+            const int completes = aleas.bounded(1, 3);
+            while (enfant.bytesAvailable() < 5 * completes)
+                QVERIFY(enfant.waitForReadyRead(10000));
+            QThread::usleep(aleas.bounded(0, 20000));
+            enfant.kill();
+            QVERIFY(enfant.waitForFinished(10000));
+            QCOMPARE(enfant.exitStatus(), QProcess::CrashExit);
+
+            SettingsStore store(racine.path());
+            Reglages reglages(store);
+            QCOMPARE(reglages.indicatifStation(), "F6ABC");
+            for (int i = 0; i < 60; ++i)
+                QCOMPARE(reglages.bandeUtilisee(QStringLiteral("F%1XYZ").arg(i)), i % 11);
+            const QString langue = reglages.langue("F6ABC");
+            QVERIFY2(langue == "Italien" || langue == "Espagnol", qPrintable(langue));
+            langues.insert(langue);
+        }
+        // The kills fell on both sides of the changes.
+        QCOMPARE(langues.size(), 2);
     }
 };
 

@@ -74,7 +74,8 @@ private slots:
         QTemporaryDir racine;
         SettingsStore store(racine.path());
         QStringList echecs;
-        store.setSurEchecEcriture([&](const QString& fichier) { echecs.append(fichier); });
+        store.setSurEchecEcriture(
+            [&](const QString& fichier, const QString&) { echecs.append(fichier); });
         store.setValue("TKVL", "Setup ", "Indicatif Station", "F6ABC");
         QVERIFY(echecs.isEmpty());
         // The application's folder cannot be made: a file stands in its place.

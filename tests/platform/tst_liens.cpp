@@ -1,0 +1,167 @@
+// Symbolic links and file modes: a link planted under a temporary file's name never leads a
+// write outside the data folder; a data file that is a link is written where it points; a file
+// keeps its mode.
+
+#include "log/EcrituresLog.h"
+#include "log/LigneQso.h"
+#include "log/Prenoms.h"
+#include "references/MajListe.h"
+#include "references/MajNomsEglises.h"
+#include "reports/ExportAdif.h"
+#include "support/TestSupport.h"
+
+#include <QTest>
+#include <functional>
+#include <sys/stat.h>
+
+namespace {
+
+const QByteArray kLog =
+    "F5AAA        75 JEAN            RZ0001 31/12/98 23:59 CW  14 Mhz  599 599 EGLISE UNE       "
+    "               \r\n";
+
+const QByteArray kListe = "Rev 012 01/02/24;x\r\n"
+                          "RZ0001;a;b;c;d;e;f;g;h;EGLISE SAN ORTELIO;XIIe;"
+                          "r;06000;Nice;Nice;Alpes;PACA;France;x;JN33AA\r\n";
+
+QString ligne()
+{
+    return LigneQso::construit(
+        {"EA3XYZ", "", "", "RZ0009", "01/02/21", "10:00", "SSB", "7.0 Mhz", "59", "59", "", false});
+}
+
+using Ecrivain = std::function<bool(const Environnement&)>;
+
+bool ajoute(const Environnement& env)
+{
+    return EcrituresLog::Ajoute_Ligne_Log(env.cheminLog("F6ABC"), ligne()).ok();
+}
+
+unsigned mode(const QString& chemin)
+{
+    struct stat s;
+    return ::stat(QFile::encodeName(chemin).constData(), &s) == 0 ? (s.st_mode & 07777) : 0;
+}
+
+} // namespace
+
+class TstLiens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aLinkUnderATemporaryNameIsNotFollowed_data()
+    {
+        QTest::addColumn<QString>("temporaire");
+        QTest::addColumn<Ecrivain>("ecrit");
+        QTest::newRow("validation") << "Temporaire.txt" << Ecrivain(ajoute);
+        QTest::newRow("insertion") << "Temporaire6.txt" << Ecrivain([](const Environnement& env) {
+            return EcrituresLog::Insere_Ligne_Chronologique(env.cheminLog("F6ABC"), ligne()).ok();
+        });
+        QTest::newRow("first names") << "Temporaire.txt" << Ecrivain([](const Environnement& env) {
+            return Prenoms::Memorise_Prenom(env.repertoire(), "EA3XYZ          PEPE").resultat.ok;
+        });
+        QTest::newRow("refresh") << "Temporaire1.log" << Ecrivain([](const Environnement& env) {
+            return MajNomsEglises::metAJour(env.repertoire(), "F6ABC").issue ==
+                   MajNomsEglises::Resultat::Issue::Fait;
+        });
+        QTest::newRow("list update") << "Liste_TKVL.tmp" << Ecrivain([](const Environnement& env) {
+            return MajListe::remplace(env.repertoire(), kListe + kListe.mid(20)).ok;
+        });
+        QTest::newRow("export") << "F6ABC_TKVL.adi.tmp" << Ecrivain([](const Environnement& env) {
+            return ExportAdif::exporte(env.repertoire(), "F6ABC", "Francais", "1.0").ok;
+        });
+    }
+    void aLinkUnderATemporaryNameIsNotFollowed()
+    {
+        QFETCH(QString, temporaire);
+        QFETCH(Ecrivain, ecrit);
+        Environnement env;
+        env.ecris("F6ABC_TKVL.log", kLog);
+        env.ecris("Liste_TKVL.csv", kListe);
+        QTemporaryDir dehors;
+        const QString victime = dehors.filePath("authorized_keys");
+        QFile fichier(victime);
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        fichier.write("precious\n");
+        fichier.close();
+        QVERIFY(QFile::link(victime, env.repertoire() + u'/' + temporaire));
+
+        QVERIFY(ecrit(env));
+        QFile relu(victime);
+        QVERIFY(relu.open(QIODevice::ReadOnly));
+        QCOMPARE(relu.readAll(), QByteArray("precious\n"));
+        QVERIFY(!QFileInfo(env.repertoire() + u'/' + temporaire).isSymLink());
+        QVERIFY(!QFileInfo::exists(env.repertoire() + u'/' + temporaire));
+    }
+
+    // The log or the first names kept elsewhere through a link: the file pointed to is written,
+    // the link stays a link, and the file keeps its mode.
+    void aLinkedDataFileIsWrittenWhereItPoints_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<Ecrivain>("ecrit");
+        QTest::addColumn<QByteArray>("ajout");
+        QTest::newRow("log") << "F6ABC_TKVL.log" << Ecrivain(ajoute)
+                             << (ligne().toLatin1() + "\r\n");
+        QTest::newRow("first names")
+            << "Liste_Prenom.txt" << Ecrivain([](const Environnement& env) {
+                   return Prenoms::Memorise_Prenom(env.repertoire(), "EA3XYZ          PEPE")
+                       .resultat.ok;
+               })
+            << QByteArray("EA3XYZ          PEPE\r\n");
+    }
+    void aLinkedDataFileIsWrittenWhereItPoints()
+    {
+        QFETCH(QString, nom);
+        QFETCH(Ecrivain, ecrit);
+        QFETCH(QByteArray, ajout);
+        Environnement env;
+        QTemporaryDir ailleurs;
+        const QString reel = ailleurs.filePath("kept.txt");
+        QFile fichier(reel);
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        fichier.write(kLog);
+        fichier.close();
+        QVERIFY(::chmod(QFile::encodeName(reel).constData(), 0600) == 0);
+        const QString lien = env.repertoire() + u'/' + nom;
+        QVERIFY(QFile::link(reel, lien));
+        if (nom != "F6ABC_TKVL.log")
+            env.ecris("F6ABC_TKVL.log", kLog);
+
+        QVERIFY(ecrit(env));
+        QVERIFY(QFileInfo(lien).isSymLink());
+        QCOMPARE(QFileInfo(lien).symLinkTarget(), reel);
+        QFile relu(reel);
+        QVERIFY(relu.open(QIODevice::ReadOnly));
+        QCOMPARE(relu.readAll(), kLog + ajout);
+        QCOMPARE(mode(reel), 0600u);
+        // Nothing was left beside the link or beside the file.
+        QCOMPARE(QDir(ailleurs.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"kept.txt"});
+    }
+
+    void aRewrittenFileKeepsItsMode_data()
+    {
+        QTest::addColumn<unsigned>("avant");
+        QTest::newRow("private") << 0600u;
+        QTest::newRow("group may read") << 0640u;
+        QTest::newRow("everyone may read") << 0644u;
+    }
+    void aRewrittenFileKeepsItsMode()
+    {
+        QFETCH(unsigned, avant);
+        Environnement env;
+        env.ecris("F6ABC_TKVL.log", kLog);
+        const QString log = env.cheminLog("F6ABC");
+        QVERIFY(::chmod(QFile::encodeName(log).constData(), avant) == 0);
+        QVERIFY(ajoute(env));
+        QCOMPARE(mode(log), avant);
+        QVERIFY(EcrituresLog::Supprime_Ligne_Log(log, 2, *LigneQso::ligneListe(2, ligne())).ok());
+        QCOMPARE(mode(log), avant);
+        QCOMPARE(env.lis("F6ABC_TKVL.log"), kLog);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstLiens)
+#include "tst_liens.moc"
