@@ -26,9 +26,14 @@ void setTexteSiConnu(QWidget* controle, const QString& texte)
         Plateforme::setTexte(controle, texte);
 }
 
-void montreMessage(Dialogues& dialogues, QWidget* parent, const QString& texte)
+void montreMessage(Dialogues& dialogues, QWidget* parent, const QString& texte,
+                   bool echec = false)
 {
-    if (!texte.isNull())
+    if (texte.isNull())
+        return;
+    if (echec)
+        dialogues.erreur(parent, texte);
+    else
         dialogues.message(parent, texte);
 }
 
@@ -128,7 +133,7 @@ void Liste_Dip_TKVL::remplit()
         // The list stays empty and cannot be saved or printed; the program goes on.
         montreMessage(
             m_services.dialogues, this,
-            ListeDiplome::messageLogIllisible(langue, TextFile::errorNumber(lecture.erreur)));
+            ListeDiplome::messageLogIllisible(langue, TextFile::errorNumber(lecture.erreur)), true);
         return;
     }
     m_items = std::move(lecture.items);
@@ -154,7 +159,7 @@ void Liste_Dip_TKVL::Enregistrer_Click()
         montreMessage(m_services.dialogues, this, ListeDiplome::messageEnregistre(langue, nom));
     else
         montreMessage(m_services.dialogues, this,
-                      ListeDiplome::messageNonEnregistre(langue, nom, ecrit.message));
+                      ListeDiplome::messageNonEnregistre(langue, nom, ecrit.message), true);
 }
 
 void Liste_Dip_TKVL::Imprimer_Click()
@@ -169,5 +174,5 @@ void Liste_Dip_TKVL::Imprimer_Click()
                                        m_items, jour));
     // Cancel prints nothing and says nothing.
     if (resultat.issue == LinePrinter::Issue::Impossible)
-        montreMessage(m_services.dialogues, this, ListeDiplome::messageNonImprime(langue));
+        montreMessage(m_services.dialogues, this, ListeDiplome::messageNonImprime(langue), true);
 }

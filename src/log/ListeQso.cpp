@@ -1,5 +1,7 @@
 #include "ListeQso.h"
 
+#include <QScrollBar>
+
 ListeQso::ListeQso(QWidget* parent) : QListView(parent)
 {
     setModel(&m_modele);
@@ -48,4 +50,13 @@ void ListeQso::setCurrentRow(int row)
     setCurrentIndex(index);
     if (index.isValid())
         scrollTo(index);
+}
+
+void ListeQso::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    // Bringing a row into view moves the list up or down only: a row wider than the list would
+    // otherwise scroll it sideways to its end, hiding the callsigns.
+    const int colonne = horizontalScrollBar()->value();
+    QListView::scrollTo(index, hint);
+    horizontalScrollBar()->setValue(colonne);
 }

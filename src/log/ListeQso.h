@@ -24,6 +24,7 @@ public:
     // Selects the item and brings it into view; raises currentRowChanged when the row changes,
     // exactly as a click does.
     void setCurrentRow(int row);
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 protected:
     void mousePressEvent(QMouseEvent* evenement) override;

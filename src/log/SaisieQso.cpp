@@ -108,8 +108,10 @@ void SaisieQso::rendLeClavier()
     if (actuel && actuel->isEnabled() && actuel->isVisible() && estDeLaSaisie(actuel))
         return;
     QWidget* champ = m_champCourant && m_champCourant->isEnabled() ? m_champCourant : c.Ind_A;
-    if (champ->isEnabled())
+    if (champ->isEnabled()) {
         champ->setFocus(Qt::OtherFocusReason);
+        Plateforme::rendVisible(champ);
+    }
 }
 
 void SaisieQso::retiens(QComboBox* liste, void (Reglages::*memorise)(const QString&, int))
@@ -188,6 +190,7 @@ void SaisieQso::ouvre(QWidget* champ)
     champ->setEnabled(true);
     couleur(champ, Plateforme::Couleur_Saisie);
     champ->setFocus();
+    Plateforme::rendVisible(champ);
     // A field that opens with a proposed value (a remembered first name and departement, the
     // mode, the reports) takes what is typed instead; Enter keeps the proposal.
     if (champ == c.Mode_A)
@@ -394,6 +397,10 @@ void SaisieQso::metAuRepos(bool apresValidation)
 {
     // In typed-date mode the date of a validated QSO stays, ready for the next of that day.
     const bool gardeDate = apresValidation && !c.Mnu_Date_Auto->isChecked();
+    // The keyboard goes to the callsign before the other fields close: a field closed with the
+    // keyboard in it would hand it to whatever comes next, and scroll a small window there.
+    c.Ind_A->setEnabled(true);
+    c.Ind_A->setFocus();
     using Plateforme::Couleur_Repos;
     const QString& indicatif = m_etat.Indicatif_Station;
     for (QLineEdit* champ : {c.Dpt_A, c.Prenom_A, c.Ref_A, c.Date_A, c.Heure_A, c.Rem_A}) {

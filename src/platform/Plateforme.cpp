@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollArea>
 #include <QWidget>
 #include <algorithm>
 
@@ -79,6 +80,16 @@ QWidget* fenetreOuverte(const QString& nom)
             return fenetre;
     }
     return nullptr;
+}
+
+void rendVisible(QWidget* controle)
+{
+    for (QWidget* parent = controle->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (auto* zone = qobject_cast<QScrollArea*>(parent)) {
+            zone->ensureWidgetVisible(controle, 8, 8);
+            return;
+        }
+    }
 }
 
 void selectionneIndex(QComboBox* liste, int index)

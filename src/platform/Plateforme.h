@@ -35,6 +35,10 @@ void amenerDevant(QWidget* fenetre);
 // waiting for its deletion) no longer counts.
 [[nodiscard]] QWidget* fenetreOuverte(const QString& nom);
 
+// Scrolls the area that holds a control, if any, so that the control is in view (a window
+// larger than its screen scrolls).
+void rendVisible(QWidget* controle);
+
 // Selects an item of a drop-down list by a stored index; one out of range (hand-edited) selects
 // the first item.
 void selectionneIndex(QComboBox* liste, int index);

@@ -91,9 +91,10 @@ Bilan compare(const QString& ancienne, const QString& nouvelle)
 
 namespace {
 
-QString raisonSysteme()
+// The system's cause of the last failure, in the interface language.
+QString raisonSysteme(int erreur = errno)
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return TextFile::cause(erreur ? erreur : EIO);
 }
 
 // A link in the list's place is followed: the list is written where it points.
@@ -129,14 +130,24 @@ TextFile::WriteResult Reception::ouvre()
     const QFileInfo reste(m_fichier.fileName());
     if ((reste.isFile() || reste.isSymLink()) && !reste.isDir())
         QFile::remove(m_fichier.fileName());
-    if (!m_fichier.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return {false, m_fichier.errorString()};
+    if (!m_fichier.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        m_erreur = errno ? errno : EIO;
+        return {false, raisonSysteme(m_erreur)};
+    }
     return {};
 }
 
 bool Reception::ecrit(QByteArrayView octets)
 {
-    return m_fichier.isOpen() && m_fichier.write(octets.data(), octets.size()) == octets.size();
+    if (m_fichier.isOpen() && m_fichier.write(octets.data(), octets.size()) == octets.size())
+        return true;
+    m_erreur = errno ? errno : EIO;
+    return false;
+}
+
+QString Reception::cause() const
+{
+    return raisonSysteme(m_erreur);
 }
 
 TextFile::WriteResult Reception::termine()
@@ -144,8 +155,8 @@ TextFile::WriteResult Reception::termine()
     if (!m_fichier.isOpen())
         return {false, m_fichier.errorString()};
     if (!m_fichier.flush() || ::fsync(m_fichier.handle()) != 0) {
-        const TextFile::WriteResult echec{
-            false, m_fichier.errorString().isEmpty() ? raisonSysteme() : m_fichier.errorString()};
+        m_erreur = errno ? errno : EIO;
+        const TextFile::WriteResult echec{false, raisonSysteme(m_erreur)};
         m_fichier.close();
         return echec;
     }
@@ -230,12 +241,12 @@ Issue applique(const Download::Resultat& resultat, Reception& reception, Reglage
     case Download::Issue::Redirige:
         return {false, traduit(langue, Redirige)};
     case Download::Issue::Ecriture:
-        return {false, avecNombre(langue, EcritureListe, raisonSysteme())};
+        return {false, avecNombre(langue, EcritureListe, reception.cause())};
     case Download::Issue::Recu:
         break;
     }
     if (!resultat.corps.isEmpty() && !reception.ecrit(resultat.corps))
-        return {false, avecNombre(langue, EcritureListe, raisonSysteme())};
+        return {false, avecNombre(langue, EcritureListe, reception.cause())};
     if (const TextFile::WriteResult r = reception.termine(); !r.ok)
         return {false, avecNombre(langue, EcritureListe, r.message)};
     // The checks and the comparison read the whole list: they run where the caller says.

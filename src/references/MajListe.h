@@ -52,6 +52,8 @@ public:
     // Creates the temporary file, new and empty.
     [[nodiscard]] TextFile::WriteResult ouvre();
     [[nodiscard]] bool ecrit(QByteArrayView octets);
+    // Why the last write failed, in the interface language.
+    [[nodiscard]] QString cause() const;
     // Flushes and syncs what was written and closes the file.
     [[nodiscard]] TextFile::WriteResult termine();
     // The bytes received, mapped from the file; empty when there are none or on failure.
@@ -67,6 +69,7 @@ private:
     QFile m_lecture;
     uchar* m_carte = nullptr;
     bool m_installee = false;
+    int m_erreur = 0; // errno of the last failed write
 };
 
 struct Issue

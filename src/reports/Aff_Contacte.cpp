@@ -113,7 +113,7 @@ void Aff_Contacte::remplit()
         ListeContactes::lis(m_services.repertoire, m_etat.Indicatif_Station, m_etat.Langue);
     if (!contenu.ok) {
         // Nothing to save or print from a log that could not be read.
-        signale(contenu.message);
+        signale(contenu.message, true);
         return;
     }
     m_lignes = contenu.lignes;
@@ -124,17 +124,22 @@ void Aff_Contacte::remplit()
     Compt_V->setText(QString::number(contenu.confirmes));
 }
 
-void Aff_Contacte::signale(const QString& texte)
+void Aff_Contacte::signale(const QString& texte, bool echec)
 {
-    if (!texte.isNull())
+    if (texte.isNull())
+        return;
+    if (echec)
+        m_services.dialogues.erreur(this, texte);
+    else
         m_services.dialogues.message(this, texte);
 }
 
 void Aff_Contacte::Enregistrer_Click()
 {
-    signale(ListeContactes::enregistre(m_services.repertoire, m_etat.Indicatif_Station,
-                                       m_etat.Langue, m_services.horloge.nowLocal(), m_lignes)
-                .message);
+    const ListeContactes::Enregistrement enregistrement =
+        ListeContactes::enregistre(m_services.repertoire, m_etat.Indicatif_Station, m_etat.Langue,
+                                   m_services.horloge.nowLocal(), m_lignes);
+    signale(enregistrement.message, !enregistrement.ok);
 }
 
 void Aff_Contacte::Imprimer_Click()
@@ -149,5 +154,5 @@ void Aff_Contacte::Imprimer_Click()
         traduit(m_etat.Langue,
                 {"Impression impossible : ", "Stampa impossibile : ", "Impresión imposible : "});
     if (!texte.isNull())
-        signale(texte + resultat.message);
+        signale(texte + resultat.message, true);
 }

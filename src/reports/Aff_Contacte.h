@@ -27,7 +27,7 @@ private:
     void construit();
     void appliqueTextes(const QString& langue);
     void remplit();
-    void signale(const QString& texte);
+    void signale(const QString& texte, bool echec = false);
 
     EtatProgramme& m_etat;
     Services& m_services;

@@ -28,6 +28,7 @@
 #include "reports/Recherche_Indicatif.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>

@@ -16,12 +16,12 @@ namespace {
 // Says yes to every question, shows nothing.
 class DialoguesOui final : public Dialogues
 {
-public:
-    void message(QWidget*, const QString& texte) override
+protected:
+    void montre(QWidget*, const QString& texte, Genre) override
     {
         std::fprintf(stderr, "%s\n", qPrintable(texte));
     }
-    bool question(QWidget*, const QString&) override { return true; }
+    bool demande(QWidget*, const QString&, Reponse) override { return true; }
 };
 
 } // namespace

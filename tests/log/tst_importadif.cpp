@@ -221,6 +221,10 @@ private slots:
         QCOMPARE(ImportAdif::Textes::ligne("Francais", fiche),
                  u"    6  OK1AB                          RZ0006  02/06/24  10:15                 "
                  "Ecarté : bande inconnue (60m)"_qs);
+        QCOMPARE(ImportAdif::Textes::sort("Italien", fiche), "Scartato: banda sconosciuta (60m)");
+        QCOMPARE(ImportAdif::Textes::sort("Espagnol", fiche),
+                 u"Descartado: banda desconocida (60m)"_qs);
+        QVERIFY(ImportAdif::Textes::sort("Deutsch", fiche).isNull());
         fiche.raison = Raison::HeureInvalide;
         fiche.detail = "2599";
         fiche.qso.heure = "2599";
@@ -229,10 +233,6 @@ private slots:
         QCOMPARE(ImportAdif::Textes::ligne("Francais", fiche),
                  u"    6  OK1AB         JAN              RZ0006  2024-06-02  2599                  "
                  "Ecarté : heure invalide (2599)"_qs);
-        QCOMPARE(ImportAdif::Textes::sort("Italien", fiche), "Scartato: banda sconosciuta (60m)");
-        QCOMPARE(ImportAdif::Textes::sort("Espagnol", fiche),
-                 u"Descartado: banda desconocida (60m)"_qs);
-        QVERIFY(ImportAdif::Textes::sort("Deutsch", fiche).isNull());
     }
 
     // The program's own export, every band and mode, both centuries, mixed-case names and a

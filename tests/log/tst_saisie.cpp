@@ -313,6 +313,8 @@ private slots:
         env->dialogues.textes.clear();
         QTest::keyClick(controle, Qt::Key_Return);
         QCOMPARE(env->dialogues.textes, message.isEmpty() ? QStringList{} : QStringList{message});
+        if (!message.isEmpty()) // a refusal: the information icon
+            QCOMPARE(env->dialogues.genres.last(), Dialogues::Genre::Information);
         QCOMPARE(focus(), controle); // the field keeps its text and the focus
         auto* liste = qobject_cast<QComboBox*>(controle);
         const QString reste =
@@ -538,6 +540,7 @@ private slots:
         c<QPushButton>("Valide_A")->click();
         QVERIFY(env->dialogues.textes.last().startsWith(
             "Le fichier " + env->repertoire() + u"/Temporaire6.txt n'a pas pu être écrit : "_qs));
+        QCOMPARE(env->dialogues.genres.last(), Dialogues::Genre::Erreur); // the warning icon
         QCOMPARE(log(), kLog);
         QCOMPARE(env->lis("Liste_Prenom.txt"), QByteArray("F5ABC        75 JEAN\r\n"));
         QCOMPARE(c<QLineEdit>("Ind_A")->text(), "F5ABC");

@@ -66,7 +66,9 @@ private slots:
                    MajNomsEglises::Resultat::Issue::Fait;
         });
         QTest::newRow("list update") << "Liste_TKVL.tmp" << Ecrivain([](const Environnement& env) {
-            return MajListe::remplace(env.repertoire(), kListe + kListe.mid(20)).ok;
+            MajListe::Reception reception(env.repertoire());
+            return reception.ouvre().ok && reception.ecrit(kListe + kListe.mid(20)) &&
+                   reception.termine().ok && reception.installe().ok;
         });
         QTest::newRow("export") << "F6ABC_TKVL.adi.tmp" << Ecrivain([](const Environnement& env) {
             return ExportAdif::exporte(env.repertoire(), "F6ABC", "Francais", "1.0").ok;

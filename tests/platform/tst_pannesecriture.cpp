@@ -219,7 +219,19 @@ private slots:
             ecrit = [&] { return Sauvegardes::retablit(cheminLog).message; };
             break;
         case Ecrivain::MiseAJourListe:
-            ecrit = [&] { return MajListe::remplace(env.repertoire(), corps).message; };
+            ecrit = [&] {
+                // The list as a download hands it over: into its temporary file, then in place.
+                MajListe::Reception reception(env.repertoire());
+                if (const TextFile::WriteResult ouverte = reception.ouvre(); !ouverte.ok)
+                    return ouverte.message;
+                Download::Resultat recu;
+                recu.issue = Download::Issue::Recu;
+                recu.statutHttp = 200;
+                recu.corps = corps;
+                return MajListe::applique(recu, reception, env.reglages, env.repertoire(),
+                                          "F6ABC", langue)
+                    .message;
+            };
             break;
         case Ecrivain::ListeEnregistree:
             ecrit = [&] {

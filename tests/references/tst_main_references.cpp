@@ -53,7 +53,10 @@ private slots:
         QCOMPARE(liste()->count(), 7);
         QVERIFY(liste()->texte(1).contains(u"Chapelle San Ortelio"));
         QCOMPARE(liste()->currentRow(), 6);
-        QCOMPARE(enfant<QLineEdit>(fenetre.get(), "Rem_A")->text(), "EGLISE DEJA A JOUR");
+        // The entry area is ready for the next QSO: the keyboard types a callsign at once.
+        QVERIFY(enfant<QLineEdit>(fenetre.get(), "Rem_A")->text().isEmpty());
+        QVERIFY(enfant<QLineEdit>(fenetre.get(), "Ind_A")->isEnabled());
+        QCOMPARE(fenetre->focusWidget(), enfant<QLineEdit>(fenetre.get(), "Ind_A"));
     }
 
     void refreshOfAnEmptyLog()
