@@ -35,8 +35,8 @@ void ajouteChamp(QString& record, QLatin1StringView nom, QStringView valeur, boo
     record += valeur;
 }
 
-// dd/mm/yy as YYYYMMDD; two-digit years 50-99 are 19xx, 00-49 are 20xx. Empty when the text is
-// no date.
+} // namespace
+
 QString dateAdif(QStringView date)
 {
     const auto jour = Verifications::dateCalendrier(date);
@@ -47,15 +47,12 @@ QString dateAdif(QStringView date)
     return QString::fromLatin1(tampon);
 }
 
-// hh:mm as HHMM; empty when the text is no time of day.
 QString heureAdif(QStringView heure)
 {
     if (Verifications::Verifie_Heure(heure) != 0)
         return {};
     return heure.left(2).toString() + heure.mid(3, 2).toString();
 }
-
-} // namespace
 
 QString bande(QStringView libelle)
 {

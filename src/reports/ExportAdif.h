@@ -12,6 +12,12 @@ namespace ExportAdif {
 // with its length. A blank line is no QSO and gives no record.
 [[nodiscard]] std::optional<QString> ADIF_SP(QStringView ligneQso);
 
+// dd/mm/yy as YYYYMMDD; two-digit years 50-99 are 19xx, 00-49 are 20xx. Empty when the text is
+// no date.
+[[nodiscard]] QString dateAdif(QStringView date);
+// hh:mm as HHMM; empty when the text is no time of day.
+[[nodiscard]] QString heureAdif(QStringView heure);
+
 // The ADIF band of a band label of the log; empty for a label it does not know.
 [[nodiscard]] QString bande(QStringView libelle);
 

@@ -25,6 +25,7 @@
 #include "references/TextesReferences.h"
 #include "reports/Aff_Contacte.h"
 #include "reports/ExportAdif.h"
+#include "reports/ExportLogiciels.h"
 #include "reports/Recherche_Indicatif.h"
 
 #include <QAction>
@@ -144,6 +145,8 @@ void Main::connecteEvenements()
 
     connect(findChild<QAction*>(QStringLiteral("Mnu_Adif")), &QAction::triggered, this,
             &Main::Mnu_Adif_Click);
+    connect(findChild<QAction*>(QStringLiteral("Mnu_Adif_Logiciels")), &QAction::triggered, this,
+            &Main::Mnu_Adif_Logiciels_Click);
     connect(findChild<QAction*>(QStringLiteral("Mnu_L_Contacte")), &QAction::triggered, this,
             &Main::Mnu_L_Contacte_Click);
     auto* Mnu_Cluster = findChild<QAction*>(QStringLiteral("Mnu_Cluster"));
@@ -481,6 +484,30 @@ void Main::Mnu_Adif_Click()
 {
     const ExportAdif::Resultat resultat = ExportAdif::exporte(
         m_services.repertoire, m_etat.Indicatif_Station, m_etat.Langue, m_etat.Version);
+    if (resultat.message.isNull())
+        return;
+    if (resultat.ok)
+        m_services.dialogues.message(this, resultat.message);
+    else
+        m_services.dialogues.erreur(this, resultat.message);
+}
+
+void Main::Mnu_Adif_Logiciels_Click()
+{
+    const QDateTime maintenant = m_services.horloge.nowUtc();
+    const QString propose =
+        m_services.repertoire + u'/' +
+        ExportLogiciels::nomFichier(m_etat.Indicatif_Station, maintenant.date());
+    const QString fichier =
+        m_choixFichierExport
+            ? m_choixFichierExport(this, propose)
+            : QFileDialog::getSaveFileName(this, ExportLogiciels::Textes::titre(m_etat.Langue),
+                                           propose, QStringLiteral("ADIF (*.adi);;* (*)"));
+    if (fichier.isEmpty())
+        return;
+    const ExportLogiciels::Resultat resultat =
+        ExportLogiciels::exporte(m_services.repertoire, m_etat.Indicatif_Station, fichier,
+                                 m_etat.Langue, m_etat.Version, maintenant);
     if (resultat.message.isNull())
         return;
     if (resultat.ok)

@@ -61,6 +61,13 @@ public:
     // its own choice. An empty path chooses nothing.
     using ChoixFichier = std::function<QString(QWidget* parent)>;
     void setChoixFichierAdif(ChoixFichier choix) { m_choixFichierAdif = std::move(choix); }
+    // The same for the file "Exporter pour un autre logiciel (ADIF)..." writes, offered the
+    // proposed path.
+    using ChoixFichierExport = std::function<QString(QWidget* parent, const QString& propose)>;
+    void setChoixFichierExport(ChoixFichierExport choix)
+    {
+        m_choixFichierExport = std::move(choix);
+    }
 
     // Ends the program at once, as "Quitter ZEP_TKVL" does.
     void termineProgramme(int code = 0);
@@ -93,6 +100,7 @@ private:
     void cocheSeparateur(bool automatique);
     void appliqueSeparateur(bool automatique);
     void Mnu_Adif_Click();
+    void Mnu_Adif_Logiciels_Click();
     void Mnu_L_Contacte_Click();
     void Mnu_Cluster_Click();
     void Rechercher_Click();
@@ -114,6 +122,7 @@ private:
     QPointer<QWidget> m_recherche;
     QPointer<QWidget> m_cluster;
     ChoixFichier m_choixFichierAdif;
+    ChoixFichierExport m_choixFichierExport;
 
     // Controls the logic works with; every one carries its objectName.
     QLabel* I_Station = nullptr;

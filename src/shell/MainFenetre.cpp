@@ -281,6 +281,7 @@ void Main::construitMenus()
     QMenu* Mnu_Fichier = menu("Mnu_Fichier", this);
     Mnu_Fichier->addAction(action("Mnu_Import_Adif", this));
     Mnu_Fichier->addAction(action("Mnu_Adif", this));
+    Mnu_Fichier->addAction(action("Mnu_Adif_Logiciels", this));
     Mnu_Quitter = action("Mnu_Quitter", this);
     Mnu_Quitter->setShortcut(QKeySequence::Quit);
     Mnu_Fichier->addAction(Mnu_Quitter);

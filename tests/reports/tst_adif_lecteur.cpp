@@ -1,8 +1,9 @@
-// The ADIF export of a full log read back by an ADIF parser written elsewhere (run with node):
-// every QSO comes back as one record with the same fields and values.
+// The ADIF exports read back by an ADIF parser written elsewhere (run with node): every QSO
+// comes back as one record with the same fields and values.
 
 #include "platform/TextFile.h"
 #include "reports/ExportAdif.h"
+#include "reports/ExportLogiciels.h"
 #include "support/TestSupport.h"
 
 #include <QDate>
@@ -90,6 +91,26 @@ QMap<QString, QString> attendu(const Qso& q)
     return octets;
 }
 
+// What the parser reads in the file: { "header": {...}, "records": [{...}, ...] }.
+void litAvecLeParseur(const QString& fichier, QJsonObject& lu)
+{
+    QProcess node;
+    node.start(NODE, {LIT_ADIF, PARSEUR_ADIF, fichier});
+    QVERIFY(node.waitForFinished(120000));
+    QVERIFY2(node.exitCode() == 0, node.readAllStandardError().constData());
+    QJsonParseError erreur;
+    lu = QJsonDocument::fromJson(node.readAllStandardOutput(), &erreur).object();
+    QCOMPARE(erreur.error, QJsonParseError::NoError);
+}
+
+QMap<QString, QString> champsDe(const QJsonObject& record)
+{
+    QMap<QString, QString> champs;
+    for (auto it = record.begin(); it != record.end(); ++it)
+        champs.insert(it.key(), it.value().toString());
+    return champs;
+}
+
 } // namespace
 
 class TstAdifLecteur : public QObject
@@ -113,14 +134,10 @@ private slots:
             ExportAdif::exporte(env.repertoire(), "F6ABC", "Francais", " 1.0.4");
         QVERIFY2(resultat.ok, qPrintable(resultat.message));
 
-        QProcess node;
-        node.start(NODE, {LIT_ADIF, PARSEUR_ADIF, env.repertoire() + "/F6ABC_TKVL.adi"});
-        QVERIFY(node.waitForFinished(120000));
-        QVERIFY2(node.exitCode() == 0, node.readAllStandardError().constData());
-        QJsonParseError erreur;
-        const QJsonObject lu =
-            QJsonDocument::fromJson(node.readAllStandardOutput(), &erreur).object();
-        QCOMPARE(erreur.error, QJsonParseError::NoError);
+        QJsonObject lu;
+        litAvecLeParseur(env.repertoire() + "/F6ABC_TKVL.adi", lu);
+        if (QTest::currentTestFailed())
+            return;
 
         const QJsonObject entete = lu["header"].toObject();
         QCOMPARE(entete["adif_ver"].toString(), "3.1.4");
@@ -132,10 +149,7 @@ private slots:
         const QJsonArray records = lu["records"].toArray();
         QCOMPARE(records.size(), n);
         for (int i = 1; i <= n; ++i) {
-            const QJsonObject record = records[i - 1].toObject();
-            QMap<QString, QString> champs;
-            for (auto it = record.begin(); it != record.end(); ++it)
-                champs.insert(it.key(), it.value().toString());
+            const QMap<QString, QString> champs = champsDe(records[i - 1].toObject());
             const QMap<QString, QString> voulu = attendu(qso(i));
             if (champs != voulu) {
                 QCOMPARE(champs.keys(), voulu.keys());
@@ -143,6 +157,69 @@ private slots:
                     QCOMPARE(champs[cle] + " (QSO " + QString::number(i) + ")",
                              voulu[cle] + " (QSO " + QString::number(i) + ")");
             }
+        }
+    }
+
+    // The export for other programs: header fields, and each record with the fields it has
+    // and no other, accented values counted in bytes.
+    void parserReadsTheExportForOtherPrograms()
+    {
+        Environnement env;
+        env.ecris("F_ABC_TKVL.log", lisDonnee("adif_logiciels.log"));
+        const QString fichier = env.repertoire() + "/F_ABC_TKVL_2024-06-01.adi";
+        const ExportLogiciels::Resultat resultat =
+            ExportLogiciels::exporte(env.repertoire(), "F_ABC", fichier, "Francais", " 1.0.4",
+                                     QDateTime(QDate(2024, 6, 1), QTime(12, 0), Qt::UTC));
+        QVERIFY2(resultat.ok, qPrintable(resultat.message));
+
+        QJsonObject lu;
+        litAvecLeParseur(fichier, lu);
+        if (QTest::currentTestFailed())
+            return;
+        const QJsonObject entete = lu["header"].toObject();
+        QCOMPARE(entete["adif_ver"].toString(), "3.1.4");
+        QCOMPARE(entete["programid"].toString(), "ZEP_TKVL");
+        QCOMPARE(entete["programversion"].toString(), "1.0.4");
+        QCOMPARE(entete["created_timestamp"].toString(), "20240601 120000");
+
+        const auto qso = [](const QString& call, const QString& date, const QString& heure,
+                            const QString& bande, const QString& mode, const QString& rstEnvoye,
+                            const QString& rstRecu, const QString& qsl, const QString& reference) {
+            return QMap<QString, QString>{{"call", call},
+                                          {"qso_date", date},
+                                          {"time_on", heure},
+                                          {"band", bande},
+                                          {"mode", mode},
+                                          {"rst_sent", rstEnvoye},
+                                          {"rst_rcvd", rstRecu},
+                                          {"qsl_rcvd", qsl},
+                                          {"sig", "TKVL"},
+                                          {"sig_info", reference},
+                                          {"station_callsign", "F/ABC"}};
+        };
+        QList<QMap<QString, QString>> voulus{
+            qso("F6ABC", "20220514", "0930", "20m", "SSB", "57", "59", "Y", "RZ3274"),
+            qso("EA3XYZ", "20240512", "0930", "40m", "CW", "579", "599", "N", "RZ0002"),
+            qso("F5AAA", "20240229", "1205", "2m", "FM", "59", "59", "Y", "RZ3001"),
+            qso("EA3/F5ZZ", "19981231", "0000", "70cm", "SSB", "57", "55", "N", "RZ0001"),
+        };
+        voulus[0].insert("name", "JEAN");
+        voulus[0].insert("state", "75");
+        voulus[0].insert("comment", "EGLISE SAN ORTELIO");
+        voulus[1].insert("name", u"JOSÉ"_qs);
+        voulus[1].insert("comment", u"ÉGLISE SAINTE-CÉCILE"_qs);
+        voulus[2].insert("state", "2A");
+        voulus[2].insert("comment", "NOTRE DAME");
+        voulus[3].insert("name", "PEPE");
+
+        const QJsonArray records = lu["records"].toArray();
+        QCOMPARE(records.size(), voulus.size());
+        for (qsizetype i = 0; i < voulus.size(); ++i) {
+            QMap<QString, QString> voulu;
+            // The parser reads one character per byte of the file.
+            for (auto it = voulus[i].begin(); it != voulus[i].end(); ++it)
+                voulu.insert(it.key(), QString::fromLatin1(TextFile::encode(it.value())));
+            QCOMPARE(champsDe(records[i].toObject()), voulu);
         }
     }
 };
