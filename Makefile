@@ -32,8 +32,10 @@ deps:
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$missing; \
 	fi
 
+# Continuous integration builds with warnings as errors: a warning never lands.
 $(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  $(if $(CI),-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
 
 # Everything: the program, the tests and the benchmarks.
 build: deps $(BUILD)/CMakeCache.txt
