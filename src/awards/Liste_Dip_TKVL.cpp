@@ -26,15 +26,9 @@ void setTexteSiConnu(QWidget* controle, const QString& texte)
         Plateforme::setTexte(controle, texte);
 }
 
-void montreMessage(Dialogues& dialogues, QWidget* parent, const QString& texte,
-                   bool echec = false)
+void montreMessage(Dialogues& dialogues, QWidget* parent, const QString& texte, bool echec = false)
 {
-    if (texte.isNull())
-        return;
-    if (echec)
-        dialogues.erreur(parent, texte);
-    else
-        dialogues.message(parent, texte);
+    dialogues.rapporte(parent, texte, !echec);
 }
 
 } // namespace

@@ -118,9 +118,9 @@ QString confirmeEnregistrement(const QString& langue)
 QString confirmeSuppression(const QString& langue, const QString& indicatif, const QString& date,
                             const QString& reference)
 {
-    const QString question = traduit(langue, {"Voulez vous Supprimer ce QSO ?",
-                                              "Vuoi eliminare questo QSO",
-                                              "¿Quieres eliminar este QSO?"});
+    const QString question =
+        traduit(langue, {"Voulez vous Supprimer ce QSO ?", "Vuoi eliminare questo QSO",
+                         "¿Quieres eliminar este QSO?"});
     if (question.isNull())
         return question;
     return question + QStringLiteral("\r\n\r\n") + indicatif + QStringLiteral("  ") + date +
@@ -195,12 +195,13 @@ QString changement(const QString& langue, const Sauvegardes::Changement& changem
                                 "eliminación del QSO con %1"})
             .arg(changement.indicatif);
     case Genre::Import:
-        return traduit(langue, {"import de %1 QSO", "importazione di %1 QSO",
-                                "importación de %1 QSO"})
+        return traduit(langue,
+                       {"import de %1 QSO", "importazione di %1 QSO", "importación de %1 QSO"})
             .arg(changement.nombre);
     case Genre::NomsEglises:
-        return traduit(langue, {"mise à jour du nom des Eglises", "aggiornamento dei nomi delle Chiese",
-                                "actualización del nombre de las Iglesias"});
+        return traduit(langue,
+                       {"mise à jour du nom des Eglises", "aggiornamento dei nomi delle Chiese",
+                        "actualización del nombre de las Iglesias"});
     case Genre::Inconnu:
         break;
     }
@@ -225,10 +226,11 @@ QString avecChangement(const QString& question, const QString& langue,
 
 QString confirmeAnnulation(const QString& langue, const Sauvegardes::Changement& changement)
 {
-    return avecChangement(traduit(langue, {"Voulez vous annuler la dernière modification du log ?",
-                                           "Vuoi annullare l'ultima modifica del log?",
-                                           "¿Quiere deshacer la última modificación del registro?"}),
-                          langue, changement);
+    return avecChangement(
+        traduit(langue, {"Voulez vous annuler la dernière modification du log ?",
+                         "Vuoi annullare l'ultima modifica del log?",
+                         "¿Quiere deshacer la última modificación del registro?"}),
+        langue, changement);
 }
 
 QString confirmeRetablissement(const QString& langue, const Sauvegardes::Changement& changement)

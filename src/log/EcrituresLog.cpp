@@ -114,16 +114,16 @@ Resultat Remplace_Ligne_Log(const QString& cheminLog, int numero, const QString&
 
 Resultat Supprime_Ligne_Log(const QString& cheminLog, int numero, const QString& itemAttendu)
 {
-    return reecrit(
-        cheminLog, Temporaire,
-        [&](QStringList& lignes) {
-            if (!ligneAttendue(lignes, numero, itemAttendu))
-                return false;
-            lignes.removeAt(numero - 1);
-            return true;
-        },
-        {Genre::Suppression,
-         LigneQso::champListe(itemAttendu, LigneQso::Indicatif).trimmed().toString(), 0});
+    return reecrit(cheminLog, Temporaire,
+                   [&](QStringList& lignes) {
+                       if (!ligneAttendue(lignes, numero, itemAttendu))
+                           return false;
+                       lignes.removeAt(numero - 1);
+                       return true;
+                   },
+                   {Genre::Suppression,
+                    LigneQso::champListe(itemAttendu, LigneQso::Indicatif).trimmed().toString(),
+                    0});
 }
 
 std::optional<Contact> Verifie_Eglise_Contactee(const QString& cheminLog, const QString& reference,

@@ -318,8 +318,8 @@ Import importe(const QString& repertoire, const QString& cheminLog,
         changement.nombre = import.importes;
         return true;
     };
-    import.ecrit = EcrituresLog::reecrit(cheminLog, EcrituresLog::TemporaireChronologique, place,
-                                         changement);
+    import.ecrit =
+        EcrituresLog::reecrit(cheminLog, EcrituresLog::TemporaireChronologique, place, changement);
     if (!import.ecrit.ok()) {
         import.importes = 0;
         return import;
@@ -443,10 +443,14 @@ constexpr int kHeure = 5;
 QString entete(const QString& langue)
 {
     const Traduction titres[] = {
-        {"N°", "N°", "N°"},          {"Indicatif", "Nominativo", "Indicativo"},
-        {"Prénom", "Nome", "Nombre"}, {"Ref", "Rif", "Ref"},
-        {"Date", "Data", "Fecha"},   {"Heure", "Ora", "Hora"},
-        {"Mode", "Modo", "Modo"},    {"Bande", "Banda", "Banda"},
+        {"N°", "N°", "N°"},
+        {"Indicatif", "Nominativo", "Indicativo"},
+        {"Prénom", "Nome", "Nombre"},
+        {"Ref", "Rif", "Ref"},
+        {"Date", "Data", "Fecha"},
+        {"Heure", "Ora", "Hora"},
+        {"Mode", "Modo", "Modo"},
+        {"Bande", "Banda", "Banda"},
         {"Sort", "Esito", "Resultado"},
     };
     if (!langueConnue(langue))

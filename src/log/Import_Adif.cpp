@@ -207,12 +207,10 @@ bool Import_Adif::importe(const EtatProgramme& etat, Services& services, const Q
     namespace Textes = ImportAdif::Textes;
     const QString& langue = etat.Langue;
     const auto montre = [&](const QString& texte) {
-        if (!texte.isNull())
-            services.dialogues.message(parent, texte);
+        services.dialogues.rapporte(parent, texte, true);
     };
     const auto signale = [&](const QString& texte) {
-        if (!texte.isNull())
-            services.dialogues.erreur(parent, texte);
+        services.dialogues.rapporte(parent, texte, false);
     };
 
     const QString cheminLog = FichierLog::chemin(services.repertoire, etat.Indicatif_Station);
@@ -254,14 +252,14 @@ bool Import_Adif::importe(const EtatProgramme& etat, Services& services, const Q
     }
     if (!import.ecrit.ok()) {
         signale(import.ecrit.echec == EcrituresLog::Resultat::Echec::Lecture
-                   ? Textes::lectureImpossible(langue, import.ecrit.fichier, import.ecrit.raison)
-                   : TextesSaisie::ecritureImpossible(langue, import.ecrit.fichier,
-                                                      import.ecrit.raison));
+                    ? Textes::lectureImpossible(langue, import.ecrit.fichier, import.ecrit.raison)
+                    : TextesSaisie::ecritureImpossible(langue, import.ecrit.fichier,
+                                                       import.ecrit.raison));
         return false;
     }
     if (!import.prenoms.ok)
         signale(Textes::prenomsNonEcrits(langue, Prenoms::chemin(services.repertoire),
-                                        import.prenoms.message));
+                                         import.prenoms.message));
     montre(Textes::importes(langue, import.importes));
     return true;
 }

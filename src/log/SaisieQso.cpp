@@ -69,12 +69,10 @@ SaisieQso::SaisieQso(Controles controles, EtatProgramme& etat, Services& service
     c.Valide_A->setAutoDefault(true);
     // A band or mode chosen by any means (Enter, arrows, mouse, typed text then Tab) is the one
     // used from then on, and the one the entry area comes back to.
-    connect(c.Bande_A, &QComboBox::currentTextChanged, this, [this] {
-        retiens(c.Bande_A, &Reglages::setBandeUtilisee);
-    });
-    connect(c.Mode_A, &QComboBox::currentTextChanged, this, [this] {
-        retiens(c.Mode_A, &Reglages::setModeUtilise);
-    });
+    connect(c.Bande_A, &QComboBox::currentTextChanged, this,
+            [this] { retiens(c.Bande_A, &Reglages::setBandeUtilisee); });
+    connect(c.Mode_A, &QComboBox::currentTextChanged, this,
+            [this] { retiens(c.Mode_A, &Reglages::setModeUtilise); });
     for (QComboBox* liste : {c.Bande_A, c.Mode_A})
         connect(liste->lineEdit(), &QLineEdit::editingFinished, this,
                 [this, liste] { choisitParLeTexte(liste); });

@@ -32,10 +32,9 @@ void DialoguesQt::montre(QWidget* parent, const QString& texte, Genre genre)
 bool DialoguesQt::demande(QWidget* parent, const QString& texte, Reponse parDefaut)
 {
     const bool oui =
-        QMessageBox::question(parent, kTitre, pourAffichage(texte),
-                              QMessageBox::Yes | QMessageBox::No,
-                              parDefaut == Reponse::Oui ? QMessageBox::Yes : QMessageBox::No) ==
-        QMessageBox::Yes;
+        QMessageBox::question(
+            parent, kTitre, pourAffichage(texte), QMessageBox::Yes | QMessageBox::No,
+            parDefaut == Reponse::Oui ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
     rendLaMain(parent);
     return oui;
 }

@@ -22,11 +22,21 @@ public:
 
     virtual ~Dialogues() = default;
 
-    void message(QWidget* parent, const QString& texte) { montre(parent, texte, Genre::Information); }
+    void message(QWidget* parent, const QString& texte)
+    {
+        montre(parent, texte, Genre::Information);
+    }
     void erreur(QWidget* parent, const QString& texte) { montre(parent, texte, Genre::Erreur); }
     [[nodiscard]] bool question(QWidget* parent, const QString& texte)
     {
         return demande(parent, texte, Reponse::Oui);
+    }
+    // The outcome of a piece of work: nothing for a null text (a language without it), a failure
+    // with the warning icon, anything else with the information icon.
+    void rapporte(QWidget* parent, const QString& texte, bool reussi)
+    {
+        if (!texte.isNull())
+            montre(parent, texte, reussi ? Genre::Information : Genre::Erreur);
     }
     // A question whose Yes destroys or takes back something: Enter alone answers No.
     [[nodiscard]] bool confirmeDestruction(QWidget* parent, const QString& texte)

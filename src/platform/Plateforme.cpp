@@ -3,12 +3,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
-#include <QPointer>
-#include <QSet>
-#include <QShortcut>
-#include <QTimer>
 #include <QComboBox>
+#include <QDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -16,8 +12,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSet>
+#include <QShortcut>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 

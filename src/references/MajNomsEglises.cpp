@@ -54,18 +54,19 @@ Resultat metAJour(const QString& repertoire, const QString& indicatifStation)
     }
     const ListeReferences::Index index = ListeReferences::indexe(liste.text);
     int changees = 0;
-    const EcrituresLog::Resultat ecriture = EcrituresLog::reecrit(
-        FichierLog::chemin(repertoire, indicatifStation), NomTemporaire, [&](QStringList& lignes) {
-            for (QString& ligne : lignes) {
-                QString nouvelle = ligneMiseAJour(ligne, index);
-                if (nouvelle != ligne) {
-                    ligne = std::move(nouvelle);
-                    ++changees;
-                }
-            }
-            return true;
-        },
-        {Sauvegardes::Changement::Genre::NomsEglises, {}, 0});
+    const EcrituresLog::Resultat ecriture =
+        EcrituresLog::reecrit(FichierLog::chemin(repertoire, indicatifStation), NomTemporaire,
+                              [&](QStringList& lignes) {
+                                  for (QString& ligne : lignes) {
+                                      QString nouvelle = ligneMiseAJour(ligne, index);
+                                      if (nouvelle != ligne) {
+                                          ligne = std::move(nouvelle);
+                                          ++changees;
+                                      }
+                                  }
+                                  return true;
+                              },
+                              {Sauvegardes::Changement::Genre::NomsEglises, {}, 0});
     switch (ecriture.echec) {
     case EcrituresLog::Resultat::Echec::Aucun:
         resultat.lignesChangees = changees;

@@ -15,14 +15,8 @@ bool execute(QWidget* parent, const EtatProgramme& etat, Services& services,
              const Download::Limites& limites)
 {
     const QString langue = etat.Langue;
-    auto montre = [&](const QString& texte) {
-        if (!texte.isNull())
-            services.dialogues.message(parent, texte);
-    };
-    auto signale = [&](const QString& texte) {
-        if (!texte.isNull())
-            services.dialogues.erreur(parent, texte);
-    };
+    auto montre = [&](const QString& texte) { services.dialogues.rapporte(parent, texte, true); };
+    auto signale = [&](const QString& texte) { services.dialogues.rapporte(parent, texte, false); };
 
     const QString serveur = services.reglages.serveurListe();
     const std::optional<QUrl> url = MajListe::adresse(serveur);

@@ -126,12 +126,7 @@ void Aff_Contacte::remplit()
 
 void Aff_Contacte::signale(const QString& texte, bool echec)
 {
-    if (texte.isNull())
-        return;
-    if (echec)
-        m_services.dialogues.erreur(this, texte);
-    else
-        m_services.dialogues.message(this, texte);
+    m_services.dialogues.rapporte(this, texte, !echec);
 }
 
 void Aff_Contacte::Enregistrer_Click()

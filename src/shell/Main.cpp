@@ -280,13 +280,8 @@ void Main::Mnu_Maj_Nom_TKVL_Click()
         MajNomsEglises::metAJour(m_services.repertoire, m_etat.Indicatif_Station);
     if (resultat.issue == MajNomsEglises::Resultat::Issue::Fait && !relisteSansPerdreLaSaisie())
         return;
-    const QString texte = MajNomsEglises::message(resultat, m_etat.Langue);
-    if (texte.isNull())
-        return;
-    if (resultat.issue == MajNomsEglises::Resultat::Issue::Fait)
-        m_services.dialogues.message(this, texte);
-    else
-        m_services.dialogues.erreur(this, texte);
+    m_services.dialogues.rapporte(this, MajNomsEglises::message(resultat, m_etat.Langue),
+                                  resultat.issue == MajNomsEglises::Resultat::Issue::Fait);
 }
 
 void Main::Detail_Ref_Click()
@@ -442,9 +437,8 @@ void Main::Mnu_Annuler_Click(bool retablir)
         return;
     }
     const QString question =
-        retablir ? TextesSaisie::confirmeRetablissement(langue,
-                                                        Sauvegardes::aRetablir(log).value_or(
-                                                            Sauvegardes::Changement{}))
+        retablir ? TextesSaisie::confirmeRetablissement(
+                       langue, Sauvegardes::aRetablir(log).value_or(Sauvegardes::Changement{}))
                  : TextesSaisie::confirmeAnnulation(
                        langue, Sauvegardes::aAnnuler(log).value_or(Sauvegardes::Changement{}));
     if (question.isNull() || !m_services.dialogues.confirmeDestruction(this, question))
@@ -484,12 +478,7 @@ void Main::Mnu_Adif_Click()
 {
     const ExportAdif::Resultat resultat = ExportAdif::exporte(
         m_services.repertoire, m_etat.Indicatif_Station, m_etat.Langue, m_etat.Version);
-    if (resultat.message.isNull())
-        return;
-    if (resultat.ok)
-        m_services.dialogues.message(this, resultat.message);
-    else
-        m_services.dialogues.erreur(this, resultat.message);
+    m_services.dialogues.rapporte(this, resultat.message, resultat.ok);
 }
 
 void Main::Mnu_Adif_Logiciels_Click()
@@ -508,12 +497,7 @@ void Main::Mnu_Adif_Logiciels_Click()
     const ExportLogiciels::Resultat resultat =
         ExportLogiciels::exporte(m_services.repertoire, m_etat.Indicatif_Station, fichier,
                                  m_etat.Langue, m_etat.Version, maintenant);
-    if (resultat.message.isNull())
-        return;
-    if (resultat.ok)
-        m_services.dialogues.message(this, resultat.message);
-    else
-        m_services.dialogues.erreur(this, resultat.message);
+    m_services.dialogues.rapporte(this, resultat.message, resultat.ok);
 }
 
 void Main::Mnu_L_Contacte_Click()

@@ -233,7 +233,7 @@ void Main::construitFenetre()
     // The list takes the keyboard when clicked (arrows browse it), never through Tab.
     Liste_TKVL->setFocusPolicy(Qt::ClickFocus);
     // Tab follows the entry chain; the fields not yet open are passed over.
-    QWidget* chaine[] = {Bande_A, Ind_A, Prenom_A, Ref_A, Dpt_A,  Date_A, Heure_A,
+    QWidget* chaine[] = {Bande_A, Ind_A, Prenom_A, Ref_A, Dpt_A, Date_A,  Heure_A,
                          Mode_A,  RST_A, RSTE_A,   Rem_A, QSL_A, Valide_A};
     for (std::size_t i = 0; i + 1 < std::size(chaine); ++i)
         setTabOrder(chaine[i], chaine[i + 1]);

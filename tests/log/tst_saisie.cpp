@@ -646,9 +646,8 @@ private slots:
         QTest::mouseClick(liste()->viewport(), Qt::LeftButton, {}, ligne.center());
         QTest::mouseDClick(liste()->viewport(), Qt::LeftButton, {}, ligne.center());
         QVERIFY(fenetre->etat().Mode_Edition); // every field open
-        const QStringList chaine{"Ind_A",   "Prenom_A", "Ref_A",  "Dpt_A", "Date_A",
-                                 "Heure_A", "Mode_A",   "RST_A",  "RSTE_A", "Rem_A",
-                                 "QSL_A",   "Valide_A"};
+        const QStringList chaine{"Ind_A",  "Prenom_A", "Ref_A",  "Dpt_A", "Date_A", "Heure_A",
+                                 "Mode_A", "RST_A",    "RSTE_A", "Rem_A", "QSL_A",  "Valide_A"};
         c("Ind_A")->setFocus();
         for (qsizetype i = 1; i < chaine.size(); ++i) {
             QTest::keyClick(focus(), Qt::Key_Tab);
@@ -751,11 +750,16 @@ private slots:
     {
         QTest::addColumn<QString>("champ");
         QTest::addColumn<QString>("libelle");
-        QTest::newRow("callsign") << "Ind_A" << "Label8";
-        QTest::newRow("reference") << "Ref_A" << "Label1";
-        QTest::newRow("date") << "Date_A" << "Label5";
-        QTest::newRow("band") << "Bande_A" << "Label26";
-        QTest::newRow("QSL") << "QSL_A" << "Label3";
+        QTest::newRow("callsign") << "Ind_A"
+                                  << "Label8";
+        QTest::newRow("reference") << "Ref_A"
+                                   << "Label1";
+        QTest::newRow("date") << "Date_A"
+                              << "Label5";
+        QTest::newRow("band") << "Bande_A"
+                              << "Label26";
+        QTest::newRow("QSL") << "QSL_A"
+                             << "Label3";
     }
     void fieldsAreNamedByTheirCaptions()
     {

@@ -228,8 +228,8 @@ private slots:
                 recu.issue = Download::Issue::Recu;
                 recu.statutHttp = 200;
                 recu.corps = corps;
-                return MajListe::applique(recu, reception, env.reglages, env.repertoire(),
-                                          "F6ABC", langue)
+                return MajListe::applique(recu, reception, env.reglages, env.repertoire(), "F6ABC",
+                                          langue)
                     .message;
             };
             break;

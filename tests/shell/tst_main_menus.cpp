@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSet>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 #include <ctime>
 
@@ -248,9 +248,12 @@ private slots:
     {
         QTest::addColumn<QString>("langue");
         QTest::addColumn<QString>("fichier");
-        QTest::newRow("fr") << "Francais" << "Fichier";
-        QTest::newRow("it") << "Italien" << "File";
-        QTest::newRow("es") << "Espagnol" << "Archivo";
+        QTest::newRow("fr") << "Francais"
+                            << "Fichier";
+        QTest::newRow("it") << "Italien"
+                            << "File";
+        QTest::newRow("es") << "Espagnol"
+                            << "Archivo";
     }
     void menusHaveMnemonics()
     {

@@ -21,10 +21,10 @@ class QWidget;
 class DialoguesScriptes final : public Dialogues
 {
 public:
-    QStringList textes;        // every text shown, in order
-    QList<Genre> genres;       // the kind of each message box shown, in order
-    QList<Reponse> defauts;    // the default answer of each question, in order
-    QList<bool> reponses;      // answers to the next questions; "No" once exhausted
+    QStringList textes;     // every text shown, in order
+    QList<Genre> genres;    // the kind of each message box shown, in order
+    QList<Reponse> defauts; // the default answer of each question, in order
+    QList<bool> reponses;   // answers to the next questions; "No" once exhausted
 
 protected:
     void montre(QWidget* parent, const QString& texte, Genre genre) override;
