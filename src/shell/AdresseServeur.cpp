@@ -37,8 +37,7 @@ Verification verifieListe(const QString& candidat)
 
 Verification verifieCluster(const QString& candidat)
 {
-    return PagesCluster::adresse(candidat, 0).isValid() ? Verification::Valide
-                                                        : raison(candidat);
+    return PagesCluster::adresse(candidat, 0).isValid() ? Verification::Valide : raison(candidat);
 }
 
 } // namespace AdresseServeur

@@ -145,8 +145,8 @@ private slots:
         if (erreur.isEmpty())
             QCOMPARE(stocke, valeur.trimmed());
         else
-            QCOMPARE(stocke, liste ? Reglages::ServeurListeParDefaut
-                                   : Reglages::ServeurClusterParDefaut);
+            QCOMPARE(stocke,
+                     liste ? Reglages::ServeurListeParDefaut : Reglages::ServeurClusterParDefaut);
     }
 
     // After OK the list's address and the cluster's pages are built on the new values; a value
@@ -227,10 +227,12 @@ private slots:
         QTest::newRow("French") << "Mnu_Francais" << u"Préférences..."_qs
                                 << u"Serveur de la &liste des références TKVL"_qs
                                 << "Entrez l'adresse du serveur";
-        QTest::newRow("Italian") << "Mnu_Italien" << "Preferenze..."
+        QTest::newRow("Italian") << "Mnu_Italien"
+                                 << "Preferenze..."
                                  << "Server dell'&elenco di riferimenti TKVL"
                                  << "Immettere l'indirizzo del server";
-        QTest::newRow("Spanish") << "Mnu_Espagnol" << "Preferencias..."
+        QTest::newRow("Spanish") << "Mnu_Espagnol"
+                                 << "Preferencias..."
                                  << "Servidor de la &lista de referencias TKVL"
                                  << u"Ingrese la dirección del servidor"_qs;
     }
