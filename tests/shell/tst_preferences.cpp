@@ -2,6 +2,7 @@
 // typed, stored on OK where the download and the cluster read them.
 
 #include "references/MajListe.h"
+#include "references/ServeurHttp.h"
 #include "reports/PagesCluster.h"
 #include "shell/Preferences.h"
 #include "support/Fenetres.h"
@@ -149,25 +150,30 @@ private slots:
                      liste ? Reglages::ServeurListeParDefaut : Reglages::ServeurClusterParDefaut);
     }
 
-    // After OK the list's address and the cluster's pages are built on the new values; a value
-    // left alone is not written, so its file stays as it was.
+    // After OK the download asks the new server for the list, and the cluster's pages are built
+    // on the new host; a value left alone is not written, so its file stays as it was.
     void okStoresWhatChangedWhereItIsRead()
     {
-        env->reglages.setServeurListe("http://127.0.0.1:9000");
+        ServeurHttp serveur;
+        serveur.reponse = {"404 Not Found", "text/html", "<html>absente</html>"};
+        env->reglages.setServeurListe(ServeurHttp::adresseSansServeur());
         const QByteArray cluster = fichierCluster();
         QVERIFY(cluster.isEmpty()); // never written: the default applies
-        ouvre([](Preferences* p) {
-            QCOMPARE(enfant<QLineEdit>(p, "Serveur_Liste")->text(), "http://127.0.0.1:9000");
+        ouvre([&](Preferences* p) {
+            QCOMPARE(enfant<QLineEdit>(p, "Serveur_Liste")->text(), env->reglages.serveurListe());
             QCOMPARE(enfant<QLineEdit>(p, "Serveur_Cluster")->text(),
                      Reglages::ServeurClusterParDefaut);
-            enfant<QLineEdit>(p, "Serveur_Liste")->setText("http://127.0.0.1:8080/miroir/");
+            enfant<QLineEdit>(p, "Serveur_Liste")->setText(serveur.adresse() + "/miroir/");
             bouton(p, QDialogButtonBox::Ok)->click();
         });
         QCOMPARE(env->store.value("TKVL", "Setup ", "Serveur Liste TKVL", {}),
-                 "http://127.0.0.1:8080/miroir/");
-        QCOMPARE(MajListe::adresse(env->reglages.serveurListe()),
-                 QUrl("http://127.0.0.1:8080/miroir/ZEP_TKVL/Liste_TKVL.csv"));
+                 serveur.adresse() + "/miroir/");
         QCOMPARE(fichierCluster(), cluster);
+
+        clique(fenetre.get(), "Mnu_Maj_TKVL");
+        QCOMPARE(serveur.requetes.size(), 1);
+        QVERIFY2(serveur.requetes[0].startsWith("GET /miroir/ZEP_TKVL/Liste_TKVL.csv HTTP/"),
+                 serveur.requetes[0].constData());
 
         const QByteArray tkvl = fichierListe();
         ouvre([](Preferences* p) {
