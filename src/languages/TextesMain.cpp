@@ -70,6 +70,7 @@ constexpr TexteControle kControles[] = {
       "'/' et ':' automático para fecha y hora"}},
     {"Mnu_Sep_Oui", "Oui", {"Oui", "Si", "Si"}},
     {"Mnu_Sep_Non", "Non", {"Non", "No", "No"}},
+    {"Mnu_Preferences", "Préférences...", {"Préférences...", "Preferenze...", "Preferencias..."}},
     {"Mnu_Station", "Station", {"Station", "Stazione", "Estación"}},
     {"Mnu_Language", "Langue", {"Langue", "Lingua", "Lengua"}},
     {"Mnu_Francais", "Français", {"Francais", "Francese", "Francés"}},

@@ -2,6 +2,7 @@
 
 #include "Gestion_Erreur.h"
 #include "Indicatif.h"
+#include "Preferences.h"
 #include "Station.h"
 #include "Version.h"
 #include "awards/Diplome.h"
@@ -123,6 +124,11 @@ void Main::connecteEvenements()
     connect(Mnu_Italien, &QAction::triggered, this, [this] { choisitLangue(Langues::Italien); });
     connect(Mnu_Espagnol, &QAction::triggered, this, [this] { choisitLangue(Langues::Espagnol); });
     connect(Mnu_Station, &QAction::triggered, this, &Main::Mnu_Station_Click);
+    connect(findChild<QAction*>(QStringLiteral("Mnu_Preferences")), &QAction::triggered, this,
+            [this] {
+                Preferences fenetre(m_etat, m_services, this);
+                fenetre.exec();
+            });
     connect(Mnu_Apropos, &QAction::triggered, this, &Main::Mnu_Apropos_Click);
     connect(Mnu_Historique, &QAction::triggered, this, &Main::Mnu_Historique_Click);
     connect(findChild<QAction*>(QStringLiteral("Mnu_Maj_TKVL")), &QAction::triggered, this,

@@ -157,3 +157,8 @@ QString Reglages::serveurCluster() const
     return m_store.value(ApplicationCluster, SectionInstallation, kServeurCluster,
                          ServeurClusterParDefaut);
 }
+
+void Reglages::setServeurCluster(const QString& adresse)
+{
+    m_store.setValue(ApplicationCluster, SectionInstallation, kServeurCluster, adresse);
+}

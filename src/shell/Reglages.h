@@ -62,6 +62,7 @@ public:
     // The base address of the DX-cluster web service, for every station.
     static inline const QString ServeurClusterParDefaut = QStringLiteral("http://www.dxsummit.fi");
     [[nodiscard]] QString serveurCluster() const;
+    void setServeurCluster(const QString& adresse);
 
 private:
     [[nodiscard]] QString station(const QString& indicatif, const QString& key,

@@ -101,6 +101,8 @@ private slots:
             reglages.setRevision("F6ABC_P", " 1.0.4");
             reglages.setRevisionListe("F6ABC_P", "Rev 012 03/04/24");
             reglages.setBandeCluster("F6ABC_P", "3");
+            reglages.setServeurListe("http://127.0.0.1:8080/miroir");
+            reglages.setServeurCluster("https://127.0.0.1:8443");
         }
         // Read back with a plain QSettings, as another program would, from the files where
         // the store promises them.
@@ -114,14 +116,17 @@ private slots:
             {"Setup F6ABC_P/Language", "Italien"},
             {"Setup F6ABC_P/Revision", " 1.0.4"},
             {"Setup F6ABC_P/Revision_Liste_TKVL", "Rev 012 03/04/24"},
+            {"Setup /Serveur Liste TKVL", "http://127.0.0.1:8080/miroir"},
         };
         for (const auto& [cle, valeur] : attendus)
             QCOMPARE(tkvl.value(cle).toString(), valeur);
         QCOMPARE(tkvl.allKeys().size(), attendus.size());
 
         QSettings cluster(racine.filePath("Sorel_Pavin/Sorel_Pavin.conf"), QSettings::IniFormat);
-        QCOMPARE(cluster.allKeys(), QStringList{"Setup F6ABC_P/bande Cluster"});
+        QCOMPARE(cluster.allKeys(),
+                 (QStringList{"Setup /Serveur Cluster", "Setup F6ABC_P/bande Cluster"}));
         QCOMPARE(cluster.value("Setup F6ABC_P/bande Cluster").toString(), "3");
+        QCOMPARE(cluster.value("Setup /Serveur Cluster").toString(), "https://127.0.0.1:8443");
     }
 
     void eachStationKeepsItsOwnSection()
