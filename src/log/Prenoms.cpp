@@ -63,13 +63,13 @@ Memorisation Memorise_Prenoms(const QString& repertoire, const QStringList& lign
     Memorisation memo;
     const QString cible = chemin(repertoire);
     QFile fichier(cible);
+    QByteArray ancien;
     if (fichier.exists()) {
         if (!fichier.open(QIODevice::ReadOnly)) {
             memo.resultat = {false, fichier.errorString()};
             return memo;
         }
-        memo.existait = true;
-        memo.ancien = fichier.readAll();
+        ancien = fichier.readAll();
         if (fichier.error() != QFileDevice::NoError) {
             memo.resultat = {false, fichier.errorString()};
             return memo;
@@ -92,7 +92,7 @@ Memorisation Memorise_Prenoms(const QString& repertoire, const QStringList& lign
         return memo;
     }
     QSet<QStringView> remplaces;
-    const QString texte = TextFile::decode(memo.ancien);
+    const QString texte = TextFile::decode(ancien);
     TextFile::forEachLine(texte, [&](QStringView existante) {
         const QStringView cle = existante.left(kLargeurIndicatif);
         const auto nouvelle = derniere.constFind(cle);
@@ -109,16 +109,6 @@ Memorisation Memorise_Prenoms(const QString& repertoire, const QStringList& lign
     }
     memo.resultat = ecriture.commit();
     return memo;
-}
-
-TextFile::WriteResult restaure(const QString& repertoire, const Memorisation& avant)
-{
-    if (!avant.existait) {
-        QFile::remove(chemin(repertoire));
-        return {};
-    }
-    return TextFile::rewriteBytes(chemin(repertoire), repertoire + u'/' + NomTemporaire,
-                                  avant.ancien);
 }
 
 } // namespace Prenoms

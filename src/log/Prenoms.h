@@ -43,8 +43,6 @@ struct Souvenir
 struct Memorisation
 {
     TextFile::WriteResult resultat;
-    bool existait = false; // the file was there before
-    QByteArray ancien;     // its bytes before, to put back when the QSO cannot be logged
 };
 
 // Writes or replaces the callsign's line (every line of the same padded callsign), through the
@@ -54,8 +52,5 @@ struct Memorisation
 // The same for many callsigns in one rewrite of the file, as one memorisation per line in
 // their order would leave it: a callsign met twice keeps its last line.
 [[nodiscard]] Memorisation Memorise_Prenoms(const QString& repertoire, const QStringList& lignes);
-
-// Puts the file back as it was before a memorisation.
-[[nodiscard]] TextFile::WriteResult restaure(const QString& repertoire, const Memorisation& avant);
 
 } // namespace Prenoms

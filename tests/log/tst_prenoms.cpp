@@ -62,7 +62,6 @@ private slots:
         const auto memo = Prenoms::Memorise_Prenom(env.repertoire(),
                                                    Prenoms::Ligne_Prenom("F5ABC", "75", "Jean"));
         QVERIFY(memo.resultat.ok);
-        QVERIFY(!memo.existait);
         QCOMPARE(env.lis(Prenoms::NomFichier), QByteArray("F5ABC        75 JEAN\r\n"));
         QVERIFY(!QFile::exists(env.repertoire() + "/Temporaire.txt"));
     }
@@ -79,9 +78,6 @@ private slots:
         QCOMPARE(env.lis(Prenoms::NomFichier),
                  QByteArray("F5ABC           \r\nF6XYZ        06 MARC\r\n"
                             "F5ABC           \r\nF5ABCD          \r\n"));
-        // ... and can be put back as it was when the QSO could not be logged.
-        QVERIFY(Prenoms::restaure(env.repertoire(), memo).ok);
-        QCOMPARE(env.lis(Prenoms::NomFichier), avant);
     }
 
     void unreadableFileIsNotOverwritten()
