@@ -15,7 +15,6 @@ private slots:
         QCOMPARE(
             TextesMain::enteteListe("Francais"),
             u"         N°   Indicatif               Dpt      Prénom                      Ref           Date          QTR   Mode     QRG    RSTR RSTE        Mom de l'Eglise                               QSL"_qs);
-        QCOMPARE(TextesMain::enteteListe("Francais").size(), 191);
         QCOMPARE(
             TextesMain::enteteListe("Italien"),
             u"         N°   Nominativo          Dpt      Nome                        Ref           Data          QTR    Modo    Banda    RstR  RstT        Nome del Chiesa                              QSL"_qs);

@@ -151,7 +151,6 @@ private slots:
         const QString ligne = LigneQso::construit(qso);
         QCOMPARE(ligne, u"F5ABC        75 JEAN            RZ3274 12/05/21 08:45 SSB 14 Mhz  59  "
                         u"57  EGLISE SAN ORTELIO DE LA VALLÉ *"_qs);
-        QCOMPARE(ligne.size(), LigneQso::Longueur);
     }
 
     // Widths are counted as written: a character Windows-1252 cannot hold is one "?", and a

@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -169,14 +170,21 @@ private slots:
         QCOMPARE(vus, (QList<int>{'c', 'a', 'x', 13, 8}));
     }
 
-    void captionsOfEveryKindOfControl()
+    // A caption reads without its mnemonic mark, whatever kind of control holds it.
+    void captionsReadWithoutTheirMnemonic()
     {
         QPushButton bouton;
         QAction action;
+        QMenu menu;
         Plateforme::setTexte(&bouton, "Valider");
-        Plateforme::setTexte(&action, "Quitter");
+        Plateforme::setTexte(&action, "&Quitter");
+        Plateforme::setTexte(&menu, "F&ichier");
         QCOMPARE(Plateforme::texte(&bouton), "Valider");
         QCOMPARE(Plateforme::texte(&action), "Quitter");
+        QCOMPARE(Plateforme::texte(&menu), "Fichier");
+        QCOMPARE(menu.title(), "F&ichier");
+        QCOMPARE(Plateforme::sansMnemonique("Q&&R &Suite"), "Q&R Suite");
+        QCOMPARE(Plateforme::sansMnemonique("Fin &"), "Fin &");
     }
 };
 

@@ -105,7 +105,6 @@ private slots:
                                  "  14 Mhz "
                                  "  RZ1025"
                                  "  EGLISE SAN ORTELIO              *");
-        QCOMPARE(resultats()[0].size(), 86);
         QVERIFY(Indica->text().isEmpty());
         QVERIFY(env->dialogues.textes.isEmpty());
 

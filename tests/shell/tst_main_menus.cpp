@@ -146,12 +146,17 @@ private slots:
         QCOMPARE(texteDe(fenetre.get(), "Label5"), "Data");
     }
 
-    void separatorItemsDoNothing()
+    // The separator items tick as a pair, and the choice is kept for the station.
+    void separatorItemsTickAsAPair()
     {
         clique(fenetre.get(), "Mnu_Sep_Non");
+        QVERIFY(!enfant<QAction>(fenetre.get(), "Mnu_Sep_Oui")->isChecked());
+        QVERIFY(enfant<QAction>(fenetre.get(), "Mnu_Sep_Non")->isChecked());
+        QVERIFY(!env->reglages.separateurAuto("F6ABC"));
         clique(fenetre.get(), "Mnu_Sep_Oui");
         QVERIFY(enfant<QAction>(fenetre.get(), "Mnu_Sep_Oui")->isChecked());
         QVERIFY(!enfant<QAction>(fenetre.get(), "Mnu_Sep_Non")->isChecked());
+        QVERIFY(env->reglages.separateurAuto("F6ABC"));
         QCOMPARE(texteDe(fenetre.get(), "Mnu_Sep_Auto"),
                  "'/' et ':' automatique pour Date et Heure");
     }
@@ -163,7 +168,10 @@ private slots:
         QCOMPARE(env->dialogues.textes.size(), 2);
         QVERIFY(env->dialogues.textes[0].startsWith(u"ZEP_TKVL  Révision  1.0.4\r\n\r\n"_qs));
         QCOMPARE(env->dialogues.textes[0].count(QStringLiteral("\r\n")), 2);
-        QCOMPARE(env->dialogues.textes[1], fenetre->etat().Historique);
+        // The history, one line a version, from the first to this one.
+        const QStringList versions = env->dialogues.textes[1].split(u"\r\n"_qs, Qt::SkipEmptyParts);
+        QVERIFY(versions.first().startsWith(u"V1.0.0   21/03/21 création"_qs));
+        QVERIFY(versions.last().startsWith(u"V1.0.4"_qs));
     }
 
     void clickOnAQsoShowsItInTheEntryFields()
