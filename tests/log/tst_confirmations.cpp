@@ -2,6 +2,7 @@
 // window edges, midnight, a reference that differs, two QSOs for one record, a QSO confirmed
 // twice), the log after the rewrite against a golden file, undo, and no rewrite for nothing.
 
+#include "languages/TextesSaisie.h"
 #include "log/Confirmations.h"
 #include "log/LectureAdif.h"
 #include "log/Sauvegardes.h"
@@ -98,6 +99,10 @@ private slots:
         QCOMPARE(env.lis(kLog), lisDonnee("confirmations/log_apres.log"));
         QCOMPARE(*Sauvegardes::aAnnuler(log),
                  (Sauvegardes::Changement{Sauvegardes::Changement::Genre::Confirmations, {}, 3}));
+        QCOMPARE(TextesSaisie::changement("Francais", *Sauvegardes::aAnnuler(log)),
+                 "confirmation de 3 QSO");
+        QCOMPARE(TextesSaisie::changement("Espagnol", *Sauvegardes::aAnnuler(log)),
+                 u"confirmación de 3 QSO"_qs);
 
         // The same file again finds nothing new: the log is not rewritten.
         const Confirmations::Confirmation encore = Confirmations::confirme(log, enregistrements());
