@@ -198,6 +198,10 @@ QString changement(const QString& langue, const Sauvegardes::Changement& changem
         return traduit(langue,
                        {"import de %1 QSO", "importazione di %1 QSO", "importación de %1 QSO"})
             .arg(changement.nombre);
+    case Genre::Confirmations:
+        return traduit(langue,
+                       {"confirmation de %1 QSO", "conferma di %1 QSO", "confirmación de %1 QSO"})
+            .arg(changement.nombre);
     case Genre::NomsEglises:
         return traduit(langue,
                        {"mise à jour du nom des Eglises", "aggiornamento dei nomi delle Chiese",

@@ -29,6 +29,8 @@ constexpr BandeAdif kBandes[] = {
     {"2m", "144 Mhz", 144.0, 148.0}, {"70cm", "432 Mhz", 420.0, 450.0},
 };
 
+} // namespace
+
 bool estReference(QStringView texte)
 {
     if (texte.size() != 6 || !texte.startsWith(u"RZ"))
@@ -40,6 +42,8 @@ bool estReference(QStringView texte)
     return true;
 }
 
+namespace {
+
 bool chiffres(QStringView texte)
 {
     for (QChar c : texte) {
@@ -49,7 +53,8 @@ bool chiffres(QStringView texte)
     return true;
 }
 
-// YYYYMMDD to dd/mm/yy; the log's two-digit years stand for 1950 to 2049.
+} // namespace
+
 QString dateDuLog(QStringView adif)
 {
     if (adif.size() != 8 || !chiffres(adif))
@@ -60,7 +65,6 @@ QString dateDuLog(QStringView adif)
     return date.toString(u"dd/MM/yy");
 }
 
-// HHMM or HHMMSS to hh:mm.
 QString heureDuLog(QStringView adif)
 {
     if ((adif.size() != 4 && adif.size() != 6) || !chiffres(adif))
@@ -73,6 +77,8 @@ QString heureDuLog(QStringView adif)
     texte += adif.mid(2, 2);
     return texte;
 }
+
+namespace {
 
 qsizetype largeur(QStringView texte)
 {

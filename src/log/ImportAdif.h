@@ -56,6 +56,13 @@ struct Apercu
     [[nodiscard]] QStringList lignesAImporter() const;
 };
 
+// An ADIF date (YYYYMMDD) as the log writes it, dd/mm/yy, the two-digit years standing for 1950
+// to 2049; empty when it is no real date of those years.
+[[nodiscard]] QString dateDuLog(QStringView adif);
+// An ADIF time (HHMM or HHMMSS) as the log writes it, hh:mm; empty when it is no real time.
+[[nodiscard]] QString heureDuLog(QStringView adif);
+// A reference of the award: RZ and four digits.
+[[nodiscard]] bool estReference(QStringView texte);
 // The band label of the log for an ADIF band name ("20m"), in any case; empty when none.
 [[nodiscard]] QString bandeDuLog(const QString& bandeAdif);
 // The same for a frequency in MHz, for records that give FREQ without BAND.

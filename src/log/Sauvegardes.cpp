@@ -182,6 +182,8 @@ QString Changement::enTexte() const
         return QStringLiteral("import ") + QString::number(nombre);
     case Genre::NomsEglises:
         return QStringLiteral("noms");
+    case Genre::Confirmations:
+        return QStringLiteral("confirmations ") + QString::number(nombre);
     case Genre::Inconnu:
         break;
     }
@@ -200,6 +202,8 @@ Changement Changement::depuisTexte(const QString& texte)
         return {Genre::Suppression, valeur, 0};
     if (genre == u"import")
         return {Genre::Import, {}, valeur.toInt()};
+    if (genre == u"confirmations")
+        return {Genre::Confirmations, {}, valeur.toInt()};
     if (genre == u"noms")
         return {Genre::NomsEglises, {}, 0};
     return {};

@@ -29,10 +29,11 @@ struct Changement
         Suppression,
         Import,
         NomsEglises,
+        Confirmations,
     };
     Genre genre = Genre::Inconnu;
     QString indicatif; // the QSO's callsign (validation, edit, deletion)
-    int nombre = 0;    // the QSOs imported
+    int nombre = 0;    // the QSOs imported, or confirmed
 
     [[nodiscard]] QString enTexte() const;
     [[nodiscard]] static Changement depuisTexte(const QString& texte);

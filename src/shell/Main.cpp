@@ -14,6 +14,7 @@
 #include "languages/TraductionsQt.h"
 #include "log/FichierLog.h"
 #include "log/Import_Adif.h"
+#include "log/Import_Confirmations.h"
 #include "log/LigneQso.h"
 #include "log/ListeQso.h"
 #include "log/SaisieQso.h"
@@ -161,6 +162,8 @@ void Main::connecteEvenements()
     connect(Rechercher, &QPushButton::clicked, this, &Main::Rechercher_Click);
     connect(findChild<QAction*>(QStringLiteral("Mnu_Import_Adif")), &QAction::triggered, this,
             &Main::Mnu_Import_Adif_Click);
+    connect(findChild<QAction*>(QStringLiteral("Mnu_Import_Confirmations")), &QAction::triggered,
+            this, &Main::Mnu_Import_Confirmations_Click);
     connect(findChild<QAction*>(QStringLiteral("Mnu_Eglises_Bande")), &QAction::triggered, this,
             [this] {
                 Eglises_Bande::montre(
@@ -350,6 +353,21 @@ void Main::Mnu_Import_Adif_Click()
     if (fichier.isEmpty())
         return;
     if (Import_Adif::importe(m_etat, m_services, fichier, this))
+        relisteSansPerdreLaSaisie();
+}
+
+void Main::Mnu_Import_Confirmations_Click()
+{
+    const QString fichier =
+        m_choixFichierAdif
+            ? m_choixFichierAdif(this)
+            : QFileDialog::getOpenFileName(this, Confirmations::Textes::titre(m_etat.Langue),
+                                           m_services.repertoire,
+                                           QStringLiteral("ADIF (*.adi *.adif *.ADI "
+                                                          "*.ADIF);;* (*)"));
+    if (fichier.isEmpty())
+        return;
+    if (Import_Confirmations::confirme(m_etat, m_services, fichier, this))
         relisteSansPerdreLaSaisie();
 }
 

@@ -97,6 +97,7 @@ private:
     void Mnu_Station_Click();
     void copieDuJour();
     void Mnu_Import_Adif_Click();
+    void Mnu_Import_Confirmations_Click();
     void cocheSeparateur(bool automatique);
     void appliqueSeparateur(bool automatique);
     void Mnu_Adif_Click();

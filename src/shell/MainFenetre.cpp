@@ -280,6 +280,7 @@ void Main::construitMenus()
 
     QMenu* Mnu_Fichier = menu("Mnu_Fichier", this);
     Mnu_Fichier->addAction(action("Mnu_Import_Adif", this));
+    Mnu_Fichier->addAction(action("Mnu_Import_Confirmations", this));
     Mnu_Fichier->addAction(action("Mnu_Adif", this));
     Mnu_Fichier->addAction(action("Mnu_Adif_Logiciels", this));
     Mnu_Quitter = action("Mnu_Quitter", this);

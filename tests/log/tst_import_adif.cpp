@@ -75,9 +75,11 @@ private slots:
         QFETCH(QString, bouton);
         demarre(langue);
         QCOMPARE(texteDe(fenetre.get(), "Mnu_Import_Adif"), menu);
-        // Above the export, in the file menu.
+        // Above the confirmations and the export, in the file menu.
         const QList<QAction*> fichier = enfant<QMenu>(fenetre.get(), "Mnu_Fichier")->actions();
         QCOMPARE(fichier.indexOf(enfant<QAction>(fenetre.get(), "Mnu_Import_Adif")) + 1,
+                 fichier.indexOf(enfant<QAction>(fenetre.get(), "Mnu_Import_Confirmations")));
+        QCOMPARE(fichier.indexOf(enfant<QAction>(fenetre.get(), "Mnu_Import_Confirmations")) + 1,
                  fichier.indexOf(enfant<QAction>(fenetre.get(), "Mnu_Adif")));
         QString texteBouton;
         surFenetreModale<Import_Adif>([&](Import_Adif* a) {

@@ -1,0 +1,120 @@
+// Confirmations read from an ADIF file: the fate of each record against a small log (time
+// window edges, midnight, a reference that differs, two QSOs for one record, a QSO confirmed
+// twice), the log after the rewrite against a golden file, undo, and no rewrite for nothing.
+
+#include "languages/TextesSaisie.h"
+#include "log/Confirmations.h"
+#include "log/LectureAdif.h"
+#include "log/Sauvegardes.h"
+#include "support/TestSupport.h"
+
+#include <QTest>
+
+using Confirmations::Sort;
+
+namespace {
+
+const QString kLog = QStringLiteral("F6ABC_TKVL.log");
+
+QList<LectureAdif::Enregistrement> enregistrements()
+{
+    return LectureAdif::lis(lisDonnee("confirmations/confirmations.adi")).enregistrements;
+}
+
+QStringList lignesDuLog()
+{
+    return TextFile::decode(lisDonnee("confirmations/log.log"))
+        .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Sort)
+
+class TstConfirmations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fateOfEachRecord_data()
+    {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<Sort>("sort");
+        QTest::addColumn<QList<int>>("lignes");
+        const auto cas = [](const char* nom, int n, Sort s, QList<int> l) {
+            QTest::newRow(nom) << n << s << l;
+        };
+        cas("14 minutes later, reference in SIG_INFO", 1, Sort::Confirme, {1});
+        cas("QSO already confirmed in the log", 2, Sort::DejaConfirme, {2});
+        cas("16 minutes later", 3, Sort::SansQso, {});
+        cas("10 minutes later, past midnight", 4, Sort::Confirme, {4});
+        cas("another reference", 5, Sort::SansQso, {});
+        cas("two QSOs within the window", 6, Sort::Ambigu, {6, 7});
+        cas("QSL_RCVD N", 7, Sort::SansQsl, {});
+        cas("lower case, FREQ without BAND, reference in SIG", 8, Sort::Confirme, {8});
+        cas("same QSO as record 1", 9, Sort::DejaConfirme, {1});
+        cas("another band", 10, Sort::SansQso, {});
+    }
+
+    void fateOfEachRecord()
+    {
+        QFETCH(int, numero);
+        QFETCH(Sort, sort);
+        QFETCH(QList<int>, lignes);
+        const Confirmations::Apercu apercu =
+            Confirmations::prepare(enregistrements(), lignesDuLog());
+        QCOMPARE(apercu.fiches.size(), 10);
+        const Confirmations::Fiche& fiche = apercu.fiches.at(numero - 1);
+        QCOMPARE(fiche.numero, numero);
+        QCOMPARE(fiche.sort, sort);
+        QCOMPARE(fiche.lignes, lignes);
+    }
+
+    void countsAndPreviewTexts()
+    {
+        const Confirmations::Apercu apercu =
+            Confirmations::prepare(enregistrements(), lignesDuLog());
+        QCOMPARE(apercu.comptes, (std::array<int, Confirmations::NombreSorts>{3, 2, 3, 1, 1}));
+        QCOMPARE(Confirmations::Textes::comptes("Francais", apercu),
+                 u"3 confirmés   2 déjà confirmés   3 sans QSO correspondant   1 ambigus   "
+                 "1 sans QSL reçue"_qs);
+        // The ambiguous record names both QSOs; the midnight one shows the record's own date.
+        QCOMPARE(Confirmations::Textes::ligne("Francais", apercu.fiches.at(5)),
+                 u"    6  F5FFF                 11/05/24  13:02  14 Mhz   ambigu : QSO 6, 7"_qs);
+        QCOMPARE(Confirmations::Textes::ligne("Francais", apercu.fiches.at(3)),
+                 u"    4  F5DDD                 11/05/24  00:05  21 Mhz   confirmé"_qs);
+    }
+
+    void rewriteThenUndo()
+    {
+        Environnement env;
+        const QByteArray avant = lisDonnee("confirmations/log.log");
+        env.ecris(kLog, avant);
+        const QString log = env.cheminLog("F6ABC");
+
+        const Confirmations::Confirmation faite = Confirmations::confirme(log, enregistrements());
+        QVERIFY(faite.ecrit.ok());
+        QVERIFY(!faite.rien);
+        QCOMPARE(faite.confirmes, 3);
+        QCOMPARE(env.lis(kLog), lisDonnee("confirmations/log_apres.log"));
+        QCOMPARE(*Sauvegardes::aAnnuler(log),
+                 (Sauvegardes::Changement{Sauvegardes::Changement::Genre::Confirmations, {}, 3}));
+        QCOMPARE(TextesSaisie::changement("Francais", *Sauvegardes::aAnnuler(log)),
+                 "confirmation de 3 QSO");
+        QCOMPARE(TextesSaisie::changement("Espagnol", *Sauvegardes::aAnnuler(log)),
+                 u"confirmación de 3 QSO"_qs);
+
+        // The same file again finds nothing new: the log is not rewritten.
+        const Confirmations::Confirmation encore = Confirmations::confirme(log, enregistrements());
+        QVERIFY(encore.rien);
+        QCOMPARE(encore.confirmes, 0);
+        QCOMPARE(env.lis(kLog), lisDonnee("confirmations/log_apres.log"));
+        QCOMPARE(Sauvegardes::aAnnuler(log)->genre, Sauvegardes::Changement::Genre::Confirmations);
+
+        QVERIFY(Sauvegardes::annule(log).ok);
+        QCOMPARE(env.lis(kLog), avant);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstConfirmations)
+#include "tst_confirmations.moc"
