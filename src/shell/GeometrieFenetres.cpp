@@ -39,8 +39,7 @@ bool GeometrieFenetres::gardee(const QWidget* fenetre)
                                   QStringLiteral("Diplome_ES"),
                                   QStringLiteral("Cluster"),
                                   QStringLiteral("Import_Adif"),
-                                  QStringLiteral("Import_Confirmations"),
-                                  QStringLiteral("Preferences")};
+                                  QStringLiteral("Import_Confirmations")};
     return fenetre->isWindow() && noms.contains(fenetre->objectName());
 }
 
