@@ -212,11 +212,10 @@ QString entete(const QString& langue)
     };
     if (!langueConnue(langue))
         return {};
-    QString texte;
+    QString textes[kColonnes];
     for (int i = 0; i < kColonnes; ++i)
-        texte += traduit(langue, titres[i]).leftJustified(kLargeurs[i], u' ', true) +
-                 QStringLiteral("  ");
-    return texte + traduit(langue, titres[kColonnes]);
+        textes[i] = traduit(langue, titres[i]);
+    return ImportAdif::Textes::rangee(textes, kLargeurs, traduit(langue, titres[kColonnes]));
 }
 
 QString ligne(const QString& langue, const Fiche& fiche)
@@ -229,10 +228,7 @@ QString ligne(const QString& langue, const Fiche& fiche)
                               fiche.date,
                               fiche.heure,
                               fiche.bande};
-    QString texte;
-    for (int i = 0; i < kColonnes; ++i)
-        texte += champs[i].leftJustified(kLargeurs[i], u' ', true) + QStringLiteral("  ");
-    return texte + sort(langue, fiche);
+    return ImportAdif::Textes::rangee(champs, kLargeurs, sort(langue, fiche));
 }
 
 QString boutonConfirmer(const QString& langue, int nombre)

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 
 namespace ImportAdif {
 
@@ -461,11 +462,21 @@ QString entete(const QString& langue)
     };
     if (!langueConnue(langue))
         return {};
-    QString texte;
+    QString textes[kColonnes];
     for (int i = 0; i < kColonnes; ++i)
-        texte += traduit(langue, titres[i]).leftJustified(kLargeurs[i], u' ', true) +
-                 QStringLiteral("  ");
-    return texte + traduit(langue, titres[kColonnes]);
+        textes[i] = traduit(langue, titres[i]);
+    return rangee(textes, kLargeurs, traduit(langue, titres[kColonnes]));
+}
+
+QString rangee(std::span<const QString> textes, std::span<const int> largeurs, const QString& fin,
+               std::span<const int> entieres)
+{
+    QString texte;
+    for (std::size_t i = 0; i < textes.size() && i < largeurs.size(); ++i) {
+        const bool entier = std::find(entieres.begin(), entieres.end(), int(i)) != entieres.end();
+        texte += textes[i].leftJustified(largeurs[i], u' ', !entier) + QStringLiteral("  ");
+    }
+    return texte + fin;
 }
 
 QString ligne(const QString& langue, const Fiche& fiche)
@@ -485,12 +496,8 @@ QString ligne(const QString& langue, const Fiche& fiche)
                               heure.isEmpty() ? q.heure : heure,
                               q.mode,
                               q.bande};
-    QString texte;
-    for (int i = 0; i < kColonnes; ++i) {
-        const bool entier = i == kDate || i == kHeure;
-        texte += champs[i].leftJustified(kLargeurs[i], u' ', !entier) + QStringLiteral("  ");
-    }
-    return texte + sort(langue, fiche);
+    constexpr int entieres[] = {kDate, kHeure};
+    return rangee(champs, kLargeurs, sort(langue, fiche), entieres);
 }
 
 QString boutonImporter(const QString& langue, int nombre)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <span>
 
 // QSOs brought in from an ADIF file: what becomes of each record, then the import itself, one
 // rewrite of the log with every QSO in date order.
@@ -95,6 +96,10 @@ struct Import
 // Texts of the preview and of the import, in the interface language; null for a language that
 // is none of the three.
 namespace Textes {
+// A row of a preview: each text padded to the width of its column, and cut to it unless its
+// column is one of `entieres` (shown whole), two blanks apart; then the last text.
+[[nodiscard]] QString rangee(std::span<const QString> textes, std::span<const int> largeurs,
+                             const QString& fin, std::span<const int> entieres = {});
 [[nodiscard]] QString titre(const QString& langue);
 [[nodiscard]] QString sort(const QString& langue, const Fiche& fiche);
 [[nodiscard]] QString comptes(const QString& langue, const Apercu& apercu);
