@@ -2,9 +2,9 @@
 // the same file in the same run.
 
 #include "LogBench.h"
-#include "log/FichierLog.h"
-#include "log/ListeQso.h"
-#include "platform/TextFile.h"
+#include "core/log/FichierLog.h"
+#include "ui/log/ListeQso.h"
+#include "core/platform/TextFile.h"
 
 #include <QApplication>
 #include <QFile>

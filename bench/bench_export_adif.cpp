@@ -2,7 +2,7 @@
 // same number of bytes once, in the same run.
 
 #include "LogBench.h"
-#include "reports/ExportAdif.h"
+#include "core/reports/ExportAdif.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,14 +3,14 @@
 // and a 9,999-QSO log, beside the baseline of reading both files. Same run, same bytes.
 
 #include "LogBench.h"
-#include "awards/EglisesParBande.h"
-#include "log/FichierLog.h"
-#include "log/ImportAdif.h"
-#include "log/LectureAdif.h"
-#include "log/LigneQso.h"
-#include "log/Prenoms.h"
-#include "platform/TextFile.h"
-#include "references/ListeReferences.h"
+#include "core/awards/EglisesParBande.h"
+#include "core/log/FichierLog.h"
+#include "core/log/ImportAdif.h"
+#include "core/log/LectureAdif.h"
+#include "core/log/LigneQso.h"
+#include "core/log/Prenoms.h"
+#include "core/platform/TextFile.h"
+#include "core/references/ListeReferences.h"
 
 #include <QFile>
 #include <QTemporaryDir>

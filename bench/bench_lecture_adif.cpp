@@ -2,7 +2,7 @@
 // beside the baseline of reading the same file in the same run.
 
 #include "LogBench.h"
-#include "log/LectureAdif.h"
+#include "core/log/LectureAdif.h"
 
 #include <QFile>
 #include <QTemporaryDir>

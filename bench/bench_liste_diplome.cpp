@@ -2,8 +2,8 @@
 // beside its baseline in the same run (reading and splitting the same file; writing the log's
 // own lines through the same atomic rewrite).
 
-#include "awards/ListeDiplome.h"
-#include "platform/TextFile.h"
+#include "core/awards/ListeDiplome.h"
+#include "core/platform/TextFile.h"
 
 #include <QDate>
 #include <QFile>

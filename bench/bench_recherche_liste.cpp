@@ -2,7 +2,7 @@
 // accepts), beside the baseline of reading that list once, in the same run.
 
 #include "LogBench.h"
-#include "references/ListeReferences.h"
+#include "core/references/ListeReferences.h"
 
 #include <QFile>
 #include <QTemporaryDir>

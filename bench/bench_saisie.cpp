@@ -3,13 +3,13 @@
 // writing once) the same files in the same run.
 
 #include "LogBench.h"
-#include "log/EcrituresLog.h"
-#include "log/FichierLog.h"
-#include "log/LigneQso.h"
-#include "log/ListeQso.h"
-#include "log/Prenoms.h"
-#include "platform/TextFile.h"
-#include "references/ListeReferences.h"
+#include "core/log/EcrituresLog.h"
+#include "core/log/FichierLog.h"
+#include "core/log/LigneQso.h"
+#include "ui/log/ListeQso.h"
+#include "core/log/Prenoms.h"
+#include "core/platform/TextFile.h"
+#include "core/references/ListeReferences.h"
 
 #include <QFile>
 #include <QTemporaryDir>

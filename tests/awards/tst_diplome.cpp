@@ -1,6 +1,6 @@
 // The certificate windows: the one of the interface language opens from the menu, once.
 
-#include "awards/Diplome.h"
+#include "ui/awards/Diplome.h"
 #include "support/Fenetres.h"
 
 #include <QApplication>

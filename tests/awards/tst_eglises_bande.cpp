@@ -1,7 +1,7 @@
 // The churches band by band from the main window: the table, its filters, search, sorting and
 // totals, its texts in another language, and the double click that selects a QSO.
 
-#include "awards/Eglises_Bande.h"
+#include "ui/awards/Eglises_Bande.h"
 #include "support/Fenetres.h"
 
 #include <QComboBox>

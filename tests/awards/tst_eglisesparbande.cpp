@@ -1,8 +1,8 @@
 // The churches band by band: each cell from the log, a church of the log the list lacks, the
 // totals, and the latest QSO of a church.
 
-#include "awards/EglisesParBande.h"
-#include "log/LigneQso.h"
+#include "core/awards/EglisesParBande.h"
+#include "core/log/LigneQso.h"
 
 #include <QTest>
 

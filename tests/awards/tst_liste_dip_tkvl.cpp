@@ -1,7 +1,7 @@
 // The level list window: filled from the log, saved byte for byte, printed on a real PDF.
 
-#include "awards/Liste_Dip_TKVL.h"
-#include "platform/LinePrinterQt.h"
+#include "ui/awards/Liste_Dip_TKVL.h"
+#include "ui/platform/LinePrinterQt.h"
 #include "support/Fenetres.h"
 #include "support/Pdf.h"
 

@@ -1,6 +1,6 @@
 // The list behind an award level: its items, their order, and the saved and printed lines.
 
-#include "awards/ListeDiplome.h"
+#include "core/awards/ListeDiplome.h"
 #include "support/TestSupport.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 // The churches behind the QSOs of the log, shown under the award levels.
 
-#include "awards/ProgressionDiplome.h"
-#include "log/LigneQso.h"
+#include "core/awards/ProgressionDiplome.h"
+#include "core/log/LigneQso.h"
 #include "support/TestSupport.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "languages/Langue.h"
-#include "languages/TextesMain.h"
-#include "log/LigneQso.h"
-#include "shell/Version.h"
+#include "core/languages/Langue.h"
+#include "core/log/TextesMain.h"
+#include "core/log/LigneQso.h"
+#include "core/station/Version.h"
 
 #include <QTest>
 

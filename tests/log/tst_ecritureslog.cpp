@@ -1,9 +1,9 @@
 // The log writers: where a new QSO goes, which line an edit or a deletion touches, and what is
 // left when a write fails.
 
-#include "log/EcrituresLog.h"
-#include "log/LigneQso.h"
-#include "platform/TextFile.h"
+#include "core/log/EcrituresLog.h"
+#include "core/log/LigneQso.h"
+#include "core/platform/TextFile.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

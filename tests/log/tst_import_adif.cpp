@@ -1,7 +1,7 @@
 // The ADIF import from the main window: the menu item in three languages, the preview with
 // its counts, the import that lists the log again, and a preview closed without importing.
 
-#include "log/Import_Adif.h"
+#include "ui/log/Import_Adif.h"
 #include "support/Fenetres.h"
 
 #include <QListView>

@@ -2,8 +2,8 @@
 // with its counts, "Confirmer" that marks the QSOs in one undoable rewrite and lists the log
 // again, and a preview closed without writing anything.
 
-#include "log/Import_Confirmations.h"
-#include "log/Sauvegardes.h"
+#include "ui/log/Import_Confirmations.h"
+#include "core/log/Sauvegardes.h"
 #include "support/Fenetres.h"
 
 #include <QListView>

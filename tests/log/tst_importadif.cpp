@@ -2,10 +2,10 @@
 // them, the log and the first names after the import against golden files, the program's own
 // export coming back as already logged, and the failures that must leave the log alone.
 
-#include "log/FichierLog.h"
-#include "log/ImportAdif.h"
-#include "log/LectureAdif.h"
-#include "reports/ExportAdif.h"
+#include "core/log/FichierLog.h"
+#include "core/log/ImportAdif.h"
+#include "core/log/LectureAdif.h"
+#include "core/reports/ExportAdif.h"
 #include "support/TestSupport.h"
 
 #include <QTest>

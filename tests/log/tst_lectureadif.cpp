@@ -1,7 +1,7 @@
 // The ADIF reader: tags in any case, lengths in bytes, header, data types, the two encodings,
 // and files that are not quite ADIF.
 
-#include "log/LectureAdif.h"
+#include "core/log/LectureAdif.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "log/FichierLog.h"
-#include "log/LigneQso.h"
-#include "platform/TextFile.h"
+#include "core/log/FichierLog.h"
+#include "core/log/LigneQso.h"
+#include "core/platform/TextFile.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

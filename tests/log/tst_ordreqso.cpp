@@ -1,9 +1,9 @@
 // A QSO is two writes, its line in the log and its first name: killed at any moment, the
 // program never leaves a first name remembered for a QSO that is not in the log.
 
-#include "platform/SettingsStore.h"
-#include "platform/TextFile.h"
-#include "shell/Reglages.h"
+#include "core/platform/SettingsStore.h"
+#include "core/platform/TextFile.h"
+#include "core/station/Reglages.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,8 +1,8 @@
 // Many QSOs placed in one pass land exactly where one ordered insert after another puts them,
 // in a log in order or not, with unreadable dates and QSOs of the same minute.
 
-#include "log/LigneQso.h"
-#include "log/PlaceChronologique.h"
+#include "core/log/LigneQso.h"
+#include "core/log/PlaceChronologique.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -1,6 +1,6 @@
 // The first-name file: what a lookup finds and what a validation leaves in the file.
 
-#include "log/Prenoms.h"
+#include "core/log/Prenoms.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The QSO entry area of the real main window, driven key by key as an operator drives it.
 
-#include "log/LigneQso.h"
-#include "platform/TextFile.h"
+#include "core/log/LigneQso.h"
+#include "core/platform/TextFile.h"
 #include "support/Fenetres.h"
 
 #include <QAbstractItemView>

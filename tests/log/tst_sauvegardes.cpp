@@ -1,9 +1,9 @@
 // Undo, redo and the copy of the day: the log comes back byte for byte, and no version of it is
 // ever lost on the way.
 
-#include "log/EcrituresLog.h"
-#include "log/LigneQso.h"
-#include "log/Sauvegardes.h"
+#include "core/log/EcrituresLog.h"
+#include "core/log/LigneQso.h"
+#include "core/log/Sauvegardes.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

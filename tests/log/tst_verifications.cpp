@@ -1,8 +1,8 @@
 // The checks of the entry fields and the line they build.
 
-#include "log/LigneQso.h"
-#include "log/Verifications.h"
-#include "platform/TextFile.h"
+#include "core/log/LigneQso.h"
+#include "core/log/Verifications.h"
+#include "core/platform/TextFile.h"
 
 #include <QTest>
 

@@ -6,10 +6,10 @@
 //                                               Italian and Spanish in turn
 //   rewrite_child --lock <folder>               takes the folder's single-copy lock and waits
 
-#include "platform/InstanceUnique.h"
-#include "platform/SettingsStore.h"
-#include "platform/TextFile.h"
-#include "shell/Reglages.h"
+#include "core/platform/InstanceUnique.h"
+#include "core/platform/SettingsStore.h"
+#include "core/platform/TextFile.h"
+#include "core/station/Reglages.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,8 +1,8 @@
 // A writer killed at any moment never leaves a half-written log or settings file behind.
 
-#include "platform/SettingsStore.h"
-#include "platform/TextFile.h"
-#include "shell/Reglages.h"
+#include "core/platform/SettingsStore.h"
+#include "core/platform/TextFile.h"
+#include "core/station/Reglages.h"
 
 #include <QProcess>
 #include <QRandomGenerator>

@@ -1,4 +1,4 @@
-#include "platform/Clock.h"
+#include "core/platform/Clock.h"
 #include "support/TestSupport.h"
 
 #include <QTest>

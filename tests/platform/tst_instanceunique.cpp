@@ -1,7 +1,7 @@
 // One copy of the program per data folder, held by a kernel lock that no file deletion releases
 // and that goes with the process that held it.
 
-#include "platform/InstanceUnique.h"
+#include "core/platform/InstanceUnique.h"
 
 #include <QDir>
 #include <QProcess>

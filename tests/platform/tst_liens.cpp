@@ -2,12 +2,12 @@
 // write outside the data folder; a data file that is a link is written where it points; a file
 // keeps its mode.
 
-#include "log/EcrituresLog.h"
-#include "log/LigneQso.h"
-#include "log/Prenoms.h"
-#include "references/MajListe.h"
-#include "references/MajNomsEglises.h"
-#include "reports/ExportAdif.h"
+#include "core/log/EcrituresLog.h"
+#include "core/log/LigneQso.h"
+#include "core/log/Prenoms.h"
+#include "core/references/MajListe.h"
+#include "core/log/MajNomsEglises.h"
+#include "core/reports/ExportAdif.h"
 #include "support/TestSupport.h"
 
 #include <QTest>

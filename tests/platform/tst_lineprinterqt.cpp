@@ -1,7 +1,7 @@
 // The program's printer: the print dialog, then fixed-pitch lines on as many pages as they need,
 // checked on a real PDF read back with pdftotext.
 
-#include "platform/LinePrinterQt.h"
+#include "ui/platform/LinePrinterQt.h"
 #include "support/Fenetres.h"
 #include "support/Pdf.h"
 

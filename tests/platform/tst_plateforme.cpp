@@ -1,7 +1,7 @@
 // The platform layer: message boxes, centring, fixed-pitch fonts and key rules.
 
-#include "platform/Dialogues.h"
-#include "platform/Plateforme.h"
+#include "ui/platform/Dialogues.h"
+#include "ui/platform/Plateforme.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -1,4 +1,4 @@
-#include "platform/TextFile.h"
+#include "core/platform/TextFile.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // The detail window, opened from the main window's button.
 
-#include "references/Detail.h"
+#include "ui/references/Detail.h"
 #include "support/Fenetres.h"
 
 #include <QLineEdit>

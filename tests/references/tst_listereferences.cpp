@@ -1,4 +1,4 @@
-#include "references/ListeReferences.h"
+#include "core/references/ListeReferences.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // The update of the reference list from a web server the test runs on 127.0.0.1.
 
 #include "ServeurHttp.h"
-#include "references/MajListe.h"
-#include "references/MiseAJourListe.h"
+#include "core/references/MajListe.h"
+#include "ui/references/MiseAJourListe.h"
 #include "support/Fenetres.h"
 
 #include <QDir>

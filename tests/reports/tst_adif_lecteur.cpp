@@ -1,9 +1,9 @@
 // The ADIF exports read back by an ADIF parser written elsewhere (run with node): every QSO
 // comes back as one record with the same fields and values.
 
-#include "platform/TextFile.h"
-#include "reports/ExportAdif.h"
-#include "reports/ExportLogiciels.h"
+#include "core/platform/TextFile.h"
+#include "core/reports/ExportAdif.h"
+#include "core/reports/ExportLogiciels.h"
 #include "support/TestSupport.h"
 
 #include <QDate>

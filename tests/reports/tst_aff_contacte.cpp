@@ -1,8 +1,8 @@
 // The contacted churches window: its sorted lines and counters, the saved file, printing.
 
-#include "platform/LinePrinterQt.h"
-#include "platform/TextFile.h"
-#include "reports/Aff_Contacte.h"
+#include "ui/platform/LinePrinterQt.h"
+#include "core/platform/TextFile.h"
+#include "ui/reports/Aff_Contacte.h"
 #include "support/Fenetres.h"
 
 #include <QDir>

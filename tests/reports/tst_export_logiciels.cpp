@@ -2,7 +2,7 @@
 // right after the award's export, the file chooser's proposal, the file and the message; no
 // choice, no file; a failure shown as one.
 
-#include "platform/TextFile.h"
+#include "core/platform/TextFile.h"
 #include "support/Fenetres.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // The ADIF export: the records of every kind of log line, the header, the file and the
 // operator's message.
 
-#include "platform/TextFile.h"
-#include "reports/ExportAdif.h"
+#include "core/platform/TextFile.h"
+#include "core/reports/ExportAdif.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -2,11 +2,11 @@
 // that are short or hold no date, the way back through the program's own import, and the
 // failures that leave the older file alone.
 
-#include "log/ImportAdif.h"
-#include "log/LectureAdif.h"
-#include "log/LigneQso.h"
-#include "platform/TextFile.h"
-#include "reports/ExportLogiciels.h"
+#include "core/log/ImportAdif.h"
+#include "core/log/LectureAdif.h"
+#include "core/log/LigneQso.h"
+#include "core/platform/TextFile.h"
+#include "core/reports/ExportLogiciels.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

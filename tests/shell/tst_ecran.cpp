@@ -2,8 +2,8 @@
 // onto the screen, extra width given to the list and the church name, the certificate whole
 // in its own proportions.
 
-#include "awards/Diplome.h"
-#include "reports/Aff_Contacte.h"
+#include "ui/awards/Diplome.h"
+#include "ui/reports/Aff_Contacte.h"
 #include "support/Fenetres.h"
 
 #include <QApplication>

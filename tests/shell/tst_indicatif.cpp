@@ -1,6 +1,6 @@
-#include "platform/Conversions.h"
-#include "platform/InstanceUnique.h"
-#include "shell/Indicatif.h"
+#include "core/platform/Conversions.h"
+#include "core/platform/InstanceUnique.h"
+#include "core/station/Indicatif.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,9 +1,9 @@
 // Start-up of the main window: first installation, normal start and the two ways a log can
 // fail to load.
 
-#include "log/LigneQso.h"
-#include "shell/Gestion_Erreur.h"
-#include "shell/Station.h"
+#include "core/log/LigneQso.h"
+#include "ui/station/Gestion_Erreur.h"
+#include "ui/station/Station.h"
 #include "support/Fenetres.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The main window once started: languages, clock, date-entry mode, help boxes, the list.
 
-#include "languages/TextesMain.h"
-#include "log/LigneQso.h"
+#include "core/log/TextesMain.h"
+#include "core/log/LigneQso.h"
 #include "support/Fenetres.h"
 
 #include <QCheckBox>

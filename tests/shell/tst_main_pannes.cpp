@@ -1,8 +1,8 @@
 // What the operator is told when the files around the log cannot be written: the file, the
 // system's cause in the interface language, once where a message would come back at every key.
 
-#include "log/EcrituresLog.h"
-#include "log/LigneQso.h"
+#include "core/log/EcrituresLog.h"
+#include "core/log/LigneQso.h"
 #include "support/Fenetres.h"
 #include "support/Pannes.h"
 

@@ -1,10 +1,10 @@
 // "Options > Préférences...": the list server and the cluster's web host, checked as they are
 // typed, stored on OK where the download and the cluster read them.
 
-#include "references/MajListe.h"
+#include "core/references/MajListe.h"
 #include "references/ServeurHttp.h"
-#include "reports/PagesCluster.h"
-#include "shell/Preferences.h"
+#include "core/reports/PagesCluster.h"
+#include "ui/station/Preferences.h"
 #include "support/Fenetres.h"
 
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
-#include "log/FichierLog.h"
-#include "platform/SettingsStore.h"
-#include "shell/Reglages.h"
+#include "core/log/FichierLog.h"
+#include "core/platform/SettingsStore.h"
+#include "core/station/Reglages.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // The Station window opened from the menu of a running program.
 
-#include "shell/Station.h"
+#include "ui/station/Station.h"
 #include "support/Fenetres.h"
 
 #include <QComboBox>

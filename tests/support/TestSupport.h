@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/Clock.h"
-#include "platform/Dialogues.h"
-#include "platform/LinePrinter.h"
-#include "platform/SettingsStore.h"
-#include "shell/Reglages.h"
-#include "shell/Services.h"
+#include "core/platform/Clock.h"
+#include "ui/platform/Dialogues.h"
+#include "ui/platform/LinePrinter.h"
+#include "core/platform/SettingsStore.h"
+#include "core/station/Reglages.h"
+#include "ui/platform/Services.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,0 +1,610 @@
+#include "app/Main.h"
+
+#include "ui/station/Gestion_Erreur.h"
+#include "core/station/Indicatif.h"
+#include "ui/station/Preferences.h"
+#include "ui/station/Station.h"
+#include "core/station/Version.h"
+#include "ui/awards/Diplome.h"
+#include "ui/awards/Diplome_TKVL.h"
+#include "ui/awards/Eglises_Bande.h"
+#include "core/languages/TextesFichiers.h"
+#include "core/log/TextesMain.h"
+#include "core/log/TextesSaisie.h"
+#include "core/languages/TraductionsQt.h"
+#include "core/log/FichierLog.h"
+#include "ui/log/Import_Adif.h"
+#include "ui/log/Import_Confirmations.h"
+#include "core/log/LigneQso.h"
+#include "ui/log/ListeQso.h"
+#include "ui/log/SaisieQso.h"
+#include "core/log/Sauvegardes.h"
+#include "ui/platform/Plateforme.h"
+#include "core/platform/TextFile.h"
+#include "ui/references/Detail.h"
+#include "core/log/MajNomsEglises.h"
+#include "ui/references/MiseAJourListe.h"
+#include "core/references/TextesReferences.h"
+#include "ui/reports/Aff_Contacte.h"
+#include "core/reports/ExportAdif.h"
+#include "core/reports/ExportLogiciels.h"
+#include "ui/reports/Recherche_Indicatif.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QShortcut>
+#include <QTimer>
+
+namespace {
+
+const QStringList kBandes{"1.8 Mhz", "3.5 Mhz", "7.0 Mhz", "10 Mhz", "14 Mhz", "18 Mhz",
+                          "21 Mhz",  "24 Mhz",  "28 Mhz",  "50 Mhz", "144 Mhz"};
+const QStringList kModes{"SSB", "CW", "FM"};
+
+const QString kMessagePremiereInstallation =
+    QStringLiteral("Premiere installation, vous devez entrer votre Indicatif\r\n"
+                   "Pour cela dans la barre des menus allez dans 'Station'.\r\n\r\n"
+                   "Prima installazione devi immettere il tuo nominativo\r\n"
+                   "Per farlo nella barra dei menu vai su 'Stazione'\r\n\r\n"
+                   "Primera instalación, debe ingresar su indicativo\r\n"
+                   "Para eso en la barra de menú vaya a 'Estación'.");
+
+// Shows a window that stays beside the main one, building it on first use; an open one is only
+// brought to the front.
+template <typename T, typename F> void montre(QPointer<T>& fenetre, F construit)
+{
+    if (!fenetre) {
+        fenetre = construit();
+        fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    Plateforme::amenerDevant(fenetre);
+}
+
+} // namespace
+
+Main::Main(Services services, QWidget* parent)
+    : QMainWindow(parent), m_services(std::move(services)),
+      m_traductionsQt(std::make_unique<TraductionsQt>())
+{
+    construitFenetre();
+    m_saisie = new SaisieQso(
+        {Ind_A,    Prenom_A,   Ref_A,         Dpt_A,         Date_A,   Heure_A,
+         Mode_A,   Bande_A,    RST_A,         RSTE_A,        Rem_A,    QSL_A,
+         Valide_A, Efface_A,   Ajout_QSO,     Annule_Saisie, Mode_Aff, Label33,
+         Label37,  Liste_TKVL, Mnu_Date_Auto, Mnu_Sep_Oui},
+        m_etat, m_services, [this] { return rechargeLog(); }, this);
+    connecteEvenements();
+    Plateforme::regleLesFenetres(this, [this] {
+        if (m_saisie)
+            m_saisie->rendLeClavier();
+    });
+    m_services.reglages.setSurEchecEcriture([this](const QString& fichier, const QString& raison) {
+        // Said once: the settings are written at every change, a key press in some fields.
+        if (m_reglagesNonEcrits)
+            return;
+        m_reglagesNonEcrits = true;
+        QString texte =
+            traduit(m_etat.Langue, {"Les réglages n'ont pas pu être enregistrés dans %1 : %2.",
+                                    "Impossibile salvare le impostazioni in %1: %2.",
+                                    "No se pudo guardar la configuración en %1: %2."});
+        if (texte.isNull())
+            texte = QStringLiteral("Les réglages n'ont pas pu être enregistrés dans %1 : %2.");
+        m_services.dialogues.erreur(this, texte.arg(fichier, raison));
+    });
+}
+
+Main::~Main()
+{
+    // The entry area goes before the controls it follows.
+    delete m_saisie;
+    m_saisie = nullptr;
+}
+
+void Main::connecteEvenements()
+{
+    connect(Timer1, &QTimer::timeout, this, &Main::Timer1_Timer);
+    connect(Mnu_Quitter, &QAction::triggered, this, [this] { termineProgramme(0); });
+    for (QLineEdit* champ : {Ind_A, Prenom_A, Ref_A, Dpt_A, Date_A, Heure_A, RST_A, RSTE_A, Rem_A})
+        Plateforme::undoDeLaFenetreSiVide(champ);
+    connect(Mnu_Annuler, &QAction::triggered, this, [this] { Mnu_Annuler_Click(false); });
+    connect(Mnu_Retablir, &QAction::triggered, this, [this] { Mnu_Annuler_Click(true); });
+    connect(Mnu_Date_Auto, &QAction::triggered, this, &Main::Mnu_Date_Auto_Click);
+    connect(Mnu_Date_Man, &QAction::triggered, this, &Main::Mnu_Date_Man_Click);
+    connect(Mnu_Sep_Oui, &QAction::triggered, this, [this] { appliqueSeparateur(true); });
+    connect(Mnu_Sep_Non, &QAction::triggered, this, [this] { appliqueSeparateur(false); });
+    connect(Mnu_Francais, &QAction::triggered, this, [this] { choisitLangue(Langues::Francais); });
+    connect(Mnu_Italien, &QAction::triggered, this, [this] { choisitLangue(Langues::Italien); });
+    connect(Mnu_Espagnol, &QAction::triggered, this, [this] { choisitLangue(Langues::Espagnol); });
+    connect(Mnu_Station, &QAction::triggered, this, &Main::Mnu_Station_Click);
+    connect(findChild<QAction*>(QStringLiteral("Mnu_Preferences")), &QAction::triggered, this,
+            [this] {
+                Preferences fenetre(m_etat, m_services, this);
+                fenetre.exec();
+            });
+    connect(Mnu_Apropos, &QAction::triggered, this, &Main::Mnu_Apropos_Click);
+    connect(Mnu_Historique, &QAction::triggered, this, &Main::Mnu_Historique_Click);
+    connect(findChild<QAction*>(QStringLiteral("Mnu_Maj_TKVL")), &QAction::triggered, this,
+            &Main::Mnu_Maj_TKVL_Click);
+    connect(findChild<QAction*>(QStringLiteral("Mnu_Maj_Nom_TKVL")), &QAction::triggered, this,
+            &Main::Mnu_Maj_Nom_TKVL_Click);
+    connect(Detail_Ref, &QPushButton::clicked, this, &Main::Detail_Ref_Click);
+    // Escape in the entry area does what "Effacer saisie en cours" does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &Main::Reinitialise_Saisie);
+    connect(findChild<QAction*>(QStringLiteral("Mnu_Dip_Obtenu")), &QAction::triggered, this,
+            [this] {
+                QStringList items;
+                for (int i = 0; i < Liste_TKVL->count(); ++i)
+                    items.append(Liste_TKVL->texte(i));
+                Diplome_TKVL::montre(m_etat, m_services, items, this);
+            });
+    connect(findChild<QAction*>(QStringLiteral("Mnu_Diplome_TKVL")), &QAction::triggered, this,
+            [this] { Diplome::montre(m_etat.Langue, this); });
+
+    connect(findChild<QAction*>(QStringLiteral("Mnu_Adif")), &QAction::triggered, this,
+            &Main::Mnu_Adif_Click);
+    connect(findChild<QAction*>(QStringLiteral("Mnu_Adif_Logiciels")), &QAction::triggered, this,
+            &Main::Mnu_Adif_Logiciels_Click);
+    connect(findChild<QAction*>(QStringLiteral("Mnu_L_Contacte")), &QAction::triggered, this,
+            &Main::Mnu_L_Contacte_Click);
+    auto* Mnu_Cluster = findChild<QAction*>(QStringLiteral("Mnu_Cluster"));
+    connect(Mnu_Cluster, &QAction::triggered, this, &Main::Mnu_Cluster_Click);
+    Mnu_Cluster->setEnabled(bool(m_services.fenetreCluster));
+    connect(Rechercher, &QPushButton::clicked, this, &Main::Rechercher_Click);
+    connect(findChild<QAction*>(QStringLiteral("Mnu_Import_Adif")), &QAction::triggered, this,
+            &Main::Mnu_Import_Adif_Click);
+    connect(findChild<QAction*>(QStringLiteral("Mnu_Import_Confirmations")), &QAction::triggered,
+            this, &Main::Mnu_Import_Confirmations_Click);
+    connect(findChild<QAction*>(QStringLiteral("Mnu_Eglises_Bande")), &QAction::triggered, this,
+            [this] {
+                Eglises_Bande::montre(
+                    m_etat, m_services.repertoire, kBandes,
+                    [this](const QString& reference) {
+                        // The list and the log agree line for line.
+                        const TextFile::ReadResult log = TextFile::readLines(
+                            FichierLog::chemin(m_services.repertoire, m_etat.Indicatif_Station));
+                        selectionneQso(EglisesParBande::derniereLigne(log.lines, reference));
+                    },
+                    this);
+            });
+}
+
+bool Main::demarre()
+{
+    Reglages& reglages = m_services.reglages;
+    Timer1->start();
+    Timer1_Timer(); // a QSO typed in the first second takes the clock's date and time too
+
+    Plateforme::centre(this);
+
+    Bande_A->addItems(kBandes);
+    Mode_A->addItems(kModes);
+
+    m_etat.Indicatif_Station = reglages.indicatifStation();
+    I_Station->setText(m_etat.Indicatif_Station);
+
+    Plateforme::selectionneIndex(Bande_A, reglages.bandeUtilisee(m_etat.Indicatif_Station));
+    Plateforme::selectionneIndex(Mode_A, reglages.modeUtilise(m_etat.Indicatif_Station));
+
+    appliqueModeDate(reglages.dateAuto(m_etat.Indicatif_Station));
+    cocheSeparateur(reglages.separateurAuto(m_etat.Indicatif_Station));
+
+    m_etat.Langue = reglages.langue(m_etat.Indicatif_Station);
+    if (langueConnue(m_etat.Langue)) {
+        cocheLangue(m_etat.Langue);
+        appliqueTextes(m_etat.Langue);
+    }
+
+    reglages.setCheminRepertoire(m_services.repertoire);
+
+    if (m_etat.Indicatif_Station == Reglages::IndicatifPremiereInstallation) {
+        m_services.dialogues.message(this, kMessagePremiereInstallation);
+        Station fenetre(
+            m_etat, m_services, [this] { stationChangee(); }, this);
+        fenetre.exec();
+        if (m_termine)
+            return false;
+    }
+
+    m_etat.Mode_Edition = false;
+    show();
+
+    Ind_A->setEnabled(true);
+    Ind_A->setFocus();
+
+    const QString modeSaisie = TextesMain::modeSaisieNouveau(m_etat.Langue);
+    if (!modeSaisie.isNull())
+        Mode_Aff->setText(modeSaisie);
+
+    m_etat.Historique = historique(m_etat.Langue);
+    m_etat.Version = Version;
+    appliqueTextes(m_etat.Langue);
+
+    if (m_etat.Indicatif_Station != Reglages::IndicatifPremiereInstallation && !Charge_Log())
+        return false;
+    copieDuJour();
+
+    selectionneDerniereLigne();
+    reglages.setRevision(m_etat.Indicatif_Station, m_etat.Version);
+    Reinitialise_Saisie();
+    return true;
+}
+
+bool Main::Charge_Log()
+{
+    Liste_TKVL->remplace({});
+    const FichierLog::Lecture lecture = FichierLog::lisPourListe(
+        FichierLog::chemin(m_services.repertoire, m_etat.Indicatif_Station));
+
+    switch (lecture.etat) {
+    case FichierLog::Lecture::Etat::Absent: {
+        // The program ends after the recovery window, unless it put a copy of the log back.
+        Gestion_Erreur fenetre(m_etat.Indicatif_Station, m_services.reglages,
+                               FichierLog::chemin(m_services.repertoire, m_etat.Indicatif_Station),
+                               this);
+        fenetre.exec();
+        if (fenetre.restauree()) // a copy of the log was put back: the work goes on with it
+            return Charge_Log();
+        termineProgramme(0);
+        return false;
+    }
+    case FichierLog::Lecture::Etat::Erreur:
+        m_services.dialogues.message(this, QStringLiteral("Erreur N° ") +
+                                               QString::number(lecture.numeroErreur));
+        termineProgramme(1);
+        return false;
+    case FichierLog::Lecture::Etat::Ok:
+        break;
+    }
+    Liste_TKVL->remplace(lecture.lignesListe);
+    Ind_A->setEnabled(true);
+    return true;
+}
+
+void Main::selectionneDerniereLigne()
+{
+    if (Liste_TKVL->count() == 0)
+        return;
+    Liste_TKVL->setCurrentRow(Liste_TKVL->count() - 1);
+}
+
+void Main::Mnu_Maj_TKVL_Click()
+{
+    MiseAJourListe::execute(this, m_etat, m_services);
+    relisteSansPerdreLaSaisie();
+}
+
+void Main::Mnu_Maj_Nom_TKVL_Click()
+{
+    const MajNomsEglises::Resultat resultat =
+        MajNomsEglises::metAJour(m_services.repertoire, m_etat.Indicatif_Station);
+    if (resultat.issue == MajNomsEglises::Resultat::Issue::Fait && !relisteSansPerdreLaSaisie())
+        return;
+    m_services.dialogues.rapporte(this, MajNomsEglises::message(resultat, m_etat.Langue),
+                                  resultat.issue == MajNomsEglises::Resultat::Issue::Fait);
+}
+
+void Main::Detail_Ref_Click()
+{
+    if (Ref_A->text().isEmpty()) {
+        const QString texte = traduit(m_etat.Langue, TextesReferences::SelectionnezQso);
+        if (!texte.isNull())
+            m_services.dialogues.message(this, texte);
+        return;
+    }
+    // An open window is only brought to the front: it keeps the church it shows.
+    montre(m_detail, [this] {
+        auto* detail = new Detail(m_etat, m_services, Ref_A->text(), this);
+        detail->Form_Load();
+        return detail;
+    });
+}
+
+void Main::stationChangee()
+{
+    Reglages& reglages = m_services.reglages;
+    I_Station->setText(Indicatif::pourAffichage(reglages.indicatifStation()));
+    Plateforme::selectionneIndex(Bande_A, reglages.bandeUtilisee(m_etat.Indicatif_Station));
+    Plateforme::selectionneIndex(Mode_A, reglages.modeUtilise(m_etat.Indicatif_Station));
+    cocheSeparateur(reglages.separateurAuto(m_etat.Indicatif_Station));
+    if (Charge_Log())
+        copieDuJour();
+}
+
+void Main::copieDuJour()
+{
+    // Once a day a whole copy of the log goes aside; a copy that fails must not stop the work,
+    // but the operator hears of it, once in a run.
+    const TextFile::WriteResult copie = Sauvegardes::copieDuJour(
+        FichierLog::chemin(m_services.repertoire, m_etat.Indicatif_Station),
+        m_services.horloge.nowLocal().date());
+    if (copie.ok || m_copieDuJourNonFaite)
+        return;
+    m_copieDuJourNonFaite = true;
+    const QString texte =
+        TextesFichiers::copieDuJourImpossible(m_etat.Langue, copie.fichier, copie.message);
+    if (!texte.isNull())
+        m_services.dialogues.erreur(this, texte);
+}
+
+void Main::Reinitialise_Saisie()
+{
+    m_saisie->Reinitialise_Saisie();
+}
+
+void Main::Mnu_Import_Adif_Click()
+{
+    const QString fichier =
+        m_choixFichierAdif
+            ? m_choixFichierAdif(this)
+            : QFileDialog::getOpenFileName(this, ImportAdif::Textes::titre(m_etat.Langue),
+                                           m_services.repertoire,
+                                           QStringLiteral("ADIF (*.adi *.adif *.ADI "
+                                                          "*.ADIF);;* (*)"));
+    if (fichier.isEmpty())
+        return;
+    if (Import_Adif::importe(m_etat, m_services, fichier, this))
+        relisteSansPerdreLaSaisie();
+}
+
+void Main::Mnu_Import_Confirmations_Click()
+{
+    const QString fichier =
+        m_choixFichierAdif
+            ? m_choixFichierAdif(this)
+            : QFileDialog::getOpenFileName(this, Confirmations::Textes::titre(m_etat.Langue),
+                                           m_services.repertoire,
+                                           QStringLiteral("ADIF (*.adi *.adif *.ADI "
+                                                          "*.ADIF);;* (*)"));
+    if (fichier.isEmpty())
+        return;
+    if (Import_Confirmations::confirme(m_etat, m_services, fichier, this))
+        relisteSansPerdreLaSaisie();
+}
+
+bool Main::rechargeLog()
+{
+    if (!Charge_Log())
+        return false;
+    selectionneDerniereLigne();
+    return true;
+}
+
+bool Main::relisteSansPerdreLaSaisie()
+{
+    if (!m_saisie->saisieEnCours()) {
+        if (!rechargeLog())
+            return false;
+        Reinitialise_Saisie();
+        return true;
+    }
+    // The QSO being typed stays in its fields: the list shows the new log without the
+    // selection filling them.
+    {
+        const QScopedValueRollback verrou(m_etat.Liste_Verrouillee, true);
+        if (!rechargeLog())
+            return false;
+    }
+    if (!m_etat.Mode_Edition) {
+        m_etat.Ligne_Selectionnee.clear();
+        Annule_Saisie->setEnabled(false);
+    }
+    m_saisie->rendLeClavier();
+    return true;
+}
+
+void Main::cocheSeparateur(bool automatique)
+{
+    Mnu_Sep_Oui->setChecked(automatique);
+    Mnu_Sep_Non->setChecked(!automatique);
+}
+
+void Main::appliqueSeparateur(bool automatique)
+{
+    cocheSeparateur(automatique);
+    m_services.reglages.setSeparateurAuto(m_etat.Indicatif_Station, automatique);
+}
+
+void Main::Timer1_Timer()
+{
+    const Clock& horloge = m_services.horloge;
+    Label37->setText(Heure_UTC(horloge).left(5) + QStringLiteral(" Utc"));
+    Label34->setText(Heure_Locale(horloge).left(5) + QStringLiteral(" Loc"));
+    Label33->setText(Date_UTC(horloge));
+}
+
+void Main::appliqueModeDate(const QString& valeur)
+{
+    if (valeur == u"Oui") {
+        Mnu_Date_Auto->setChecked(true);
+        Mnu_Date_Man->setChecked(false);
+        Label5->setText(QStringLiteral("Date automatique"));
+    } else if (valeur == u"Non") {
+        Mnu_Date_Auto->setChecked(false);
+        Mnu_Date_Man->setChecked(true);
+        Label5->setText(QStringLiteral("Date manuelle"));
+    }
+}
+
+void Main::Mnu_Date_Auto_Click()
+{
+    appliqueModeDate(QStringLiteral("Oui"));
+    Date_A->clear();
+    m_services.reglages.setDateAuto(m_etat.Indicatif_Station, true);
+}
+
+void Main::Mnu_Date_Man_Click()
+{
+    appliqueModeDate(QStringLiteral("Non"));
+    m_services.reglages.setDateAuto(m_etat.Indicatif_Station, false);
+}
+
+void Main::Mnu_Annuler_Click(bool retablir)
+{
+    const QString log = FichierLog::chemin(m_services.repertoire, m_etat.Indicatif_Station);
+    const QString& langue = m_etat.Langue;
+    auto montre = [this](const QString& texte) {
+        if (!texte.isNull())
+            m_services.dialogues.message(this, texte);
+    };
+    if (retablir ? !Sauvegardes::peutRetablir(log) : !Sauvegardes::peutAnnuler(log)) {
+        montre(retablir ? TextesSaisie::rienARetablir(langue) : TextesSaisie::rienAAnnuler(langue));
+        return;
+    }
+    const QString question =
+        retablir ? TextesSaisie::confirmeRetablissement(
+                       langue, Sauvegardes::aRetablir(log).value_or(Sauvegardes::Changement{}))
+                 : TextesSaisie::confirmeAnnulation(
+                       langue, Sauvegardes::aAnnuler(log).value_or(Sauvegardes::Changement{}));
+    if (question.isNull() || !m_services.dialogues.confirmeDestruction(this, question))
+        return;
+    const TextFile::WriteResult resultat =
+        retablir ? Sauvegardes::retablit(log) : Sauvegardes::annule(log);
+    if (!resultat.ok) {
+        const QString texte = TextesSaisie::ecritureImpossible(
+            langue, resultat.fichier.isEmpty() ? log : resultat.fichier, resultat.message);
+        if (!texte.isNull())
+            m_services.dialogues.erreur(this, texte);
+    }
+    relisteSansPerdreLaSaisie();
+}
+
+void Main::Mnu_Apropos_Click()
+{
+    m_services.dialogues.message(
+        this, QStringLiteral("ZEP_TKVL  Révision ") + m_etat.Version +
+                  QStringLiteral("\r\n\r\nCarnet de trafic du diplôme des Eglises San Ortelio"));
+}
+
+void Main::Mnu_Historique_Click()
+{
+    m_services.dialogues.message(this, m_etat.Historique);
+}
+
+void Main::Mnu_Station_Click()
+{
+    montre(m_station, [this] {
+        return new Station(
+            m_etat, m_services, [this] { stationChangee(); }, this);
+    });
+}
+
+void Main::Mnu_Adif_Click()
+{
+    const ExportAdif::Resultat resultat = ExportAdif::exporte(
+        m_services.repertoire, m_etat.Indicatif_Station, m_etat.Langue, m_etat.Version);
+    m_services.dialogues.rapporte(this, resultat.message, resultat.ok);
+}
+
+void Main::Mnu_Adif_Logiciels_Click()
+{
+    const QDateTime maintenant = m_services.horloge.nowUtc();
+    const QString propose =
+        m_services.repertoire + u'/' +
+        ExportLogiciels::nomFichier(m_etat.Indicatif_Station, maintenant.date());
+    const QString fichier =
+        m_choixFichierExport
+            ? m_choixFichierExport(this, propose)
+            : QFileDialog::getSaveFileName(this, ExportLogiciels::Textes::titre(m_etat.Langue),
+                                           propose, QStringLiteral("ADIF (*.adi);;* (*)"));
+    if (fichier.isEmpty())
+        return;
+    const ExportLogiciels::Resultat resultat =
+        ExportLogiciels::exporte(m_services.repertoire, m_etat.Indicatif_Station, fichier,
+                                 m_etat.Langue, m_etat.Version, maintenant);
+    m_services.dialogues.rapporte(this, resultat.message, resultat.ok);
+}
+
+void Main::Mnu_L_Contacte_Click()
+{
+    montre(m_affContacte, [this] { return new Aff_Contacte(m_etat, m_services, this); });
+}
+
+void Main::Rechercher_Click()
+{
+    montre(m_recherche, [this] {
+        return new Recherche_Indicatif(
+            m_etat, m_services, *Liste_TKVL, [this](int index) { selectionneQso(index); }, this);
+    });
+    m_recherche->findChild<QLineEdit*>(QStringLiteral("Indica"))->setFocus();
+}
+
+void Main::Mnu_Cluster_Click()
+{
+    if (m_services.fenetreCluster)
+        montre(m_cluster, [this] { return m_services.fenetreCluster(m_etat, m_services, this); });
+}
+
+void Main::selectionneQso(int index)
+{
+    if (index < 0 || index >= Liste_TKVL->count())
+        return;
+    // Selecting the row already current raises no change: run the click all the same.
+    if (Liste_TKVL->currentRow() == index)
+        m_saisie->Liste_TKVL_Click();
+    else
+        Liste_TKVL->setCurrentRow(index);
+}
+
+void Main::cocheLangue(const QString& langue)
+{
+    Mnu_Francais->setChecked(langue == Langues::Francais);
+    Mnu_Italien->setChecked(langue == Langues::Italien);
+    Mnu_Espagnol->setChecked(langue == Langues::Espagnol);
+}
+
+void Main::choisitLangue(const QString& langue)
+{
+    cocheLangue(langue);
+    m_etat.Langue = langue;
+    appliqueTextes(langue);
+}
+
+void Main::appliqueTextes(const QString& langue)
+{
+    const QString titre = TextesMain::titre(langue, m_etat.Version);
+    if (titre.isNull())
+        return;
+    m_services.reglages.setLangue(m_etat.Indicatif_Station, langue);
+    setWindowTitle(titre);
+    Label_Liste_TKVL->setText(TextesMain::enteteListe(langue));
+    for (const auto& texte : TextesMain::controles()) {
+        const QString traduction = traduit(langue, texte.traduction);
+        if (traduction.isNull())
+            continue;
+        if (QObject* controle = findChild<QObject*>(QLatin1String(texte.objectName)))
+            Plateforme::setTexte(controle, traduction);
+    }
+    Plateforme::ajouteMnemoniques(menuBar()->actions());
+    m_traductionsQt->charge(langue);
+}
+
+void Main::termineProgramme(int code)
+{
+    if (m_termine)
+        return;
+    m_termine = true;
+    Timer1->stop();
+    if (m_station)
+        m_station->close();
+    if (m_detail)
+        m_detail->close();
+    hide();
+    m_services.finProgramme(code);
+}
+
+void Main::closeEvent(QCloseEvent* evenement)
+{
+    // Closing the main window ends the program, its other windows with it.
+    evenement->accept();
+    termineProgramme(0);
+}

@@ -1,0 +1,180 @@
+#include "core/awards/EglisesParBande.h"
+
+#include "core/languages/Langue.h"
+#include "core/log/LigneQso.h"
+#include "core/references/ListeReferences.h"
+
+#include <QHash>
+#include <algorithm>
+
+namespace EglisesParBande {
+
+int Eglise::nombreBandes() const
+{
+    return int(
+        std::count_if(bandes.begin(), bandes.end(), [](Etat e) { return e != Etat::Aucun; }));
+}
+
+Etat Eglise::etat() const
+{
+    Etat meilleur = Etat::Aucun;
+    for (Etat e : bandes)
+        meilleur = std::max(meilleur, e);
+    return meilleur;
+}
+
+Tableau calcule(QStringView texteListe, const QStringList& lignesLog, const QStringList& bandes)
+{
+    Tableau tableau;
+    tableau.bandes = bandes;
+    QHash<QString, qsizetype> rangs;
+    const QList<Etat> vide(bandes.size(), Etat::Aucun);
+    const auto texte = [](QStringView ligne, int k) {
+        const std::optional<QStringView> c = ListeReferences::champ(ligne, k);
+        return c ? c->toString() : QString();
+    };
+    ListeReferences::pourChaqueFiche(texteListe, [&](QStringView ligne) {
+        const QString reference = ListeReferences::cle(ligne).toString();
+        if (rangs.contains(reference))
+            return true;
+        rangs.insert(reference, tableau.eglises.size());
+        tableau.eglises.append({reference, texte(ligne, ListeReferences::Nom_Eglise),
+                                texte(ligne, ListeReferences::Ville),
+                                texte(ligne, ListeReferences::Province), vide, true});
+        return true;
+    });
+
+    QHash<QStringView, int> colonnes;
+    for (int b = 0; b < bandes.size(); ++b)
+        colonnes.insert(bandes[b], b);
+    for (const QString& ligne : lignesLog) {
+        const QString reference = LigneQso::champ(ligne, LigneQso::Reference).trimmed().toString();
+        if (reference.isEmpty())
+            continue;
+        const QStringView nom = LigneQso::champ(ligne, LigneQso::NomEglise).trimmed();
+        auto rang = rangs.constFind(reference);
+        if (rang == rangs.cend()) {
+            rang = rangs.insert(reference, tableau.eglises.size());
+            tableau.eglises.append({reference, nom.toString(), {}, {}, vide, false});
+        } else if (Eglise& eglise = tableau.eglises[*rang];
+                   !eglise.dansListe && eglise.nom.isEmpty()) {
+            // A church the list does not hold takes the first name its QSOs give.
+            eglise.nom = nom.toString();
+        }
+        const auto colonne = colonnes.constFind(LigneQso::champ(ligne, LigneQso::Bande).trimmed());
+        if (colonne == colonnes.cend())
+            continue;
+        const Etat etat =
+            LigneQso::champ(ligne, LigneQso::Qsl) == u"*" ? Etat::Confirmee : Etat::Contactee;
+        Etat& cellule = tableau.eglises[*rang].bandes[*colonne];
+        cellule = std::max(cellule, etat);
+    }
+    std::stable_sort(tableau.eglises.begin(), tableau.eglises.end(),
+                     [](const Eglise& a, const Eglise& b) { return a.reference < b.reference; });
+    return tableau;
+}
+
+Totaux totaux(const QList<const Eglise*>& eglises, int nombreBandes)
+{
+    Totaux t;
+    t.contactees.fill(0, nombreBandes);
+    t.confirmees.fill(0, nombreBandes);
+    t.manquantes.fill(0, nombreBandes);
+    for (const Eglise* eglise : eglises) {
+        for (int b = 0; b < nombreBandes; ++b) {
+            const Etat e = eglise->bandes.value(b, Etat::Aucun);
+            ++(e == Etat::Aucun ? t.manquantes : t.contactees)[b];
+            if (e == Etat::Confirmee)
+                ++t.confirmees[b];
+        }
+        const Etat e = eglise->etat();
+        ++(e == Etat::Aucun ? t.totalManquantes : t.totalContactees);
+        if (e == Etat::Confirmee)
+            ++t.totalConfirmees;
+    }
+    return t;
+}
+
+int derniereLigne(const QStringList& lignesLog, QStringView reference)
+{
+    int trouvee = -1;
+    std::optional<qint64> plusTard;
+    for (int i = 0; i < lignesLog.size(); ++i) {
+        if (LigneQso::champ(lignesLog[i], LigneQso::Reference).trimmed() != reference)
+            continue;
+        const std::optional<qint64> m = LigneQso::moment(lignesLog[i]);
+        // A line whose date cannot be read only counts while no dated one is found.
+        if (trouvee < 0 || (m && (!plusTard || *m >= *plusTard)) || (!m && !plusTard)) {
+            trouvee = i;
+            if (m)
+                plusTard = m;
+        }
+    }
+    return trouvee;
+}
+
+namespace Textes {
+
+QString titre(const QString& langue)
+{
+    return traduit(langue, {"Eglises par bande", "Chiese per banda", "Iglesias por banda"});
+}
+
+QStringList colonnes(const QString& langue)
+{
+    if (!langueConnue(langue))
+        return {};
+    return {traduit(langue, {"Référence", "Riferimento", "Referencia"}),
+            traduit(langue, {"Nom de l'Eglise", "Nome della Chiesa", "Nombre de la Iglesia"}),
+            traduit(langue, {"Ville", "Città", "Ciudad"}),
+            traduit(langue, {"Province", "Provincia", "Provincia"})};
+}
+
+QString total(const QString& langue)
+{
+    return traduit(langue, {"Total", "Totale", "Total"});
+}
+
+QStringList filtres(const QString& langue)
+{
+    if (!langueConnue(langue))
+        return {};
+    return {traduit(langue, {"Toutes les Eglises", "Tutte le chiese", "Todas las iglesias"}),
+            traduit(langue, {"Eglises contactées", "Chiese contattate", "Iglesias contactadas"}),
+            traduit(langue, {"Eglises manquantes", "Chiese mancanti", "Iglesias que faltan"})};
+}
+
+QString recherche(const QString& langue)
+{
+    return traduit(langue, {"Rechercher :", "Cerca:", "Buscar:"});
+}
+
+QString totaux(const QString& langue, const QStringList& bandes, const Totaux& t)
+{
+    if (!langueConnue(langue))
+        return {};
+    constexpr int kTitre = 12;
+    constexpr int kColonne = 8;
+    const auto colonne = [](const QString& texte) { return texte.rightJustified(kColonne); };
+    QString entete = QString(kTitre, u' ');
+    for (const QString& bande : bandes)
+        entete += colonne(QString(bande).remove(QStringLiteral(" Mhz")));
+    entete += colonne(total(langue));
+    const std::tuple<Traduction, const QList<int>&, int> lignes[] = {
+        {{"Contactées", "Contattate", "Contactadas"}, t.contactees, t.totalContactees},
+        {{"Confirmées", "Confermate", "Confirmadas"}, t.confirmees, t.totalConfirmees},
+        {{"Manquantes", "Mancanti", "Que faltan"}, t.manquantes, t.totalManquantes},
+    };
+    QStringList texte{entete};
+    for (const auto& [titre, parBande, tout] : lignes) {
+        QString ligne = traduit(langue, titre).leftJustified(kTitre, u' ', true);
+        for (int n : parBande)
+            ligne += colonne(QString::number(n));
+        texte.append(ligne + colonne(QString::number(tout)));
+    }
+    return texte.join(u'\n');
+}
+
+} // namespace Textes
+
+} // namespace EglisesParBande

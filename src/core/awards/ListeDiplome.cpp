@@ -1,0 +1,236 @@
+#include "core/awards/ListeDiplome.h"
+
+#include "core/awards/ProgressionDiplome.h"
+#include "core/languages/Langue.h"
+#include "core/log/TitresColonnes.h"
+
+#include <algorithm>
+
+namespace ListeDiplome {
+
+namespace {
+
+const Traduction kNiveau{"%1 Références", "%1 Referenze", "%1 referencias"};
+const Traduction kLegende{"Diplome TKVL", "Diploma TKVL", "Diploma TKVL"};
+const Traduction kTitre{"Diplome TKVL ", "Diploma TKVL ", "Diploma TKVL "};
+const Traduction kEntete{
+    "   Ref     Dpt   Nom de l'Eglise                 Date    Heure Indicatif",
+    "     Ref     Dpt  Nome della Chiesa               Data     Ora   Indicativo",
+    "     Ref    Dpt   Nombre de la Iglesia            Data    Hora Indicativo"};
+const Traduction kCompte{" Eglises contactées", " Chiese contattate", " Iglesias contactadas"};
+
+const Traduction kStemFichier{"Diplome_TKVL_", "Diploma_TKVL_", "Diploma_TKVL_"};
+const Traduction kTitreFichier{" Liste alphanumerique des Eglises contactées",
+                               " Elenco alfanumerico delle chiese contattate",
+                               " Lista alfanumérica de iglesias contactadas"};
+const char* const kEnteteFichierFr =
+    "   N°      Ref    Dpt    Nom de l'Eglise                Date    Heure  Indicatif";
+const Traduction kEnteteFichier{
+    kEnteteFichierFr,
+    "   N°      Ref    Dpt    Nome della Chiesa              Data     Ora   Indicativo",
+    kEnteteFichierFr};
+const QString kAu = QStringLiteral(" au ");
+
+const Traduction kTitreImpression{" Liste alphanumerique des Eglises contactées diplome TKVL ",
+                                  " Elenco alfanumerico delle chiese contattate diploma TKVL ",
+                                  " Lista alfanumérica de iglesias contactadas con diploma TKVL "};
+const char* const kEnteteImpressionFr =
+    "       N°      Ref    Dpt    Nom de l'Eglise                Date    Heure  Indicatif";
+const char* const kEnteteImpressionIt25 =
+    "       N°      Ref    Dpt    Nome della Chiesa              Data    Ora    Indicativo";
+const char* const kEnteteImpressionIt =
+    "       N°      Ref    Dpt    Nome della Chiesa              Data     Ora   Indicativo";
+const char* const kEnteteImpressionEs =
+    "       N°      Ref    Dpt    Nombre de la Iglesia          Fecha     Hora   Indicativo";
+const char* const kEnteteImpressionEs300 =
+    "       N°      Ref    Dpt    Nombre de la Iglesia          Fecha    Hora   Indicativo";
+
+const Traduction kEnregistre{
+    "Fichier enregistré sous le nom : ", "File salvato con il nome : ", "Archivo guardado como : "};
+const Traduction kNonEnregistre{
+    "Le fichier n'a pas pu être enregistré : ", "Impossibile salvare il file : ",
+    "No se pudo guardar el archivo : "};
+const Traduction kNonImprime{"L'impression n'a pas pu se faire.", "Impossibile stampare.",
+                             "No se pudo imprimir."};
+const Traduction kLogIllisible{"Le journal ne peut pas être lu : Erreur N° ",
+                               "Impossibile leggere il registro : Errore N° ",
+                               "No se puede leer el registro : Error N° "};
+
+// Columns of a log line (0-based start, width) that make an item, each after its blanks.
+struct Morceau
+{
+    int blancs;
+    int debut;
+    int largeur;
+};
+constexpr std::array<Morceau, 6> kMorceaux{{
+    {3, 32, 7},  // reference and the blank after it
+    {2, 13, 2},  // departement
+    {2, 73, 30}, // the blank before the church name and its first 29 characters
+    {2, 39, 8},  // date
+    {2, 48, 5},  // time
+    {2, 0, 12},  // callsign
+}};
+
+// The level a text names, in any of the three languages; 0 when it names none.
+int seuilDe(const QString& niveauDiplome)
+{
+    for (int seuil : ProgressionDiplome::Niveaux_Diplome) {
+        for (const QString& langue : {Langues::Francais, Langues::Italien, Langues::Espagnol}) {
+            if (niveau(langue, seuil) == niveauDiplome)
+                return seuil;
+        }
+    }
+    return 0;
+}
+
+QString enteteImpression(const QString& langue, const QString& niveauDiplome)
+{
+    const int seuil = seuilDe(niveauDiplome);
+    return traduit(langue,
+                   {kEnteteImpressionFr, seuil == 25 ? kEnteteImpressionIt25 : kEnteteImpressionIt,
+                    seuil == 300 ? kEnteteImpressionEs300 : kEnteteImpressionEs});
+}
+
+} // namespace
+
+QString niveau(const QString& langue, int seuil)
+{
+    const QString texte = traduit(langue, kNiveau);
+    return texte.isNull() ? texte : texte.arg(seuil);
+}
+
+QString item(QStringView ligneQso)
+{
+    QString resultat;
+    resultat.reserve(LongueurItem);
+    for (const Morceau& m : kMorceaux) {
+        for (int i = 0; i < m.blancs; ++i)
+            resultat.append(u' ');
+        if (m.debut < ligneQso.size())
+            resultat.append(ligneQso.mid(m.debut, m.largeur));
+    }
+    return resultat;
+}
+
+void trie(QStringList& items)
+{
+    std::stable_sort(items.begin(), items.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+}
+
+Lecture lis(const QString& cheminLog)
+{
+    Lecture lecture;
+    const TextFile::ReadTextResult fichier = TextFile::readText(cheminLog);
+    if (!fichier.ok()) {
+        lecture.erreur = fichier.error;
+        return lecture;
+    }
+    TextFile::forEachLine(fichier.text,
+                          [&](QStringView ligne) { lecture.items.append(item(ligne)); });
+    trie(lecture.items);
+    return lecture;
+}
+
+QString ligneNumerotee(qsizetype k, const QString& item)
+{
+    return QString::number(k).rightJustified(5, u' ') + u' ' + item;
+}
+
+QString legende(const QString& langue)
+{
+    return traduit(langue, kLegende);
+}
+
+QString titre(const QString& langue, const QString& niveau)
+{
+    const QString texte = traduit(langue, kTitre);
+    return texte.isNull() ? texte : texte + niveau;
+}
+
+QString entete(const QString& langue)
+{
+    return traduit(langue, kEntete);
+}
+
+QString enteteAligne(const QString& entete)
+{
+    QStringList titres = TitresColonnes::titres(entete);
+    // In two of the languages the time's title and the callsign's are one blank apart.
+    if (titres.size() == 5 && titres.last().count(u' ') == 1) {
+        const QString dernier = titres.takeLast();
+        titres += dernier.split(u' ');
+    }
+    // Reference, departement, church name (after its leading blank), date, time, callsign.
+    constexpr int colonnes[] = {3, 12, 17, 48, 58, 65};
+    return TitresColonnes::place(titres, colonnes);
+}
+
+QString compte(const QString& langue, qsizetype nombre)
+{
+    const QString texte = traduit(langue, kCompte);
+    return texte.isNull() ? texte : u' ' + QString::number(nombre) + texte;
+}
+
+QString nomFichier(const QString& langue, const QString& indicatifStation, const QString& niveau,
+                   QDate jour)
+{
+    return indicatifStation + u'_' + traduit(langue, kStemFichier) + niveau + u'_' +
+           jour.toString(QStringLiteral("dd_MM_yy")) + QStringLiteral(".txt");
+}
+
+QStringList lignesFichier(const QString& langue, const QString& indicatifStation,
+                          const QStringList& items, QDate jour)
+{
+    QStringList lignes;
+    lignes.reserve(items.size() + 5);
+    lignes << QStringLiteral("   ") + indicatifStation + traduit(langue, kTitreFichier) + kAu +
+                  jour.toString(QStringLiteral("dd/MM/yyyy"))
+           << QString() << traduit(langue, kEnteteFichier) << QString();
+    for (qsizetype k = 0; k < items.size(); ++k)
+        lignes << ligneNumerotee(k + 1, items[k]);
+    lignes << QString();
+    return lignes;
+}
+
+QStringList lignesImpression(const QString& langue, const QString& indicatifStation,
+                             const QString& niveau, const QStringList& items, QDate jour)
+{
+    QStringList lignes;
+    lignes.reserve(items.size() + 6);
+    lignes << QStringLiteral("   ") + indicatifStation + traduit(langue, kTitreImpression) +
+                  niveau + kAu + jour.toString(QStringLiteral("dd/MM/yyyy"))
+           << QString() << enteteImpression(langue, niveau) << QString();
+    for (qsizetype k = 0; k < items.size(); ++k)
+        lignes << QStringLiteral("    ") + ligneNumerotee(k + 1, items[k]);
+    lignes << QString() << QString();
+    return lignes;
+}
+
+QString messageEnregistre(const QString& langue, const QString& nomFichier)
+{
+    const QString texte = traduit(langue, kEnregistre);
+    return texte.isNull() ? texte : texte + nomFichier;
+}
+
+QString messageNonEnregistre(const QString& langue, const QString& nomFichier,
+                             const QString& raison)
+{
+    const QString texte = traduit(langue, kNonEnregistre);
+    return texte.isNull() ? texte : texte + nomFichier + QStringLiteral("\r\n") + raison;
+}
+
+QString messageNonImprime(const QString& langue)
+{
+    return traduit(langue, kNonImprime);
+}
+
+QString messageLogIllisible(const QString& langue, int numeroErreur)
+{
+    const QString texte = traduit(langue, kLogIllisible);
+    return texte.isNull() ? texte : texte + QString::number(numeroErreur);
+}
+
+} // namespace ListeDiplome

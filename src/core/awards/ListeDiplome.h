@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/platform/TextFile.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+// The list behind an award level: every QSO of the log, one 77-column item each, in the order of
+// their references. The level only names the list; it does not shorten it.
+namespace ListeDiplome {
+
+constexpr int LongueurItem = 77;
+
+// The caption of the level's button in the language, which names the level ("25 Références"),
+// or a null text for a language that is none of the three.
+[[nodiscard]] QString niveau(const QString& langue, int seuil);
+
+// The item of one log line. The fields are taken as they are: a short line gives an item that
+// ends early.
+[[nodiscard]] QString item(QStringView ligneQso);
+
+// Sorts items as the list shows them: by their whole text, letter case aside; items that only
+// differ in case keep the order in which they came.
+void trie(QStringList& items);
+
+struct Lecture
+{
+    QStringList items; // sorted
+    TextFile::FileError erreur = TextFile::FileError::None;
+    [[nodiscard]] bool ok() const { return erreur == TextFile::FileError::None; }
+};
+
+// The sorted items of every line of the log file.
+[[nodiscard]] Lecture lis(const QString& cheminLog);
+
+// Item k of the list (from 1) as it is saved: k on five columns, a blank, the item.
+[[nodiscard]] QString ligneNumerotee(qsizetype k, const QString& item);
+
+// Texts of the window: its caption, the title above the list, the column heading and the count.
+[[nodiscard]] QString legende(const QString& langue);
+[[nodiscard]] QString titre(const QString& langue, const QString& niveau);
+[[nodiscard]] QString entete(const QString& langue);
+// The heading as drawn above the list: each of its titles starts at the column of the field it
+// names in an item.
+[[nodiscard]] QString enteteAligne(const QString& entete);
+[[nodiscard]] QString compte(const QString& langue, qsizetype nombre);
+
+// The saved file: its name in the data folder, and its lines (each to be ended by CR LF).
+[[nodiscard]] QString nomFichier(const QString& langue, const QString& indicatifStation,
+                                 const QString& niveau, QDate jour);
+[[nodiscard]] QStringList lignesFichier(const QString& langue, const QString& indicatifStation,
+                                        const QStringList& items, QDate jour);
+
+// The printed lines of the list for the level.
+[[nodiscard]] QStringList lignesImpression(const QString& langue, const QString& indicatifStation,
+                                           const QString& niveau, const QStringList& items,
+                                           QDate jour);
+
+// Messages of the window.
+[[nodiscard]] QString messageEnregistre(const QString& langue, const QString& nomFichier);
+[[nodiscard]] QString messageNonEnregistre(const QString& langue, const QString& nomFichier,
+                                           const QString& raison);
+[[nodiscard]] QString messageNonImprime(const QString& langue);
+[[nodiscard]] QString messageLogIllisible(const QString& langue, int numeroErreur);
+
+} // namespace ListeDiplome

@@ -1,0 +1,571 @@
+#include "core/log/ImportAdif.h"
+
+#include "core/log/PlaceChronologique.h"
+#include "core/log/Prenoms.h"
+#include "core/log/Verifications.h"
+#include "core/languages/Langue.h"
+
+#include <QDate>
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+
+namespace ImportAdif {
+
+namespace {
+
+struct BandeAdif
+{
+    const char* adif;
+    const char* log;
+    double basse; // edges in MHz, for FREQ
+    double haute;
+};
+constexpr BandeAdif kBandes[] = {
+    {"160m", "1.8 Mhz", 1.8, 2.0},   {"80m", "3.5 Mhz", 3.5, 4.0},
+    {"40m", "7.0 Mhz", 7.0, 7.3},    {"30m", "10 Mhz", 10.1, 10.15},
+    {"20m", "14 Mhz", 14.0, 14.35},  {"17m", "18 Mhz", 18.068, 18.168},
+    {"15m", "21 Mhz", 21.0, 21.45},  {"12m", "24 Mhz", 24.89, 24.99},
+    {"10m", "28 Mhz", 28.0, 29.7},   {"6m", "50 Mhz", 50.0, 54.0},
+    {"2m", "144 Mhz", 144.0, 148.0}, {"70cm", "432 Mhz", 420.0, 450.0},
+};
+
+} // namespace
+
+bool estReference(QStringView texte)
+{
+    if (texte.size() != 6 || !texte.startsWith(u"RZ"))
+        return false;
+    for (QChar c : texte.mid(2)) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+bool chiffres(QStringView texte)
+{
+    for (QChar c : texte) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString dateDuLog(QStringView adif)
+{
+    if (adif.size() != 8 || !chiffres(adif))
+        return {};
+    const QDate date(adif.left(4).toInt(), adif.mid(4, 2).toInt(), adif.mid(6, 2).toInt());
+    if (!date.isValid() || date.year() < 1950 || date.year() > 2049)
+        return {};
+    return date.toString(u"dd/MM/yy");
+}
+
+QString heureDuLog(QStringView adif)
+{
+    if ((adif.size() != 4 && adif.size() != 6) || !chiffres(adif))
+        return {};
+    if (adif.left(2).toInt() > 23 || adif.mid(2, 2).toInt() > 59 ||
+        (adif.size() == 6 && adif.mid(4, 2).toInt() > 59))
+        return {};
+    QString texte = adif.left(2).toString();
+    texte += u':';
+    texte += adif.mid(2, 2);
+    return texte;
+}
+
+namespace {
+
+qsizetype largeur(QStringView texte)
+{
+    return TextFile::encode(texte).size();
+}
+
+QString cleQso(QStringView indicatif, QStringView date, QStringView heure, QStringView bande)
+{
+    QString cle = indicatif.trimmed().toString();
+    for (QStringView partie : {date, heure, bande.trimmed()}) {
+        cle += u'\x1f';
+        cle += partie;
+    }
+    return cle;
+}
+
+QString cleEglise(QStringView reference, QStringView bande)
+{
+    QString cle = reference.toString();
+    cle += u'\x1f';
+    cle += bande.trimmed();
+    return cle;
+}
+
+void ecarte(Fiche& fiche, Raison raison, const QString& detail = {})
+{
+    fiche.sort = Sort::Ecarte;
+    fiche.raison = raison;
+    fiche.detail = detail;
+}
+
+// Reads one record into a QSO, or tells why it cannot be one.
+Fiche convertit(const LectureAdif::Enregistrement& e, int numero,
+                const ListeReferences::Index& references)
+{
+    Fiche fiche;
+    fiche.numero = numero;
+    LigneQso::Qso& q = fiche.qso;
+    const auto valeur = [&](const char* nom) { return e.valeur(QLatin1String(nom)).trimmed(); };
+    q.indicatif = LigneQso::commeEcrit(valeur("CALL").toUpper());
+    q.date = valeur("QSO_DATE");
+    q.heure = valeur("TIME_ON");
+    q.mode = valeur("MODE").toUpper();
+    q.bande = valeur("BAND");
+
+    const QString sigInfo = valeur("SIG_INFO").toUpper();
+    const QString sig = valeur("SIG").toUpper();
+    QString nomDuRecord;
+    if (estReference(sigInfo)) {
+        q.reference = sigInfo;
+    } else if (estReference(sig)) {
+        q.reference = sig;
+        nomDuRecord = valeur("SIG_INFO");
+    }
+
+    if (!e.complet) {
+        ecarte(fiche, Raison::Incomplet);
+        return fiche;
+    }
+    if (q.indicatif.isEmpty()) {
+        ecarte(fiche, Raison::SansIndicatif);
+        return fiche;
+    }
+    if (q.reference.isEmpty()) {
+        ecarte(fiche, Raison::SansReference);
+        return fiche;
+    }
+    if (q.mode == u"USB" || q.mode == u"LSB")
+        q.mode = QStringLiteral("SSB");
+    if (q.mode != u"CW" && q.mode != u"SSB" && q.mode != u"FM") {
+        ecarte(fiche, Raison::AutreMode, q.mode);
+        return fiche;
+    }
+    const QString bande =
+        q.bande.isEmpty() ? bandeDeFrequence(valeur("FREQ")) : bandeDuLog(q.bande);
+    if (bande.isEmpty()) {
+        ecarte(fiche, Raison::BandeInconnue, q.bande.isEmpty() ? valeur("FREQ") : q.bande);
+        return fiche;
+    }
+    q.bande = bande;
+    const QString date = dateDuLog(q.date);
+    if (date.isEmpty()) {
+        ecarte(fiche, Raison::DateInvalide, q.date);
+        return fiche;
+    }
+    q.date = date;
+    const QString heure = heureDuLog(q.heure);
+    if (heure.isEmpty()) {
+        ecarte(fiche, Raison::HeureInvalide, q.heure);
+        return fiche;
+    }
+    q.heure = heure;
+
+    // The departement is lower-cased as the entry does.
+    q.departement = LigneQso::commeEcrit(valeur("STATE").toLower());
+    q.prenom = LigneQso::prenomEcrit(valeur("NAME"));
+    const QString defaut = LigneQso::reportParDefaut(q.mode);
+    q.rstRecu = LigneQso::commeEcrit(valeur("RST_RCVD"));
+    q.rstEnvoye = LigneQso::commeEcrit(valeur("RST_SENT"));
+    if (q.rstRecu.isEmpty())
+        q.rstRecu = defaut;
+    if (q.rstEnvoye.isEmpty())
+        q.rstEnvoye = defaut;
+    const std::pair<const char*, qsizetype> longueurs[] = {
+        {"CALL", largeur(q.indicatif) - 12},    {"STATE", largeur(q.departement) - 2},
+        {"NAME", largeur(q.prenom) - 15},       {"RST_RCVD", largeur(q.rstRecu) - 3},
+        {"RST_SENT", largeur(q.rstEnvoye) - 3},
+    };
+    for (const auto& [nom, deTrop] : longueurs) {
+        if (deTrop > 0) {
+            ecarte(fiche, Raison::ChampTropLong, QLatin1String(nom));
+            return fiche;
+        }
+    }
+    for (const QString* report : {&q.rstRecu, &q.rstEnvoye}) {
+        if (Verifications::report(*report)) {
+            ecarte(fiche, Raison::ReportInvalide, *report);
+            return fiche;
+        }
+    }
+
+    const std::optional<QStringView> nomListe = references.nom(q.reference);
+    q.nomEglise = nomListe && !nomListe->isEmpty() ? nomListe->toString() : nomDuRecord;
+    q.qsl = valeur("QSL_RCVD").compare(u"Y", Qt::CaseInsensitive) == 0;
+
+    // What the entry checks before writing; the line is then exactly its 106 columns.
+    if (const auto refus = Verifications::qso(q)) {
+        ecarte(fiche, Raison::ChampTropLong);
+        return fiche;
+    }
+    fiche.ligne = LigneQso::construit(q);
+    Q_ASSERT(TextFile::encode(fiche.ligne).size() == LigneQso::Longueur);
+    fiche.sort = Sort::AImporter;
+    return fiche;
+}
+
+} // namespace
+
+QString bandeDuLog(const QString& bandeAdif)
+{
+    for (const BandeAdif& b : kBandes) {
+        if (bandeAdif.compare(QLatin1String(b.adif), Qt::CaseInsensitive) == 0)
+            return QLatin1String(b.log);
+    }
+    return {};
+}
+
+QString bandeDeFrequence(const QString& frequence)
+{
+    bool ok = false;
+    const double mhz = frequence.toDouble(&ok);
+    if (!ok)
+        return {};
+    for (const BandeAdif& b : kBandes) {
+        if (mhz >= b.basse && mhz <= b.haute)
+            return QLatin1String(b.log);
+    }
+    return {};
+}
+
+QStringList Apercu::lignesAImporter() const
+{
+    QStringList lignes;
+    for (const Fiche& fiche : fiches) {
+        if (fiche.sort == Sort::AImporter)
+            lignes.append(fiche.ligne);
+    }
+    return lignes;
+}
+
+Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
+               const QStringList& lignesLog, const ListeReferences::Index& references,
+               QStringView prenoms)
+{
+    using LigneQso::champ;
+    QSet<QString> qsos;
+    QSet<QString> eglises;
+    qsos.reserve(lignesLog.size() + enregistrements.size());
+    eglises.reserve(lignesLog.size() + enregistrements.size());
+    for (const QString& ligne : lignesLog) {
+        qsos.insert(cleQso(champ(ligne, LigneQso::Indicatif), champ(ligne, LigneQso::Date),
+                           champ(ligne, LigneQso::Heure), champ(ligne, LigneQso::Bande)));
+        eglises.insert(cleEglise(champ(ligne, LigneQso::Reference), champ(ligne, LigneQso::Bande)));
+    }
+    // First names given by earlier records of the file, before those of the file on disk.
+    QHash<QString, QString> prenomsDuFichier;
+    const QHash<QString, Prenoms::Souvenir> souvenirs = Prenoms::indexe(prenoms);
+
+    Apercu apercu;
+    apercu.fiches.reserve(enregistrements.size());
+    int numero = 0;
+    for (const LectureAdif::Enregistrement& e : enregistrements) {
+        Fiche fiche = convertit(e, ++numero, references);
+        if (fiche.sort == Sort::AImporter) {
+            LigneQso::Qso& q = fiche.qso;
+            const QString cle = cleQso(q.indicatif, q.date, q.heure, q.bande);
+            const QString eglise = cleEglise(q.reference, q.bande);
+            if (qsos.contains(cle)) {
+                fiche.sort = Sort::DejaDansLeLog;
+            } else if (eglises.contains(eglise)) {
+                fiche.sort = Sort::EgliseDejaContactee;
+            } else {
+                qsos.insert(cle);
+                eglises.insert(eglise);
+                if (!q.prenom.isEmpty()) {
+                    prenomsDuFichier.insert(q.indicatif, q.prenom);
+                } else if (const auto p = prenomsDuFichier.constFind(q.indicatif);
+                           p != prenomsDuFichier.cend()) {
+                    q.prenom = *p;
+                } else if (const auto s = souvenirs.constFind(q.indicatif); s != souvenirs.cend()) {
+                    q.prenom = LigneQso::prenomEcrit(s->prenom.left(15));
+                }
+                fiche.ligne = LigneQso::construit(q);
+            }
+            if (fiche.sort != Sort::AImporter)
+                fiche.ligne.clear();
+        }
+        ++apercu.comptes[static_cast<int>(fiche.sort)];
+        apercu.fiches.append(std::move(fiche));
+    }
+    return apercu;
+}
+
+Import importe(const QString& repertoire, const QString& cheminLog,
+               const QList<LectureAdif::Enregistrement>& enregistrements,
+               const ListeReferences::Index& references)
+{
+    Import import;
+    const TextFile::ReadTextResult fichierPrenoms = TextFile::readText(Prenoms::chemin(repertoire));
+    const QString prenoms = fichierPrenoms.ok() ? fichierPrenoms.text : QString();
+
+    Apercu apercu;
+    Sauvegardes::Changement changement{Sauvegardes::Changement::Genre::Import, {}, 0};
+    const auto place = [&](QStringList& lignes) {
+        apercu = prepare(enregistrements, lignes, references, prenoms);
+        const QStringList nouvelles = apercu.lignesAImporter();
+        if (lignes.size() + nouvelles.size() > qsizetype(LigneQso::NumeroMax)) {
+            import.tropLong = true;
+            return false;
+        }
+        PlaceChronologique::insere(lignes, nouvelles);
+        import.importes = int(nouvelles.size());
+        changement.nombre = import.importes;
+        return true;
+    };
+    import.ecrit =
+        EcrituresLog::reecrit(cheminLog, EcrituresLog::TemporaireChronologique, place, changement);
+    if (!import.ecrit.ok()) {
+        import.importes = 0;
+        return import;
+    }
+
+    // Each imported callsign's line, keeping what the record does not give.
+    const QHash<QString, Prenoms::Souvenir> souvenirs = Prenoms::indexe(prenoms);
+    QHash<QString, QString> departements;
+    QStringList lignesPrenoms;
+    for (const Fiche& fiche : apercu.fiches) {
+        if (fiche.sort != Sort::AImporter)
+            continue;
+        const LigneQso::Qso& q = fiche.qso;
+        QString departement = q.departement;
+        if (departement.isEmpty()) {
+            if (const auto d = departements.constFind(q.indicatif); d != departements.cend())
+                departement = *d;
+            else if (const auto s = souvenirs.constFind(q.indicatif); s != souvenirs.cend())
+                departement = s->departement.trimmed();
+        }
+        departements.insert(q.indicatif, departement);
+        lignesPrenoms.append(Prenoms::Ligne_Prenom(q.indicatif, departement, q.prenom));
+    }
+    if (!lignesPrenoms.isEmpty())
+        import.prenoms = Prenoms::Memorise_Prenoms(repertoire, lignesPrenoms).resultat;
+    return import;
+}
+
+namespace Textes {
+
+QString titre(const QString& langue)
+{
+    return traduit(
+        langue, {"Importer un fichier ADIF", "Importare un file ADIF", "Importar un archivo ADIF"});
+}
+
+namespace {
+QString raison(const QString& langue, const Fiche& fiche)
+{
+    Traduction texte{nullptr, nullptr, nullptr};
+    switch (fiche.raison) {
+    case Raison::Aucune:
+        return QString();
+    case Raison::SansIndicatif:
+        texte = {"pas d'indicatif", "nessun nominativo", "sin indicativo"};
+        break;
+    case Raison::SansReference:
+        texte = {"pas de référence d'Eglise", "nessun riferimento di chiesa",
+                 "sin referencia de iglesia"};
+        break;
+    case Raison::AutreMode:
+        texte = {"autre mode (%1)", "altro modo (%1)", "otro modo (%1)"};
+        break;
+    case Raison::BandeInconnue:
+        texte = {"bande inconnue (%1)", "banda sconosciuta (%1)", "banda desconocida (%1)"};
+        break;
+    case Raison::DateInvalide:
+        texte = {"date invalide (%1)", "data non valida (%1)", "fecha no válida (%1)"};
+        break;
+    case Raison::HeureInvalide:
+        texte = {"heure invalide (%1)", "ora non valida (%1)", "hora no válida (%1)"};
+        break;
+    case Raison::ChampTropLong:
+        texte = {"champ trop long (%1)", "campo troppo lungo (%1)", "campo demasiado largo (%1)"};
+        break;
+    case Raison::ReportInvalide:
+        texte = {"report invalide (%1)", "rapporto non valido (%1)", "informe no válido (%1)"};
+        break;
+    case Raison::Incomplet:
+        texte = {"enregistrement incomplet", "record incompleto", "registro incompleto"};
+        break;
+    }
+    const QString modele = traduit(langue, texte);
+    return modele.contains(u"%1") ? modele.arg(fiche.detail) : modele;
+}
+} // namespace
+
+QString sort(const QString& langue, const Fiche& fiche)
+{
+    switch (fiche.sort) {
+    case Sort::AImporter:
+        return traduit(langue, {"A importer", "Da importare", "Para importar"});
+    case Sort::DejaDansLeLog:
+        return traduit(langue, {"Déjà dans le log", "Già nel log", "Ya en el registro"});
+    case Sort::EgliseDejaContactee:
+        return traduit(langue, {"Eglise déjà contactée sur cette bande",
+                                "Chiesa già contattata su questa banda",
+                                "Iglesia ya contactada en esta banda"});
+    case Sort::Ecarte:
+        break;
+    }
+    const QString ecarte = traduit(langue, {"Ecarté : ", "Scartato: ", "Descartado: "});
+    return ecarte.isNull() ? ecarte : ecarte + raison(langue, fiche);
+}
+
+QString comptes(const QString& langue, const Apercu& apercu)
+{
+    const QString modele =
+        traduit(langue, {"%1 à importer   %2 déjà dans le log   %3 Eglises déjà contactées sur "
+                         "la bande   %4 écartés",
+                         "%1 da importare   %2 già nel log   %3 chiese già contattate sulla "
+                         "banda   %4 scartati",
+                         "%1 para importar   %2 ya en el registro   %3 iglesias ya contactadas en "
+                         "la banda   %4 descartados"});
+    if (modele.isNull())
+        return modele;
+    return modele.arg(apercu.compte(Sort::AImporter))
+        .arg(apercu.compte(Sort::DejaDansLeLog))
+        .arg(apercu.compte(Sort::EgliseDejaContactee))
+        .arg(apercu.compte(Sort::Ecarte));
+}
+
+namespace {
+// Number, callsign, first name, reference, date, time, mode, band: then the fate.
+constexpr int kLargeurs[] = {5, 12, 15, 6, 8, 5, 4, 7};
+constexpr int kColonnes = int(std::size(kLargeurs));
+constexpr int kDate = 4;
+constexpr int kHeure = 5;
+} // namespace
+
+QString entete(const QString& langue)
+{
+    const Traduction titres[] = {
+        {"N°", "N°", "N°"},
+        {"Indicatif", "Nominativo", "Indicativo"},
+        {"Prénom", "Nome", "Nombre"},
+        {"Ref", "Rif", "Ref"},
+        {"Date", "Data", "Fecha"},
+        {"Heure", "Ora", "Hora"},
+        {"Mode", "Modo", "Modo"},
+        {"Bande", "Banda", "Banda"},
+        {"Sort", "Esito", "Resultado"},
+    };
+    if (!langueConnue(langue))
+        return {};
+    QString textes[kColonnes];
+    for (int i = 0; i < kColonnes; ++i)
+        textes[i] = traduit(langue, titres[i]);
+    return rangee(textes, kLargeurs, traduit(langue, titres[kColonnes]));
+}
+
+QString rangee(std::span<const QString> textes, std::span<const int> largeurs, const QString& fin,
+               std::span<const int> entieres)
+{
+    QString texte;
+    for (std::size_t i = 0; i < textes.size() && i < largeurs.size(); ++i) {
+        const bool entier = std::find(entieres.begin(), entieres.end(), int(i)) != entieres.end();
+        texte += textes[i].leftJustified(largeurs[i], u' ', !entier) + QStringLiteral("  ");
+    }
+    return texte + fin;
+}
+
+QString ligne(const QString& langue, const Fiche& fiche)
+{
+    if (!langueConnue(langue))
+        return {};
+    const LigneQso::Qso& q = fiche.qso;
+    // A record set aside keeps the file's date and time: shown as the log writes them when
+    // they can be read, else whole.
+    const QString date = dateDuLog(q.date);
+    const QString heure = heureDuLog(q.heure);
+    const QString champs[] = {QString::number(fiche.numero).rightJustified(kLargeurs[0]),
+                              q.indicatif,
+                              q.prenom,
+                              q.reference,
+                              date.isEmpty() ? q.date : date,
+                              heure.isEmpty() ? q.heure : heure,
+                              q.mode,
+                              q.bande};
+    constexpr int entieres[] = {kDate, kHeure};
+    return rangee(champs, kLargeurs, sort(langue, fiche), entieres);
+}
+
+QString boutonImporter(const QString& langue, int nombre)
+{
+    const QString modele =
+        traduit(langue, {"Importer %1 QSO", "Importare %1 QSO", "Importar %1 QSO"});
+    return modele.isNull() ? modele : modele.arg(nombre);
+}
+
+QString fermer(const QString& langue)
+{
+    return traduit(langue, {"Fermer", "Chiudi", "Cerrar"});
+}
+
+QString lecture(const QString& langue)
+{
+    return traduit(langue, {"Lecture du fichier ADIF...", "Lettura del file ADIF...",
+                            "Lectura del archivo ADIF..."});
+}
+
+QString annuler(const QString& langue)
+{
+    return traduit(langue, {"Annuler", "Annulla", "Cancelar"});
+}
+
+QString importes(const QString& langue, int nombre)
+{
+    const QString modele =
+        traduit(langue, {"%1 QSO importés dans le log.", "%1 QSO importati nel log.",
+                         "%1 QSO importados en el registro."});
+    return modele.isNull() ? modele : modele.arg(nombre);
+}
+
+QString aucunEnregistrement(const QString& langue, const QString& fichier)
+{
+    const QString modele =
+        traduit(langue, {"Aucun QSO trouvé dans le fichier %1.", "Nessun QSO trovato nel file %1.",
+                         "No se encontró ningún QSO en el archivo %1."});
+    return modele.isNull() ? modele : modele.arg(fichier);
+}
+
+QString lectureImpossible(const QString& langue, const QString& fichier, const QString& raison)
+{
+    const QString modele =
+        traduit(langue, {"Le fichier %1 n'a pas pu être lu : %2\r\nRien n'a été importé.",
+                         "Impossibile leggere il file %1: %2\r\nNulla è stato importato.",
+                         "No se pudo leer el archivo %1: %2\r\nNo se ha importado nada."});
+    return modele.isNull() ? modele : modele.arg(fichier, raison);
+}
+
+QString logTropLong(const QString& langue)
+{
+    const QString modele =
+        traduit(langue, {"Le log ne peut pas dépasser %1 QSO.\r\nRien n'a été importé.",
+                         "Il log non può superare %1 QSO.\r\nNulla è stato importato.",
+                         "El registro no puede superar %1 QSO.\r\nNo se ha importado nada."});
+    return modele.isNull() ? modele : modele.arg(LigneQso::NumeroMax);
+}
+
+QString prenomsNonEcrits(const QString& langue, const QString& fichier, const QString& raison)
+{
+    const QString modele = traduit(
+        langue, {"Les QSO sont dans le log, mais le fichier %1 n'a pas pu être écrit : %2",
+                 "I QSO sono nel log, ma impossibile scrivere il file %1: %2",
+                 "Los QSO están en el registro, pero no se pudo escribir el archivo %1: %2"});
+    return modele.isNull() ? modele : modele.arg(fichier, raison);
+}
+
+} // namespace Textes
+
+} // namespace ImportAdif

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "core/log/EcrituresLog.h"
+#include "core/log/LectureAdif.h"
+#include "core/log/LigneQso.h"
+#include "core/platform/TextFile.h"
+#include "core/references/ListeReferences.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <span>
+
+// QSOs brought in from an ADIF file: what becomes of each record, then the import itself, one
+// rewrite of the log with every QSO in date order.
+namespace ImportAdif {
+
+enum class Sort
+{
+    AImporter,
+    DejaDansLeLog,       // same callsign, date, time and band
+    EgliseDejaContactee, // that church is already worked on that band
+    Ecarte,
+};
+constexpr int NombreSorts = 4;
+
+enum class Raison
+{
+    Aucune,
+    SansIndicatif,
+    SansReference,
+    AutreMode,
+    BandeInconnue,
+    DateInvalide,
+    HeureInvalide,
+    ChampTropLong,
+    ReportInvalide,
+    Incomplet,
+};
+
+struct Fiche
+{
+    int numero = 0; // the record's place in the file, from 1
+    Sort sort = Sort::Ecarte;
+    Raison raison = Raison::Aucune;
+    QString detail;    // the value or field name behind the reason
+    LigneQso::Qso qso; // as far as it could be read, for the preview
+    QString ligne;     // the log line, for a record to import
+};
+
+struct Apercu
+{
+    QList<Fiche> fiches;
+    std::array<int, NombreSorts> comptes{};
+    [[nodiscard]] int compte(Sort sort) const { return comptes[static_cast<int>(sort)]; }
+    [[nodiscard]] QStringList lignesAImporter() const;
+};
+
+// An ADIF date (YYYYMMDD) as the log writes it, dd/mm/yy, the two-digit years standing for 1950
+// to 2049; empty when it is no real date of those years.
+[[nodiscard]] QString dateDuLog(QStringView adif);
+// An ADIF time (HHMM or HHMMSS) as the log writes it, hh:mm; empty when it is no real time.
+[[nodiscard]] QString heureDuLog(QStringView adif);
+// A reference of the award: RZ and four digits.
+[[nodiscard]] bool estReference(QStringView texte);
+// The band label of the log for an ADIF band name ("20m"), in any case; empty when none.
+[[nodiscard]] QString bandeDuLog(const QString& bandeAdif);
+// The same for a frequency in MHz, for records that give FREQ without BAND.
+[[nodiscard]] QString bandeDeFrequence(const QString& frequence);
+
+// The fate of every record against the log's lines. Records of the same file count as logged
+// once they are to be imported: a QSO twice in the file is imported once. The church name
+// comes from the reference list, else from the record; an empty first name from the first
+// names remembered (`prenoms`, the text of that file).
+[[nodiscard]] Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
+                             const QStringList& lignesLog, const ListeReferences::Index& references,
+                             QStringView prenoms);
+
+struct Import
+{
+    EcrituresLog::Resultat ecrit;
+    int importes = 0;
+    bool tropLong = false;         // the log would hold more lines than the list can number
+    TextFile::WriteResult prenoms; // the first names, written after the log
+};
+
+// Imports the records to import into the log of the data folder: the fates are worked out
+// again against the log as it is read for the rewrite, every QSO goes where the ordered insert
+// puts it, in one rewrite; then the first names of the imported QSOs are remembered in one
+// rewrite of their file, without losing a name or departement the record does not give.
+[[nodiscard]] Import importe(const QString& repertoire, const QString& cheminLog,
+                             const QList<LectureAdif::Enregistrement>& enregistrements,
+                             const ListeReferences::Index& references);
+
+// Texts of the preview and of the import, in the interface language; null for a language that
+// is none of the three.
+namespace Textes {
+// A row of a preview: each text padded to the width of its column, and cut to it unless its
+// column is one of `entieres` (shown whole), two blanks apart; then the last text.
+[[nodiscard]] QString rangee(std::span<const QString> textes, std::span<const int> largeurs,
+                             const QString& fin, std::span<const int> entieres = {});
+[[nodiscard]] QString titre(const QString& langue);
+[[nodiscard]] QString sort(const QString& langue, const Fiche& fiche);
+[[nodiscard]] QString comptes(const QString& langue, const Apercu& apercu);
+[[nodiscard]] QString entete(const QString& langue);
+// One fixed-column line of the preview.
+[[nodiscard]] QString ligne(const QString& langue, const Fiche& fiche);
+[[nodiscard]] QString boutonImporter(const QString& langue, int nombre);
+[[nodiscard]] QString fermer(const QString& langue);
+// The progress window while the file is read, and its button.
+[[nodiscard]] QString lecture(const QString& langue);
+[[nodiscard]] QString annuler(const QString& langue);
+[[nodiscard]] QString importes(const QString& langue, int nombre);
+[[nodiscard]] QString aucunEnregistrement(const QString& langue, const QString& fichier);
+[[nodiscard]] QString lectureImpossible(const QString& langue, const QString& fichier,
+                                        const QString& raison);
+[[nodiscard]] QString logTropLong(const QString& langue);
+[[nodiscard]] QString prenomsNonEcrits(const QString& langue, const QString& fichier,
+                                       const QString& raison);
+} // namespace Textes
+
+} // namespace ImportAdif

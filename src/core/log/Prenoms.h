@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/platform/TextFile.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The first names remembered for every callsign ever validated, in "Liste_Prenom.txt": the
+// callsign in 12 columns, a blank, the departement in 2, a blank, the first name in capitals.
+// One file serves every station.
+namespace Prenoms {
+
+inline const QString NomFichier = QStringLiteral("Liste_Prenom.txt");
+inline const QString NomTemporaire = QStringLiteral("Temporaire.txt");
+
+[[nodiscard]] QString chemin(const QString& repertoire);
+
+// The line remembered for a validated QSO.
+[[nodiscard]] QString Ligne_Prenom(const QString& indicatif, const QString& departement,
+                                   const QString& prenom);
+
+struct Souvenir
+{
+    QString departement; // as stored: two characters, blanks when none was entered
+    QString prenom;      // in capitals
+};
+
+// The last line of the text whose callsign (without its padding) is the callsign, exactly.
+[[nodiscard]] std::optional<Souvenir> cherche(QStringView texte, QStringView indicatif);
+
+// Every callsign of the text with what a lookup finds for it (its last line), for work over
+// many callsigns.
+[[nodiscard]] QHash<QString, Souvenir> indexe(QStringView texte);
+
+// Looks the callsign up in the file of the data folder; a missing or unreadable file
+// remembers nothing.
+[[nodiscard]] std::optional<Souvenir> Cherche_Prenom(const QString& repertoire,
+                                                     const QString& indicatif);
+
+struct Memorisation
+{
+    TextFile::WriteResult resultat;
+};
+
+// Writes or replaces the callsign's line (every line of the same padded callsign), through the
+// atomic rewrite. A missing file is created.
+[[nodiscard]] Memorisation Memorise_Prenom(const QString& repertoire, const QString& ligne);
+
+// The same for many callsigns in one rewrite of the file, as one memorisation per line in
+// their order would leave it: a callsign met twice keeps its last line.
+[[nodiscard]] Memorisation Memorise_Prenoms(const QString& repertoire, const QStringList& lignes);
+
+} // namespace Prenoms

@@ -1,0 +1,279 @@
+#include "core/log/Sauvegardes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cerrno>
+
+namespace Sauvegardes {
+
+namespace {
+
+const QString kAnnuler = QStringLiteral("annuler");
+const QString kRetablir = QStringLiteral("retablir");
+
+QString base(const QString& cheminLog)
+{
+    return QFileInfo(cheminLog).completeBaseName(); // F6ABC_TKVL
+}
+
+// The numbered versions of one stack, oldest first.
+QList<int> numeros(const QString& cheminLog, const QString& pile)
+{
+    const QString prefixe = base(cheminLog) + u'.' + pile + u'.';
+    QList<int> liste;
+    const QStringList noms =
+        QDir(dossier(cheminLog)).entryList({prefixe + QStringLiteral("*.log")}, QDir::Files);
+    for (const QString& nom : noms) {
+        bool ok = false;
+        const int n = nom.mid(prefixe.size(), nom.size() - prefixe.size() - 4).toInt(&ok);
+        if (ok && n > 0)
+            liste.append(n);
+    }
+    std::sort(liste.begin(), liste.end());
+    return liste;
+}
+
+QString version(const QString& cheminLog, const QString& pile, int numero,
+                const QString& extension = QStringLiteral(".log"))
+{
+    return dossier(cheminLog) + u'/' + base(cheminLog) + u'.' + pile + u'.' +
+           QString::number(numero) + extension;
+}
+
+// What the change that replaced a version was, in a small file beside it.
+QString description(const QString& cheminLog, const QString& pile, int numero)
+{
+    return version(cheminLog, pile, numero, QStringLiteral(".txt"));
+}
+
+void decrit(const QString& cheminLog, const QString& pile, int numero, const Changement& changement)
+{
+    if (changement.genre == Changement::Genre::Inconnu)
+        return;
+    // A description that cannot be written only makes the undo question plainer.
+    QFile fichier(description(cheminLog, pile, numero));
+    if (fichier.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        fichier.write(changement.enTexte().toUtf8());
+}
+
+Changement lisDescription(const QString& cheminLog, const QString& pile, int numero)
+{
+    QFile fichier(description(cheminLog, pile, numero));
+    if (!fichier.open(QIODevice::ReadOnly))
+        return {};
+    return Changement::depuisTexte(QString::fromUtf8(fichier.read(200)));
+}
+
+void retire(const QString& cheminLog, const QString& pile, int numero)
+{
+    QFile::remove(version(cheminLog, pile, numero));
+    QFile::remove(description(cheminLog, pile, numero));
+}
+
+// Why a folder could not be made: a file stands in its place, or its parent is not writable.
+TextFile::WriteResult dossierImpossible(const QString& chemin)
+{
+    const int erreur = QFileInfo::exists(chemin) ? ENOTDIR : EACCES;
+    return {false, TextFile::cause(erreur), erreur, chemin};
+}
+
+// Copies the log to `cible` through the atomic rewrite, so that a failure has its cause and
+// leaves no half copy.
+TextFile::WriteResult copie(const QString& cheminLog, const QString& cible)
+{
+    if (!QDir().mkpath(QFileInfo(cible).absolutePath()))
+        return dossierImpossible(QFileInfo(cible).absolutePath());
+    QFile source(cheminLog);
+    if (!source.open(QIODevice::ReadOnly))
+        return {false, TextFile::describe(TextFile::FileError::PermissionDenied), EACCES,
+                cheminLog};
+    TextFile::WriteResult resultat =
+        TextFile::rewriteBytes(cible, cible + QStringLiteral(".tmp"), source.readAll());
+    if (!resultat.ok)
+        resultat.fichier = cible;
+    return resultat;
+}
+
+TextFile::WriteResult empile(const QString& cheminLog, const QString& pile,
+                             const Changement& changement)
+{
+    const QList<int> existants = numeros(cheminLog, pile);
+    const int numero = existants.isEmpty() ? 1 : existants.last() + 1;
+    const QString cible = version(cheminLog, pile, numero);
+    QFile::remove(description(cheminLog, pile, numero)); // one left by a version gone by hand
+    const TextFile::WriteResult copiee = copie(cheminLog, cible);
+    if (!copiee.ok)
+        return copiee;
+    decrit(cheminLog, pile, numero, changement);
+    // With the new one, the oldest beyond the number of levels go.
+    for (qsizetype i = 0; i + NiveauxAnnulation < existants.size() + 1; ++i)
+        retire(cheminLog, pile, existants[i]);
+    return copiee;
+}
+
+void retireDerniere(const QString& cheminLog, const QString& pile)
+{
+    const QList<int> gardes = numeros(cheminLog, pile);
+    if (!gardes.isEmpty())
+        retire(cheminLog, pile, gardes.last());
+}
+
+void vide(const QString& cheminLog, const QString& pile)
+{
+    for (int n : numeros(cheminLog, pile))
+        retire(cheminLog, pile, n);
+}
+
+std::optional<Changement> derniere(const QString& cheminLog, const QString& pile)
+{
+    const QList<int> gardes = numeros(cheminLog, pile);
+    if (gardes.isEmpty())
+        return std::nullopt;
+    return lisDescription(cheminLog, pile, gardes.last());
+}
+
+// Puts the last version of `depuis` in the log's place, the log as it was going on `vers`.
+TextFile::WriteResult depile(const QString& cheminLog, const QString& depuis, const QString& vers)
+{
+    const QList<int> disponibles = numeros(cheminLog, depuis);
+    if (disponibles.isEmpty())
+        return {false, TextFile::cause(ENOENT), ENOENT, dossier(cheminLog)};
+    const QString source = version(cheminLog, depuis, disponibles.last());
+    QFile fichier(source);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return {false, TextFile::describe(TextFile::FileError::PermissionDenied), EACCES, source};
+    const QByteArray octets = fichier.readAll();
+    fichier.close();
+    // The version about to be replaced is kept first: nothing is ever lost. It is the same
+    // change, now to be redone (or undone again).
+    if (TextFile::WriteResult gardee =
+            empile(cheminLog, vers, lisDescription(cheminLog, depuis, disponibles.last()));
+        !gardee.ok)
+        return gardee;
+    const TextFile::WriteResult resultat = TextFile::rewriteBytes(
+        cheminLog, QFileInfo(cheminLog).absolutePath() + QStringLiteral("/Temporaire.txt"), octets);
+    if (resultat.ok)
+        retire(cheminLog, depuis, disponibles.last());
+    else
+        retireDerniere(cheminLog, vers);
+    return resultat;
+}
+
+} // namespace
+
+QString dossier(const QString& cheminLog)
+{
+    return QFileInfo(cheminLog).absolutePath() + u'/' + Dossier;
+}
+
+QString Changement::enTexte() const
+{
+    switch (genre) {
+    case Genre::Validation:
+        return QStringLiteral("validation ") + indicatif;
+    case Genre::Edition:
+        return QStringLiteral("edition ") + indicatif;
+    case Genre::Suppression:
+        return QStringLiteral("suppression ") + indicatif;
+    case Genre::Import:
+        return QStringLiteral("import ") + QString::number(nombre);
+    case Genre::NomsEglises:
+        return QStringLiteral("noms");
+    case Genre::Confirmations:
+        return QStringLiteral("confirmations ") + QString::number(nombre);
+    case Genre::Inconnu:
+        break;
+    }
+    return {};
+}
+
+Changement Changement::depuisTexte(const QString& texte)
+{
+    const QString genre = texte.section(u' ', 0, 0).trimmed();
+    const QString valeur = texte.section(u' ', 1).trimmed();
+    if (genre == u"validation")
+        return {Genre::Validation, valeur, 0};
+    if (genre == u"edition")
+        return {Genre::Edition, valeur, 0};
+    if (genre == u"suppression")
+        return {Genre::Suppression, valeur, 0};
+    if (genre == u"import")
+        return {Genre::Import, {}, valeur.toInt()};
+    if (genre == u"confirmations")
+        return {Genre::Confirmations, {}, valeur.toInt()};
+    if (genre == u"noms")
+        return {Genre::NomsEglises, {}, 0};
+    return {};
+}
+
+TextFile::WriteResult conserve(const QString& cheminLog, const Changement& changement)
+{
+    TextFile::WriteResult gardee = empile(cheminLog, kAnnuler, changement);
+    if (gardee.ok)
+        vide(cheminLog, kRetablir);
+    return gardee;
+}
+
+void oublieDerniere(const QString& cheminLog)
+{
+    retireDerniere(cheminLog, kAnnuler);
+}
+
+bool peutAnnuler(const QString& cheminLog)
+{
+    return !numeros(cheminLog, kAnnuler).isEmpty();
+}
+
+bool peutRetablir(const QString& cheminLog)
+{
+    return !numeros(cheminLog, kRetablir).isEmpty();
+}
+
+std::optional<Changement> aAnnuler(const QString& cheminLog)
+{
+    return derniere(cheminLog, kAnnuler);
+}
+
+std::optional<Changement> aRetablir(const QString& cheminLog)
+{
+    return derniere(cheminLog, kRetablir);
+}
+
+TextFile::WriteResult annule(const QString& cheminLog)
+{
+    return depile(cheminLog, kAnnuler, kRetablir);
+}
+
+TextFile::WriteResult retablit(const QString& cheminLog)
+{
+    return depile(cheminLog, kRetablir, kAnnuler);
+}
+
+TextFile::WriteResult copieDuJour(const QString& cheminLog, const QDate& aujourdhui)
+{
+    if (!QFileInfo::exists(cheminLog))
+        return {}; // no log yet, nothing to copy
+    if (!QDir().mkpath(dossier(cheminLog)))
+        return dossierImpossible(dossier(cheminLog));
+    const QDir dir(dossier(cheminLog));
+    const QString prefixe = base(cheminLog) + u'_';
+    const QRegularExpression date(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2})\\.log$"));
+    for (const QString& nom : dir.entryList({prefixe + QStringLiteral("*.log")}, QDir::Files)) {
+        const auto trouve = date.match(QStringView(nom).mid(prefixe.size()));
+        if (!trouve.hasMatch())
+            continue;
+        const QDate jour = QDate::fromString(trouve.captured(1), Qt::ISODate);
+        if (jour.isValid() && jour.daysTo(aujourdhui) > JoursConserves)
+            QFile::remove(dir.filePath(nom));
+    }
+    const QString duJour =
+        dir.filePath(prefixe + aujourdhui.toString(Qt::ISODate) + QStringLiteral(".log"));
+    if (QFileInfo::exists(duJour))
+        return {};
+    return copie(cheminLog, duJour);
+}
+
+} // namespace Sauvegardes

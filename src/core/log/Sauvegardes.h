@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/platform/TextFile.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+// The earlier versions of a log, in the folder "Sauvegardes" of the data folder: the version
+// each rewrite replaced (twenty kept, for "undo"), the versions an undo replaced (for "redo"),
+// and one copy a day.
+namespace Sauvegardes {
+
+inline const QString Dossier = QStringLiteral("Sauvegardes");
+constexpr int NiveauxAnnulation = 20;
+constexpr int JoursConserves = 60;
+
+[[nodiscard]] QString dossier(const QString& cheminLog);
+
+// What a change of the log was. It is kept beside the version the change replaced, so that
+// undo and redo can name it, after a restart too.
+struct Changement
+{
+    enum class Genre
+    {
+        Inconnu, // a version kept before changes were described
+        Validation,
+        Edition,
+        Suppression,
+        Import,
+        NomsEglises,
+        Confirmations,
+    };
+    Genre genre = Genre::Inconnu;
+    QString indicatif; // the QSO's callsign (validation, edit, deletion)
+    int nombre = 0;    // the QSOs imported, or confirmed
+
+    [[nodiscard]] QString enTexte() const;
+    [[nodiscard]] static Changement depuisTexte(const QString& texte);
+    bool operator==(const Changement&) const = default;
+};
+
+// Keeps the log as it is now, with what the coming rewrite changes, before that rewrite
+// replaces it; a new change forgets what could be redone. When the copy cannot be made the
+// result names the version's file and the cause, and the rewrite must not go on: no change goes
+// through without its way back.
+[[nodiscard]] TextFile::WriteResult conserve(const QString& cheminLog,
+                                             const Changement& changement = {});
+
+// Drops the version conserve() kept last, when the rewrite it was kept for failed.
+void oublieDerniere(const QString& cheminLog);
+
+[[nodiscard]] bool peutAnnuler(const QString& cheminLog);
+[[nodiscard]] bool peutRetablir(const QString& cheminLog);
+
+// The change an undo (or a redo) would take back; none when there is nothing to take back.
+[[nodiscard]] std::optional<Changement> aAnnuler(const QString& cheminLog);
+[[nodiscard]] std::optional<Changement> aRetablir(const QString& cheminLog);
+
+// Brings back the log as it was before the last rewrite, through the atomic rewrite; the
+// version it replaces is kept so that the undo itself can be undone (retablit).
+[[nodiscard]] TextFile::WriteResult annule(const QString& cheminLog);
+[[nodiscard]] TextFile::WriteResult retablit(const QString& cheminLog);
+
+// The copy of the day, made at the first start of that day: <log>_<yyyy-mm-dd>.log. Copies
+// older than sixty days are removed. A failure names the copy's file and the cause.
+TextFile::WriteResult copieDuJour(const QString& cheminLog, const QDate& aujourdhui);
+
+} // namespace Sauvegardes

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/log/Sauvegardes.h"
+#include "core/log/Verifications.h"
+
+#include <QString>
+
+// The messages and captions of the QSO entry area, in the interface language. Each returns a
+// null text for a language that is none of the three: the message is then not shown.
+namespace TextesSaisie {
+
+[[nodiscard]] QString message(const QString& langue, Verifications::Message message);
+
+// Any key in the callsign field before a station callsign exists.
+[[nodiscard]] QString premiereInstallation(const QString& langue);
+[[nodiscard]] QString dejaContactee(const QString& langue, const QString& reference,
+                                    const QString& date, const QString& bande);
+
+[[nodiscard]] QString confirmeEnregistrement(const QString& langue);
+// The deletion question names the QSO it deletes.
+[[nodiscard]] QString confirmeSuppression(const QString& langue, const QString& indicatif,
+                                          const QString& date, const QString& reference);
+[[nodiscard]] QString cliquezPourEditer(const QString& langue);
+[[nodiscard]] QString cliquezPourSupprimer(const QString& langue);
+
+[[nodiscard]] QString modeInsertion(const QString& langue);
+[[nodiscard]] QString modeEdition(const QString& langue);
+
+// A file that could not be read or written, and the system's reason.
+[[nodiscard]] QString lectureImpossible(const QString& langue, const QString& fichier,
+                                        const QString& raison);
+[[nodiscard]] QString ecritureImpossible(const QString& langue, const QString& fichier,
+                                         const QString& raison);
+// The QSO chosen for an edit or a deletion is no longer in the log as it was listed.
+[[nodiscard]] QString ligneChangee(const QString& langue);
+
+// Undo and redo of the last changes of the log; the question names the change when it is known.
+[[nodiscard]] QString changement(const QString& langue, const Sauvegardes::Changement& changement);
+[[nodiscard]] QString confirmeAnnulation(const QString& langue,
+                                         const Sauvegardes::Changement& changement = {});
+[[nodiscard]] QString confirmeRetablissement(const QString& langue,
+                                             const Sauvegardes::Changement& changement = {});
+[[nodiscard]] QString rienAAnnuler(const QString& langue);
+[[nodiscard]] QString rienARetablir(const QString& langue);
+
+} // namespace TextesSaisie

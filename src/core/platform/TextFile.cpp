@@ -1,0 +1,414 @@
+#include "core/platform/TextFile.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace TextFile {
+
+namespace {
+
+constexpr const char* kCodec = "windows-1252";
+
+FileError openError(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return FileError::NotFound;
+    if (info.isDir())
+        return FileError::AccessError;
+    if (!info.isReadable())
+        return FileError::PermissionDenied;
+    return FileError::AccessError;
+}
+
+void syncDirectoryOf(const QString& path)
+{
+    // Makes the rename itself durable, not only the bytes it points at.
+    const QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("TextFile", text);
+}
+
+} // namespace
+
+int errorNumber(FileError error)
+{
+    switch (error) {
+    case FileError::None:
+        return 0;
+    case FileError::NotFound:
+        return 53;
+    case FileError::PermissionDenied:
+        return 70;
+    case FileError::AccessError:
+        return 75;
+    case FileError::IoError:
+        return 57;
+    }
+    return 75;
+}
+
+QString describe(FileError error)
+{
+    switch (error) {
+    case FileError::None:
+        return {};
+    case FileError::NotFound:
+        return translated(QT_TRANSLATE_NOOP("TextFile", "No such file"));
+    case FileError::PermissionDenied:
+        return translated(QT_TRANSLATE_NOOP("TextFile", "Permission denied"));
+    case FileError::IoError:
+        return translated(QT_TRANSLATE_NOOP("TextFile", "Input/output error"));
+    case FileError::AccessError:
+        break;
+    }
+    return translated(QT_TRANSLATE_NOOP("TextFile", "Not a readable file"));
+}
+
+QString cause(int erreur)
+{
+    const char* text = nullptr;
+    switch (erreur) {
+    case ENOSPC:
+        text = QT_TRANSLATE_NOOP("TextFile", "No space left on device");
+        break;
+    case EDQUOT:
+        text = QT_TRANSLATE_NOOP("TextFile", "Disk quota exceeded");
+        break;
+    case EFBIG:
+        text = QT_TRANSLATE_NOOP("TextFile", "File too large");
+        break;
+    case EROFS:
+        text = QT_TRANSLATE_NOOP("TextFile", "Read-only file system");
+        break;
+    case EACCES:
+    case EPERM:
+        text = QT_TRANSLATE_NOOP("TextFile", "Permission denied");
+        break;
+    case ENOENT:
+        text = QT_TRANSLATE_NOOP("TextFile", "No such file or directory");
+        break;
+    case ENOTDIR:
+        text = QT_TRANSLATE_NOOP("TextFile", "Not a directory");
+        break;
+    case EISDIR:
+        text = QT_TRANSLATE_NOOP("TextFile", "Is a directory");
+        break;
+    case EEXIST:
+        text = QT_TRANSLATE_NOOP("TextFile", "File exists");
+        break;
+    case EIO:
+        text = QT_TRANSLATE_NOOP("TextFile", "Input/output error");
+        break;
+    case ELOOP:
+        text = QT_TRANSLATE_NOOP("TextFile", "Too many levels of symbolic links");
+        break;
+    case ENAMETOOLONG:
+        text = QT_TRANSLATE_NOOP("TextFile", "File name too long");
+        break;
+    case EMFILE:
+    case ENFILE:
+        text = QT_TRANSLATE_NOOP("TextFile", "Too many open files");
+        break;
+    default:
+        return QString::fromLocal8Bit(std::strerror(erreur));
+    }
+    return translated(text);
+}
+
+QString decode(const QByteArray& bytes)
+{
+    // Windows-1252 is Latin-1 outside 0x80-0x9F.
+    const bool latin1 = std::none_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto octet = static_cast<unsigned char>(c);
+        return octet >= 0x80 && octet <= 0x9F;
+    });
+    if (latin1)
+        return QString::fromLatin1(bytes);
+    // As for encode: opening a converter costs more than decoding a field.
+    thread_local QStringDecoder decoder(kCodec);
+    decoder.resetState();
+    return decoder.decode(bytes);
+}
+
+QByteArray encode(QStringView text)
+{
+    // Windows-1252 is Latin-1 outside 0x80-0x9F: most lines need no converter at all.
+    const bool latin1 = std::all_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x80 || (u >= 0xA0 && u <= 0xFF);
+    });
+    if (latin1)
+        return text.toLatin1();
+
+    // One converter per thread: opening one is far dearer than converting a line.
+    thread_local QStringEncoder encoder(kCodec);
+    encoder.resetState();
+    QByteArray bytes = encoder.encode(text);
+    if (!encoder.hasError())
+        return bytes;
+
+    // The converter put its own substitute in; redo it character by character so that each
+    // character it could not hold becomes exactly one "?".
+    bytes.clear();
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        qsizetype length = 1;
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            length = 2;
+        QStringEncoder single(kCodec);
+        const QByteArray one = single.encode(text.mid(i, length));
+        bytes += (single.hasError() || one.size() != 1) ? QByteArray("?") : one;
+        i += length - 1;
+    }
+    return bytes;
+}
+
+QStringList splitLines(QStringView text)
+{
+    QStringList lines;
+    forEachLine(text, [&lines](QStringView line) { lines.append(line.toString()); });
+    return lines;
+}
+
+ReadTextResult readText(const QString& path)
+{
+    ReadTextResult result;
+    QFile file(path);
+    if (QFileInfo(path).isDir()) {
+        result.error = FileError::AccessError;
+        return result;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = openError(path);
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.error = FileError::IoError;
+        return result;
+    }
+    result.text = decode(bytes);
+    return result;
+}
+
+ReadResult readLines(const QString& path)
+{
+    ReadTextResult file = readText(path);
+    return {file.ok() ? splitLines(file.text) : QStringList(), file.error};
+}
+
+namespace {
+
+// The file a path names once its symbolic links are followed (it may not exist yet); empty when
+// the links go round in circles.
+QString finalTarget(const QString& path)
+{
+    QString current = QFileInfo(path).absoluteFilePath();
+    for (int hop = 0; hop < 40; ++hop) {
+        const QFileInfo info(current);
+        if (!info.isSymLink())
+            return current;
+        current = info.symLinkTarget();
+    }
+    return {};
+}
+
+// Writes are gathered up to this size before they go to the system.
+constexpr qsizetype kBuffer = 64 * 1024;
+
+} // namespace
+
+AtomicRewrite::AtomicRewrite(QString targetPath, QString temporaryPath)
+    : m_target(std::move(targetPath)), m_temporary(std::move(temporaryPath))
+{
+    const QString target = finalTarget(m_target);
+    if (target.isEmpty()) {
+        m_erreur = ELOOP;
+    } else if (target != QFileInfo(m_target).absoluteFilePath()) {
+        // A link: the new file must be renamed in the folder of the file it points to.
+        m_target = target;
+        m_temporary = QFileInfo(target).absolutePath() + u'/' + QFileInfo(m_temporary).fileName();
+    }
+}
+
+AtomicRewrite::~AtomicRewrite()
+{
+    if (!m_committed)
+        abandon();
+}
+
+void AtomicRewrite::fail(int erreur)
+{
+    if (m_erreur == 0)
+        m_erreur = erreur != 0 ? erreur : EIO;
+}
+
+bool AtomicRewrite::open()
+{
+    if (m_erreur != 0)
+        return false;
+    const QByteArray temporary = QFile::encodeName(m_temporary);
+    // Exclusive creation never follows a link. A name already taken (a crash's leftover, or a
+    // link planted there) is removed, not written through; a third refusal means someone keeps
+    // putting it back.
+    for (int attempt = 0; attempt < 3 && m_fd < 0; ++attempt) {
+        m_fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                      0666);
+        if (m_fd >= 0)
+            break;
+        if (errno != EEXIST) {
+            fail(errno);
+            return false;
+        }
+        if (::unlink(temporary.constData()) != 0 && errno != ENOENT) {
+            fail(errno);
+            return false;
+        }
+    }
+    if (m_fd < 0) {
+        fail(EEXIST);
+        return false;
+    }
+    m_created = true;
+    // The new file keeps the mode of the one it replaces (a private log stays private).
+    struct stat old;
+    if (::stat(QFile::encodeName(m_target).constData(), &old) == 0 && S_ISREG(old.st_mode)) {
+        if (::fchown(m_fd, old.st_uid, old.st_gid) != 0) {
+            // Only a privileged process may give a file away; the mode is what matters.
+        }
+        if (::fchmod(m_fd, old.st_mode & 07777) != 0) {
+            fail(errno);
+            return false;
+        }
+    }
+    m_buffer.reserve(kBuffer);
+    return true;
+}
+
+void AtomicRewrite::writeAll(const char* data, qsizetype size)
+{
+    while (m_erreur == 0 && size > 0) {
+        const ssize_t written = ::write(m_fd, data, static_cast<size_t>(size));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errno);
+        } else if (written == 0) {
+            fail(EIO);
+        } else {
+            data += written;
+            size -= written;
+        }
+    }
+}
+
+void AtomicRewrite::flushBuffer()
+{
+    if (m_fd >= 0)
+        writeAll(m_buffer.constData(), m_buffer.size());
+    m_buffer.clear();
+}
+
+void AtomicRewrite::writeLine(QStringView line)
+{
+    if (m_erreur != 0 || m_fd < 0)
+        return;
+    m_buffer += encode(line);
+    m_buffer.append("\r\n", 2);
+    if (m_buffer.size() >= kBuffer)
+        flushBuffer();
+}
+
+void AtomicRewrite::writeBytes(const QByteArray& bytes)
+{
+    if (m_erreur != 0 || m_fd < 0)
+        return;
+    flushBuffer();
+    writeAll(bytes.constData(), bytes.size());
+}
+
+WriteResult AtomicRewrite::commit()
+{
+    if (m_fd < 0)
+        fail(EBADF); // never opened: the failure of open() is kept first
+    flushBuffer();
+    if (m_erreur == 0 && ::fsync(m_fd) != 0)
+        fail(errno);
+    if (m_fd >= 0) {
+        if (::close(m_fd) != 0)
+            fail(errno);
+        m_fd = -1;
+    }
+    // rename() replaces the target in one step; the target is never deleted first.
+    if (m_erreur == 0 && std::rename(QFile::encodeName(m_temporary).constData(),
+                                     QFile::encodeName(m_target).constData()) != 0)
+        fail(errno);
+    if (m_erreur != 0) {
+        WriteResult result{false, cause(m_erreur), m_erreur, {}};
+        abandon();
+        return result;
+    }
+    syncDirectoryOf(m_target);
+    m_committed = true;
+    return {};
+}
+
+void AtomicRewrite::abandon()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    // Only a file this writer created goes: never something that was there before.
+    if (m_created)
+        ::unlink(QFile::encodeName(m_temporary).constData());
+    m_created = false;
+}
+
+WriteResult rewrite(const QString& targetPath, const QString& temporaryPath,
+                    const QStringList& lines)
+{
+    AtomicRewrite writer(targetPath, temporaryPath);
+    if (writer.open()) {
+        for (const QString& line : lines)
+            writer.writeLine(line);
+    }
+    return writer.commit();
+}
+
+WriteResult rewriteBytes(const QString& targetPath, const QString& temporaryPath,
+                         const QByteArray& bytes)
+{
+    AtomicRewrite writer(targetPath, temporaryPath);
+    if (writer.open())
+        writer.writeBytes(bytes);
+    return writer.commit();
+}
+
+bool createIfMissing(const QString& path)
+{
+    if (QFileInfo::exists(path))
+        return true;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly);
+}
+
+} // namespace TextFile

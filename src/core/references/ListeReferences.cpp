@@ -1,0 +1,120 @@
+#include "core/references/ListeReferences.h"
+
+#include <QFile>
+#include <QMutex>
+#include <array>
+#include <sys/stat.h>
+
+namespace ListeReferences {
+
+QString chemin(const QString& repertoire)
+{
+    return repertoire + u'/' + NomFichier;
+}
+
+std::optional<QStringView> champ(QStringView ligne, int k)
+{
+    if (k < 1 || k > NombreChamps)
+        return std::nullopt;
+    qsizetype debut = 0;
+    for (int i = 1; i < k; ++i) {
+        const qsizetype separateur = ligne.indexOf(u';', debut);
+        if (separateur < 0)
+            return std::nullopt;
+        debut = separateur + 1;
+    }
+    if (k == NombreChamps)
+        return ligne.mid(debut);
+    const qsizetype fin = ligne.indexOf(u';', debut);
+    if (fin < 0)
+        return std::nullopt;
+    return ligne.mid(debut, fin - debut);
+}
+
+QString revision(QStringView texte)
+{
+    QString resultat;
+    bool premiere = true;
+    TextFile::forEachLine(texte, [&](QStringView ligne) {
+        if (!premiere)
+            return;
+        premiere = false;
+        const qsizetype separateur = ligne.indexOf(u';');
+        resultat = (separateur < 0 ? ligne : ligne.left(separateur)).toString();
+    });
+    return resultat;
+}
+
+QString nomEglise(QStringView texte, QStringView reference)
+{
+    QString resultat;
+    pourChaqueFiche(texte, [&](QStringView ligne) {
+        if (cle(ligne) != reference)
+            return true;
+        // A row too short to hold a name has none; the first row of the key still wins.
+        if (const auto nom = champ(ligne, Nom_Eglise))
+            resultat = nom->toString();
+        return false;
+    });
+    return resultat;
+}
+
+QString Cherche_Nom_Eglise(const QString& repertoire, const QString& reference)
+{
+    // The list changes only when a file is put in its place: its index is kept for as long as
+    // the file is the same one (size, change times), so that a lookup does not read a large
+    // list again.
+    struct Memoire
+    {
+        QString chemin;
+        std::array<qint64, 7> fichier{}; // device, inode, size, change times in nanoseconds
+        Index index;
+    };
+    static Memoire memoire;
+    static QMutex verrou;
+
+    const QString c = chemin(repertoire);
+    struct stat etat;
+    if (::stat(QFile::encodeName(c).constData(), &etat) != 0)
+        return {};
+    const std::array<qint64, 7> fichier{qint64(etat.st_dev),  qint64(etat.st_ino),
+                                        qint64(etat.st_size), qint64(etat.st_mtim.tv_sec),
+                                        etat.st_mtim.tv_nsec, qint64(etat.st_ctim.tv_sec),
+                                        etat.st_ctim.tv_nsec};
+    const QMutexLocker garde(&verrou);
+    if (memoire.chemin != c || memoire.fichier != fichier) {
+        memoire = {};
+        const TextFile::ReadTextResult lecture = TextFile::readText(c);
+        if (!lecture.ok())
+            return {};
+        memoire.index = indexe(lecture.text);
+        memoire.chemin = c;
+        memoire.fichier = fichier;
+    }
+    const std::optional<QStringView> nom = memoire.index.nom(reference);
+    return nom ? nom->toString() : QString();
+}
+
+std::optional<QStringView> Index::nom(QStringView reference) const
+{
+    const auto trouve = noms.constFind(reference);
+    if (trouve == noms.cend())
+        return std::nullopt;
+    return *trouve;
+}
+
+Index indexe(QString texte)
+{
+    Index index;
+    index.texte = std::move(texte);
+    index.noms.reserve(index.texte.size() / 64); // rows are longer than that
+    pourChaqueFiche(index.texte, [&](QStringView ligne) {
+        const QStringView c = cle(ligne);
+        if (!index.noms.contains(c))
+            index.noms.insert(c, champ(ligne, Nom_Eglise).value_or(QStringView()));
+        return true;
+    });
+    return index;
+}
+
+} // namespace ListeReferences

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+// The reference list "Liste_TKVL.csv": a header line whose text before the first ";" is the
+// list's revision, then one row per church, fields separated by ";" with no quoting. The key of
+// a row is its first six characters.
+namespace ListeReferences {
+
+inline const QString NomFichier = QStringLiteral("Liste_TKVL.csv");
+
+// Fields of a row, numbered from 1 as the list's columns are.
+enum Champ
+{
+    Reference = 1,
+    Nom_Eglise = 10,
+    Age_Eglise = 11,
+    Adresse = 12,
+    Code_Postal = 13,
+    Ville = 14,
+    District = 15,
+    Province = 16,
+    Region = 17,
+    Pays = 18,
+    Locator = 20, // runs to the end of the row, a further ";" included
+};
+
+constexpr int NombreChamps = 20;
+constexpr int LongueurCle = 6;
+
+[[nodiscard]] QString chemin(const QString& repertoire);
+
+// Field k of a row, untrimmed. No value when the row has too few ";" to hold it.
+[[nodiscard]] std::optional<QStringView> champ(QStringView ligne, int k);
+
+// The key of a row: its first six characters.
+[[nodiscard]] inline QStringView cle(QStringView ligne)
+{
+    return ligne.left(LongueurCle);
+}
+
+// The revision label: the header line's text before its first ";".
+[[nodiscard]] QString revision(QStringView texte);
+
+// Calls f(row) for every data row that counts for a lookup: from line 2 up to the first empty
+// line. f returns false to stop.
+template <typename F> void pourChaqueFiche(QStringView texte, F&& f);
+
+// The church name of the first row whose key is the reference, exactly; empty when no row has
+// it, when that row has no tenth field, or when the text is no list.
+[[nodiscard]] QString nomEglise(QStringView texte, QStringView reference);
+
+// Reads the list of the data folder and looks the reference up. A missing or unreadable list
+// gives the empty text: the caller treats it as a church without a known name.
+[[nodiscard]] QString Cherche_Nom_Eglise(const QString& repertoire, const QString& reference);
+
+// Every name the lookup would find, by key, for work over a whole log: the first row of a key
+// wins and an empty line ends the rows that count. Keys and names are views into the list's
+// text, which the index holds.
+struct Index
+{
+    QString texte; // the list the views point into; left as it is
+    QHash<QStringView, QStringView> noms;
+    [[nodiscard]] std::optional<QStringView> nom(QStringView reference) const;
+};
+[[nodiscard]] Index indexe(QString texte);
+
+} // namespace ListeReferences
+
+#include "core/platform/TextFile.h"
+
+template <typename F> void ListeReferences::pourChaqueFiche(QStringView texte, F&& f)
+{
+    bool entete = true;
+    bool fini = false;
+    TextFile::forEachLine(texte, [&](QStringView ligne) {
+        if (fini)
+            return;
+        if (entete) {
+            entete = false;
+            return;
+        }
+        if (ligne.isEmpty() || !f(ligne))
+            fini = true;
+    });
+}

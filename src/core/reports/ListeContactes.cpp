@@ -1,0 +1,169 @@
+#include "core/reports/ListeContactes.h"
+
+#include "core/reports/MessagesRapports.h"
+#include "core/languages/Langue.h"
+#include "core/log/FichierLog.h"
+#include "core/log/LigneQso.h"
+#include "core/log/TitresColonnes.h"
+#include "core/platform/TextFile.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+namespace ListeContactes {
+
+namespace {
+
+const QString kBlancs = QStringLiteral("  ");
+
+QString dateTexte(const QDateTime& maintenant)
+{
+    return maintenant.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString numero(int n, int largeur)
+{
+    return QString::number(n).rightJustified(largeur, u' ');
+}
+
+QString auteur(const QString& langue)
+{
+    return traduit(langue, {"Liste établie avec ZEP_TKVL", "Elenco redatto con ZEP_TKVL",
+                            "Lista elaborada con ZEP_TKVL"});
+}
+
+// Where each field starts in a line: reference, church name, date, callsign, QSL mark.
+constexpr int kColonnes[] = {1, 9, 41, 51, 65};
+
+} // namespace
+
+QString ligne(QStringView ligneQso)
+{
+    using namespace LigneQso;
+    QString texte;
+    texte.reserve(66);
+    texte += u' ';
+    texte += champ(ligneQso, Reference);
+    texte += kBlancs;
+    texte += champ(ligneQso, NomEglise);
+    texte += kBlancs;
+    texte += champ(ligneQso, Date);
+    texte += kBlancs;
+    texte += champ(ligneQso, Indicatif);
+    texte += kBlancs;
+    texte += champ(ligneQso, Qsl);
+    return texte;
+}
+
+Contenu lis(const QString& repertoire, const QString& indicatifStation, const QString& langue)
+{
+    Contenu contenu;
+    const QString chemin = FichierLog::chemin(repertoire, indicatifStation);
+    const TextFile::ReadTextResult fichier = TextFile::readText(chemin);
+    if (!fichier.ok()) {
+        contenu.ok = false;
+        contenu.message =
+            MessagesRapports::logIllisible(langue, QFileInfo(chemin).fileName(), fichier.error);
+        return contenu;
+    }
+    TextFile::forEachLine(fichier.text, [&contenu](QStringView l) {
+        contenu.lignes.append(ligne(l));
+        ++contenu.qsos;
+        if (LigneQso::champ(l, LigneQso::Qsl) == u"*")
+            ++contenu.confirmes;
+    });
+    // Ordered by the whole text, character by character.
+    std::stable_sort(contenu.lignes.begin(), contenu.lignes.end(),
+                     [](const QString& a, const QString& b) { return a.compare(b) < 0; });
+    return contenu;
+}
+
+QString titreFenetre(const QString& langue)
+{
+    return traduit(langue, {"Liste alphanumerique des Eglises contactées",
+                            "Castelli collegati in ordine alfanumerico",
+                            "Lista alfanumérica de iglesias contactadas"});
+}
+
+QString enteteFenetre(const QString& langue)
+{
+    return traduit(
+        langue,
+        {"   Ref                 Nom de l'Eglise                     Date      Indicatif          "
+         "QSL",
+         "   Ref                Nome della chiesa                    Date      Nominativo    QSL",
+         "   Ref                 Nombre de la Iglesia               Data      Indicativo      "
+         "QSL"});
+}
+
+QString enteteAligne(const QString& entete)
+{
+    return TitresColonnes::place(TitresColonnes::titres(entete), kColonnes);
+}
+
+QString nomFichier(const QString& indicatifStation, const QDate& jour)
+{
+    return indicatifStation + QStringLiteral("_Liste_Eglises_") +
+           jour.toString(QStringLiteral("dd_MM_yy")) + QStringLiteral(".txt");
+}
+
+QStringList lignesFichier(const QString& indicatifStation, const QString& langue,
+                          const QDateTime& maintenant, const QStringList& lignes)
+{
+    const QString titre = traduit(langue, {" Liste alphanumerique des Eglises contactés au ",
+                                           " Elenco alfanumerico delle chiese contattate il ",
+                                           " Lista alfanumérica de iglesias contactadas en "});
+    const QString entete = traduit(
+        langue, {"   N°   Ref         Nom de l'Eglise              Date    Indicatif    QSL",
+                 "   N°   Ref         Nome della Chiesa            Date    nominativo   QSL",
+                 "   N°   Ref         Nombre de la Iglesia         Data    Indicativo   QSL"});
+    QStringList sortie;
+    sortie.reserve(lignes.size() + 6);
+    sortie << u' ' + indicatifStation + titre + dateTexte(maintenant) << QString() << entete
+           << QString();
+    int n = 0;
+    for (const QString& l : lignes)
+        sortie << numero(++n, 5) + u' ' + l;
+    sortie << QString() << QString(24, u' ') + auteur(langue);
+    return sortie;
+}
+
+QStringList lignesImpression(const QString& indicatifStation, const QString& langue,
+                             const QDateTime& maintenant, const QStringList& lignes)
+{
+    const QString titre = traduit(langue, {" Liste alphanumerique des Eglises contactées au ",
+                                           " Elenco alfanumerico delle chiese contattate il ",
+                                           " Lista alfanumérica de iglesias contactadas en "});
+    const QString entete = traduit(
+        langue, {"       N°   Ref     Nom de l'Eglise                  Date    Indicatif    QSL",
+                 "       N°   Ref     Nome della Chiesa                Date    Nominativo   QSL",
+                 "       N°   Ref     Nombre de la Iglesia             Data    Indicativo   QSL"});
+    QStringList sortie;
+    sortie.reserve(lignes.size() + 7);
+    sortie << u' ' + indicatifStation + titre + dateTexte(maintenant) << QString() << entete
+           << QString();
+    int n = 0;
+    for (const QString& l : lignes)
+        sortie << QStringLiteral("    ") + numero(++n, 5) + u' ' + l;
+    sortie << QString() << QString() << QString(21, u' ') + auteur(langue);
+    return sortie;
+}
+
+Enregistrement enregistre(const QString& repertoire, const QString& indicatifStation,
+                          const QString& langue, const QDateTime& maintenant,
+                          const QStringList& lignes)
+{
+    const QString nom = nomFichier(indicatifStation, maintenant.date());
+    const QString chemin = repertoire + u'/' + nom;
+    const TextFile::WriteResult ecriture =
+        TextFile::rewrite(chemin, chemin + QStringLiteral(".tmp"),
+                          lignesFichier(indicatifStation, langue, maintenant, lignes));
+    if (!ecriture.ok)
+        return {false, MessagesRapports::ecritureImpossible(langue, nom, ecriture.message)};
+    const QString piece =
+        traduit(langue, {"Fichier enregistré sous le nom : ", "File salvato con il nome : ",
+                         "Archivo guardado con el nombre : "});
+    return {true, piece.isNull() ? piece : piece + nom};
+}
+
+} // namespace ListeContactes

@@ -1,0 +1,164 @@
+#include "core/station/Reglages.h"
+
+#include "core/station/Indicatif.h"
+#include "core/platform/Conversions.h"
+
+namespace {
+const QString kIndicatif = QStringLiteral("Indicatif Station");
+const QString kChemin = QStringLiteral("Chemin Repertoire");
+const QString kBande = QStringLiteral("bande Utilisee");
+const QString kMode = QStringLiteral("Mode Utilise");
+const QString kDateAuto = QStringLiteral("Date Auto");
+const QString kLangue = QStringLiteral("Language");
+const QString kSeparateur = QStringLiteral("Separateur Auto");
+const QString kRevision = QStringLiteral("Revision");
+const QString kRevisionListe = QStringLiteral("Revision_Liste_TKVL");
+const QString kServeurListe = QStringLiteral("Serveur Liste TKVL");
+const QString kBandeCluster = QStringLiteral("bande Cluster");
+const QString kServeurCluster = QStringLiteral("Serveur Cluster");
+const QString kGeometrie = QStringLiteral("Geometrie ");
+} // namespace
+
+void Reglages::setSurEchecEcriture(std::function<void(const QString&, const QString&)> surEchec)
+{
+    m_store.setSurEchecEcriture(std::move(surEchec));
+}
+
+QString Reglages::indicatifStation() const
+{
+    const QString indicatif =
+        m_store.value(Application, SectionInstallation, kIndicatif, IndicatifPremiereInstallation);
+    return Indicatif::verifie(indicatif) == Indicatif::Verification::Valide
+               ? indicatif
+               : IndicatifPremiereInstallation;
+}
+
+void Reglages::setIndicatifStation(const QString& indicatif)
+{
+    m_store.setValue(Application, SectionInstallation, kIndicatif, indicatif);
+}
+
+void Reglages::setCheminRepertoire(const QString& repertoire)
+{
+    m_store.setValue(Application, SectionInstallation, kChemin, repertoire);
+}
+
+QString Reglages::serveurListe() const
+{
+    return m_store.value(Application, SectionInstallation, kServeurListe, ServeurListeParDefaut);
+}
+
+void Reglages::setServeurListe(const QString& adresse)
+{
+    m_store.setValue(Application, SectionInstallation, kServeurListe, adresse);
+}
+
+QByteArray Reglages::geometrie(const QString& fenetre) const
+{
+    return QByteArray::fromBase64(
+        m_store.value(Application, SectionInstallation, kGeometrie + fenetre, {}).toLatin1());
+}
+
+void Reglages::setGeometrie(const QString& fenetre, const QByteArray& geometrie)
+{
+    m_store.setValue(Application, SectionInstallation, kGeometrie + fenetre,
+                     QString::fromLatin1(geometrie.toBase64()));
+}
+
+QString Reglages::station(const QString& indicatif, const QString& key,
+                          const QString& defaultValue) const
+{
+    return m_store.value(Application, sectionStation(indicatif), key, defaultValue);
+}
+
+void Reglages::setStation(const QString& indicatif, const QString& key, const QString& value)
+{
+    m_store.setValue(Application, sectionStation(indicatif), key, value);
+}
+
+int Reglages::bandeUtilisee(const QString& indicatif) const
+{
+    return Conversions::valEntier(station(indicatif, kBande, QStringLiteral("0")));
+}
+
+void Reglages::setBandeUtilisee(const QString& indicatif, int index)
+{
+    setStation(indicatif, kBande, QString::number(index));
+}
+
+int Reglages::modeUtilise(const QString& indicatif) const
+{
+    return Conversions::valEntier(station(indicatif, kMode, QStringLiteral("0")));
+}
+
+void Reglages::setModeUtilise(const QString& indicatif, int index)
+{
+    setStation(indicatif, kMode, QString::number(index));
+}
+
+QString Reglages::dateAuto(const QString& indicatif) const
+{
+    return station(indicatif, kDateAuto, QStringLiteral("Oui"));
+}
+
+void Reglages::setDateAuto(const QString& indicatif, bool tempsReel)
+{
+    setStation(indicatif, kDateAuto, tempsReel ? QStringLiteral("Oui") : QStringLiteral("Non"));
+}
+
+QString Reglages::langue(const QString& indicatif) const
+{
+    return station(indicatif, kLangue, QStringLiteral("Francais"));
+}
+
+void Reglages::setLangue(const QString& indicatif, const QString& langue)
+{
+    setStation(indicatif, kLangue, langue);
+}
+
+void Reglages::setRevision(const QString& indicatif, const QString& version)
+{
+    setStation(indicatif, kRevision, version);
+}
+
+QString Reglages::revisionListe(const QString& indicatif) const
+{
+    return station(indicatif, kRevisionListe, QStringLiteral("Rev 000 01/01/12"));
+}
+
+void Reglages::setRevisionListe(const QString& indicatif, const QString& revision)
+{
+    setStation(indicatif, kRevisionListe, revision);
+}
+
+QString Reglages::bandeCluster(const QString& indicatif) const
+{
+    return m_store.value(ApplicationCluster, sectionStation(indicatif), kBandeCluster,
+                         QStringLiteral("0"));
+}
+
+void Reglages::setBandeCluster(const QString& indicatif, const QString& bande)
+{
+    m_store.setValue(ApplicationCluster, sectionStation(indicatif), kBandeCluster, bande);
+}
+
+bool Reglages::separateurAuto(const QString& indicatif) const
+{
+    return station(indicatif, kSeparateur, QStringLiteral("1")) != u"0";
+}
+
+void Reglages::setSeparateurAuto(const QString& indicatif, bool automatique)
+{
+    setStation(indicatif, kSeparateur, automatique ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QString Reglages::serveurCluster() const
+{
+    return m_store.value(ApplicationCluster, SectionInstallation, kServeurCluster,
+                         ServeurClusterParDefaut);
+}
+
+void Reglages::setServeurCluster(const QString& adresse)
+{
+    m_store.setValue(ApplicationCluster, SectionInstallation, kServeurCluster, adresse);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/platform/SettingsStore.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+// The layout of the settings store: every section, key and default the program uses.
+class Reglages final
+{
+public:
+    static inline const QString Application = QStringLiteral("TKVL");
+    static inline const QString ApplicationCluster = QStringLiteral("Sorel_Pavin");
+    static inline const QString SectionInstallation = QStringLiteral("Setup "); // trailing blank
+    static inline const QString IndicatifPremiereInstallation = QStringLiteral("FXXXX");
+
+    [[nodiscard]] static QString sectionStation(const QString& indicatif)
+    {
+        return SectionInstallation + indicatif;
+    }
+
+    explicit Reglages(SettingsStore& store) : m_store(store) {}
+
+    // A write that does not reach the disk (configuration folder not writable, disk full) is told
+    // to the handler with the settings file's name and the system's cause; the file is left as
+    // it was.
+    void setSurEchecEcriture(
+        std::function<void(const QString& fichier, const QString& raison)> surEchec);
+
+    // Installation. A stored callsign that the Station window would refuse (hand-edited, say)
+    // counts as none: it names the log file and the station's section.
+    [[nodiscard]] QString indicatifStation() const;
+    void setIndicatifStation(const QString& indicatif);
+    void setCheminRepertoire(const QString& repertoire);
+    // Base address of the reference list's web server ("http://host[:port]").
+    static inline const QString ServeurListeParDefaut =
+        QStringLiteral("http://tkvl.san-ortelio.org");
+    [[nodiscard]] QString serveurListe() const;
+    void setServeurListe(const QString& adresse);
+    // The size and place a window had when last seen (QWidget::saveGeometry), empty when none
+    // was kept; for every station.
+    [[nodiscard]] QByteArray geometrie(const QString& fenetre) const;
+    void setGeometrie(const QString& fenetre, const QByteArray& geometrie);
+
+    // Per station.
+    [[nodiscard]] int bandeUtilisee(const QString& indicatif) const;
+    void setBandeUtilisee(const QString& indicatif, int index);
+    [[nodiscard]] int modeUtilise(const QString& indicatif) const;
+    void setModeUtilise(const QString& indicatif, int index);
+    [[nodiscard]] QString dateAuto(const QString& indicatif) const;
+    void setDateAuto(const QString& indicatif, bool tempsReel);
+    [[nodiscard]] bool separateurAuto(const QString& indicatif) const;
+    void setSeparateurAuto(const QString& indicatif, bool automatique);
+    [[nodiscard]] QString langue(const QString& indicatif) const;
+    void setLangue(const QString& indicatif, const QString& langue);
+    void setRevision(const QString& indicatif, const QString& version);
+    [[nodiscard]] QString revisionListe(const QString& indicatif) const;
+    void setRevisionListe(const QString& indicatif, const QString& revision);
+    [[nodiscard]] QString bandeCluster(const QString& indicatif) const;
+    void setBandeCluster(const QString& indicatif, const QString& bande);
+    // The base address of the DX-cluster web service, for every station.
+    static inline const QString ServeurClusterParDefaut = QStringLiteral("http://www.dxsummit.fi");
+    [[nodiscard]] QString serveurCluster() const;
+    void setServeurCluster(const QString& adresse);
+
+private:
+    [[nodiscard]] QString station(const QString& indicatif, const QString& key,
+                                  const QString& defaultValue) const;
+    void setStation(const QString& indicatif, const QString& key, const QString& value);
+
+    SettingsStore& m_store;
+};

@@ -1,0 +1,249 @@
+#include "ui/awards/Eglises_Bande.h"
+
+#include "core/log/FichierLog.h"
+#include "ui/platform/Plateforme.h"
+#include "core/platform/TextFile.h"
+#include "core/references/ListeReferences.h"
+
+#include <QAbstractTableModel>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using EglisesParBande::Eglise;
+using EglisesParBande::Etat;
+
+namespace {
+constexpr int kColonnesFixes = 4; // reference, name, town, province
+constexpr int kRoleEglise = Qt::UserRole + 1;
+} // namespace
+
+class ModeleEglisesBande final : public QAbstractTableModel
+{
+public:
+    ModeleEglisesBande(const EglisesParBande::Tableau& tableau, const QString& langue,
+                       QObject* parent)
+        : QAbstractTableModel(parent), m_tableau(tableau),
+          m_entetes(EglisesParBande::Textes::colonnes(langue))
+    {
+        if (m_entetes.size() < kColonnesFixes)
+            m_entetes = {QStringLiteral("Ref"), QString(), QString(), QString()};
+        m_entetes += tableau.bandes;
+        m_entetes += EglisesParBande::Textes::total(langue);
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_tableau.eglises.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_entetes.size());
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return m_entetes.value(section);
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const Eglise& e = m_tableau.eglises[index.row()];
+        const int c = index.column();
+        const int bande = c - kColonnesFixes;
+        const bool estBande = bande >= 0 && bande < m_tableau.bandes.size();
+        if (role == kRoleEglise)
+            return QVariant::fromValue(static_cast<const void*>(&e));
+        if (role == Qt::TextAlignmentRole && c >= kColonnesFixes)
+            return int(Qt::AlignCenter);
+        if (role == Qt::BackgroundRole && estBande) {
+            switch (e.bandes[bande]) {
+            case Etat::Confirmee:
+                return QColor(0x90, 0xE0, 0x90);
+            case Etat::Contactee:
+                return Plateforme::Couleur_Repos;
+            case Etat::Aucun:
+                return {};
+            }
+        }
+        if (role == Qt::UserRole) { // the sort key
+            if (estBande)
+                return int(e.bandes[bande]);
+            if (c >= kColonnesFixes)
+                return e.nombreBandes();
+        }
+        if (role != Qt::DisplayRole && role != Qt::UserRole)
+            return {};
+        switch (c) {
+        case 0:
+            return e.reference;
+        case 1:
+            return e.nom;
+        case 2:
+            return e.ville;
+        case 3:
+            return e.province;
+        default:
+            break;
+        }
+        if (estBande) {
+            switch (e.bandes[bande]) {
+            case Etat::Confirmee:
+                return QStringLiteral("*");
+            case Etat::Contactee:
+                return QStringLiteral("x");
+            case Etat::Aucun:
+                return QString();
+            }
+        }
+        return e.nombreBandes();
+    }
+
+private:
+    const EglisesParBande::Tableau& m_tableau;
+    QStringList m_entetes;
+};
+
+class FiltreEglisesBande final : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    void regle(int etat, const QString& texte)
+    {
+        m_etat = etat;
+        m_texte = texte.trimmed();
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int ligne, const QModelIndex&) const override
+    {
+        const auto* e = static_cast<const Eglise*>(
+            sourceModel()->index(ligne, 0).data(kRoleEglise).value<const void*>());
+        if (m_etat == 1 && e->etat() == Etat::Aucun)
+            return false;
+        if (m_etat == 2 && e->etat() != Etat::Aucun)
+            return false;
+        if (m_texte.isEmpty())
+            return true;
+        for (const QString* champ : {&e->reference, &e->nom, &e->ville, &e->province}) {
+            if (champ->contains(m_texte, Qt::CaseInsensitive))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    int m_etat = 0; // all, worked, missing
+    QString m_texte;
+};
+
+Eglises_Bande::Eglises_Bande(const EtatProgramme& etat, EglisesParBande::Tableau tableau,
+                             Selection selection, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_langue(etat.Langue), m_tableau(std::move(tableau))
+{
+    namespace Textes = EglisesParBande::Textes;
+    setObjectName(QStringLiteral("Eglises_Bande"));
+    setWindowTitle(Textes::titre(m_langue));
+    const QFont fixe = Plateforme::policeFixe(
+        {QStringLiteral("Letter Gothic"), QStringLiteral("Courier New")}, 8.25);
+
+    Filtre_B = new QComboBox(this);
+    Filtre_B->setObjectName(QStringLiteral("Filtre_B"));
+    Filtre_B->addItems(Textes::filtres(m_langue));
+    auto* Label1 = new QLabel(Textes::recherche(m_langue), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Recherche_B = new QLineEdit(this);
+    Recherche_B->setObjectName(QStringLiteral("Recherche_B"));
+    Recherche_B->setClearButtonEnabled(true);
+
+    m_modele = new ModeleEglisesBande(m_tableau, m_langue, this);
+    m_filtre = new FiltreEglisesBande(this);
+    m_filtre->setSourceModel(m_modele);
+    m_filtre->setSortRole(Qt::UserRole);
+    Table_B = new QTableView(this);
+    Table_B->setObjectName(QStringLiteral("Table_B"));
+    Table_B->setFont(fixe);
+    Table_B->setModel(m_filtre);
+    Table_B->setSortingEnabled(true);
+    Table_B->sortByColumn(0, Qt::AscendingOrder);
+    Table_B->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table_B->setSelectionMode(QAbstractItemView::SingleSelection);
+    Table_B->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table_B->verticalHeader()->hide();
+    Table_B->verticalHeader()->setDefaultSectionSize(Table_B->fontMetrics().height() + 4);
+    Table_B->horizontalHeader()->setFont(fixe);
+    const int car = Table_B->fontMetrics().horizontalAdvance(u'W');
+    const int largeurs[] = {11, 30, 16, 14};
+    for (int c = 0; c < kColonnesFixes; ++c)
+        Table_B->setColumnWidth(c, largeurs[c] * car);
+    for (int c = kColonnesFixes; c < m_modele->columnCount(); ++c)
+        Table_B->setColumnWidth(c, 8 * car);
+
+    Totaux_B = new QLabel(this);
+    Totaux_B->setObjectName(QStringLiteral("Totaux_B"));
+    Totaux_B->setFont(fixe);
+    Totaux_B->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* haut = new QHBoxLayout;
+    haut->addWidget(Filtre_B);
+    haut->addSpacing(12);
+    haut->addWidget(Label1);
+    haut->addWidget(Recherche_B, 1);
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(haut);
+    page->addWidget(Table_B, 1);
+    page->addWidget(Totaux_B);
+
+    connect(Filtre_B, &QComboBox::currentIndexChanged, this, &Eglises_Bande::filtre);
+    connect(Recherche_B, &QLineEdit::textChanged, this, &Eglises_Bande::filtre);
+    connect(Table_B, &QTableView::doubleClicked, this,
+            [this, selection = std::move(selection)](const QModelIndex& index) {
+                if (selection && index.isValid())
+                    selection(m_filtre->index(index.row(), 0).data().toString());
+            });
+    filtre();
+    resize(std::min(1400, (71 + 8 * int(m_tableau.bandes.size() + 1)) * car + 40), 420);
+    Plateforme::centre(this);
+}
+
+Eglises_Bande::~Eglises_Bande() = default;
+
+void Eglises_Bande::filtre()
+{
+    m_filtre->regle(Filtre_B->currentIndex(), Recherche_B->text());
+    QList<const Eglise*> montrees;
+    montrees.reserve(m_filtre->rowCount());
+    for (int i = 0; i < m_filtre->rowCount(); ++i)
+        montrees.append(static_cast<const Eglise*>(
+            m_filtre->index(i, 0).data(kRoleEglise).value<const void*>()));
+    Totaux_B->setText(EglisesParBande::Textes::totaux(
+        m_langue, m_tableau.bandes,
+        EglisesParBande::totaux(montrees, int(m_tableau.bandes.size()))));
+}
+
+Eglises_Bande* Eglises_Bande::montre(const EtatProgramme& etat, const QString& repertoire,
+                                     const QStringList& bandes, Selection selection,
+                                     QWidget* parent)
+{
+    if (auto* ouverte = qobject_cast<Eglises_Bande*>(Plateforme::fenetreOuverte("Eglises_Bande"))) {
+        Plateforme::amenerDevant(ouverte);
+        return ouverte;
+    }
+    const TextFile::ReadTextResult liste = TextFile::readText(ListeReferences::chemin(repertoire));
+    const TextFile::ReadResult log =
+        TextFile::readLines(FichierLog::chemin(repertoire, etat.Indicatif_Station));
+    auto* fenetre = new Eglises_Bande(etat, EglisesParBande::calcule(liste.text, log.lines, bandes),
+                                      std::move(selection), parent);
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    Plateforme::amenerDevant(fenetre);
+    return fenetre;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/awards/EglisesParBande.h"
+#include "core/station/EtatProgramme.h"
+
+#include <QWidget>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTableView;
+class ModeleEglisesBande;
+class FiltreEglisesBande;
+
+// Every church of the reference list band by band, in a sortable table with a filter on the
+// state, a search on reference, name or place, and the totals of the rows shown. A double click
+// on a row asks for that church's latest QSO to be selected in the main list.
+class Eglises_Bande final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Eglises_Bande)
+
+public:
+    using Selection = std::function<void(const QString& reference)>;
+
+    Eglises_Bande(const EtatProgramme& etat, EglisesParBande::Tableau tableau, Selection selection,
+                  QWidget* parent = nullptr);
+    ~Eglises_Bande() override;
+
+    // Opens the window computed afresh, or brings the open one to the front.
+    static Eglises_Bande* montre(const EtatProgramme& etat, const QString& repertoire,
+                                 const QStringList& bandes, Selection selection, QWidget* parent);
+
+private:
+    void filtre();
+
+    QString m_langue;
+    EglisesParBande::Tableau m_tableau;
+    ModeleEglisesBande* m_modele = nullptr;
+    FiltreEglisesBande* m_filtre = nullptr;
+    QComboBox* Filtre_B = nullptr;
+    QLineEdit* Recherche_B = nullptr;
+    QTableView* Table_B = nullptr;
+    QLabel* Totaux_B = nullptr;
+};

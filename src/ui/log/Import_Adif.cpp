@@ -1,0 +1,265 @@
+#include "ui/log/Import_Adif.h"
+
+#include "core/log/FichierLog.h"
+#include "core/log/LectureAdif.h"
+#include "core/log/Prenoms.h"
+#include "core/log/TextesSaisie.h"
+#include "ui/platform/Plateforme.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// What the reading of the file and the preview need, worked out away from the windows.
+struct Preparation
+{
+    enum class Etat
+    {
+        Pret,
+        FichierIllisible, // raison: the system's words
+        SansEnregistrement,
+        LogIllisible, // raison: the error number
+        Annulee,
+    };
+    Etat etat = Etat::Pret;
+    QString raison;
+    LectureAdif::Lecture lecture;
+    ListeReferences::Index references;
+    ImportAdif::Apercu apercu;
+};
+
+struct Avancement
+{
+    std::atomic<qint64> fait{0};
+    std::atomic<qint64> total{0};
+    std::atomic<bool> annule{false};
+};
+
+Preparation prepare(const QString& fichier, const QString& cheminLog, const QString& repertoire,
+                    Avancement& avancement)
+{
+    Preparation p;
+    QFile entree(fichier);
+    if (!entree.open(QIODevice::ReadOnly)) {
+        p.etat = Preparation::Etat::FichierIllisible;
+        p.raison = entree.errorString();
+        return p;
+    }
+    const QByteArray octets = entree.readAll();
+    if (entree.error() != QFileDevice::NoError) {
+        p.etat = Preparation::Etat::FichierIllisible;
+        p.raison = entree.errorString();
+        return p;
+    }
+    avancement.total = octets.size();
+    p.lecture = LectureAdif::lis(octets, [&avancement](qsizetype lus) {
+        avancement.fait = lus;
+        return !avancement.annule;
+    });
+    if (p.lecture.interrompue || avancement.annule) {
+        p.etat = Preparation::Etat::Annulee;
+        return p;
+    }
+    if (p.lecture.enregistrements.isEmpty()) {
+        p.etat = Preparation::Etat::SansEnregistrement;
+        return p;
+    }
+    const TextFile::ReadResult log = TextFile::readLines(cheminLog);
+    if (!log.ok()) {
+        p.etat = Preparation::Etat::LogIllisible;
+        p.raison = QStringLiteral("Erreur N° ") + QString::number(TextFile::errorNumber(log.error));
+        return p;
+    }
+    p.references =
+        ListeReferences::indexe(TextFile::readText(ListeReferences::chemin(repertoire)).text);
+    const TextFile::ReadTextResult prenoms = TextFile::readText(Prenoms::chemin(repertoire));
+    p.apercu =
+        ImportAdif::prepare(p.lecture.enregistrements, log.lines, p.references, prenoms.text);
+    if (avancement.annule)
+        p.etat = Preparation::Etat::Annulee;
+    return p;
+}
+
+// Runs the work on a thread of its own while the windows keep repainting. A progress window
+// shows when it lasts (not for a small file); with `annulable` its Cancel button asks the work
+// to stop.
+void horsInterface(QWidget* parent, const QString& langue, Avancement& avancement, bool annulable,
+                   std::function<void()> travail)
+{
+    namespace Textes = ImportAdif::Textes;
+    QString annuler = Textes::annuler(langue);
+    if (annuler.isNull())
+        annuler = QStringLiteral("Annuler");
+    QProgressDialog progression(Textes::lecture(langue), annuler, 0, 1000, parent);
+    progression.setObjectName(QStringLiteral("Progression_Import"));
+    progression.setWindowTitle(QStringLiteral("ZEP_TKVL"));
+    progression.setWindowModality(Qt::ApplicationModal);
+    progression.setAutoReset(false);
+    progression.setAutoClose(false);
+    progression.setMinimumDuration(500);
+    if (!annulable)
+        progression.setCancelButton(nullptr);
+    QObject::connect(&progression, &QProgressDialog::canceled, &progression,
+                     [&avancement] { avancement.annule = true; });
+
+    const std::unique_ptr<QThread> fil(QThread::create(std::move(travail)));
+    QEventLoop boucle;
+    // Queued to this thread: the end is seen inside the loop, never lost before it starts.
+    QObject::connect(fil.get(), &QThread::finished, &boucle, &QEventLoop::quit,
+                     Qt::QueuedConnection);
+    QTimer suivi;
+    suivi.setInterval(50);
+    QObject::connect(&suivi, &QTimer::timeout, &progression, [&progression, &avancement] {
+        const qint64 total = avancement.total;
+        progression.setValue(total > 0 ? int(avancement.fait * 1000 / total) : 0);
+    });
+    progression.setValue(0);
+    fil->start();
+    suivi.start();
+    boucle.exec();
+    fil->wait();
+    progression.close();
+}
+
+} // namespace
+
+Import_Adif::Import_Adif(const EtatProgramme& etat, const ImportAdif::Apercu& apercu,
+                         QWidget* parent)
+    : QDialog(parent)
+{
+    namespace Textes = ImportAdif::Textes;
+    const QString& langue = etat.Langue;
+    setObjectName(QStringLiteral("Import_Adif"));
+    setWindowTitle(Textes::titre(langue));
+    const QFont fixe = Plateforme::policeFixe(
+        {QStringLiteral("Letter Gothic"), QStringLiteral("Courier New")}, 8.25);
+
+    auto* Comptes_I = new QLabel(Textes::comptes(langue, apercu), this);
+    Comptes_I->setObjectName(QStringLiteral("Comptes_I"));
+    QFont gras = Comptes_I->font();
+    gras.setBold(true);
+    Comptes_I->setFont(gras);
+
+    auto* Entete_I = new QLabel(Textes::entete(langue), this);
+    Entete_I->setObjectName(QStringLiteral("Entete_I"));
+    Entete_I->setFont(fixe);
+    Entete_I->setIndent(Entete_I->fontMetrics().horizontalAdvance(u' ') / 2 + 2);
+
+    QStringList lignes;
+    lignes.reserve(apercu.fiches.size());
+    for (const ImportAdif::Fiche& fiche : apercu.fiches)
+        lignes.append(Textes::ligne(langue, fiche));
+    auto* modele = new QStringListModel(lignes, this);
+    auto* Liste_I = new QListView(this);
+    Liste_I->setObjectName(QStringLiteral("Liste_I"));
+    Liste_I->setFont(fixe);
+    Liste_I->setModel(modele);
+    Liste_I->setUniformItemSizes(true);
+    Liste_I->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Wide enough for the longest line, fate included.
+    qsizetype plusLongue = Entete_I->text().size();
+    for (const QString& ligne : std::as_const(lignes))
+        plusLongue = std::max(plusLongue, ligne.size());
+    const int largeur = Liste_I->fontMetrics().horizontalAdvance(QString(plusLongue + 4, u'W'));
+    Liste_I->setMinimumSize(std::min(largeur, 1200), 320);
+
+    const int aImporter = apercu.compte(ImportAdif::Sort::AImporter);
+    auto* Importer_I = new QPushButton(Textes::boutonImporter(langue, aImporter), this);
+    Importer_I->setObjectName(QStringLiteral("Importer_I"));
+    Importer_I->setEnabled(aImporter > 0);
+    auto* Fermer_I = new QPushButton(Textes::fermer(langue), this);
+    Fermer_I->setObjectName(QStringLiteral("Fermer_I"));
+    Fermer_I->setDefault(true);
+    connect(Importer_I, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Fermer_I, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* boutons = new QHBoxLayout;
+    boutons->addStretch();
+    boutons->addWidget(Importer_I);
+    boutons->addWidget(Fermer_I);
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(Comptes_I);
+    page->addWidget(Entete_I);
+    page->setSpacing(2);
+    page->addWidget(Liste_I, 1);
+    page->addLayout(boutons);
+    adjustSize();
+    Plateforme::centre(this);
+}
+
+bool Import_Adif::importe(const EtatProgramme& etat, Services& services, const QString& fichier,
+                          QWidget* parent)
+{
+    namespace Textes = ImportAdif::Textes;
+    const QString& langue = etat.Langue;
+    const auto montre = [&](const QString& texte) {
+        services.dialogues.rapporte(parent, texte, true);
+    };
+    const auto signale = [&](const QString& texte) {
+        services.dialogues.rapporte(parent, texte, false);
+    };
+
+    const QString cheminLog = FichierLog::chemin(services.repertoire, etat.Indicatif_Station);
+    const QString repertoire = services.repertoire;
+    Avancement avancement;
+    Preparation p;
+    horsInterface(parent, langue, avancement, true,
+                  [&] { p = prepare(fichier, cheminLog, repertoire, avancement); });
+    switch (p.etat) {
+    case Preparation::Etat::Annulee:
+        return false;
+    case Preparation::Etat::FichierIllisible:
+        signale(Textes::lectureImpossible(langue, fichier, p.raison));
+        return false;
+    case Preparation::Etat::SansEnregistrement:
+        montre(Textes::aucunEnregistrement(langue, QFileInfo(fichier).fileName()));
+        return false;
+    case Preparation::Etat::LogIllisible:
+        signale(Textes::lectureImpossible(langue, cheminLog, p.raison));
+        return false;
+    case Preparation::Etat::Pret:
+        break;
+    }
+    const ImportAdif::Apercu& apercu = p.apercu;
+    Import_Adif apercuFenetre(etat, apercu, parent);
+    if (apercuFenetre.exec() != QDialog::Accepted)
+        return false;
+
+    // The rewrite itself is not cancelled half-way: its window has no Cancel button.
+    ImportAdif::Import import;
+    Avancement ecriture;
+    horsInterface(parent, langue, ecriture, false, [&] {
+        import =
+            ImportAdif::importe(repertoire, cheminLog, p.lecture.enregistrements, p.references);
+    });
+    if (import.tropLong) {
+        signale(Textes::logTropLong(langue));
+        return false;
+    }
+    if (!import.ecrit.ok()) {
+        signale(import.ecrit.echec == EcrituresLog::Resultat::Echec::Lecture
+                    ? Textes::lectureImpossible(langue, import.ecrit.fichier, import.ecrit.raison)
+                    : TextesSaisie::ecritureImpossible(langue, import.ecrit.fichier,
+                                                       import.ecrit.raison));
+        return false;
+    }
+    if (!import.prenoms.ok)
+        signale(Textes::prenomsNonEcrits(langue, Prenoms::chemin(services.repertoire),
+                                         import.prenoms.message));
+    montre(Textes::importes(langue, import.importes));
+    return true;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/log/ImportAdif.h"
+#include "core/station/EtatProgramme.h"
+#include "ui/platform/Services.h"
+
+#include <QDialog>
+
+// The preview of an ADIF import: every record with its fate, the counts per fate at the top,
+// and one button that imports the records to import.
+class Import_Adif final : public QDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Import_Adif)
+
+public:
+    Import_Adif(const EtatProgramme& etat, const ImportAdif::Apercu& apercu,
+                QWidget* parent = nullptr);
+
+    // Reads the file, shows the preview and, on its button, imports into the station's log and
+    // says how many QSOs came in. True when the log was rewritten (the caller lists it again).
+    static bool importe(const EtatProgramme& etat, Services& services, const QString& fichier,
+                        QWidget* parent);
+};

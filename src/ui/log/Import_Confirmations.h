@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/log/Confirmations.h"
+#include "core/station/EtatProgramme.h"
+#include "ui/platform/Services.h"
+
+#include <QDialog>
+
+// The preview of a confirmation import: every record with its fate, the counts per fate at the
+// top, and one button that marks the matched QSOs as confirmed.
+class Import_Confirmations final : public QDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Import_Confirmations)
+
+public:
+    Import_Confirmations(const EtatProgramme& etat, const Confirmations::Apercu& apercu,
+                         QWidget* parent = nullptr);
+
+    // Reads the file, shows the preview and, on its button, confirms the QSOs in the station's
+    // log and says how many. True when the log was rewritten (the caller lists it again).
+    static bool confirme(const EtatProgramme& etat, Services& services, const QString& fichier,
+                         QWidget* parent);
+};

@@ -1,0 +1,62 @@
+#include "ui/log/ListeQso.h"
+
+#include <QScrollBar>
+
+ListeQso::ListeQso(QWidget* parent) : QListView(parent)
+{
+    setModel(&m_modele);
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragEnabled(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& actuel) { emit currentRowChanged(actuel.row()); });
+    // A click that changes the row already told so through currentRowChanged; only a click on
+    // the row that was current is a click of its own.
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (index.row() == m_ligneAvantClic)
+            emit itemClicked(index.row());
+    });
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { emit itemDoubleClicked(index.row()); });
+}
+
+void ListeQso::remplace(const QStringList& items)
+{
+    const QSignalBlocker bloque(this); // emptying the list is not a click on it
+    m_modele.setStringList(items);
+}
+
+void ListeQso::mousePressEvent(QMouseEvent* evenement)
+{
+    m_ligneAvantClic = currentRow();
+    QListView::mousePressEvent(evenement);
+}
+
+QString ListeQso::texte(int index) const
+{
+    return m_modele.data(m_modele.index(index), Qt::DisplayRole).toString();
+}
+
+int ListeQso::currentRow() const
+{
+    return currentIndex().row();
+}
+
+void ListeQso::setCurrentRow(int row)
+{
+    const QModelIndex index = m_modele.index(row);
+    setCurrentIndex(index);
+    if (index.isValid())
+        scrollTo(index);
+}
+
+void ListeQso::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    // Bringing a row into view moves the list up or down only: a row wider than the list would
+    // otherwise scroll it sideways to its end, hiding the callsigns.
+    const int colonne = horizontalScrollBar()->value();
+    QListView::scrollTo(index, hint);
+    horizontalScrollBar()->setValue(colonne);
+}

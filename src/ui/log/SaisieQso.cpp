@@ -1,0 +1,650 @@
+#include "ui/log/SaisieQso.h"
+
+#include "core/log/EcrituresLog.h"
+#include "core/log/FichierLog.h"
+#include "core/log/LigneQso.h"
+#include "ui/log/ListeQso.h"
+#include "core/log/Prenoms.h"
+#include "core/log/Verifications.h"
+#include "core/languages/TextesFichiers.h"
+#include "core/log/TextesMain.h"
+#include "core/log/TextesSaisie.h"
+#include "ui/platform/Plateforme.h"
+#include "core/references/ListeReferences.h"
+#include "core/station/Reglages.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <algorithm>
+
+namespace {
+
+constexpr int kEntree = 13;
+constexpr int kEffacement = 8;
+
+int majuscule(int code)
+{
+    return code >= 'a' && code <= 'z' ? code - 32 : code;
+}
+
+QString rogne(QStringView texte)
+{
+    return texte.trimmed().toString();
+}
+
+void couleur(QWidget* champ, const QColor& teinte)
+{
+    Plateforme::setCouleurFond(champ, teinte);
+}
+
+void caretALaFin(QLineEdit* champ)
+{
+    champ->setCursorPosition(int(champ->text().size()));
+}
+
+} // namespace
+
+SaisieQso::SaisieQso(Controles controles, EtatProgramme& etat, Services& services,
+                     std::function<bool()> rechargeLog, QWidget* fenetre)
+    : QObject(fenetre), c(controles), m_etat(etat), m_services(services),
+      m_rechargeLog(std::move(rechargeLog)), m_fenetre(fenetre)
+{
+    installeRegles();
+    connect(c.Valide_A, &QPushButton::clicked, this, &SaisieQso::Valide_A_Click);
+    connect(c.Efface_A, &QPushButton::clicked, this, &SaisieQso::Reinitialise_Saisie);
+    connect(c.Ajout_QSO, &QPushButton::clicked, this, &SaisieQso::Ajout_QSO_Click);
+    connect(c.Annule_Saisie, &QPushButton::clicked, this, &SaisieQso::Annule_Saisie_Click);
+    // A selection set by the program runs the click behaviour as a user's click does; a click
+    // on the item already selected runs it again.
+    connect(c.Liste_TKVL, &ListeQso::currentRowChanged, this, &SaisieQso::Liste_TKVL_Click);
+    connect(c.Liste_TKVL, &ListeQso::itemClicked, this, &SaisieQso::Liste_TKVL_Click);
+    connect(c.Liste_TKVL, &ListeQso::itemDoubleClicked, this, &SaisieQso::Liste_TKVL_DblClick);
+    // Enter on the validation button validates, as the keyboard chain leads there.
+    c.Valide_A->setAutoDefault(true);
+    // A band or mode chosen by any means (Enter, arrows, mouse, typed text then Tab) is the one
+    // used from then on, and the one the entry area comes back to.
+    connect(c.Bande_A, &QComboBox::currentTextChanged, this,
+            [this] { retiens(c.Bande_A, &Reglages::setBandeUtilisee); });
+    connect(c.Mode_A, &QComboBox::currentTextChanged, this,
+            [this] { retiens(c.Mode_A, &Reglages::setModeUtilise); });
+    for (QComboBox* liste : {c.Bande_A, c.Mode_A})
+        connect(liste->lineEdit(), &QLineEdit::editingFinished, this,
+                [this, liste] { choisitParLeTexte(liste); });
+    m_champCourant = c.Ind_A;
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* maintenant) {
+        if (estDeLaSaisie(maintenant))
+            m_champCourant = maintenant;
+    });
+}
+
+bool SaisieQso::estDeLaSaisie(const QWidget* controle) const
+{
+    for (const QWidget* champ : std::initializer_list<const QWidget*>{
+             c.Ind_A, c.Prenom_A, c.Ref_A, c.Dpt_A, c.Date_A, c.Heure_A, c.Mode_A, c.Bande_A,
+             c.RST_A, c.RSTE_A, c.Rem_A, c.QSL_A, c.Valide_A, c.Liste_TKVL}) {
+        if (controle && (controle == champ || champ->isAncestorOf(controle)))
+            return true;
+    }
+    return false;
+}
+
+bool SaisieQso::saisieEnCours() const
+{
+    return m_etat.Mode_Edition || m_etat.Mode_Insertion ||
+           (c.Ind_A->isEnabled() && !c.Ind_A->text().isEmpty());
+}
+
+void SaisieQso::rendLeClavier()
+{
+    const QWidget* actuel = m_fenetre->focusWidget();
+    if (actuel && actuel->isEnabled() && actuel->isVisible() && estDeLaSaisie(actuel))
+        return;
+    QWidget* champ = m_champCourant && m_champCourant->isEnabled() ? m_champCourant : c.Ind_A;
+    if (champ->isEnabled()) {
+        champ->setFocus(Qt::OtherFocusReason);
+        Plateforme::rendVisible(champ);
+    }
+}
+
+void SaisieQso::retiens(QComboBox* liste, void (Reglages::*memorise)(const QString&, int))
+{
+    if (m_affichage || m_etat.Mode_Edition)
+        return;
+    // Only an item of the list is remembered: a refused text keeps the last good choice.
+    const int index = liste->findText(liste->currentText());
+    if (index >= 0)
+        (m_services.reglages.*memorise)(m_etat.Indicatif_Station, index);
+}
+
+void SaisieQso::installeRegles()
+{
+    using Plateforme::regleTouches;
+    regleTouches(c.Ind_A, [this](int code) { return toucheIndicatif(code); });
+    regleTouches(c.Prenom_A, [this](int code) {
+        return toucheChamp(c.Prenom_A, c.Ref_A, Verifications::prenom, code);
+    });
+    regleTouches(c.Ref_A, [this](int code) { return toucheReference(code); });
+    regleTouches(c.Dpt_A, [this](int code) { return toucheDepartement(code); });
+    regleTouches(c.Date_A, [this](int code) {
+        return toucheDateHeure(c.Date_A, c.Heure_A, Verifications::date, u'/', {2, 5}, code);
+    });
+    regleTouches(c.Heure_A, [this](int code) {
+        return toucheDateHeure(c.Heure_A, c.Mode_A, Verifications::heure, u':', {2}, code);
+    });
+    regleTouches(c.Mode_A, [this](int code) { return toucheMode(code); });
+    regleTouches(c.Bande_A, [this](int code) { return toucheBande(code); });
+    regleTouches(c.RST_A, [this](int code) {
+        return toucheChamp(c.RST_A, c.RSTE_A, Verifications::report, code);
+    });
+    regleTouches(c.RSTE_A, [this](int code) {
+        return toucheChamp(c.RSTE_A, c.Rem_A, Verifications::report, code);
+    });
+    regleTouches(c.Rem_A, [this](int code) {
+        return toucheChamp(c.Rem_A, c.QSL_A, Verifications::nomEglise, code);
+    });
+    regleTouches(c.QSL_A, [this](int code) { return toucheQsl(code); });
+}
+
+QString SaisieQso::cheminLog() const
+{
+    return FichierLog::chemin(m_services.repertoire, m_etat.Indicatif_Station);
+}
+
+bool SaisieQso::montre(const QString& texte)
+{
+    if (texte.isNull())
+        return false;
+    m_services.dialogues.message(m_fenetre, texte);
+    return true;
+}
+
+bool SaisieQso::signale(const QString& texte)
+{
+    if (texte.isNull())
+        return false;
+    m_services.dialogues.erreur(m_fenetre, texte);
+    return true;
+}
+
+bool SaisieQso::refuse(Verifications::Message message)
+{
+    return montre(TextesSaisie::message(m_etat.Langue, message));
+}
+
+void SaisieQso::complete(QWidget* fait, QWidget* suivant)
+{
+    couleur(fait, Plateforme::Couleur_Repos);
+    ouvre(suivant);
+}
+
+void SaisieQso::ouvre(QWidget* champ)
+{
+    champ->setEnabled(true);
+    couleur(champ, Plateforme::Couleur_Saisie);
+    champ->setFocus();
+    Plateforme::rendVisible(champ);
+    // A field that opens with a proposed value (a remembered first name and departement, the
+    // mode, the reports) takes what is typed instead; Enter keeps the proposal.
+    if (champ == c.Mode_A)
+        c.Mode_A->lineEdit()->selectAll();
+    else if (champ == c.Prenom_A || champ == c.Dpt_A || champ == c.RST_A || champ == c.RSTE_A)
+        static_cast<QLineEdit*>(champ)->selectAll();
+}
+
+bool SaisieQso::tempsReel() const
+{
+    return c.Mnu_Date_Auto->isChecked() && !m_etat.Mode_Insertion && !m_etat.Mode_Edition;
+}
+
+void SaisieQso::remplitHorloge()
+{
+    c.Date_A->setText(c.Label33->text());
+    c.Heure_A->setText(c.Label37->text().left(5));
+}
+
+int SaisieQso::toucheIndicatif(int code)
+{
+    if (m_etat.Indicatif_Station == Reglages::IndicatifPremiereInstallation) {
+        montre(TextesSaisie::premiereInstallation(m_etat.Langue));
+        return code;
+    }
+    if (code == kEntree) {
+        const QString indicatif = c.Ind_A->text();
+        if (const auto refus = Verifications::indicatif(indicatif)) {
+            refuse(*refus);
+            return code;
+        }
+        Cherche_Prenom(indicatif);
+        complete(c.Ind_A, c.Prenom_A);
+    }
+    return majuscule(code);
+}
+
+void SaisieQso::Cherche_Prenom(const QString& indicatif)
+{
+    if (m_etat.Mode_Edition)
+        return;
+    const auto souvenir = Prenoms::Cherche_Prenom(m_services.repertoire, indicatif);
+    if (!souvenir)
+        return;
+    c.Dpt_A->setEnabled(true);
+    c.Prenom_A->setEnabled(true);
+    c.Prenom_A->setText(souvenir->prenom);
+    // The departement comes back with the first name; a blank one empties the field.
+    c.Dpt_A->setText(rogne(souvenir->departement));
+}
+
+int SaisieQso::toucheReference(int code)
+{
+    if (code != kEntree)
+        return majuscule(code);
+    const QString reference = c.Ref_A->text();
+    if (const auto refus = Verifications::reference(reference)) {
+        refuse(*refus);
+        return code;
+    }
+    if (!m_etat.Mode_Edition) {
+        const auto contact = EcrituresLog::Verifie_Eglise_Contactee(cheminLog(), reference,
+                                                                    c.Bande_A->currentText());
+        if (contact) {
+            if (!montre(TextesSaisie::dejaContactee(m_etat.Langue, reference, contact->date,
+                                                    contact->bande)))
+                return code;
+            c.Ref_A->clear();
+            Reinitialise_Saisie();
+            return code;
+        }
+    }
+    c.Rem_A->setText(ListeReferences::Cherche_Nom_Eglise(m_services.repertoire, reference)
+                         .left(LigneQso::colonnesFichier(LigneQso::NomEglise).largeur));
+
+    const QString indicatif = c.Ind_A->text();
+    if (indicatif.startsWith(u'F') || indicatif.startsWith(u"TM")) {
+        complete(c.Ref_A, c.Dpt_A);
+    } else if (tempsReel()) {
+        couleur(c.Ref_A, Plateforme::Couleur_Repos);
+        remplitHorloge();
+        ouvre(c.Mode_A);
+        caretALaFin(c.Rem_A);
+    } else {
+        complete(c.Ref_A, c.Date_A);
+    }
+    return majuscule(code);
+}
+
+int SaisieQso::toucheDepartement(int code)
+{
+    if (code != kEntree)
+        return code;
+    c.Dpt_A->setText(c.Dpt_A->text().toLower());
+    if (const auto refus = Verifications::departement(c.Dpt_A->text())) {
+        refuse(*refus);
+        return code;
+    }
+    if (tempsReel()) {
+        couleur(c.Dpt_A, Plateforme::Couleur_Repos);
+        remplitHorloge();
+        ouvre(c.Mode_A);
+    } else {
+        complete(c.Dpt_A, c.Date_A);
+    }
+    caretALaFin(c.Rem_A);
+    return code;
+}
+
+int SaisieQso::toucheDateHeure(QLineEdit* champ, QWidget* suivant,
+                               Verifications::Resultat (*verifie)(QStringView), QChar separateur,
+                               std::initializer_list<qsizetype> places, int code)
+{
+    const bool automatique = c.Mnu_Sep_Oui->isChecked();
+    if (code == kEffacement && automatique && !champ->text().isEmpty()) {
+        caretALaFin(champ); // the Backspace takes the last character, wherever the caret was
+        return code;
+    }
+    if (code == kEntree) {
+        if (const auto refus = verifie(champ->text())) {
+            refuse(*refus);
+            return code;
+        }
+        complete(champ, suivant);
+        return code;
+    }
+    if (automatique &&
+        std::find(places.begin(), places.end(), champ->text().size()) != places.end()) {
+        champ->setText(champ->text() + separateur);
+        caretALaFin(champ);
+    }
+    return majuscule(code);
+}
+
+int SaisieQso::toucheMode(int code)
+{
+    if (code == kEntree) {
+        choisitParLeTexte(c.Mode_A);
+        const QString mode = c.Mode_A->currentText();
+        if (const auto refus = Verifications::mode(mode)) {
+            refuse(*refus);
+            return code;
+        }
+        const QString rst = LigneQso::reportParDefaut(mode);
+        c.RST_A->setText(rst);
+        c.RSTE_A->setText(rst);
+        complete(c.Mode_A, c.RST_A);
+    }
+    return majuscule(code);
+}
+
+void SaisieQso::choisitParLeTexte(QComboBox* liste)
+{
+    // A typed "7.0 MHZ" (the key rule types capitals) is the item "7.0 Mhz".
+    const int index = liste->findText(liste->currentText(), Qt::MatchFixedString);
+    if (index >= 0 && liste->itemText(index) != liste->currentText())
+        liste->setCurrentIndex(index);
+}
+
+int SaisieQso::toucheBande(int code)
+{
+    if (code == kEntree) {
+        choisitParLeTexte(c.Bande_A);
+        if (const auto refus = Verifications::bande(c.Bande_A->currentText())) {
+            refuse(*refus);
+            return code;
+        }
+        c.RST_A->setEnabled(true);
+        couleur(c.Bande_A, Plateforme::Couleur_Repos);
+        couleur(c.Ind_A, Plateforme::Couleur_Saisie);
+        c.Ind_A->setFocus();
+    }
+    return majuscule(code);
+}
+
+int SaisieQso::toucheChamp(QLineEdit* champ, QWidget* suivant,
+                           Verifications::Resultat (*verifie)(QStringView), int code)
+{
+    if (code == kEntree) {
+        if (const auto refus = verifie(champ->text())) {
+            refuse(*refus);
+            return code;
+        }
+        complete(champ, suivant);
+    }
+    return majuscule(code);
+}
+
+int SaisieQso::toucheQsl(int code)
+{
+    if (code == kEntree) {
+        couleur(c.QSL_A, Plateforme::Couleur_Repos);
+        ouvre(c.Valide_A);
+    }
+    return code;
+}
+
+void SaisieQso::Reinitialise_Saisie()
+{
+    metAuRepos(false);
+}
+
+void SaisieQso::metAuRepos(bool apresValidation)
+{
+    // In typed-date mode the date of a validated QSO stays, ready for the next of that day.
+    const bool gardeDate = apresValidation && !c.Mnu_Date_Auto->isChecked();
+    // The keyboard goes to the callsign before the other fields close: a field closed with the
+    // keyboard in it would hand it to whatever comes next, and scroll a small window there.
+    c.Ind_A->setEnabled(true);
+    c.Ind_A->setFocus();
+    using Plateforme::Couleur_Repos;
+    const QString& indicatif = m_etat.Indicatif_Station;
+    for (QLineEdit* champ : {c.Dpt_A, c.Prenom_A, c.Ref_A, c.Date_A, c.Heure_A, c.Rem_A}) {
+        champ->clear();
+        champ->setEnabled(false);
+        couleur(champ, Couleur_Repos);
+    }
+    if (gardeDate)
+        c.Date_A->setText(m_dateGardee);
+    const QScopedValueRollback affichage(m_affichage, true);
+    Plateforme::selectionneIndex(c.Bande_A, m_services.reglages.bandeUtilisee(indicatif));
+    couleur(c.Bande_A, Couleur_Repos);
+    Plateforme::selectionneIndex(c.Mode_A, m_services.reglages.modeUtilise(indicatif));
+    c.Mode_A->setEnabled(false);
+    couleur(c.Mode_A, Couleur_Repos);
+    const QString rst = LigneQso::reportParDefaut(c.Mode_A->currentText());
+    for (QLineEdit* champ : {c.RST_A, c.RSTE_A}) {
+        champ->setEnabled(false);
+        couleur(champ, Couleur_Repos);
+        champ->setText(rst);
+    }
+    c.QSL_A->setChecked(false);
+    c.QSL_A->setEnabled(false);
+    couleur(c.QSL_A, Couleur_Repos);
+    c.Ind_A->clear();
+    ouvre(c.Ind_A);
+    m_etat.Mode_Edition = false;
+    m_etat.Liste_Verrouillee = false;
+    m_etat.Mode_Insertion = false;
+    if (!apresValidation) // after a validation the last QSO stays armed for deletion
+        c.Annule_Saisie->setEnabled(false);
+    c.Valide_A->setEnabled(false);
+    c.Valide_A->setPalette(QPalette());
+    const QString modeSaisie = TextesMain::modeSaisieNouveau(m_etat.Langue);
+    if (!modeSaisie.isNull())
+        c.Mode_Aff->setText(modeSaisie);
+}
+
+void SaisieQso::remplitDepuis(QStringView item)
+{
+    using namespace LigneQso;
+    // The band and mode of a QSO shown are not the operator's choice for the next one.
+    const QScopedValueRollback affichage(m_affichage, true);
+    c.Ind_A->setText(rogne(champListe(item, Indicatif)));
+    c.Dpt_A->setText(rogne(champListe(item, Departement)));
+    c.Prenom_A->setText(rogne(champListe(item, Prenom)));
+    c.Ref_A->setText(rogne(champListe(item, Reference)));
+    c.Date_A->setText(champListe(item, Date).toString());
+    c.Heure_A->setText(champListe(item, Heure).toString());
+    c.Mode_A->setCurrentText(rogne(champListe(item, Mode)));
+    c.Bande_A->setCurrentText(rogne(champListe(item, Bande)));
+    c.RST_A->setText(rogne(champListe(item, RstRecu)));
+    c.RSTE_A->setText(rogne(champListe(item, RstEnvoye)));
+    c.Rem_A->setText(rogne(champListe(item, NomEglise)));
+    c.QSL_A->setChecked(champListe(item, Qsl) == u"*");
+}
+
+void SaisieQso::Liste_TKVL_Click()
+{
+    const int ligne = c.Liste_TKVL->currentRow();
+    if (m_etat.Liste_Verrouillee || ligne < 0)
+        return;
+    m_etat.Ligne_Selectionnee = c.Liste_TKVL->texte(ligne);
+    c.Annule_Saisie->setEnabled(true);
+    remplitDepuis(m_etat.Ligne_Selectionnee);
+    c.Ind_A->setEnabled(false);
+}
+
+void SaisieQso::Liste_TKVL_DblClick()
+{
+    if (m_etat.Liste_Verrouillee)
+        return;
+    m_etat.Liste_Verrouillee = true;
+    if (m_etat.Ligne_Selectionnee.isEmpty()) {
+        montre(TextesSaisie::cliquezPourEditer(m_etat.Langue));
+        return;
+    }
+    m_etat.Mode_Edition = true;
+    for (QWidget* champ : std::initializer_list<QWidget*>{
+             c.Ind_A, c.Dpt_A, c.Prenom_A, c.Ref_A, c.Date_A, c.Heure_A, c.Mode_A, c.Bande_A,
+             c.RST_A, c.RSTE_A, c.Rem_A, c.QSL_A, c.Valide_A})
+        champ->setEnabled(true);
+    const QString caption = TextesSaisie::modeEdition(m_etat.Langue);
+    if (!caption.isNull())
+        c.Mode_Aff->setText(caption);
+    remplitDepuis(m_etat.Ligne_Selectionnee);
+    couleur(c.Ind_A, Plateforme::Couleur_Saisie);
+    c.Ind_A->setFocus();
+}
+
+void SaisieQso::Ajout_QSO_Click()
+{
+    m_etat.Mode_Insertion = true;
+    const QString caption = TextesSaisie::modeInsertion(m_etat.Langue);
+    if (!caption.isNull())
+        c.Mode_Aff->setText(caption);
+    c.Ind_A->setEnabled(true);
+    c.Ind_A->setFocus();
+}
+
+LigneQso::Qso SaisieQso::qsoDesChamps() const
+{
+    return {c.Ind_A->text(),  c.Dpt_A->text(),   c.Prenom_A->text(),      c.Ref_A->text(),
+            c.Date_A->text(), c.Heure_A->text(), c.Mode_A->currentText(), c.Bande_A->currentText(),
+            c.RST_A->text(),  c.RSTE_A->text(),  c.Rem_A->text(),         c.QSL_A->isChecked()};
+}
+
+QWidget* SaisieQso::champDe(int champ) const
+{
+    switch (champ) {
+    case LigneQso::Indicatif:
+        return c.Ind_A;
+    case LigneQso::Departement:
+        return c.Dpt_A;
+    case LigneQso::Prenom:
+        return c.Prenom_A;
+    case LigneQso::Reference:
+        return c.Ref_A;
+    case LigneQso::Date:
+        return c.Date_A;
+    case LigneQso::Heure:
+        return c.Heure_A;
+    case LigneQso::Mode:
+        return c.Mode_A;
+    case LigneQso::Bande:
+        return c.Bande_A;
+    case LigneQso::RstRecu:
+        return c.RST_A;
+    case LigneQso::RstEnvoye:
+        return c.RSTE_A;
+    case LigneQso::NomEglise:
+        return c.Rem_A;
+    default:
+        return c.QSL_A;
+    }
+}
+
+void SaisieQso::Valide_A_Click()
+{
+    choisitParLeTexte(c.Bande_A);
+    choisitParLeTexte(c.Mode_A);
+    const LigneQso::Qso qso = qsoDesChamps();
+    // A completed field stays editable: the whole QSO is checked again before anything is
+    // written, and a refusal leaves every field as it is.
+    if (const auto refus = Verifications::qso(qso)) {
+        refuse(refus->message);
+        ouvre(champDe(refus->champ));
+        return;
+    }
+    if (!m_etat.Mode_Edition) {
+        if (const auto contact =
+                EcrituresLog::Verifie_Eglise_Contactee(cheminLog(), qso.reference, qso.bande)) {
+            montre(TextesSaisie::dejaContactee(m_etat.Langue, qso.reference, contact->date,
+                                               contact->bande));
+            ouvre(c.Ref_A);
+            return;
+        }
+    }
+
+    if (!m_services.dialogues.question(m_fenetre,
+                                       TextesSaisie::confirmeEnregistrement(m_etat.Langue))) {
+        termineValidation(qso.date);
+        return;
+    }
+    // What is written is what the fields show when Yes is pressed: should anything have changed
+    // them while the question was open (the band, say), the new QSO is checked again.
+    if (LigneQso::construit(qsoDesChamps()) != LigneQso::construit(qso)) {
+        Valide_A_Click();
+        return;
+    }
+
+    const QString langue = m_etat.Langue;
+    // The log first: a first name is never remembered for a QSO that is not in it.
+    const QString ligne = LigneQso::construit(qso);
+    EcrituresLog::Resultat ecrit;
+    if (m_etat.Mode_Edition) {
+        ecrit = EcrituresLog::Remplace_Ligne_Log(cheminLog(),
+                                                 LigneQso::numeroListe(m_etat.Ligne_Selectionnee),
+                                                 m_etat.Ligne_Selectionnee, ligne);
+    } else if (!c.Mnu_Date_Auto->isChecked() || m_etat.Mode_Insertion) {
+        ecrit = EcrituresLog::Insere_Ligne_Chronologique(cheminLog(), ligne);
+    } else {
+        ecrit = EcrituresLog::Ajoute_Ligne_Log(cheminLog(), ligne);
+    }
+    if (!ecrit.ok()) {
+        using Echec = EcrituresLog::Resultat::Echec;
+        if (ecrit.echec == Echec::LigneChangee)
+            montre(TextesSaisie::ligneChangee(langue));
+        else if (ecrit.echec == Echec::Lecture)
+            signale(TextesSaisie::lectureImpossible(langue, ecrit.fichier, ecrit.raison));
+        else
+            signale(TextesSaisie::ecritureImpossible(langue, ecrit.fichier, ecrit.raison));
+        return;
+    }
+
+    // The QSO is in the log: a first name that cannot be remembered is told, and the QSO is not
+    // left in the fields to be logged twice.
+    const Prenoms::Memorisation memo = Prenoms::Memorise_Prenom(
+        m_services.repertoire, Prenoms::Ligne_Prenom(LigneQso::commeEcrit(qso.indicatif),
+                                                     LigneQso::commeEcrit(qso.departement),
+                                                     LigneQso::prenomEcrit(qso.prenom)));
+    if (!memo.resultat.ok)
+        signale(TextesFichiers::qsoSansPrenom(langue, Prenoms::chemin(m_services.repertoire),
+                                              memo.resultat.message));
+    if (!m_rechargeLog())
+        return;
+    termineValidation(qso.date);
+}
+
+void SaisieQso::termineValidation(const QString& date)
+{
+    // The date just typed stays for the next QSO, whatever line the list now selects.
+    m_dateGardee = date;
+    const int dernier = c.Liste_TKVL->count() - 1;
+    if (dernier >= 0 && c.Liste_TKVL->currentRow() != dernier)
+        c.Liste_TKVL->setCurrentRow(dernier);
+    metAuRepos(true);
+}
+
+void SaisieQso::Annule_Saisie_Click()
+{
+    if (m_etat.Ligne_Selectionnee.isEmpty()) {
+        montre(TextesSaisie::cliquezPourSupprimer(m_etat.Langue));
+        return;
+    }
+    const QString& item = m_etat.Ligne_Selectionnee;
+    const QString question = TextesSaisie::confirmeSuppression(
+        m_etat.Langue, rogne(LigneQso::champListe(item, LigneQso::Indicatif)),
+        LigneQso::champListe(item, LigneQso::Date).toString(),
+        rogne(LigneQso::champListe(item, LigneQso::Reference)));
+    if (!question.isNull() && m_services.dialogues.confirmeDestruction(m_fenetre, question)) {
+        const EcrituresLog::Resultat efface = EcrituresLog::Supprime_Ligne_Log(
+            cheminLog(), LigneQso::numeroListe(m_etat.Ligne_Selectionnee),
+            m_etat.Ligne_Selectionnee);
+        using Echec = EcrituresLog::Resultat::Echec;
+        if (efface.ok()) {
+            if (!m_rechargeLog())
+                return;
+        } else if (efface.echec == Echec::LigneChangee) {
+            montre(TextesSaisie::ligneChangee(m_etat.Langue));
+        } else if (efface.echec == Echec::Lecture) {
+            signale(TextesSaisie::lectureImpossible(m_etat.Langue, efface.fichier, efface.raison));
+        } else {
+            signale(TextesSaisie::ecritureImpossible(m_etat.Langue, efface.fichier, efface.raison));
+        }
+    }
+    c.Annule_Saisie->setEnabled(false);
+    Reinitialise_Saisie();
+}

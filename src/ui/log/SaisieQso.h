@@ -1,0 +1,125 @@
+#pragma once
+
+#include "core/station/EtatProgramme.h"
+#include "ui/platform/Services.h"
+
+#include <QObject>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+
+class ListeQso;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+class Reglages;
+namespace LigneQso {
+struct Qso;
+}
+namespace Verifications {
+enum class Message;
+}
+
+// The QSO entry area of the main window: the key rules of each field, the chain from field to
+// field, validation and the writers, and the selection, edit and deletion of a logged QSO.
+class SaisieQso final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SaisieQso)
+
+public:
+    struct Controles
+    {
+        QLineEdit* Ind_A;
+        QLineEdit* Prenom_A;
+        QLineEdit* Ref_A;
+        QLineEdit* Dpt_A;
+        QLineEdit* Date_A;
+        QLineEdit* Heure_A;
+        QComboBox* Mode_A;
+        QComboBox* Bande_A;
+        QLineEdit* RST_A;
+        QLineEdit* RSTE_A;
+        QLineEdit* Rem_A;
+        QCheckBox* QSL_A;
+        QPushButton* Valide_A;
+        QPushButton* Efface_A;
+        QPushButton* Ajout_QSO;
+        QPushButton* Annule_Saisie;
+        QLabel* Mode_Aff;
+        QLabel* Label33; // UTC date of the clock
+        QLabel* Label37; // UTC time of the clock
+        ListeQso* Liste_TKVL;
+        QAction* Mnu_Date_Auto;
+        QAction* Mnu_Sep_Oui;
+    };
+
+    // rechargeLog lists the log afresh and selects its last QSO; false when the program ends.
+    SaisieQso(Controles controles, EtatProgramme& etat, Services& services,
+              std::function<bool()> rechargeLog, QWidget* fenetre);
+
+    void Reinitialise_Saisie();
+    // A QSO is being typed, inserted or edited: the fields hold work of the operator's.
+    [[nodiscard]] bool saisieEnCours() const;
+    // Puts the keyboard back in the field the operator was typing in, when it went elsewhere.
+    void rendLeClavier();
+    void Liste_TKVL_Click();
+    void Liste_TKVL_DblClick();
+    void Valide_A_Click();
+    void Ajout_QSO_Click();
+    void Annule_Saisie_Click();
+
+private:
+    void installeRegles();
+    int toucheIndicatif(int code);
+    int toucheReference(int code);
+    int toucheDepartement(int code);
+    // Date and time: the separator typed for the operator after the given lengths.
+    int toucheDateHeure(QLineEdit* champ, QWidget* suivant,
+                        std::optional<Verifications::Message> (*verifie)(QStringView),
+                        QChar separateur, std::initializer_list<qsizetype> places, int code);
+    int toucheMode(int code);
+    int toucheBande(int code);
+    // A text field checked on Enter, which then hands over to the next one.
+    int toucheChamp(QLineEdit* champ, QWidget* suivant,
+                    std::optional<Verifications::Message> (*verifie)(QStringView), int code);
+    int toucheQsl(int code);
+
+    void Cherche_Prenom(const QString& indicatif);
+    [[nodiscard]] bool tempsReel() const;
+    void remplitHorloge();
+    void complete(QWidget* fait, QWidget* suivant);
+    void ouvre(QWidget* champ);
+    // Shows a refusal; false when the language has no text for it.
+    bool refuse(Verifications::Message message);
+    bool montre(const QString& texte);
+    // Shows a failure (a file that could not be read or written) with the warning icon.
+    bool signale(const QString& texte);
+    // Remembers the band or mode now chosen in the list, unless the program is showing a QSO.
+    void retiens(QComboBox* liste, void (Reglages::*memorise)(const QString&, int));
+    [[nodiscard]] bool estDeLaSaisie(const QWidget* controle) const;
+    // Selects the item a typed text names, whatever its case.
+    static void choisitParLeTexte(QComboBox* liste);
+    void remplitDepuis(QStringView item);
+    [[nodiscard]] LigneQso::Qso qsoDesChamps() const;
+    [[nodiscard]] QWidget* champDe(int champ) const;
+    [[nodiscard]] QString cheminLog() const;
+    // The end of every validation: the last QSO selected, the area idle.
+    void termineValidation(const QString& date);
+    // The entry area idle, ready for a new QSO. After a validation the last QSO stays armed
+    // for deletion and, in typed-date mode, the date stays.
+    void metAuRepos(bool apresValidation);
+
+    Controles c;
+    EtatProgramme& m_etat;
+    Services& m_services;
+    std::function<bool()> m_rechargeLog;
+    QWidget* m_fenetre;
+    QWidget* m_champCourant = nullptr; // the entry control the keyboard was in last
+    bool m_affichage = false; // the fields show a QSO of the log, or the remembered choices
+    QString m_dateGardee;     // in typed-date mode, the date of the last QSO validated
+};

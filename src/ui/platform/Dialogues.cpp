@@ -1,0 +1,40 @@
+#include "ui/platform/Dialogues.h"
+
+#include <QMessageBox>
+#include <QWidget>
+
+namespace {
+const QString kTitre = QStringLiteral("ZEP_TKVL");
+
+QString pourAffichage(QString texte)
+{
+    return texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// Gives the keyboard back to the window that asked, so that typing and its menu shortcuts go
+// on there even where no window manager hands the focus back.
+void rendLaMain(QWidget* parent)
+{
+    if (parent && parent->window()->isVisible())
+        parent->window()->activateWindow();
+}
+} // namespace
+
+void DialoguesQt::montre(QWidget* parent, const QString& texte, Genre genre)
+{
+    if (genre == Genre::Erreur)
+        QMessageBox::warning(parent, kTitre, pourAffichage(texte), QMessageBox::Ok);
+    else
+        QMessageBox::information(parent, kTitre, pourAffichage(texte), QMessageBox::Ok);
+    rendLaMain(parent);
+}
+
+bool DialoguesQt::demande(QWidget* parent, const QString& texte, Reponse parDefaut)
+{
+    const bool oui =
+        QMessageBox::question(
+            parent, kTitre, pourAffichage(texte), QMessageBox::Yes | QMessageBox::No,
+            parDefaut == Reponse::Oui ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
+    rendLaMain(parent);
+    return oui;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/station/Reglages.h"
+#include "core/platform/Clock.h"
+#include "ui/platform/Dialogues.h"
+#include "ui/platform/LinePrinter.h"
+
+#include <QString>
+#include <functional>
+
+struct EtatProgramme;
+class QWidget;
+
+// What the windows need from the platform, handed in by whoever builds them (the program's
+// main(), or a test with its own clock, dialogues and folders).
+struct Services
+{
+    Reglages& reglages;
+    Dialogues& dialogues;
+    const Clock& horloge;
+    LinePrinter& imprimante;
+    QString repertoire;                    // where every data file lives
+    std::function<void(int)> finProgramme; // ends the program with an exit code
+    // Builds the cluster window. Left empty where the web view is not linked in (the tests of
+    // other windows): the menu item then stays disabled.
+    std::function<QWidget*(EtatProgramme&, Services&, QWidget*)> fenetreCluster = {};
+};

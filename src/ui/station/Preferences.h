@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/preferences/AdresseServeur.h"
+#include "core/station/EtatProgramme.h"
+#include "ui/platform/Services.h"
+
+#include <QDialog>
+
+class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
+
+// The servers the program reads from: the reference list's and the cluster's web host, each
+// checked as it is typed by the rule its reader applies. OK stores the values that changed,
+// Cancel (or Escape) none.
+class Preferences final : public QDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Preferences)
+
+public:
+    Preferences(EtatProgramme& etat, Services& services, QWidget* parent = nullptr);
+
+    void accept() override;
+
+private:
+    struct Champ
+    {
+        QLineEdit* saisie = nullptr;
+        QLabel* erreur = nullptr;
+        AdresseServeur::Verification (*verifie)(const QString&) = nullptr;
+        QString initial;
+    };
+
+    void construit();
+    void appliqueTextes(const QString& langue);
+    // Shows what is wrong under each field and allows OK only when nothing is.
+    void verifie();
+
+    EtatProgramme& m_etat;
+    Services& m_services;
+    Champ m_liste;
+    Champ m_cluster;
+    QDialogButtonBox* Boutons = nullptr;
+};

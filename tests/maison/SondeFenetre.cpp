@@ -1,0 +1,2 @@
+// Compiled as the core is: the build must refuse this widget header.
+#include <QWidget>
