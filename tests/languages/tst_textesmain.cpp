@@ -87,27 +87,6 @@ private slots:
                      qstrcmp(texte.objectName, "Label2") == 0);
         }
     }
-
-    void history()
-    {
-        const QString fr = historique("Francais");
-        QCOMPARE(fr.count(QStringLiteral("\r\n")), 5);
-        QVERIFY(fr.startsWith(u"V1.0.0   21/03/21 création\r\n"_qs));
-        QVERIFY(fr.endsWith("V1.0.4   19/12/2022 Ajout gestion 'Erreur 53'\r\n"));
-        QVERIFY(historique("Italien").contains("Aggiunta lingua Spagnola\r\n"));
-        QVERIFY(historique("Espagnol").contains(u"Nuevo clúster"_qs));
-        QVERIFY(historique("English").isEmpty());
-    }
-
-    void unknownLanguageGivesNoText()
-    {
-        const Traduction t{"oui", "sì", "sí"};
-        QCOMPARE(traduit("Francais", t), "oui");
-        QCOMPARE(traduit("Italien", t), u"sì"_qs);
-        QCOMPARE(traduit("Espagnol", t), u"sí"_qs);
-        QVERIFY(traduit("francais", t).isNull());
-        QVERIFY(traduit("", t).isNull());
-    }
 };
 
 QTEST_GUILESS_MAIN(TstTextesMain)

@@ -7,12 +7,29 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 class TstInstanceUnique : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // Within one process too: a second lock on a taken folder is refused, another folder is
+    // free, and the folder is free again once its holder is gone.
+    void secondCopyOnTheSameFolderIsRefused()
+    {
+        QTemporaryDir dossier;
+        QTemporaryDir autre;
+        auto premiere = std::make_unique<InstanceUnique>(dossier.path());
+        QVERIFY(premiere->acquiert());
+        InstanceUnique seconde(dossier.path());
+        QVERIFY(!seconde.acquiert());
+        InstanceUnique ailleurs(autre.path());
+        QVERIFY(ailleurs.acquiert());
+        premiere.reset();
+        QVERIFY(seconde.acquiert());
+    }
+
     void theLockOfAnotherProcessHoldsUntilItEnds()
     {
         QTemporaryDir dossier;

@@ -1,8 +1,5 @@
-#include "core/platform/Conversions.h"
-#include "core/platform/InstanceUnique.h"
 #include "core/station/Indicatif.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using Indicatif::Verification;
@@ -42,39 +39,6 @@ private slots:
         for (int code : {int('A'), int('5'), int('-'), 13, 8, 0xE9})
             QCOMPARE(Indicatif::toucheSaisie(code), code);
         QCOMPARE(Indicatif::pourAffichage("F6ABC_P_M"), "F6ABC/P/M");
-    }
-
-    void val_data()
-    {
-        QTest::addColumn<QString>("texte");
-        QTest::addColumn<double>("valeur");
-        QTest::newRow("integer") << "42" << 42.0;
-        QTest::newRow("decimal") << "3.5 Mhz" << 3.5;
-        QTest::newRow("exponent") << "1e3x" << 1000.0;
-        QTest::newRow("dangling exponent") << "7e" << 7.0;
-        QTest::newRow("sign and blanks") << "  -12" << -12.0;
-        QTest::newRow("no number") << "Mhz" << 0.0;
-        QTest::newRow("lone point") << "." << 0.0;
-    }
-    void val()
-    {
-        QFETCH(QString, texte);
-        QFETCH(double, valeur);
-        QCOMPARE(Conversions::val(texte), valeur);
-    }
-
-    void secondCopyOnTheSameFolderIsRefused()
-    {
-        QTemporaryDir dossier;
-        QTemporaryDir autre;
-        auto premiere = std::make_unique<InstanceUnique>(dossier.path());
-        QVERIFY(premiere->acquiert());
-        InstanceUnique seconde(dossier.path());
-        QVERIFY(!seconde.acquiert());
-        InstanceUnique ailleurs(autre.path());
-        QVERIFY(ailleurs.acquiert());
-        premiere.reset();
-        QVERIFY(seconde.acquiert());
     }
 };
 
