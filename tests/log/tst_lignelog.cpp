@@ -26,7 +26,12 @@ private slots:
         QCOMPARE(lecture.lignesListe.size(), attendus.size());
         for (int i = 0; i < attendus.size(); ++i)
             QCOMPARE(lecture.lignesListe[i], attendus[i]);
-        QCOMPARE(lecture.lignesListe[3].size(), 29); // a blank line: number and blanks only
+        // A blank line is listed by its number alone: each of its fields reads back empty.
+        QCOMPARE(LigneQso::numeroListe(lecture.lignesListe[3]), 4);
+        for (int c = 0; c < LigneQso::NombreChamps; ++c)
+            QVERIFY(LigneQso::champListe(lecture.lignesListe[3], LigneQso::Champ(c))
+                        .trimmed()
+                        .isEmpty());
     }
 
     // In a list numbered five columns wide and in one numbered wider alike.

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
@@ -517,6 +518,104 @@ private slots:
             env->dialogues.textes.last(),
             u"Ce QSO n'est plus dans le log tel qu'il a été choisi : rien n'a été modifié."_qs);
         QCOMPARE(log(), kLog.mid(kLog.indexOf('\n') + 1));
+    }
+
+    // A click on the QSO already selected shows it again, as the first click did: right after
+    // it, once the fields were cleared, and on the QSO a validation left selected.
+    void aSecondClickOnTheSelectedQsoShowsItAgain()
+    {
+        demarre();
+        auto* vue = liste();
+        const auto clic = [vue](int rang) {
+            const QRect ligne = vue->visualRect(vue->model()->index(rang, 0));
+            QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, ligne.center());
+        };
+        const auto montre = [this](const char* indicatif, const char* eglise) {
+            QCOMPARE(c<QLineEdit>("Ind_A")->text(), indicatif);
+            QCOMPARE(c<QLineEdit>("Rem_A")->text(), eglise);
+            QVERIFY(!c("Ind_A")->isEnabled()); // shown, not open for typing
+            QVERIFY(c("Annule_Saisie")->isEnabled());
+            QVERIFY(!fenetre->etat().Liste_Verrouillee);
+        };
+
+        clic(1);
+        montre("9A2AA", "EGLISE DEUX");
+        clic(1);
+        montre("9A2AA", "EGLISE DEUX");
+        QCOMPARE(fenetre->etat().Ligne_Selectionnee, liste()->texte(1));
+
+        c<QPushButton>("Efface_A")->click();
+        QVERIFY(c<QLineEdit>("Ind_A")->text().isEmpty());
+        QCOMPARE(vue->currentRow(), 1); // the list keeps its row
+        clic(1);
+        montre("9A2AA", "EGLISE DEUX");
+
+        // The QSO just validated is selected, the fields are ready for the next one.
+        c<QPushButton>("Efface_A")->click();
+        qsoEtranger("ea3xyz", "rz3274");
+        QCOMPARE(vue->currentRow(), 4);
+        QVERIFY(c<QLineEdit>("Ind_A")->text().isEmpty());
+        clic(4);
+        montre("EA3XYZ", "EGLISE SAN ORTELIO DE LA VALLE");
+        // And what the second click shows is what the deletion takes.
+        env->dialogues.reponses = {true};
+        c<QPushButton>("Annule_Saisie")->click();
+        QCOMPARE(env->dialogues.textes.last(),
+                 "Voulez vous Supprimer ce QSO ?\r\n\r\nEA3XYZ  01/06/24  RZ3274");
+        QCOMPARE(log(), kLog);
+        QCOMPARE(env->dialogues.textes.size(), 2); // the validation's question, the deletion's
+    }
+
+    // Ctrl+Z in an empty field of the entry area takes back the log's last change, as the
+    // Edition menu does, and the redo key brings it again; a QSO being typed stays in its
+    // fields. In a field holding text, Ctrl+Z takes back the typing and leaves the log alone.
+    void ctrlZInAnEmptyFieldUndoesTheLog()
+    {
+        demarre();
+        fenetre->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenetre.get()));
+        // The key as a keyboard sends it: Ctrl with a letter types a control character.
+        const auto touche = [this](QKeyCombination combinaison) {
+            const int lettre = combinaison.key() - Qt::Key_A + 1;
+            QTest::sendKeyEvent(QTest::Click, focus(), combinaison.key(),
+                                QString(QChar(char16_t(lettre))), combinaison.keyboardModifiers());
+        };
+        const QKeyCombination annuler(Qt::ControlModifier, Qt::Key_Z);
+        const QKeyCombination retablir = QKeySequence(QKeySequence::Redo)[0];
+        liste()->setCurrentRow(1);
+        env->dialogues.reponses = {true};
+        c<QPushButton>("Annule_Saisie")->click();
+        const QByteArray sansLaLigne2 = log();
+        QCOMPARE(liste()->count(), 3);
+        QCOMPARE(nomFocus(), "Ind_A");
+
+        tape("ea3");
+        const qsizetype messages = env->dialogues.textes.size();
+        touche(annuler);
+        QVERIFY(c<QLineEdit>("Ind_A")->text().isEmpty());
+        QCOMPARE(env->dialogues.textes.size(), messages);
+        QCOMPARE(log(), sansLaLigne2);
+
+        tape("ea3xyz");
+        entree();
+        QCOMPARE(nomFocus(), "Prenom_A");
+        env->dialogues.reponses = {true};
+        touche(annuler);
+        QCOMPARE(env->dialogues.textes.last(),
+                 u"Voulez vous annuler la dernière modification du log ?\r\n\r\n"
+                 "suppression du QSO avec 9A2AA"_qs);
+        QCOMPARE(log(), kLog);
+        QCOMPARE(liste()->count(), 4);
+        QCOMPARE(c<QLineEdit>("Ind_A")->text(), "EA3XYZ");
+        QCOMPARE(nomFocus(), "Prenom_A");
+
+        env->dialogues.reponses = {true};
+        touche(retablir);
+        QCOMPARE(env->dialogues.textes.last(),
+                 u"Voulez vous rétablir la modification annulée ?\r\n\r\n"
+                 "suppression du QSO avec 9A2AA"_qs);
+        QCOMPARE(log(), sansLaLigne2);
+        QCOMPARE(c<QLineEdit>("Ind_A")->text(), "EA3XYZ");
     }
 
     // The log cannot be written: the operator is told which file and why, the log and the

@@ -80,7 +80,8 @@ private slots:
             " RZ1025  CHIESA DI SAN ORTELIO  01/01/23  I2XYZ         "); // short line ends early
         QCOMPARE(texte[3], " RZ3001  SAN ORTELIO DI SOPRA            02/01/22  F5AAA         *");
         QVERIFY(texte[4].startsWith(" RZ3001  SAN ORTELIO DI SOPRA            14/05/22  F6ABC"));
-        QCOMPARE(texte[3].size(), 66);
+        QCOMPARE(texte[4].size(), texte[3].size()); // every confirmed line as wide, flag last
+        QVERIFY(texte[4].endsWith(u'*'));
         QCOMPARE(texteDe(fenetre, "Compt_C"), "5");
         QCOMPARE(texteDe(fenetre, "Compt_V"), "2");
         QVERIFY(enfant<QPushButton>(fenetre, "Enregistrer")->isEnabled());

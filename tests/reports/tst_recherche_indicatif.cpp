@@ -115,6 +115,8 @@ private slots:
     void referenceAndDepartementSearchesMatchWholly()
     {
         ouvre(kLog);
+        entre(Indica, "f6abc");
+        const QString parIndicatif = resultats()[0];
         choisit(2);
         QCOMPARE(fenetre->focusWidget(), Data);
         entre(Data, "rz1025");
@@ -126,8 +128,8 @@ private slots:
                                  "  14 Mhz  "
                                  "  RZ1025"
                                  "  EGLISE SAN ORTELIO              *");
-        QCOMPARE(resultats()[0].size(), 87);
-        QCOMPARE(resultats()[0].indexOf("RZ1025"), 46);
+        QCOMPARE(resultats()[0].indexOf("RZ1025"), parIndicatif.indexOf("RZ1025") + 1);
+        QCOMPARE(resultats()[0].size(), parIndicatif.size() + 1);
 
         choisit(3);
         entre(Depa, "2A");

@@ -1,7 +1,61 @@
-// The program's command line, run as a user would run it.
+// The program's command line, run as a user would run it, and the starts it refuses.
 
+#include "core/platform/SettingsStore.h"
+#include "core/station/Reglages.h"
+
+#include <QDateTime>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace {
+
+// The program's environment on a desktop: its settings in a folder of the test's own and, when
+// asked, its message boxes closed by the fermeboites plugin once it has written what they said.
+QProcessEnvironment environnement(const QString& config, bool fermeBoites)
+{
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("QT_QPA_PLATFORM", "offscreen");
+    e.insert("XDG_CONFIG_HOME", config);
+    if (fermeBoites) {
+        e.insert("QT_PLUGIN_PATH", PLUGINS_TEST);
+        e.insert("QT_QPA_GENERIC_PLUGINS", "fermeboites");
+    }
+    return e;
+}
+
+// Every file and folder under a folder: a file with its bytes and the time it was last written.
+QMap<QString, QByteArray> instantane(const QString& dossier)
+{
+    QMap<QString, QByteArray> entrees;
+    QDirIterator it(dossier, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString chemin = it.next();
+        QByteArray contenu = "<folder>";
+        if (!it.fileInfo().isDir()) {
+            QFile fichier(chemin);
+            contenu = fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : "<unreadable>";
+            contenu += " @" + QByteArray::number(it.fileInfo().lastModified().toMSecsSinceEpoch());
+        }
+        entrees.insert(chemin.mid(dossier.size()), contenu);
+    }
+    return entrees;
+}
+
+// The program's standard output and error, with the message boxes it showed.
+QString sorties(QProcess& programme)
+{
+    return QString::fromUtf8(programme.readAllStandardOutput() + programme.readAllStandardError());
+}
+
+} // namespace
 
 class TstLigneDeCommande : public QObject
 {
@@ -41,6 +95,118 @@ private slots:
         const QString texte = QString::fromLocal8Bit(programme.readAllStandardOutput() +
                                                      programme.readAllStandardError());
         QVERIFY2(texte.contains(sortie), qPrintable(texte));
+    }
+
+    // A data folder the program cannot write: it says so, on its error output and in a box in
+    // its three languages, ends with code 2, and writes nothing, neither there nor in its
+    // settings.
+    void aDataFolderThatCannotBeWrittenEndsTheStart_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::newRow("read-only folder") << "read-only";
+        QTest::newRow("a file") << "file";
+        QTest::newRow("no such folder") << "missing";
+    }
+    void aDataFolderThatCannotBeWrittenEndsTheStart()
+    {
+        QFETCH(QString, cas);
+        QTemporaryDir racine;
+        QTemporaryDir config;
+        const QString donnees = racine.filePath("donnees");
+        if (cas == "read-only") {
+            QVERIFY(QDir().mkpath(donnees));
+            QFile log(donnees + "/F6ABC_TKVL.log");
+            QVERIFY(log.open(QIODevice::WriteOnly));
+            log.write("F5AAA        75 JEAN            RZ0001 31/12/98 23:59 CW  14 Mhz  599 599 "
+                      "EGLISE UNE                     \r\n");
+            log.close();
+            QVERIFY(QFile::setPermissions(donnees, QFile::ReadOwner | QFile::ExeOwner));
+        } else if (cas == "file") {
+            QFile fichier(donnees);
+            QVERIFY(fichier.open(QIODevice::WriteOnly));
+            fichier.write("not a folder");
+        }
+        const QMap<QString, QByteArray> avant = instantane(racine.path());
+
+        QProcess programme;
+        programme.setProcessEnvironment(environnement(config.path(), true));
+        // Root passes over file modes: the program is started without the capabilities that
+        // let it, so that a read-only folder is one to it too.
+        programme.setChildProcessModifier([] {
+            for (int capacite : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+                if (::geteuid() == 0 && ::prctl(PR_CAPBSET_DROP, capacite, 0, 0, 0) != 0)
+                    ::_exit(77);
+        });
+        programme.start(ZEP_TKVL, {"--data-dir", donnees});
+        QVERIFY(programme.waitForFinished(30000));
+        const QString texte = sorties(programme);
+        if (cas == "read-only")
+            QVERIFY(QFile::setPermissions(donnees,
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        if (programme.exitCode() == 77)
+            QSKIP("root's capabilities cannot be set aside here");
+        QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programme.exitCode(), 2);
+        QVERIFY2(texte.contains("zep_tkvl: " + donnees + " is not a writable folder\n"),
+                 qPrintable(texte));
+        QVERIFY2(texte.contains("[boite erreur] ZEP_TKVL ne peut pas écrire dans le dossier " +
+                                donnees + ".\nZEP_TKVL non può scrivere nella cartella " + donnees +
+                                ".\nZEP_TKVL no puede escribir en la carpeta " + donnees + ".\n"),
+                 qPrintable(texte));
+        QCOMPARE(texte.count(QStringLiteral("[boite ")), 1);
+        QCOMPARE(instantane(racine.path()), avant);
+        QCOMPARE(instantane(config.path()), (QMap<QString, QByteArray>{}));
+    }
+
+    // A second copy on the data folder of a copy at work says so and ends with code 1, before
+    // it reads or writes anything; the first copy works on.
+    void aSecondCopyOnTheSameFolderEndsTheStart()
+    {
+        QTemporaryDir donnees;
+        QTemporaryDir config;
+        {
+            SettingsStore store(config.path());
+            Reglages reglages(store);
+            reglages.setIndicatifStation("F6ABC");
+        }
+        QFile log(donnees.filePath("F6ABC_TKVL.log"));
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write("F5AAA        75 JEAN            RZ0001 31/12/98 23:59 CW  14 Mhz  599 599 "
+                  "EGLISE UNE                     \r\n");
+        log.close();
+
+        QProcess premiere;
+        premiere.setProcessEnvironment(environnement(config.path(), false));
+        premiere.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        premiere.start(ZEP_TKVL, {"--data-dir", donnees.path()});
+        QVERIFY(premiere.waitForStarted(10000));
+        // The first copy is at work once it has stored its version, the last step of its start.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            SettingsStore(config.path()).value("TKVL", "Setup F6ABC", "Revision", {}), " 1.0.4",
+            30000);
+        QCOMPARE(premiere.state(), QProcess::Running);
+        const QMap<QString, QByteArray> avant = instantane(donnees.path());
+        const QMap<QString, QByteArray> reglagesAvant = instantane(config.path());
+        QVERIFY(avant.contains("/Sauvegardes")); // the first copy's copy of the day
+
+        QProcess seconde;
+        seconde.setProcessEnvironment(environnement(config.path(), true));
+        seconde.start(ZEP_TKVL, {"--data-dir", donnees.path()});
+        QVERIFY(seconde.waitForFinished(30000));
+        const QString texte = sorties(seconde);
+        QCOMPARE(seconde.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(seconde.exitCode(), 1);
+        QVERIFY2(texte.contains(u"[boite message] ZEP_TKVL est déjà ouvert sur ce répertoire.\n"
+                                u"ZEP_TKVL è già aperto su questa cartella.\n"
+                                u"ZEP_TKVL ya está abierto en esta carpeta.\n"_qs),
+                 qPrintable(texte));
+        QCOMPARE(texte.count(QStringLiteral("[boite ")), 1);
+        QCOMPARE(instantane(donnees.path()), avant);
+        QCOMPARE(instantane(config.path()), reglagesAvant);
+
+        QCOMPARE(premiere.state(), QProcess::Running);
+        premiere.kill();
+        QVERIFY(premiere.waitForFinished(10000));
     }
 };
 

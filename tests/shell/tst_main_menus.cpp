@@ -4,12 +4,15 @@
 #include "core/log/LigneQso.h"
 #include "support/Fenetres.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSet>
 #include <QTimer>
 #include <ctime>
@@ -240,6 +243,58 @@ private slots:
                                              {titres[4], "14 Mhz"},
                                              {titres[5], "599"},
                                              {titres[6], "EGLISE"}});
+        QVERIFY2(defaut.isEmpty(), qPrintable(defaut));
+    }
+
+    // In a window too narrow for the whole line, the list scrolls sideways and its heading
+    // with it: each title stays over its column, and the screen shows the heading of the
+    // scroll, not the one before.
+    void listHeadingScrollsSidewaysWithTheList()
+    {
+        env->ecris("F6ABC_TKVL.log", QByteArray("IK2XYZ").leftJustified(12) +
+                                         " 75 JEAN            RZ3274 25/12/22 14:05 CW  14 Mhz  "
+                                         "599 579 EGLISE SAN ORTELIO             *\r\n");
+        QVERIFY(fenetre->Charge_Log());
+        fenetre->resize(600, fenetre->height());
+        QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
+        auto* liste = enfant<ListeQso>(fenetre.get(), "Liste_TKVL");
+        auto* entete = enfant<EnteteListe>(fenetre.get(), "Label_Liste_TKVL");
+        QScrollBar* barre = liste->horizontalScrollBar();
+        const QString item = liste->texte(0);
+        const QFontMetrics mesure(liste->font());
+        // The reference first in view, two characters in.
+        const int decalage = mesure.horizontalAdvance(item.left(item.indexOf("RZ3274") - 2));
+        QVERIFY2(barre->maximum() >= decalage, qPrintable(QString::number(barre->maximum())));
+
+        const auto ecranAJour = [&] {
+            QApplication::processEvents();
+            const QImage ecran = fenetre->screen()
+                                     ->grabWindow(fenetre->winId())
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_RGB32);
+            const QImage neuve = fenetre->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const qreal echelle = neuve.devicePixelRatio();
+            const QRect bande(entete->mapTo(fenetre.get(), QPoint(0, 0)) * echelle,
+                              entete->size() * echelle);
+            return ecran.copy(bande) == neuve.copy(bande);
+        };
+        QVERIFY(ecranAJour());
+
+        barre->setValue(decalage);
+        QCOMPARE(barre->value(), decalage);
+        QVERIFY(ecranAJour());
+        QString defaut = defautEntete(entete, liste, 0,
+                                      {{"Ref", "RZ3274"},
+                                       {"Date", "25/12/22"},
+                                       {"QTR", "14:05"},
+                                       {"Mode", "CW"},
+                                       {"QRG", "14 Mhz"}});
+        QVERIFY2(defaut.isEmpty(), qPrintable(defaut));
+
+        barre->setValue(0);
+        QVERIFY(ecranAJour());
+        defaut = defautEntete(entete, liste, 0,
+                              {{"N°", "1", true}, {"Indicatif", "IK2XYZ"}, {"Ref", "RZ3274"}});
         QVERIFY2(defaut.isEmpty(), qPrintable(defaut));
     }
 
