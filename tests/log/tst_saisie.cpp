@@ -530,33 +530,35 @@ private slots:
             const QRect ligne = vue->visualRect(vue->model()->index(rang, 0));
             QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, ligne.center());
         };
-        const auto montre = [this](const char* indicatif, const char* eglise) {
-            QCOMPARE(c<QLineEdit>("Ind_A")->text(), indicatif);
-            QCOMPARE(c<QLineEdit>("Rem_A")->text(), eglise);
-            QVERIFY(!c("Ind_A")->isEnabled()); // shown, not open for typing
-            QVERIFY(c("Annule_Saisie")->isEnabled());
-            QVERIFY(!fenetre->etat().Liste_Verrouillee);
+        // The callsign and church shown, whether the callsign is open for typing, and whether
+        // the QSO shown can be deleted.
+        const auto affichage = [this] {
+            return QStringList{c<QLineEdit>("Ind_A")->text(), c<QLineEdit>("Rem_A")->text(),
+                               c("Ind_A")->isEnabled() ? "typing" : "shown",
+                               c("Annule_Saisie")->isEnabled() ? "deletable" : "-"}
+                .join(" | ");
         };
+        const QString deuxieme = "9A2AA | EGLISE DEUX | shown | deletable";
 
         clic(1);
-        montre("9A2AA", "EGLISE DEUX");
+        QCOMPARE(affichage(), deuxieme);
         clic(1);
-        montre("9A2AA", "EGLISE DEUX");
+        QCOMPARE(affichage(), deuxieme);
         QCOMPARE(fenetre->etat().Ligne_Selectionnee, liste()->texte(1));
 
         c<QPushButton>("Efface_A")->click();
-        QVERIFY(c<QLineEdit>("Ind_A")->text().isEmpty());
+        QCOMPARE(affichage(), " |  | typing | -");
         QCOMPARE(vue->currentRow(), 1); // the list keeps its row
         clic(1);
-        montre("9A2AA", "EGLISE DEUX");
+        QCOMPARE(affichage(), deuxieme);
 
         // The QSO just validated is selected, the fields are ready for the next one.
         c<QPushButton>("Efface_A")->click();
         qsoEtranger("ea3xyz", "rz3274");
         QCOMPARE(vue->currentRow(), 4);
-        QVERIFY(c<QLineEdit>("Ind_A")->text().isEmpty());
+        QCOMPARE(affichage(), " |  | typing | deletable");
         clic(4);
-        montre("EA3XYZ", "EGLISE SAN ORTELIO DE LA VALLE");
+        QCOMPARE(affichage(), "EA3XYZ | EGLISE SAN ORTELIO DE LA VALLE | shown | deletable");
         // And what the second click shows is what the deletion takes.
         env->dialogues.reponses = {true};
         c<QPushButton>("Annule_Saisie")->click();

@@ -138,11 +138,12 @@ private slots:
                     ::_exit(77);
         });
         programme.start(ZEP_TKVL, {"--data-dir", donnees});
-        QVERIFY(programme.waitForFinished(30000));
-        const QString texte = sorties(programme);
+        const bool fini = programme.waitForFinished(30000);
         if (cas == "read-only")
             QVERIFY(QFile::setPermissions(donnees,
                                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(fini);
+        const QString texte = sorties(programme);
         if (programme.exitCode() == 77)
             QSKIP("root's capabilities cannot be set aside here");
         QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
@@ -180,10 +181,14 @@ private slots:
         premiere.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         premiere.start(ZEP_TKVL, {"--data-dir", donnees.path()});
         QVERIFY(premiere.waitForStarted(10000));
-        // The first copy is at work once it has stored its version, the last step of its start.
-        QTRY_COMPARE_WITH_TIMEOUT(
-            SettingsStore(config.path()).value("TKVL", "Setup F6ABC", "Revision", {}), " 1.0.4",
-            30000);
+        // The first copy is at work once it has stored its version, the last step of its start,
+        // and the place of its window, which it keeps half a second after the window settles.
+        const auto auTravail = [&config] {
+            const SettingsStore store(config.path());
+            return store.value("TKVL", "Setup F6ABC", "Revision", {}) == u" 1.0.4" &&
+                   !store.value("TKVL", "Setup ", "Geometrie Main", {}).isEmpty();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(auTravail(), 30000);
         QCOMPARE(premiere.state(), QProcess::Running);
         const QMap<QString, QByteArray> avant = instantane(donnees.path());
         const QMap<QString, QByteArray> reglagesAvant = instantane(config.path());
