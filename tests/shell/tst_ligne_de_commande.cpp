@@ -132,11 +132,13 @@ private slots:
         programme.setProcessEnvironment(environnement(config.path(), true));
         // Root passes over file modes: the program is started without the capabilities that
         // let it, so that a read-only folder is one to it too.
-        programme.setChildProcessModifier([] {
-            for (int capacite : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
-                if (::geteuid() == 0 && ::prctl(PR_CAPBSET_DROP, capacite, 0, 0, 0) != 0)
-                    ::_exit(77);
-        });
+        if (cas == "read-only") {
+            programme.setChildProcessModifier([] {
+                for (int capacite : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+                    if (::geteuid() == 0 && ::prctl(PR_CAPBSET_DROP, capacite, 0, 0, 0) != 0)
+                        ::_exit(77);
+            });
+        }
         programme.start(ZEP_TKVL, {"--data-dir", donnees});
         const bool fini = programme.waitForFinished(30000);
         if (cas == "read-only")
