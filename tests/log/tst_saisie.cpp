@@ -2,6 +2,7 @@
 
 #include "core/log/LigneQso.h"
 #include "core/platform/TextFile.h"
+#include "support/CompteAcces.h"
 #include "support/Fenetres.h"
 
 #include <QAbstractItemView>
@@ -156,6 +157,21 @@ private slots:
         QVERIFY(!c("Valide_A")->isEnabled());
         QCOMPARE(c<QComboBox>("Mode_A")->currentText(), "CW");
         QCOMPARE(env->reglages.modeUtilise("F6ABC"), 1);
+    }
+
+    // One validation reads the log file at most once (the copy kept for undo) and writes it
+    // once: the checks of Enter in Ref_A and of the validation, and the list, answer from
+    // memory.
+    void aValidationReadsTheLogOnceAndWritesItOnce()
+    {
+        demarre();
+        const CompteAcces compte(env->cheminLog("F6ABC"));
+        qsoEtranger("EA3XYZ", "RZ3274");
+        QVERIFY(derniereLigne().startsWith("EA3XYZ "));
+        QCOMPARE(liste()->count(), 5);
+        QCOMPARE(liste()->currentRow(), 4);
+        QVERIFY2(compte.lectures <= 1, qPrintable(QString::number(compte.lectures)));
+        QCOMPARE(compte.ecritures, 1);
     }
 
     // A foreign station with a typed date: no departement, the date and time are typed with
