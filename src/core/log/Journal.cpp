@@ -188,6 +188,14 @@ Resultat Journal::reecrit(const QString& nomTemporaire,
         resultat.raison = conservee.message;
         return resultat;
     }
+    // Changed again while the copy was made: nothing is written over it, it is read instead.
+    if (empreinte(m_chemin) != m_empreinte) {
+        Sauvegardes::oublieDerniere(m_chemin);
+        actualise();
+        resultat.echec = Resultat::Echec::LigneChangee;
+        resultat.fichier = m_chemin;
+        return resultat;
+    }
     const QString temporaire = QFileInfo(m_chemin).absolutePath() + u'/' + nomTemporaire;
     const TextFile::WriteResult ecriture = TextFile::rewrite(m_chemin, temporaire, lignes);
     if (!ecriture.ok) {
