@@ -83,8 +83,8 @@ private slots:
         QStringList horsJeu = lignes;
         horsJeu.append(nouvelle("F6NEW", "01/01/21", "11:59").replace("Paul", "Łuka"));
         horsJeu.last().replace("Łuka", "?uka");
-        QTest::newRow("a character the file cannot hold") << "horsJeu" << horsJeu
-                                                           << Modification{5, 0, 1};
+        QTest::newRow("a character the file cannot hold")
+            << "horsJeu" << horsJeu << Modification{5, 0, 1};
     }
     void everyWriterChangesMemoryAndFileAlike()
     {

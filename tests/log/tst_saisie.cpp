@@ -174,6 +174,23 @@ private slots:
         QCOMPARE(compte.ecritures, 1);
     }
 
+    // Another program appended a QSO while the program ran: the next validation keeps it, and
+    // the list shows both, the new QSO selected.
+    void aQsoAppendedOutsideIsKeptByTheNextValidation()
+    {
+        demarre();
+        const QByteArray dehors =
+            "F5ZZZ        75 PAUL            RZ0007 02/01/21 09:00 CW  14 Mhz  "
+            "599 599 EGLISE SEPT                     \r\n";
+        env->ecris("F6ABC_TKVL.log", kLog + dehors);
+        qsoEtranger("EA3XYZ", "RZ3274");
+        QVERIFY(log().startsWith(kLog + dehors));
+        QVERIFY(derniereLigne().startsWith("EA3XYZ "));
+        QCOMPARE(liste()->count(), 6);
+        QCOMPARE(liste()->currentRow(), 5);
+        QVERIFY(liste()->texte(4).contains("F5ZZZ"));
+    }
+
     // A foreign station with a typed date: no departement, the date and time are typed with
     // their separators, and the QSO goes in date order.
     void foreignStationWithTypedDateInItalian()

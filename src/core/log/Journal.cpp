@@ -147,8 +147,8 @@ FichierLog::Lecture Journal::lisPourListe() const
     return lecture;
 }
 
-std::optional<EcrituresLog::Contact>
-Journal::Verifie_Eglise_Contactee(const QString& reference, const QString& bande) const
+std::optional<EcrituresLog::Contact> Journal::Verifie_Eglise_Contactee(const QString& reference,
+                                                                       const QString& bande) const
 {
     for (const QString& ligne : m_lignes) {
         if (LigneQso::champ(ligne, LigneQso::Reference) != reference)

@@ -102,10 +102,10 @@ bool Import_Confirmations::confirme(const EtatProgramme& etat, Services& service
         return false;
     }
     Journal& journal = journalDe(services, etat);
-    if (journal.erreur() != TextFile::FileError::None) {
-        signale(Textes::lectureImpossible(
-            langue, journal.chemin(),
-            QStringLiteral("Erreur N° ") + QString::number(TextFile::errorNumber(journal.erreur()))));
+    if (const TextFile::FileError erreur = journal.erreur(); erreur != TextFile::FileError::None) {
+        signale(Textes::lectureImpossible(langue, journal.chemin(),
+                                          QStringLiteral("Erreur N° ") +
+                                              QString::number(TextFile::errorNumber(erreur))));
         return false;
     }
     const Confirmations::Apercu apercu = Confirmations::prepare(enregistrements, journal.lignes());
