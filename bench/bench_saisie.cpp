@@ -5,6 +5,7 @@
 #include "LogBench.h"
 #include "core/log/EcrituresLog.h"
 #include "core/log/FichierLog.h"
+#include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
 #include "ui/log/ListeQso.h"
 #include "core/log/Prenoms.h"
@@ -132,5 +133,36 @@ void Validation(benchmark::State& state)
     }
 }
 BENCHMARK(Validation)->Unit(benchmark::kMillisecond);
+
+// The same validation as the program makes it, through the journal that holds the log: the
+// worked-before checks answered from memory, one write, the list rebuilt from memory.
+void ValidationJournal(benchmark::State& state)
+{
+    Donnees& d = donnees();
+    Journal journal;
+    ListeQso liste;
+    if (journal.ouvre(d.log) != FichierLog::Lecture::Etat::Ok)
+        state.SkipWithError("cannot read the log");
+    const QString ligne = LigneQso::construit({"F5000ABC", "75", "JEAN", "RZ9999", "15/06/15",
+                                               "12:00", "SSB", "14 Mhz", "59", "59", "", true});
+    for (auto _ : state) {
+        const bool contactee =
+            journal.Verifie_Eglise_Contactee(QStringLiteral("RZ0000"), QStringLiteral("14 Mhz"))
+                .has_value();
+        const auto memo = Prenoms::Memorise_Prenom(
+            d.repertoire, Prenoms::Ligne_Prenom(QStringLiteral("F5000ABC"), QStringLiteral("75"),
+                                                QStringLiteral("JEAN")));
+        const auto ecrit = journal.insereChronologique(ligne);
+        liste.remplace(journal.lisPourListe().lignesListe);
+        if (contactee || !memo.resultat.ok || !ecrit.ok() || liste.count() != 10000)
+            state.SkipWithError("validation failed");
+        state.PauseTiming();
+        Donnees::ecris(d.log, d.octetsLog);
+        if (!journal.actualise())
+            state.SkipWithError("cannot read the log");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ValidationJournal)->Unit(benchmark::kMillisecond);
 
 } // namespace

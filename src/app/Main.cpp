@@ -12,6 +12,7 @@
 #include "core/log/TextesMain.h"
 #include "core/log/TextesSaisie.h"
 #include "core/languages/TraductionsQt.h"
+#include "core/log/Bandes.h"
 #include "core/log/FichierLog.h"
 #include "ui/log/Import_Adif.h"
 #include "ui/log/Import_Confirmations.h"
@@ -46,8 +47,6 @@
 
 namespace {
 
-const QStringList kBandes{"1.8 Mhz", "3.5 Mhz", "7.0 Mhz", "10 Mhz", "14 Mhz", "18 Mhz",
-                          "21 Mhz",  "24 Mhz",  "28 Mhz",  "50 Mhz", "144 Mhz"};
 const QStringList kModes{"SSB", "CW", "FM"};
 
 const QString kMessagePremiereInstallation =
@@ -75,13 +74,14 @@ Main::Main(Services services, QWidget* parent)
     : QMainWindow(parent), m_services(std::move(services)),
       m_traductionsQt(std::make_unique<TraductionsQt>())
 {
+    m_services.journal = &m_journal;
     construitFenetre();
     m_saisie = new SaisieQso(
         {Ind_A,    Prenom_A,   Ref_A,         Dpt_A,         Date_A,   Heure_A,
          Mode_A,   Bande_A,    RST_A,         RSTE_A,        Rem_A,    QSL_A,
          Valide_A, Efface_A,   Ajout_QSO,     Annule_Saisie, Mode_Aff, Label33,
          Label37,  Liste_TKVL, Mnu_Date_Auto, Mnu_Sep_Oui},
-        m_etat, m_services, [this] { return rechargeLog(); }, this);
+        m_etat, m_services, this);
     connecteEvenements();
     Plateforme::regleLesFenetres(this, [this] {
         if (m_saisie)
@@ -112,6 +112,7 @@ Main::~Main()
 void Main::connecteEvenements()
 {
     connect(Timer1, &QTimer::timeout, this, &Main::Timer1_Timer);
+    connect(&m_journal, &Journal::modifie, this, &Main::journalModifie);
     connect(Mnu_Quitter, &QAction::triggered, this, [this] { termineProgramme(0); });
     for (QLineEdit* champ : {Ind_A, Prenom_A, Ref_A, Dpt_A, Date_A, Heure_A, RST_A, RSTE_A, Rem_A})
         Plateforme::undoDeLaFenetreSiVide(champ);
@@ -167,12 +168,12 @@ void Main::connecteEvenements()
     connect(findChild<QAction*>(QStringLiteral("Mnu_Eglises_Bande")), &QAction::triggered, this,
             [this] {
                 Eglises_Bande::montre(
-                    m_etat, m_services.repertoire, kBandes,
+                    m_etat, m_services.repertoire, journalDe(m_services, m_etat).lignes(),
+                    Bandes::offertes(),
                     [this](const QString& reference) {
                         // The list and the log agree line for line.
-                        const TextFile::ReadResult log = TextFile::readLines(
-                            FichierLog::chemin(m_services.repertoire, m_etat.Indicatif_Station));
-                        selectionneQso(EglisesParBande::derniereLigne(log.lines, reference));
+                        selectionneQso(EglisesParBande::derniereLigne(
+                            journalDe(m_services, m_etat).lignes(), reference));
                     },
                     this);
             });
@@ -186,7 +187,7 @@ bool Main::demarre()
 
     Plateforme::centre(this);
 
-    Bande_A->addItems(kBandes);
+    Bande_A->addItems(Bandes::offertes());
     Mode_A->addItems(kModes);
 
     m_etat.Indicatif_Station = reglages.indicatifStation();
@@ -242,8 +243,7 @@ bool Main::demarre()
 bool Main::Charge_Log()
 {
     Liste_TKVL->remplace({});
-    const FichierLog::Lecture lecture = FichierLog::lisPourListe(
-        FichierLog::chemin(m_services.repertoire, m_etat.Indicatif_Station));
+    const FichierLog::Lecture lecture = journalDe(m_services, m_etat).lisPourListe();
 
     switch (lecture.etat) {
     case FichierLog::Lecture::Etat::Absent: {
@@ -270,6 +270,13 @@ bool Main::Charge_Log()
     return true;
 }
 
+void Main::journalModifie()
+{
+    // Nothing is selected afterwards, and no selection event is raised: whoever changed the
+    // log chooses what the list shows selected.
+    Liste_TKVL->remplace(m_journal.lisPourListe().lignesListe);
+}
+
 void Main::selectionneDerniereLigne()
 {
     if (Liste_TKVL->count() == 0)
@@ -286,7 +293,7 @@ void Main::Mnu_Maj_TKVL_Click()
 void Main::Mnu_Maj_Nom_TKVL_Click()
 {
     const MajNomsEglises::Resultat resultat =
-        MajNomsEglises::metAJour(m_services.repertoire, m_etat.Indicatif_Station);
+        MajNomsEglises::metAJour(m_services.repertoire, journalDe(m_services, m_etat));
     if (resultat.issue == MajNomsEglises::Resultat::Issue::Fait && !relisteSansPerdreLaSaisie())
         return;
     m_services.dialogues.rapporte(this, MajNomsEglises::message(resultat, m_etat.Langue),
@@ -467,8 +474,8 @@ void Main::Mnu_Annuler_Click(bool retablir)
                        langue, Sauvegardes::aAnnuler(log).value_or(Sauvegardes::Changement{}));
     if (question.isNull() || !m_services.dialogues.confirmeDestruction(this, question))
         return;
-    const TextFile::WriteResult resultat =
-        retablir ? Sauvegardes::retablit(log) : Sauvegardes::annule(log);
+    Journal& journal = journalDe(m_services, m_etat);
+    const TextFile::WriteResult resultat = retablir ? journal.retablit() : journal.annule();
     if (!resultat.ok) {
         const QString texte = TextesSaisie::ecritureImpossible(
             langue, resultat.fichier.isEmpty() ? log : resultat.fichier, resultat.message);
@@ -500,8 +507,9 @@ void Main::Mnu_Station_Click()
 
 void Main::Mnu_Adif_Click()
 {
-    const ExportAdif::Resultat resultat = ExportAdif::exporte(
-        m_services.repertoire, m_etat.Indicatif_Station, m_etat.Langue, m_etat.Version);
+    const ExportAdif::Resultat resultat =
+        ExportAdif::exporte(journalDe(m_services, m_etat), m_services.repertoire,
+                            m_etat.Indicatif_Station, m_etat.Langue, m_etat.Version);
     m_services.dialogues.rapporte(this, resultat.message, resultat.ok);
 }
 
@@ -519,7 +527,7 @@ void Main::Mnu_Adif_Logiciels_Click()
     if (fichier.isEmpty())
         return;
     const ExportLogiciels::Resultat resultat =
-        ExportLogiciels::exporte(m_services.repertoire, m_etat.Indicatif_Station, fichier,
+        ExportLogiciels::exporte(journalDe(m_services, m_etat), m_etat.Indicatif_Station, fichier,
                                  m_etat.Langue, m_etat.Version, maintenant);
     m_services.dialogues.rapporte(this, resultat.message, resultat.ok);
 }

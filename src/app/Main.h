@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/log/Journal.h"
 #include "core/station/EtatProgramme.h"
 #include "ui/platform/Services.h"
 
@@ -38,6 +39,7 @@ public:
 
     [[nodiscard]] EtatProgramme& etat() { return m_etat; }
     [[nodiscard]] Services& services() { return m_services; }
+    [[nodiscard]] Journal& journal() { return m_journal; }
 
     // Lists the station's log afresh. Returns false when the program is ending (missing log and
     // the recovery window closed, or another read error).
@@ -109,8 +111,11 @@ private:
     void Mnu_Maj_TKVL_Click();
     void Mnu_Maj_Nom_TKVL_Click();
     void Detail_Ref_Click();
+    // The log changed (a write, or a file changed behind the program): the list shows it.
+    void journalModifie();
 
     Services m_services;
+    Journal m_journal; // the station's log, for the whole run
     EtatProgramme m_etat;
     bool m_termine = false;
     bool m_reglagesNonEcrits = false;

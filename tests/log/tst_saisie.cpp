@@ -2,6 +2,7 @@
 
 #include "core/log/LigneQso.h"
 #include "core/platform/TextFile.h"
+#include "support/CompteAcces.h"
 #include "support/Fenetres.h"
 
 #include <QAbstractItemView>
@@ -157,6 +158,38 @@ private slots:
         QVERIFY(!c("Valide_A")->isEnabled());
         QCOMPARE(c<QComboBox>("Mode_A")->currentText(), "CW");
         QCOMPARE(env->reglages.modeUtilise("F6ABC"), 1);
+    }
+
+    // One validation reads the log file at most once (the copy kept for undo) and writes it
+    // once: the checks of Enter in Ref_A and of the validation, and the list, answer from
+    // memory.
+    void aValidationReadsTheLogOnceAndWritesItOnce()
+    {
+        demarre();
+        const CompteAcces compte(env->cheminLog("F6ABC"));
+        qsoEtranger("EA3XYZ", "RZ3274");
+        QVERIFY(derniereLigne().startsWith("EA3XYZ "));
+        QCOMPARE(liste()->count(), 5);
+        QCOMPARE(liste()->currentRow(), 4);
+        QVERIFY2(compte.lectures <= 1, qPrintable(QString::number(compte.lectures)));
+        QCOMPARE(compte.ecritures, 1);
+    }
+
+    // Another program appended a QSO while the program ran: the next validation keeps it, and
+    // the list shows both, the new QSO selected.
+    void aQsoAppendedOutsideIsKeptByTheNextValidation()
+    {
+        demarre();
+        const QByteArray dehors =
+            "F5ZZZ        75 PAUL            RZ0007 02/01/21 09:00 CW  14 Mhz  "
+            "599 599 EGLISE SEPT                     \r\n";
+        env->ecris("F6ABC_TKVL.log", kLog + dehors);
+        qsoEtranger("EA3XYZ", "RZ3274");
+        QVERIFY(log().startsWith(kLog + dehors));
+        QVERIFY(derniereLigne().startsWith("EA3XYZ "));
+        QCOMPARE(liste()->count(), 6);
+        QCOMPARE(liste()->currentRow(), 5);
+        QVERIFY(liste()->texte(4).contains("F5ZZZ"));
     }
 
     // A foreign station with a typed date: no departement, the date and time are typed with

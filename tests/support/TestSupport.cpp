@@ -25,8 +25,10 @@ QString Environnement::cheminLog(const QString& indicatif) const
 
 Services Environnement::services()
 {
-    return Services{reglages,    dialogues,    horloge,
-                    *imprimante, repertoire(), [this](int code) { codeFin = code; }};
+    Services services{reglages,    dialogues,    horloge,
+                      *imprimante, repertoire(), [this](int code) { codeFin = code; }};
+    services.journal = &journal;
+    return services;
 }
 
 void Environnement::ecris(const QString& nom, const QByteArray& octets) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/log/Journal.h"
 #include "core/platform/Clock.h"
 #include "ui/platform/Dialogues.h"
 #include "ui/platform/LinePrinter.h"
@@ -83,6 +84,7 @@ public:
     ImprimanteScriptee imprimanteScriptee;
     LinePrinter* imprimante = &imprimanteScriptee; // a test may hand in the real one
     std::optional<int> codeFin;                    // set when the program asked to end
+    Journal journal; // the log the windows of the test read (a main window has its own)
 };
 
 // Path of a file of tests/data.

@@ -134,6 +134,16 @@ Lecture lis(const QString& cheminLog)
     return lecture;
 }
 
+Lecture lis(const QStringList& lignes)
+{
+    Lecture lecture;
+    lecture.items.reserve(lignes.size());
+    for (const QString& ligne : lignes)
+        lecture.items.append(item(ligne));
+    trie(lecture.items);
+    return lecture;
+}
+
 QString ligneNumerotee(qsizetype k, const QString& item)
 {
     return QString::number(k).rightJustified(5, u' ') + u' ' + item;

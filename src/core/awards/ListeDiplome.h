@@ -33,6 +33,8 @@ struct Lecture
 
 // The sorted items of every line of the log file.
 [[nodiscard]] Lecture lis(const QString& cheminLog);
+// The same from lines already read.
+[[nodiscard]] Lecture lis(const QStringList& lignes);
 
 // Item k of the list (from 1) as it is saved: k on five columns, a blank, the item.
 [[nodiscard]] QString ligneNumerotee(qsizetype k, const QString& item);

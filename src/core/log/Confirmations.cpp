@@ -122,6 +122,13 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
 Confirmation confirme(const QString& cheminLog,
                       const QList<LectureAdif::Enregistrement>& enregistrements)
 {
+    Journal journal;
+    journal.ouvre(cheminLog);
+    return confirme(journal, enregistrements);
+}
+
+Confirmation confirme(Journal& journal, const QList<LectureAdif::Enregistrement>& enregistrements)
+{
     Confirmation confirmation;
     Sauvegardes::Changement changement{Sauvegardes::Changement::Genre::Confirmations, {}, 0};
     const auto marque = [&](QStringList& lignes) {
@@ -137,7 +144,7 @@ Confirmation confirme(const QString& cheminLog,
         confirmation.rien = confirmation.confirmes == 0;
         return !confirmation.rien;
     };
-    confirmation.ecrit = EcrituresLog::reecrit(cheminLog, NomTemporaire, marque, changement);
+    confirmation.ecrit = journal.reecrit(NomTemporaire, marque, changement);
     if (!confirmation.ecrit.ok())
         confirmation.confirmes = 0;
     return confirmation;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/log/EcrituresLog.h"
+#include "core/log/Journal.h"
 #include "core/log/LectureAdif.h"
 
 #include <QList>
@@ -63,6 +64,9 @@ struct Confirmation
 
 // Marks the matched QSOs of the log as confirmed, the fates worked out again against the log as
 // it is read for the rewrite; one rewrite, kept for undo.
+[[nodiscard]] Confirmation confirme(Journal& journal,
+                                    const QList<LectureAdif::Enregistrement>& enregistrements);
+// The same on the log of that path, read first.
 [[nodiscard]] Confirmation confirme(const QString& cheminLog,
                                     const QList<LectureAdif::Enregistrement>& enregistrements);
 

@@ -7,9 +7,10 @@
 #include <functional>
 #include <optional>
 
-// The writers of the log. Each reads the whole log, builds the new content in its temporary
-// file of the data folder and puts it in the log's place in one step: at every moment the log
-// holds either its old lines or all the new ones.
+// The writers of the log. Each builds the new content in its temporary file of the data folder
+// and puts it in the log's place in one step: at every moment the log holds either its old
+// lines or all the new ones. The program writes through its Journal, which holds the lines; the
+// functions taking a path read the whole log first, for callers that hold none.
 namespace EcrituresLog {
 
 inline const QString Temporaire = QStringLiteral("Temporaire.txt");

@@ -1,10 +1,7 @@
 #include "core/log/FichierLog.h"
 
-#include "core/log/LigneQso.h"
-#include "core/platform/TextFile.h"
+#include "core/log/Journal.h"
 #include "core/station/Indicatif.h"
-
-#include <limits>
 
 namespace FichierLog {
 
@@ -18,31 +15,9 @@ QString chemin(const QString& repertoire, const QString& indicatifStation)
 
 Lecture lisPourListe(const QString& chemin)
 {
-    Lecture lecture;
-    const TextFile::ReadTextResult fichier = TextFile::readText(chemin);
-    if (fichier.error == TextFile::FileError::NotFound) {
-        lecture.etat = Lecture::Etat::Absent;
-        return lecture;
-    }
-    if (!fichier.ok()) {
-        lecture.etat = Lecture::Etat::Erreur;
-        lecture.numeroErreur = TextFile::errorNumber(fichier.error);
-        return lecture;
-    }
-    // Every number of the list takes the width of the largest.
-    qsizetype nombre = 0;
-    TextFile::forEachLine(fichier.text, [&](QStringView) { ++nombre; });
-    if (nombre > std::numeric_limits<int>::max()) {
-        lecture = {Lecture::Etat::Erreur, ErreurLogTropLong, {}};
-        return lecture;
-    }
-    const int largeur = LigneQso::largeurNumeros(nombre);
-    lecture.lignesListe.reserve(nombre);
-    int numero = 1;
-    TextFile::forEachLine(fichier.text, [&](QStringView ligne) {
-        lecture.lignesListe.append(*LigneQso::ligneListe(numero++, ligne, largeur));
-    });
-    return lecture;
+    Journal journal;
+    journal.ouvre(chemin);
+    return journal.lisPourListe();
 }
 
 } // namespace FichierLog

@@ -1,5 +1,6 @@
 #include "core/log/ImportAdif.h"
 
+#include "core/log/Bandes.h"
 #include "core/log/PlaceChronologique.h"
 #include "core/log/Prenoms.h"
 #include "core/log/Verifications.h"
@@ -11,26 +12,6 @@
 #include <algorithm>
 
 namespace ImportAdif {
-
-namespace {
-
-struct BandeAdif
-{
-    const char* adif;
-    const char* log;
-    double basse; // edges in MHz, for FREQ
-    double haute;
-};
-constexpr BandeAdif kBandes[] = {
-    {"160m", "1.8 Mhz", 1.8, 2.0},   {"80m", "3.5 Mhz", 3.5, 4.0},
-    {"40m", "7.0 Mhz", 7.0, 7.3},    {"30m", "10 Mhz", 10.1, 10.15},
-    {"20m", "14 Mhz", 14.0, 14.35},  {"17m", "18 Mhz", 18.068, 18.168},
-    {"15m", "21 Mhz", 21.0, 21.45},  {"12m", "24 Mhz", 24.89, 24.99},
-    {"10m", "28 Mhz", 28.0, 29.7},   {"6m", "50 Mhz", 50.0, 54.0},
-    {"2m", "144 Mhz", 144.0, 148.0}, {"70cm", "432 Mhz", 420.0, 450.0},
-};
-
-} // namespace
 
 bool estReference(QStringView texte)
 {
@@ -220,9 +201,9 @@ Fiche convertit(const LectureAdif::Enregistrement& e, int numero,
 
 QString bandeDuLog(const QString& bandeAdif)
 {
-    for (const BandeAdif& b : kBandes) {
-        if (bandeAdif.compare(QLatin1String(b.adif), Qt::CaseInsensitive) == 0)
-            return QLatin1String(b.log);
+    for (const Bandes::Bande& b : Bandes::Toutes) {
+        if (bandeAdif.compare(b.adif, Qt::CaseInsensitive) == 0)
+            return b.log;
     }
     return {};
 }
@@ -233,9 +214,9 @@ QString bandeDeFrequence(const QString& frequence)
     const double mhz = frequence.toDouble(&ok);
     if (!ok)
         return {};
-    for (const BandeAdif& b : kBandes) {
+    for (const Bandes::Bande& b : Bandes::Toutes) {
         if (mhz >= b.basse && mhz <= b.haute)
-            return QLatin1String(b.log);
+            return b.log;
     }
     return {};
 }
@@ -307,6 +288,15 @@ Import importe(const QString& repertoire, const QString& cheminLog,
                const QList<LectureAdif::Enregistrement>& enregistrements,
                const ListeReferences::Index& references)
 {
+    Journal journal;
+    journal.ouvre(cheminLog);
+    return importe(repertoire, journal, enregistrements, references);
+}
+
+Import importe(const QString& repertoire, Journal& journal,
+               const QList<LectureAdif::Enregistrement>& enregistrements,
+               const ListeReferences::Index& references)
+{
     Import import;
     const TextFile::ReadTextResult fichierPrenoms = TextFile::readText(Prenoms::chemin(repertoire));
     const QString prenoms = fichierPrenoms.ok() ? fichierPrenoms.text : QString();
@@ -325,8 +315,7 @@ Import importe(const QString& repertoire, const QString& cheminLog,
         changement.nombre = import.importes;
         return true;
     };
-    import.ecrit =
-        EcrituresLog::reecrit(cheminLog, EcrituresLog::TemporaireChronologique, place, changement);
+    import.ecrit = journal.reecrit(EcrituresLog::TemporaireChronologique, place, changement);
     if (!import.ecrit.ok()) {
         import.importes = 0;
         return import;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/log/EcrituresLog.h"
+#include "core/log/Journal.h"
 #include "core/log/LectureAdif.h"
 #include "core/log/LigneQso.h"
 #include "core/platform/TextFile.h"
@@ -89,6 +90,10 @@ struct Import
 // again against the log as it is read for the rewrite, every QSO goes where the ordered insert
 // puts it, in one rewrite; then the first names of the imported QSOs are remembered in one
 // rewrite of their file, without losing a name or departement the record does not give.
+[[nodiscard]] Import importe(const QString& repertoire, Journal& journal,
+                             const QList<LectureAdif::Enregistrement>& enregistrements,
+                             const ListeReferences::Index& references);
+// The same on the log of that path, read first.
 [[nodiscard]] Import importe(const QString& repertoire, const QString& cheminLog,
                              const QList<LectureAdif::Enregistrement>& enregistrements,
                              const ListeReferences::Index& references);

@@ -46,6 +46,13 @@ QString ligneMiseAJour(QStringView ligne, const ListeReferences::Index& index)
 
 Resultat metAJour(const QString& repertoire, const QString& indicatifStation)
 {
+    Journal journal;
+    journal.ouvre(FichierLog::chemin(repertoire, indicatifStation));
+    return metAJour(repertoire, journal);
+}
+
+Resultat metAJour(const QString& repertoire, Journal& journal)
+{
     Resultat resultat;
     const TextFile::ReadTextResult liste = TextFile::readText(ListeReferences::chemin(repertoire));
     if (!liste.ok()) {
@@ -55,18 +62,18 @@ Resultat metAJour(const QString& repertoire, const QString& indicatifStation)
     const ListeReferences::Index index = ListeReferences::indexe(liste.text);
     int changees = 0;
     const EcrituresLog::Resultat ecriture =
-        EcrituresLog::reecrit(FichierLog::chemin(repertoire, indicatifStation), NomTemporaire,
-                              [&](QStringList& lignes) {
-                                  for (QString& ligne : lignes) {
-                                      QString nouvelle = ligneMiseAJour(ligne, index);
-                                      if (nouvelle != ligne) {
-                                          ligne = std::move(nouvelle);
-                                          ++changees;
-                                      }
-                                  }
-                                  return true;
-                              },
-                              {Sauvegardes::Changement::Genre::NomsEglises, {}, 0});
+        journal.reecrit(NomTemporaire,
+                        [&](QStringList& lignes) {
+                            for (QString& ligne : lignes) {
+                                QString nouvelle = ligneMiseAJour(ligne, index);
+                                if (nouvelle != ligne) {
+                                    ligne = std::move(nouvelle);
+                                    ++changees;
+                                }
+                            }
+                            return true;
+                        },
+                        {Sauvegardes::Changement::Genre::NomsEglises, {}, 0});
     switch (ecriture.echec) {
     case EcrituresLog::Resultat::Echec::Aucun:
         resultat.lignesChangees = changees;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/log/Journal.h"
 #include "core/references/ListeReferences.h"
 
 #include <QString>
@@ -33,6 +34,8 @@ struct Resultat
 
 // Rewrites the station's log of the folder through "Temporaire1.log", by the log's one way of
 // being rewritten, so that the change can be undone as any other.
+[[nodiscard]] Resultat metAJour(const QString& repertoire, Journal& journal);
+// The same on the station's log, read first.
 [[nodiscard]] Resultat metAJour(const QString& repertoire, const QString& indicatifStation);
 
 // The message that tells the operator the outcome; null for a language that shows nothing.

@@ -86,12 +86,12 @@ TextFile::WriteResult copie(const QString& cheminLog, const QString& cible)
 {
     if (!QDir().mkpath(QFileInfo(cible).absolutePath()))
         return dossierImpossible(QFileInfo(cible).absolutePath());
-    QFile source(cheminLog);
-    if (!source.open(QIODevice::ReadOnly))
+    const TextFile::ReadBytesResult source = TextFile::readBytes(cheminLog);
+    if (!source.ok())
         return {false, TextFile::describe(TextFile::FileError::PermissionDenied), EACCES,
                 cheminLog};
     TextFile::WriteResult resultat =
-        TextFile::rewriteBytes(cible, cible + QStringLiteral(".tmp"), source.readAll());
+        TextFile::rewriteBytes(cible, cible + QStringLiteral(".tmp"), source.bytes);
     if (!resultat.ok)
         resultat.fichier = cible;
     return resultat;
@@ -136,7 +136,8 @@ std::optional<Changement> derniere(const QString& cheminLog, const QString& pile
 }
 
 // Puts the last version of `depuis` in the log's place, the log as it was going on `vers`.
-TextFile::WriteResult depile(const QString& cheminLog, const QString& depuis, const QString& vers)
+TextFile::WriteResult depile(const QString& cheminLog, const QString& depuis, const QString& vers,
+                             QByteArray* ecrit)
 {
     const QList<int> disponibles = numeros(cheminLog, depuis);
     if (disponibles.isEmpty())
@@ -155,10 +156,13 @@ TextFile::WriteResult depile(const QString& cheminLog, const QString& depuis, co
         return gardee;
     const TextFile::WriteResult resultat = TextFile::rewriteBytes(
         cheminLog, QFileInfo(cheminLog).absolutePath() + QStringLiteral("/Temporaire.txt"), octets);
-    if (resultat.ok)
+    if (resultat.ok) {
         retire(cheminLog, depuis, disponibles.last());
-    else
+        if (ecrit)
+            *ecrit = octets;
+    } else {
         retireDerniere(cheminLog, vers);
+    }
     return resultat;
 }
 
@@ -242,14 +246,14 @@ std::optional<Changement> aRetablir(const QString& cheminLog)
     return derniere(cheminLog, kRetablir);
 }
 
-TextFile::WriteResult annule(const QString& cheminLog)
+TextFile::WriteResult annule(const QString& cheminLog, QByteArray* ecrit)
 {
-    return depile(cheminLog, kAnnuler, kRetablir);
+    return depile(cheminLog, kAnnuler, kRetablir, ecrit);
 }
 
-TextFile::WriteResult retablit(const QString& cheminLog)
+TextFile::WriteResult retablit(const QString& cheminLog, QByteArray* ecrit)
 {
-    return depile(cheminLog, kRetablir, kAnnuler);
+    return depile(cheminLog, kRetablir, kAnnuler, ecrit);
 }
 
 TextFile::WriteResult copieDuJour(const QString& cheminLog, const QDate& aujourdhui)

@@ -58,9 +58,11 @@ void oublieDerniere(const QString& cheminLog);
 [[nodiscard]] std::optional<Changement> aRetablir(const QString& cheminLog);
 
 // Brings back the log as it was before the last rewrite, through the atomic rewrite; the
-// version it replaces is kept so that the undo itself can be undone (retablit).
-[[nodiscard]] TextFile::WriteResult annule(const QString& cheminLog);
-[[nodiscard]] TextFile::WriteResult retablit(const QString& cheminLog);
+// version it replaces is kept so that the undo itself can be undone (retablit). `ecrit`, when
+// given, receives the bytes the log now holds.
+[[nodiscard]] TextFile::WriteResult annule(const QString& cheminLog, QByteArray* ecrit = nullptr);
+[[nodiscard]] TextFile::WriteResult retablit(const QString& cheminLog,
+                                             QByteArray* ecrit = nullptr);
 
 // The copy of the day, made at the first start of that day: <log>_<yyyy-mm-dd>.log. Copies
 // older than sixty days are removed. A failure names the copy's file and the cause.

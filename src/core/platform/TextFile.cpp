@@ -41,6 +41,18 @@ void syncDirectoryOf(const QString& path)
     }
 }
 
+AccessObserver& observer()
+{
+    static AccessObserver instance;
+    return instance;
+}
+
+void observe(Access access, const QString& path)
+{
+    if (observer())
+        observer()(access, QFileInfo(path).absoluteFilePath());
+}
+
 QString translated(const char* text)
 {
     return QCoreApplication::translate("TextFile", text);
@@ -188,9 +200,14 @@ QStringList splitLines(QStringView text)
     return lines;
 }
 
-ReadTextResult readText(const QString& path)
+void setAccessObserver(AccessObserver newObserver)
 {
-    ReadTextResult result;
+    observer() = std::move(newObserver);
+}
+
+ReadBytesResult readBytes(const QString& path)
+{
+    ReadBytesResult result;
     QFile file(path);
     if (QFileInfo(path).isDir()) {
         result.error = FileError::AccessError;
@@ -200,12 +217,22 @@ ReadTextResult readText(const QString& path)
         result.error = openError(path);
         return result;
     }
-    const QByteArray bytes = file.readAll();
+    observe(Access::Read, path);
+    result.bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
+        result.bytes.clear();
         result.error = FileError::IoError;
-        return result;
     }
-    result.text = decode(bytes);
+    return result;
+}
+
+ReadTextResult readText(const QString& path)
+{
+    ReadTextResult result;
+    const ReadBytesResult file = readBytes(path);
+    result.error = file.error;
+    if (file.ok())
+        result.text = decode(file.bytes);
     return result;
 }
 
@@ -368,6 +395,7 @@ WriteResult AtomicRewrite::commit()
     }
     syncDirectoryOf(m_target);
     m_committed = true;
+    observe(Access::Write, m_target);
     return {};
 }
 

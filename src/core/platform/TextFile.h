@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Every data file of the program is single-byte Windows-1252 text. Lines end at CR LF, a lone CR
 // or a lone LF when read, and with CR LF when written.
@@ -71,6 +72,26 @@ struct ReadResult
 };
 
 [[nodiscard]] ReadResult readLines(const QString& path);
+
+struct ReadBytesResult
+{
+    QByteArray bytes;
+    FileError error = FileError::None;
+    [[nodiscard]] bool ok() const { return error == FileError::None; }
+};
+
+// The whole file as it is, not decoded (a copy of it).
+[[nodiscard]] ReadBytesResult readBytes(const QString& path);
+
+// Tests watch how often a file is read or written through this helper: the observer, when set,
+// hears of every whole read and of every rewrite that was committed, by absolute path.
+enum class Access
+{
+    Read,
+    Write,
+};
+using AccessObserver = std::function<void(Access access, const QString& absolutePath)>;
+void setAccessObserver(AccessObserver observer);
 
 struct WriteResult
 {

@@ -2,7 +2,9 @@
 
 #include "core/reports/MessagesRapports.h"
 #include "core/languages/Langue.h"
+#include "core/log/Bandes.h"
 #include "core/log/FichierLog.h"
+#include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
 #include "core/log/Verifications.h"
 #include "core/platform/TextFile.h"
@@ -56,23 +58,9 @@ QString heureAdif(QStringView heure)
 
 QString bande(QStringView libelle)
 {
-    static const std::array<std::pair<QStringView, QStringView>, 12> table{{
-        {u"1.8 Mhz", u"160m"},
-        {u"3.5 Mhz", u"80m"},
-        {u"7.0 Mhz", u"40m"},
-        {u"10 Mhz", u"30m"},
-        {u"14 Mhz", u"20m"},
-        {u"18 Mhz", u"17m"},
-        {u"21 Mhz", u"15m"},
-        {u"24 Mhz", u"12m"},
-        {u"28 Mhz", u"10m"},
-        {u"50 Mhz", u"6m"},
-        {u"144 Mhz", u"2m"},
-        {u"432 Mhz", u"70cm"},
-    }};
-    for (const auto& [log, adif] : table) {
-        if (libelle == log)
-            return adif.toString();
+    for (const Bandes::Bande& b : Bandes::Toutes) {
+        if (libelle == b.log)
+            return QString(b.adif);
     }
     return {};
 }
@@ -142,11 +130,17 @@ QString nomFichier(const QString& indicatifStation)
 Resultat exporte(const QString& repertoire, const QString& indicatifStation, const QString& langue,
                  const QString& version)
 {
-    const QString cheminLog = FichierLog::chemin(repertoire, indicatifStation);
-    const TextFile::ReadTextResult log = TextFile::readText(cheminLog);
-    if (!log.ok())
-        return {false,
-                MessagesRapports::logIllisible(langue, QFileInfo(cheminLog).fileName(), log.error)};
+    Journal journal;
+    journal.ouvre(FichierLog::chemin(repertoire, indicatifStation));
+    return exporte(journal, repertoire, indicatifStation, langue, version);
+}
+
+Resultat exporte(const Journal& journal, const QString& repertoire,
+                 const QString& indicatifStation, const QString& langue, const QString& version)
+{
+    if (journal.erreur() != TextFile::FileError::None)
+        return {false, MessagesRapports::logIllisible(
+                           langue, QFileInfo(journal.chemin()).fileName(), journal.erreur())};
 
     const QString nom = nomFichier(indicatifStation);
     const QString chemin = repertoire + u'/' + nom;
@@ -170,10 +164,10 @@ Resultat exporte(const QString& repertoire, const QString& indicatifStation, con
             bloc += ligne;
             finLigne();
         }
-        TextFile::forEachLine(log.text, [&](QStringView ligne) {
+        for (const QString& ligne : journal.lignes()) {
             if (ajouteRecord(bloc, ligne))
                 finLigne();
-        });
+        }
         if (!bloc.isEmpty()) {
             bloc.chop(2);
             fichier.writeLine(bloc);

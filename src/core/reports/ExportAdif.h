@@ -6,6 +6,8 @@
 
 // The log in ADIF's tagged-text form: a header of free text closed by "<eoh>", then one record
 // per QSO, each on its own line and closed by "<eor>".
+class Journal;
+
 namespace ExportAdif {
 
 // The record of one log line, from "<CALL:" to "<eor>": twelve fields in a fixed order, each
@@ -37,5 +39,9 @@ struct Resultat
 // Reads the station's log and writes its ADIF file beside it, replacing an older one.
 [[nodiscard]] Resultat exporte(const QString& repertoire, const QString& indicatifStation,
                                const QString& langue, const QString& version);
+// The same from the lines the journal holds.
+[[nodiscard]] Resultat exporte(const Journal& journal, const QString& repertoire,
+                               const QString& indicatifStation, const QString& langue,
+                               const QString& version);
 
 } // namespace ExportAdif

@@ -4,6 +4,7 @@
 #include "core/reports/MessagesRapports.h"
 #include "core/languages/Langue.h"
 #include "core/log/FichierLog.h"
+#include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
 #include "core/platform/TextFile.h"
 #include "core/station/Indicatif.h"
@@ -84,8 +85,16 @@ QByteArray entete(const QString& langue, const QString& indicatif, const QString
 Resultat exporte(const QString& repertoire, const QString& indicatifStation, const QString& fichier,
                  const QString& langue, const QString& version, const QDateTime& creation)
 {
+    Journal journal;
+    journal.ouvre(FichierLog::chemin(repertoire, indicatifStation));
+    return exporte(journal, indicatifStation, fichier, langue, version, creation);
+}
+
+Resultat exporte(const Journal& journal, const QString& indicatifStation, const QString& fichier,
+                 const QString& langue, const QString& version, const QDateTime& creation)
+{
     const QString affiche = QDir::toNativeSeparators(fichier);
-    const QString cheminLog = FichierLog::chemin(repertoire, indicatifStation);
+    const QString& cheminLog = journal.chemin();
     const QString canonique = QFileInfo(fichier).canonicalFilePath();
     if (!canonique.isEmpty() && canonique == QFileInfo(cheminLog).canonicalFilePath()) {
         const QString raison =
@@ -93,10 +102,10 @@ Resultat exporte(const QString& repertoire, const QString& indicatifStation, con
                              "es el registro de la estación"});
         return {false, 0, MessagesRapports::ecritureImpossible(langue, affiche, raison)};
     }
-    const TextFile::ReadTextResult log = TextFile::readText(cheminLog);
-    if (!log.ok())
+    if (journal.erreur() != TextFile::FileError::None)
         return {false, 0,
-                MessagesRapports::logIllisible(langue, QFileInfo(cheminLog).fileName(), log.error)};
+                MessagesRapports::logIllisible(langue, QFileInfo(cheminLog).fileName(),
+                                               journal.erreur())};
 
     const QString indicatif = Indicatif::pourAffichage(indicatifStation);
     int nombre = 0;
@@ -106,10 +115,10 @@ Resultat exporte(const QString& repertoire, const QString& indicatifStation, con
         constexpr qsizetype kBloc = 64 * 1024;
         QByteArray bloc = entete(langue, indicatif, version, creation);
         bloc.reserve(kBloc + 1024);
-        TextFile::forEachLine(log.text, [&](QStringView ligne) {
+        for (const QString& ligne : journal.lignes()) {
             const std::optional<QByteArray> r = record(ligne, indicatif);
             if (!r)
-                return;
+                continue;
             ++nombre;
             bloc += *r;
             bloc += "\r\n";
@@ -117,7 +126,7 @@ Resultat exporte(const QString& repertoire, const QString& indicatifStation, con
                 ecrit.writeBytes(bloc);
                 bloc.resize(0);
             }
-        });
+        }
         ecrit.writeBytes(bloc);
     }
     const TextFile::WriteResult resultat = ecrit.commit();

@@ -10,6 +10,8 @@
 // carries the church reference as a special activity ("TKVL"), the church name as a comment and
 // the station callsign. Bands, dates and times are those of the award's export; the file is
 // Windows-1252 text and every length counts its bytes.
+class Journal;
+
 namespace ExportLogiciels {
 
 // "<callsign>_TKVL_<yyyy-mm-dd>.adi", the callsign as stored ("_" for "/").
@@ -34,6 +36,10 @@ struct Resultat
 // Reads the station's log from the data folder and writes its ADIF file at `fichier`,
 // replacing an older file in one step. The log itself is never written over.
 [[nodiscard]] Resultat exporte(const QString& repertoire, const QString& indicatifStation,
+                               const QString& fichier, const QString& langue,
+                               const QString& version, const QDateTime& creation);
+// The same from the lines the journal holds.
+[[nodiscard]] Resultat exporte(const Journal& journal, const QString& indicatifStation,
                                const QString& fichier, const QString& langue,
                                const QString& version, const QDateTime& creation);
 

@@ -3,6 +3,7 @@
 #include "core/reports/MessagesRapports.h"
 #include "core/languages/Langue.h"
 #include "core/log/FichierLog.h"
+#include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
 #include "core/log/TitresColonnes.h"
 #include "core/platform/TextFile.h"
@@ -57,21 +58,26 @@ QString ligne(QStringView ligneQso)
 
 Contenu lis(const QString& repertoire, const QString& indicatifStation, const QString& langue)
 {
+    Journal journal;
+    journal.ouvre(FichierLog::chemin(repertoire, indicatifStation));
+    return lis(journal, langue);
+}
+
+Contenu lis(const Journal& journal, const QString& langue)
+{
     Contenu contenu;
-    const QString chemin = FichierLog::chemin(repertoire, indicatifStation);
-    const TextFile::ReadTextResult fichier = TextFile::readText(chemin);
-    if (!fichier.ok()) {
+    if (journal.erreur() != TextFile::FileError::None) {
         contenu.ok = false;
-        contenu.message =
-            MessagesRapports::logIllisible(langue, QFileInfo(chemin).fileName(), fichier.error);
+        contenu.message = MessagesRapports::logIllisible(
+            langue, QFileInfo(journal.chemin()).fileName(), journal.erreur());
         return contenu;
     }
-    TextFile::forEachLine(fichier.text, [&contenu](QStringView l) {
+    for (const QString& l : journal.lignes()) {
         contenu.lignes.append(ligne(l));
         ++contenu.qsos;
         if (LigneQso::champ(l, LigneQso::Qsl) == u"*")
             ++contenu.confirmes;
-    });
+    }
     // Ordered by the whole text, character by character.
     std::stable_sort(contenu.lignes.begin(), contenu.lignes.end(),
                      [](const QString& a, const QString& b) { return a.compare(b) < 0; });

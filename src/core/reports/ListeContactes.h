@@ -7,6 +7,8 @@
 // The list of contacted churches: one 66-column line per QSO of the log, in ascending order of
 // the line text (so by reference, then church, date and callsign), with the number of QSOs and
 // of confirmed QSOs; saved to a text file or printed.
+class Journal;
+
 namespace ListeContactes {
 
 // The line of one log line: reference, church name, date, callsign and QSL mark, untrimmed.
@@ -24,6 +26,8 @@ struct Contenu
 // Reads the station's log and builds its sorted lines and counters.
 [[nodiscard]] Contenu lis(const QString& repertoire, const QString& indicatifStation,
                           const QString& langue);
+// The same from the lines the journal holds.
+[[nodiscard]] Contenu lis(const Journal& journal, const QString& langue);
 
 // Texts of the window for the interface language; null for a language the program does not
 // speak.

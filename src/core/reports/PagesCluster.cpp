@@ -1,12 +1,13 @@
 #include "core/reports/PagesCluster.h"
 
+#include "core/log/Bandes.h"
+
 namespace PagesCluster {
 
 const QStringList& bandes()
 {
-    static const QStringList liste{"All HF", "1.8 Mhz", "3.5 Mhz", "7.0 Mhz", "10 Mhz",
-                                   "14 Mhz", "18 Mhz",  "21 Mhz",  "24 Mhz",  "28 Mhz",
-                                   "50 Mhz", "144 Mhz", "All VHF"};
+    static const QStringList liste = QStringList{"All HF"} + Bandes::offertes() +
+                                     QStringList{"All VHF"};
     return liste;
 }
 

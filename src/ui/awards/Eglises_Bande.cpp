@@ -1,6 +1,5 @@
 #include "ui/awards/Eglises_Bande.h"
 
-#include "core/log/FichierLog.h"
 #include "ui/platform/Plateforme.h"
 #include "core/platform/TextFile.h"
 #include "core/references/ListeReferences.h"
@@ -231,17 +230,15 @@ void Eglises_Bande::filtre()
 }
 
 Eglises_Bande* Eglises_Bande::montre(const EtatProgramme& etat, const QString& repertoire,
-                                     const QStringList& bandes, Selection selection,
-                                     QWidget* parent)
+                                     const QStringList& log, const QStringList& bandes,
+                                     Selection selection, QWidget* parent)
 {
     if (auto* ouverte = qobject_cast<Eglises_Bande*>(Plateforme::fenetreOuverte("Eglises_Bande"))) {
         Plateforme::amenerDevant(ouverte);
         return ouverte;
     }
     const TextFile::ReadTextResult liste = TextFile::readText(ListeReferences::chemin(repertoire));
-    const TextFile::ReadResult log =
-        TextFile::readLines(FichierLog::chemin(repertoire, etat.Indicatif_Station));
-    auto* fenetre = new Eglises_Bande(etat, EglisesParBande::calcule(liste.text, log.lines, bandes),
+    auto* fenetre = new Eglises_Bande(etat, EglisesParBande::calcule(liste.text, log, bandes),
                                       std::move(selection), parent);
     fenetre->setAttribute(Qt::WA_DeleteOnClose);
     Plateforme::amenerDevant(fenetre);

@@ -28,9 +28,11 @@ public:
                   QWidget* parent = nullptr);
     ~Eglises_Bande() override;
 
-    // Opens the window computed afresh, or brings the open one to the front.
+    // Opens the window computed afresh from the log's lines, or brings the open one to the
+    // front.
     static Eglises_Bande* montre(const EtatProgramme& etat, const QString& repertoire,
-                                 const QStringList& bandes, Selection selection, QWidget* parent);
+                                 const QStringList& log, const QStringList& bandes,
+                                 Selection selection, QWidget* parent);
 
 private:
     void filtre();

@@ -3,7 +3,7 @@
 #include "core/awards/ListeDiplome.h"
 #include "core/languages/Langue.h"
 #include "ui/log/EnteteListe.h"
-#include "core/log/FichierLog.h"
+#include "core/log/Journal.h"
 #include "ui/log/ListeQso.h"
 #include "ui/platform/Plateforme.h"
 #include "core/platform/TextFile.h"
@@ -121,8 +121,12 @@ void Liste_Dip_TKVL::remplit()
     setTexteSiConnu(Imprimer, traduit(langue, kImprimer));
     setTexteSiConnu(Quitter, traduit(langue, kQuitter));
 
-    ListeDiplome::Lecture lecture =
-        ListeDiplome::lis(FichierLog::chemin(m_services.repertoire, m_etat.Indicatif_Station));
+    const Journal& journal = journalDe(m_services, m_etat);
+    ListeDiplome::Lecture lecture;
+    if (journal.erreur() == TextFile::FileError::None)
+        lecture = ListeDiplome::lis(journal.lignes());
+    else
+        lecture.erreur = journal.erreur();
     if (!lecture.ok()) {
         // The list stays empty and cannot be saved or printed; the program goes on.
         montreMessage(

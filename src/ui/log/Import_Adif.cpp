@@ -1,6 +1,6 @@
 #include "ui/log/Import_Adif.h"
 
-#include "core/log/FichierLog.h"
+#include "core/log/Journal.h"
 #include "core/log/LectureAdif.h"
 #include "core/log/Prenoms.h"
 #include "core/log/TextesSaisie.h"
@@ -49,8 +49,9 @@ struct Avancement
     std::atomic<bool> annule{false};
 };
 
-Preparation prepare(const QString& fichier, const QString& cheminLog, const QString& repertoire,
-                    Avancement& avancement)
+// `log` holds the log's lines, or is null when it could not be read (erreurLog says why).
+Preparation prepare(const QString& fichier, const QStringList* log, int erreurLog,
+                    const QString& repertoire, Avancement& avancement)
 {
     Preparation p;
     QFile entree(fichier);
@@ -78,17 +79,16 @@ Preparation prepare(const QString& fichier, const QString& cheminLog, const QStr
         p.etat = Preparation::Etat::SansEnregistrement;
         return p;
     }
-    const TextFile::ReadResult log = TextFile::readLines(cheminLog);
-    if (!log.ok()) {
+    if (!log) {
         p.etat = Preparation::Etat::LogIllisible;
-        p.raison = QStringLiteral("Erreur N° ") + QString::number(TextFile::errorNumber(log.error));
+        p.raison = QStringLiteral("Erreur N° ") + QString::number(erreurLog);
         return p;
     }
     p.references =
         ListeReferences::indexe(TextFile::readText(ListeReferences::chemin(repertoire)).text);
     const TextFile::ReadTextResult prenoms = TextFile::readText(Prenoms::chemin(repertoire));
     p.apercu =
-        ImportAdif::prepare(p.lecture.enregistrements, log.lines, p.references, prenoms.text);
+        ImportAdif::prepare(p.lecture.enregistrements, *log, p.references, prenoms.text);
     if (avancement.annule)
         p.etat = Preparation::Etat::Annulee;
     return p;
@@ -213,12 +213,19 @@ bool Import_Adif::importe(const EtatProgramme& etat, Services& services, const Q
         services.dialogues.rapporte(parent, texte, false);
     };
 
-    const QString cheminLog = FichierLog::chemin(services.repertoire, etat.Indicatif_Station);
+    // The preview works on the lines the journal holds; the import itself through the journal,
+    // which reads the file again only if it changed meanwhile.
+    Journal& journal = journalDe(services, etat);
+    const QString cheminLog = journal.chemin();
+    const QStringList log = journal.lignes();
+    const bool logLu = journal.erreur() == TextFile::FileError::None;
+    const int erreurLog = TextFile::errorNumber(journal.erreur());
     const QString repertoire = services.repertoire;
     Avancement avancement;
     Preparation p;
-    horsInterface(parent, langue, avancement, true,
-                  [&] { p = prepare(fichier, cheminLog, repertoire, avancement); });
+    horsInterface(parent, langue, avancement, true, [&] {
+        p = prepare(fichier, logLu ? &log : nullptr, erreurLog, repertoire, avancement);
+    });
     switch (p.etat) {
     case Preparation::Etat::Annulee:
         return false;
@@ -243,8 +250,7 @@ bool Import_Adif::importe(const EtatProgramme& etat, Services& services, const Q
     ImportAdif::Import import;
     Avancement ecriture;
     horsInterface(parent, langue, ecriture, false, [&] {
-        import =
-            ImportAdif::importe(repertoire, cheminLog, p.lecture.enregistrements, p.references);
+        import = ImportAdif::importe(repertoire, journal, p.lecture.enregistrements, p.references);
     });
     if (import.tropLong) {
         signale(Textes::logTropLong(langue));

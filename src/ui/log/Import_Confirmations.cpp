@@ -1,6 +1,6 @@
 #include "ui/log/Import_Confirmations.h"
 
-#include "core/log/FichierLog.h"
+#include "core/log/Journal.h"
 #include "core/log/ImportAdif.h"
 #include "core/log/LectureAdif.h"
 #include "core/log/TextesSaisie.h"
@@ -101,20 +101,19 @@ bool Import_Confirmations::confirme(const EtatProgramme& etat, Services& service
         montre(Textes::aucunEnregistrement(langue, QFileInfo(fichier).fileName()));
         return false;
     }
-    const QString cheminLog = FichierLog::chemin(services.repertoire, etat.Indicatif_Station);
-    const TextFile::ReadResult log = TextFile::readLines(cheminLog);
-    if (!log.ok()) {
-        signale(Textes::lectureImpossible(langue, cheminLog,
+    Journal& journal = journalDe(services, etat);
+    if (const TextFile::FileError erreur = journal.erreur(); erreur != TextFile::FileError::None) {
+        signale(Textes::lectureImpossible(langue, journal.chemin(),
                                           QStringLiteral("Erreur N° ") +
-                                              QString::number(TextFile::errorNumber(log.error))));
+                                              QString::number(TextFile::errorNumber(erreur))));
         return false;
     }
-    const Confirmations::Apercu apercu = Confirmations::prepare(enregistrements, log.lines);
+    const Confirmations::Apercu apercu = Confirmations::prepare(enregistrements, journal.lignes());
     Import_Confirmations apercuFenetre(etat, apercu, parent);
     if (apercuFenetre.exec() != QDialog::Accepted)
         return false;
 
-    const Confirmations::Confirmation faite = Confirmations::confirme(cheminLog, enregistrements);
+    const Confirmations::Confirmation faite = Confirmations::confirme(journal, enregistrements);
     if (faite.rien) {
         montre(Confirmations::Textes::rienAConfirmer(langue));
         return false;

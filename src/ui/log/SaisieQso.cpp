@@ -1,7 +1,7 @@
 #include "ui/log/SaisieQso.h"
 
 #include "core/log/EcrituresLog.h"
-#include "core/log/FichierLog.h"
+#include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
 #include "ui/log/ListeQso.h"
 #include "core/log/Prenoms.h"
@@ -51,9 +51,8 @@ void caretALaFin(QLineEdit* champ)
 } // namespace
 
 SaisieQso::SaisieQso(Controles controles, EtatProgramme& etat, Services& services,
-                     std::function<bool()> rechargeLog, QWidget* fenetre)
-    : QObject(fenetre), c(controles), m_etat(etat), m_services(services),
-      m_rechargeLog(std::move(rechargeLog)), m_fenetre(fenetre)
+                     QWidget* fenetre)
+    : QObject(fenetre), c(controles), m_etat(etat), m_services(services), m_fenetre(fenetre)
 {
     installeRegles();
     connect(c.Valide_A, &QPushButton::clicked, this, &SaisieQso::Valide_A_Click);
@@ -151,9 +150,9 @@ void SaisieQso::installeRegles()
     regleTouches(c.QSL_A, [this](int code) { return toucheQsl(code); });
 }
 
-QString SaisieQso::cheminLog() const
+Journal& SaisieQso::journal()
 {
-    return FichierLog::chemin(m_services.repertoire, m_etat.Indicatif_Station);
+    return journalDe(m_services, m_etat);
 }
 
 bool SaisieQso::montre(const QString& texte)
@@ -250,8 +249,8 @@ int SaisieQso::toucheReference(int code)
         return code;
     }
     if (!m_etat.Mode_Edition) {
-        const auto contact = EcrituresLog::Verifie_Eglise_Contactee(cheminLog(), reference,
-                                                                    c.Bande_A->currentText());
+        const auto contact =
+            journal().Verifie_Eglise_Contactee(reference, c.Bande_A->currentText());
         if (contact) {
             if (!montre(TextesSaisie::dejaContactee(m_etat.Langue, reference, contact->date,
                                                     contact->bande)))
@@ -549,8 +548,7 @@ void SaisieQso::Valide_A_Click()
         return;
     }
     if (!m_etat.Mode_Edition) {
-        if (const auto contact =
-                EcrituresLog::Verifie_Eglise_Contactee(cheminLog(), qso.reference, qso.bande)) {
+        if (const auto contact = journal().Verifie_Eglise_Contactee(qso.reference, qso.bande)) {
             montre(TextesSaisie::dejaContactee(m_etat.Langue, qso.reference, contact->date,
                                                contact->bande));
             ouvre(c.Ref_A);
@@ -573,15 +571,15 @@ void SaisieQso::Valide_A_Click()
     const QString langue = m_etat.Langue;
     // The log first: a first name is never remembered for a QSO that is not in it.
     const QString ligne = LigneQso::construit(qso);
+    // The list follows the journal as it writes: it shows the new log, nothing selected.
     EcrituresLog::Resultat ecrit;
     if (m_etat.Mode_Edition) {
-        ecrit = EcrituresLog::Remplace_Ligne_Log(cheminLog(),
-                                                 LigneQso::numeroListe(m_etat.Ligne_Selectionnee),
-                                                 m_etat.Ligne_Selectionnee, ligne);
+        const QString choisie = m_etat.Ligne_Selectionnee;
+        ecrit = journal().remplace(LigneQso::numeroListe(choisie), choisie, ligne);
     } else if (!c.Mnu_Date_Auto->isChecked() || m_etat.Mode_Insertion) {
-        ecrit = EcrituresLog::Insere_Ligne_Chronologique(cheminLog(), ligne);
+        ecrit = journal().insereChronologique(ligne);
     } else {
-        ecrit = EcrituresLog::Ajoute_Ligne_Log(cheminLog(), ligne);
+        ecrit = journal().ajoute(ligne);
     }
     if (!ecrit.ok()) {
         using Echec = EcrituresLog::Resultat::Echec;
@@ -603,8 +601,6 @@ void SaisieQso::Valide_A_Click()
     if (!memo.resultat.ok)
         signale(TextesFichiers::qsoSansPrenom(langue, Prenoms::chemin(m_services.repertoire),
                                               memo.resultat.message));
-    if (!m_rechargeLog())
-        return;
     termineValidation(qso.date);
 }
 
@@ -630,13 +626,15 @@ void SaisieQso::Annule_Saisie_Click()
         LigneQso::champListe(item, LigneQso::Date).toString(),
         rogne(LigneQso::champListe(item, LigneQso::Reference)));
     if (!question.isNull() && m_services.dialogues.confirmeDestruction(m_fenetre, question)) {
-        const EcrituresLog::Resultat efface = EcrituresLog::Supprime_Ligne_Log(
-            cheminLog(), LigneQso::numeroListe(m_etat.Ligne_Selectionnee),
-            m_etat.Ligne_Selectionnee);
+        const QString choisie = m_etat.Ligne_Selectionnee;
+        const EcrituresLog::Resultat efface =
+            journal().supprime(LigneQso::numeroListe(choisie), choisie);
         using Echec = EcrituresLog::Resultat::Echec;
         if (efface.ok()) {
-            if (!m_rechargeLog())
-                return;
+            // The list shows the log without the line; its last QSO is selected, as after
+            // every rewrite.
+            if (const int dernier = c.Liste_TKVL->count() - 1; dernier >= 0)
+                c.Liste_TKVL->setCurrentRow(dernier);
         } else if (efface.echec == Echec::LigneChangee) {
             montre(TextesSaisie::ligneChangee(m_etat.Langue));
         } else if (efface.echec == Echec::Lecture) {

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <optional>
 
+class Journal;
 class ListeQso;
 class QAction;
 class QCheckBox;
@@ -58,9 +59,9 @@ public:
         QAction* Mnu_Sep_Oui;
     };
 
-    // rechargeLog lists the log afresh and selects its last QSO; false when the program ends.
-    SaisieQso(Controles controles, EtatProgramme& etat, Services& services,
-              std::function<bool()> rechargeLog, QWidget* fenetre);
+    // The log is read and written through the journal of the services, whose changes the list
+    // follows.
+    SaisieQso(Controles controles, EtatProgramme& etat, Services& services, QWidget* fenetre);
 
     void Reinitialise_Saisie();
     // A QSO is being typed, inserted or edited: the fields hold work of the operator's.
@@ -107,7 +108,7 @@ private:
     void remplitDepuis(QStringView item);
     [[nodiscard]] LigneQso::Qso qsoDesChamps() const;
     [[nodiscard]] QWidget* champDe(int champ) const;
-    [[nodiscard]] QString cheminLog() const;
+    [[nodiscard]] Journal& journal();
     // The end of every validation: the last QSO selected, the area idle.
     void termineValidation(const QString& date);
     // The entry area idle, ready for a new QSO. After a validation the last QSO stays armed
@@ -117,7 +118,6 @@ private:
     Controles c;
     EtatProgramme& m_etat;
     Services& m_services;
-    std::function<bool()> m_rechargeLog;
     QWidget* m_fenetre;
     QWidget* m_champCourant = nullptr; // the entry control the keyboard was in last
     bool m_affichage = false; // the fields show a QSO of the log, or the remembered choices

@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 
+class Journal;
 struct EtatProgramme;
 class QWidget;
 
@@ -24,4 +25,11 @@ struct Services
     // Builds the cluster window. Left empty where the web view is not linked in (the tests of
     // other windows): the menu item then stays disabled.
     std::function<QWidget*(EtatProgramme&, Services&, QWidget*)> fenetreCluster = {};
+    // The station's log, its lines and its writers: every window reads and changes the log
+    // through it, none reads the file. The main window owns the one of the run.
+    Journal* journal = nullptr;
 };
+
+// The journal holding the station's log: opened on it when it held another log (or none), read
+// again when the file changed behind the program, else as it is, without reading the file.
+[[nodiscard]] Journal& journalDe(Services& services, const EtatProgramme& etat);

@@ -110,7 +110,7 @@ void Aff_Contacte::remplit()
     Compt_C->setText(QStringLiteral("0"));
     Compt_V->setText(QStringLiteral("0"));
     const ListeContactes::Contenu contenu =
-        ListeContactes::lis(m_services.repertoire, m_etat.Indicatif_Station, m_etat.Langue);
+        ListeContactes::lis(journalDe(m_services, m_etat), m_etat.Langue);
     if (!contenu.ok) {
         // Nothing to save or print from a log that could not be read.
         signale(contenu.message, true);

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/log/EcrituresLog.h"
+#include "core/log/FichierLog.h"
+#include "core/log/Sauvegardes.h"
+#include "core/platform/TextFile.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// The station's log: its path, its lines as the file holds them, read once, and every way of
+// changing it. Each change is written once through the atomic rewrite, the version it replaces
+// kept for undo, and the lines in memory become what was written, without reading it back.
+//
+// Another program may change the file while this one runs: before each write (and each open of
+// the same log) the file's size, time and identity are compared with those of the last read or
+// write, and a file that changed is read again first. A log is never overwritten blind.
+class Journal final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Journal)
+
+public:
+    explicit Journal(QObject* parent = nullptr);
+
+    // Makes the journal hold that log: a new path is read; the same one is read again only when
+    // the file changed since. Absent and Erreur as FichierLog::lisPourListe says them; the
+    // lines are then empty.
+    FichierLog::Lecture::Etat ouvre(const QString& chemin);
+    // The same log read again when the file changed behind the program; false when it can no
+    // longer be read.
+    bool actualise();
+
+    [[nodiscard]] const QString& chemin() const { return m_chemin; }
+    [[nodiscard]] const QStringList& lignes() const { return m_lignes; }
+    // Why the last read failed (None when the lines are the file's).
+    [[nodiscard]] TextFile::FileError erreur() const { return m_erreur; }
+
+    // The numbered list items of every line (FichierLog::lisPourListe from memory).
+    [[nodiscard]] FichierLog::Lecture lisPourListe() const;
+
+    // The first QSO with this church on this band, both compared exactly.
+    [[nodiscard]] std::optional<EcrituresLog::Contact>
+    Verifie_Eglise_Contactee(const QString& reference, const QString& bande) const;
+
+    // The writers, as EcrituresLog describes them.
+    [[nodiscard]] EcrituresLog::Resultat ajoute(const QString& ligne);
+    [[nodiscard]] EcrituresLog::Resultat insereChronologique(const QString& ligne);
+    [[nodiscard]] EcrituresLog::Resultat remplace(int numero, const QString& itemAttendu,
+                                                  const QString& nouvelle);
+    [[nodiscard]] EcrituresLog::Resultat supprime(int numero, const QString& itemAttendu);
+
+    // Any other change (an import, confirmations, church names): `transforme` changes the lines
+    // (false: nothing is written, reported as LigneChangee); `changement` is read after it ran.
+    [[nodiscard]] EcrituresLog::Resultat
+    reecrit(const QString& nomTemporaire, const std::function<bool(QStringList&)>& transforme,
+            const Sauvegardes::Changement& changement = {});
+
+    // Undo and redo (Sauvegardes::annule and retablit), the lines following.
+    [[nodiscard]] TextFile::WriteResult annule();
+    [[nodiscard]] TextFile::WriteResult retablit();
+
+signals:
+    // Lines [debut, debut + retirees) of the list before were replaced by `ajoutees` lines
+    // (an append: debut is the old count, retirees 0, ajoutees 1).
+    void modifie(int debut, int retirees, int ajoutees);
+
+private:
+    struct Empreinte
+    {
+        bool existe = false;
+        qint64 taille = 0;
+        qint64 secondes = 0;
+        qint64 nanosecondes = 0;
+        quint64 inode = 0;
+        quint64 peripherique = 0;
+        bool operator==(const Empreinte&) const = default;
+    };
+    [[nodiscard]] static Empreinte empreinte(const QString& chemin);
+    // Reads the file; emits what changed against the lines held before.
+    bool lis();
+    // Takes `nouvelles` as the lines, emitting the range that differs.
+    void remplaceLignes(QStringList nouvelles);
+    [[nodiscard]] TextFile::WriteResult depile(bool retablir);
+
+    QString m_chemin;
+    QStringList m_lignes;
+    TextFile::FileError m_erreur = TextFile::FileError::NotFound;
+    Empreinte m_empreinte;
+};

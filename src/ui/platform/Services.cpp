@@ -1,0 +1,12 @@
+#include "ui/platform/Services.h"
+
+#include "core/log/FichierLog.h"
+#include "core/log/Journal.h"
+#include "core/station/EtatProgramme.h"
+
+Journal& journalDe(Services& services, const EtatProgramme& etat)
+{
+    Journal& journal = *services.journal;
+    journal.ouvre(FichierLog::chemin(services.repertoire, etat.Indicatif_Station));
+    return journal;
+}
