@@ -17,7 +17,8 @@ const Traduction kEntete{
     "   Ref     Dpt   Nom de l'Eglise                 Date    Heure Indicatif",
     "     Ref     Dpt  Nome della Chiesa               Data     Ora   Indicativo",
     "     Ref    Dpt   Nombre de la Iglesia            Data    Hora Indicativo"};
-const Traduction kCompte{" Eglises contactées", " Chiese contattate", " Iglesias contactadas"};
+const Traduction kCompte{" %1 Eglises contactées", " %1 Chiese contattate",
+                         " %1 Iglesias contactadas"};
 
 const Traduction kStemFichier{"Diplome_TKVL_", "Diploma_TKVL_", "Diploma_TKVL_"};
 const Traduction kTitreFichier{" Liste alphanumerique des Eglises contactées",
@@ -47,9 +48,13 @@ const char* const kEnteteImpressionEs300 =
 
 const Traduction kEnregistre{
     "Fichier enregistré sous le nom : ", "File salvato con il nome : ", "Archivo guardado como : "};
-const Traduction kNonEnregistre{
-    "Le fichier n'a pas pu être enregistré : ", "Impossibile salvare il file : ",
-    "No se pudo guardar el archivo : "};
+} // namespace
+
+const Traduction NonEnregistre{"Le fichier n'a pas pu être enregistré : %1\r\n%2",
+                               "Impossibile salvare il file : %1\r\n%2",
+                               "No se pudo guardar el archivo : %1\r\n%2"};
+
+namespace {
 const Traduction kNonImprime{"L'impression n'a pas pu se faire.", "Impossibile stampare.",
                              "No se pudo imprimir."};
 const Traduction kLogIllisible{"Le journal ne peut pas être lu : Erreur N° ",
@@ -96,8 +101,7 @@ QString enteteImpression(const QString& langue, const QString& niveauDiplome)
 
 QString niveau(const QString& langue, int seuil)
 {
-    const QString texte = traduit(langue, kNiveau);
-    return texte.isNull() ? texte : texte.arg(seuil);
+    return traduit(langue, kNiveau, seuil);
 }
 
 QString item(QStringView ligneQso)
@@ -146,8 +150,7 @@ QString legende(const QString& langue)
 
 QString titre(const QString& langue, const QString& niveau)
 {
-    const QString texte = traduit(langue, kTitre);
-    return texte.isNull() ? texte : texte + niveau;
+    return traduitSuivi(langue, kTitre, niveau);
 }
 
 QString entete(const QString& langue)
@@ -170,8 +173,7 @@ QString enteteAligne(const QString& entete)
 
 QString compte(const QString& langue, qsizetype nombre)
 {
-    const QString texte = traduit(langue, kCompte);
-    return texte.isNull() ? texte : u' ' + QString::number(nombre) + texte;
+    return traduit(langue, kCompte, nombre);
 }
 
 QString nomFichier(const QString& langue, const QString& indicatifStation, const QString& niveau,
@@ -211,15 +213,7 @@ QStringList lignesImpression(const QString& langue, const QString& indicatifStat
 
 QString messageEnregistre(const QString& langue, const QString& nomFichier)
 {
-    const QString texte = traduit(langue, kEnregistre);
-    return texte.isNull() ? texte : texte + nomFichier;
-}
-
-QString messageNonEnregistre(const QString& langue, const QString& nomFichier,
-                             const QString& raison)
-{
-    const QString texte = traduit(langue, kNonEnregistre);
-    return texte.isNull() ? texte : texte + nomFichier + QStringLiteral("\r\n") + raison;
+    return traduitSuivi(langue, kEnregistre, nomFichier);
 }
 
 QString messageNonImprime(const QString& langue)
@@ -229,8 +223,7 @@ QString messageNonImprime(const QString& langue)
 
 QString messageLogIllisible(const QString& langue, int numeroErreur)
 {
-    const QString texte = traduit(langue, kLogIllisible);
-    return texte.isNull() ? texte : texte + QString::number(numeroErreur);
+    return traduitSuivi(langue, kLogIllisible, QString::number(numeroErreur));
 }
 
 } // namespace ListeDiplome

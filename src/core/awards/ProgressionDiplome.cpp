@@ -32,11 +32,6 @@ const Traduction kEglises{"Eglises différentes contactées : %1, dont %2 confir
                           "Iglesias distintas contactadas: %1, de ellas %2 confirmadas (QSL "
                           "recibida)"};
 
-QString avecNombre(const QString& langue, const Traduction& texte, qsizetype nombre)
-{
-    return traduit(langue, texte).arg(nombre);
-}
-
 } // namespace
 
 std::optional<Textes> textes(const QString& langue, qsizetype nombreQso)
@@ -51,13 +46,13 @@ std::optional<Textes> textes(const QString& langue, qsizetype nombreQso)
         niveau.seuil = Niveaux_Diplome[i];
         niveau.atteint = nombreQso >= niveau.seuil;
         if (niveau.atteint) {
-            niveau.texte = avecNombre(langue, kNiveauAtteint, niveau.seuil);
+            niveau.texte = traduit(langue, kNiveauAtteint, niveau.seuil);
             const bool italien25 = niveau.seuil == 25 && langue == Langues::Italien;
             niveau.compte =
-                avecNombre(langue, italien25 ? kCompteAtteint25 : kCompteAtteint, nombreQso);
+                traduit(langue, italien25 ? kCompteAtteint25 : kCompteAtteint, nombreQso);
         } else {
-            niveau.texte = avecNombre(langue, kNiveauOuvert, niveau.seuil);
-            niveau.compte = avecNombre(langue, kCompteOuvert, niveau.seuil - nombreQso);
+            niveau.texte = traduit(langue, kNiveauOuvert, niveau.seuil);
+            niveau.compte = traduit(langue, kCompteOuvert, niveau.seuil - nombreQso);
         }
     }
     return t;
@@ -84,8 +79,7 @@ Eglises eglises(const QStringList& itemsListe)
 
 QString texteEglises(const QString& langue, const Eglises& eglises)
 {
-    const QString texte = traduit(langue, kEglises);
-    return texte.isNull() ? texte : texte.arg(eglises.contactees).arg(eglises.confirmees);
+    return traduitArgParArg(langue, kEglises, eglises.contactees, eglises.confirmees);
 }
 
 } // namespace ProgressionDiplome

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/languages/Langue.h"
 #include "core/log/EcrituresLog.h"
 #include "core/log/LectureAdif.h"
 #include "core/log/LigneQso.h"
@@ -116,8 +117,8 @@ namespace Textes {
 [[nodiscard]] QString lectureImpossible(const QString& langue, const QString& fichier,
                                         const QString& raison);
 [[nodiscard]] QString logTropLong(const QString& langue);
-[[nodiscard]] QString prenomsNonEcrits(const QString& langue, const QString& fichier,
-                                       const QString& raison);
+// The QSO are in the log, but the first names could not be written (%1 the file, %2 the reason).
+extern const Traduction PrenomsNonEcrits;
 } // namespace Textes
 
 } // namespace ImportAdif

@@ -1,7 +1,8 @@
 #include "core/reports/ExportAdif.h"
 
-#include "core/reports/MessagesRapports.h"
+#include "core/reports/TextesRapports.h"
 #include "core/languages/Langue.h"
+#include "core/languages/TextesFichiers.h"
 #include "core/log/FichierLog.h"
 #include "core/log/LigneQso.h"
 #include "core/log/Verifications.h"
@@ -146,7 +147,7 @@ Resultat exporte(const QString& repertoire, const QString& indicatifStation, con
     const TextFile::ReadTextResult log = TextFile::readText(cheminLog);
     if (!log.ok())
         return {false,
-                MessagesRapports::logIllisible(langue, QFileInfo(cheminLog).fileName(), log.error)};
+                TextesRapports::logIllisible(langue, QFileInfo(cheminLog).fileName(), log.error)};
 
     const QString nom = nomFichier(indicatifStation);
     const QString chemin = repertoire + u'/' + nom;
@@ -181,12 +182,14 @@ Resultat exporte(const QString& repertoire, const QString& indicatifStation, con
     }
     const TextFile::WriteResult ecriture = fichier.commit();
     if (!ecriture.ok)
-        return {false, MessagesRapports::ecritureImpossible(langue, nom, ecriture.message)};
+        return {false, TextesFichiers::ecritureImpossible(
+                           langue, TextesRapports::EcritureImpossible, nom, ecriture)};
 
-    const QString piece = traduit(langue, {"Le fichier a été enregistré sous le nom : ",
-                                           "Il file è stato salvato con il nome : ",
-                                           "El archivo se guardó con el nombre : "});
-    return {true, piece.isNull() ? piece : piece + nom};
+    return {true, traduitSuivi(langue,
+                               {"Le fichier a été enregistré sous le nom : ",
+                                "Il file è stato salvato con il nome : ",
+                                "El archivo se guardó con el nombre : "},
+                               nom)};
 }
 
 } // namespace ExportAdif

@@ -1,8 +1,9 @@
 #include "core/reports/ExportLogiciels.h"
 
 #include "core/reports/ExportAdif.h"
-#include "core/reports/MessagesRapports.h"
+#include "core/reports/TextesRapports.h"
 #include "core/languages/Langue.h"
+#include "core/languages/TextesFichiers.h"
 #include "core/log/FichierLog.h"
 #include "core/log/LigneQso.h"
 #include "core/platform/TextFile.h"
@@ -91,12 +92,14 @@ Resultat exporte(const QString& repertoire, const QString& indicatifStation, con
         const QString raison =
             traduit(langue, {"c'est le log de la station", "è il log della stazione",
                              "es el registro de la estación"});
-        return {false, 0, MessagesRapports::ecritureImpossible(langue, affiche, raison)};
+        return {false, 0,
+                TextesFichiers::ecritureImpossible(langue, TextesRapports::EcritureImpossible,
+                                                   affiche, raison)};
     }
     const TextFile::ReadTextResult log = TextFile::readText(cheminLog);
     if (!log.ok())
         return {false, 0,
-                MessagesRapports::logIllisible(langue, QFileInfo(cheminLog).fileName(), log.error)};
+                TextesRapports::logIllisible(langue, QFileInfo(cheminLog).fileName(), log.error)};
 
     const QString indicatif = Indicatif::pourAffichage(indicatifStation);
     int nombre = 0;
@@ -122,12 +125,16 @@ Resultat exporte(const QString& repertoire, const QString& indicatifStation, con
     }
     const TextFile::WriteResult resultat = ecrit.commit();
     if (!resultat.ok)
-        return {false, 0, MessagesRapports::ecritureImpossible(langue, affiche, resultat.message)};
+        return {false, 0,
+                TextesFichiers::ecritureImpossible(langue, TextesRapports::EcritureImpossible,
+                                                   affiche, resultat)};
 
-    const QString modele = traduit(langue, {"%1 QSO exportés dans le fichier :\r\n%2",
-                                            "%1 QSO esportati nel file:\r\n%2",
-                                            "%1 QSO exportados en el archivo:\r\n%2"});
-    return {true, nombre, modele.isNull() ? modele : modele.arg(nombre).arg(affiche)};
+    return {true, nombre,
+            traduitArgParArg(langue,
+                             {"%1 QSO exportés dans le fichier :\r\n%2",
+                              "%1 QSO esportati nel file:\r\n%2",
+                              "%1 QSO exportados en el archivo:\r\n%2"},
+                             nombre, affiche)};
 }
 
 namespace Textes {

@@ -1,7 +1,8 @@
 #include "core/reports/ListeContactes.h"
 
-#include "core/reports/MessagesRapports.h"
+#include "core/reports/TextesRapports.h"
 #include "core/languages/Langue.h"
+#include "core/languages/TextesFichiers.h"
 #include "core/log/FichierLog.h"
 #include "core/log/LigneQso.h"
 #include "core/log/TitresColonnes.h"
@@ -63,7 +64,7 @@ Contenu lis(const QString& repertoire, const QString& indicatifStation, const QS
     if (!fichier.ok()) {
         contenu.ok = false;
         contenu.message =
-            MessagesRapports::logIllisible(langue, QFileInfo(chemin).fileName(), fichier.error);
+            TextesRapports::logIllisible(langue, QFileInfo(chemin).fileName(), fichier.error);
         return contenu;
     }
     TextFile::forEachLine(fichier.text, [&contenu](QStringView l) {
@@ -159,11 +160,12 @@ Enregistrement enregistre(const QString& repertoire, const QString& indicatifSta
         TextFile::rewrite(chemin, chemin + QStringLiteral(".tmp"),
                           lignesFichier(indicatifStation, langue, maintenant, lignes));
     if (!ecriture.ok)
-        return {false, MessagesRapports::ecritureImpossible(langue, nom, ecriture.message)};
-    const QString piece =
-        traduit(langue, {"Fichier enregistré sous le nom : ", "File salvato con il nome : ",
-                         "Archivo guardado con el nombre : "});
-    return {true, piece.isNull() ? piece : piece + nom};
+        return {false, TextesFichiers::ecritureImpossible(
+                           langue, TextesRapports::EcritureImpossible, nom, ecriture)};
+    return {true, traduitSuivi(langue,
+                               {"Fichier enregistré sous le nom : ", "File salvato con il nome : ",
+                                "Archivo guardado con el nombre : "},
+                               nom)};
 }
 
 } // namespace ListeContactes

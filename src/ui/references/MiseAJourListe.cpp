@@ -21,16 +21,14 @@ bool execute(QWidget* parent, const EtatProgramme& etat, Services& services,
     const QString serveur = services.reglages.serveurListe();
     const std::optional<QUrl> url = MajListe::adresse(serveur);
     if (!url) {
-        const QString texte = traduit(langue, TextesReferences::AdresseServeur);
-        signale(texte.isNull() ? texte : texte.arg(serveur));
+        signale(traduit(langue, TextesReferences::AdresseServeur, serveur));
         return false;
     }
 
     // The bytes go to a temporary file as they come.
     MajListe::Reception reception(services.repertoire);
     if (const TextFile::WriteResult ouverte = reception.ouvre(); !ouverte.ok) {
-        const QString texte = traduit(langue, TextesReferences::EcritureListe);
-        signale(texte.isNull() ? texte : texte.arg(ouverte.message));
+        signale(traduit(langue, TextesReferences::EcritureListe, ouverte.message));
         return false;
     }
     Download telechargement;
