@@ -1,6 +1,7 @@
 #include "core/awards/ListeDiplome.h"
 
 #include "core/awards/ProgressionDiplome.h"
+#include "core/awards/TextesDiplomes.h"
 #include "core/languages/Langue.h"
 #include "core/log/TitresColonnes.h"
 
@@ -8,58 +9,13 @@
 
 namespace ListeDiplome {
 
+using namespace TextesDiplomes::Liste;
+
 namespace {
 
-const Traduction kNiveau{"%1 Références", "%1 Referenze", "%1 referencias"};
-const Traduction kLegende{"Diplome TKVL", "Diploma TKVL", "Diploma TKVL"};
-const Traduction kTitre{"Diplome TKVL ", "Diploma TKVL ", "Diploma TKVL "};
-const Traduction kEntete{
-    "   Ref     Dpt   Nom de l'Eglise                 Date    Heure Indicatif",
-    "     Ref     Dpt  Nome della Chiesa               Data     Ora   Indicativo",
-    "     Ref    Dpt   Nombre de la Iglesia            Data    Hora Indicativo"};
-const Traduction kCompte{" %1 Eglises contactées", " %1 Chiese contattate",
-                         " %1 Iglesias contactadas"};
-
+// Part of a file name, and a word that reads the same in the three languages.
 const Traduction kStemFichier{"Diplome_TKVL_", "Diploma_TKVL_", "Diploma_TKVL_"};
-const Traduction kTitreFichier{" Liste alphanumerique des Eglises contactées",
-                               " Elenco alfanumerico delle chiese contattate",
-                               " Lista alfanumérica de iglesias contactadas"};
-const char* const kEnteteFichierFr =
-    "   N°      Ref    Dpt    Nom de l'Eglise                Date    Heure  Indicatif";
-const Traduction kEnteteFichier{
-    kEnteteFichierFr,
-    "   N°      Ref    Dpt    Nome della Chiesa              Data     Ora   Indicativo",
-    kEnteteFichierFr};
 const QString kAu = QStringLiteral(" au ");
-
-const Traduction kTitreImpression{" Liste alphanumerique des Eglises contactées diplome TKVL ",
-                                  " Elenco alfanumerico delle chiese contattate diploma TKVL ",
-                                  " Lista alfanumérica de iglesias contactadas con diploma TKVL "};
-const char* const kEnteteImpressionFr =
-    "       N°      Ref    Dpt    Nom de l'Eglise                Date    Heure  Indicatif";
-const char* const kEnteteImpressionIt25 =
-    "       N°      Ref    Dpt    Nome della Chiesa              Data    Ora    Indicativo";
-const char* const kEnteteImpressionIt =
-    "       N°      Ref    Dpt    Nome della Chiesa              Data     Ora   Indicativo";
-const char* const kEnteteImpressionEs =
-    "       N°      Ref    Dpt    Nombre de la Iglesia          Fecha     Hora   Indicativo";
-const char* const kEnteteImpressionEs300 =
-    "       N°      Ref    Dpt    Nombre de la Iglesia          Fecha    Hora   Indicativo";
-
-const Traduction kEnregistre{
-    "Fichier enregistré sous le nom : ", "File salvato con il nome : ", "Archivo guardado como : "};
-} // namespace
-
-const Traduction NonEnregistre{"Le fichier n'a pas pu être enregistré : %1\r\n%2",
-                               "Impossibile salvare il file : %1\r\n%2",
-                               "No se pudo guardar el archivo : %1\r\n%2"};
-
-namespace {
-const Traduction kNonImprime{"L'impression n'a pas pu se faire.", "Impossibile stampare.",
-                             "No se pudo imprimir."};
-const Traduction kLogIllisible{"Le journal ne peut pas être lu : Erreur N° ",
-                               "Impossibile leggere il registro : Errore N° ",
-                               "No se puede leer el registro : Error N° "};
 
 // Columns of a log line (0-based start, width) that make an item, each after its blanks.
 struct Morceau

@@ -1,5 +1,6 @@
 #include "core/awards/ProgressionDiplome.h"
 
+#include "core/awards/TextesDiplomes.h"
 #include "core/languages/Langue.h"
 #include "core/log/LigneQso.h"
 
@@ -7,32 +8,7 @@
 
 namespace ProgressionDiplome {
 
-namespace {
-
-const Traduction kTitre{"Diplômes TKVL", "Diplomi TKVL", "Diplomas TKVL"};
-const Traduction kBouton{"Voir la liste", "Vedi l'elenco", "Ver la lista"};
-// %1 is the level.
-const Traduction kNiveauOuvert{"Vous ne pouvez pas encore obtenir le diplome %1 Références",
-                               "Non puoi ancora ottenere il diploma di %1 referenze",
-                               "Aún no puedes conseguir el diploma de %1 referencias"};
-const Traduction kNiveauAtteint{"Bravo vous pouvez obtenir le diplome TKVL %1 Références",
-                                "Ben fatto puoi ottenere il diploma TKVL %1 Referenze",
-                                "Bien hecho, puede obtener el diploma TKVL de las %1 referencias"};
-// %1 is the number of QSOs made, or of those missing.
-const Traduction kCompteAtteint{"avec les QSL des %1 Eglises contactées",
-                                "con le QSL delle %1 chiese contattate",
-                                "con las QSL de %1 Iglesias contactadas"};
-const Traduction kCompteAtteint25{nullptr, "con le QSL delle %1 Chiese contattate", nullptr};
-const Traduction kCompteOuvert{"il vous manque %1 Eglises contactées",
-                               "mancano %1 Chiese contattate",
-                               "te faltan %1 Iglesias contactadas\""};
-
-const Traduction kEglises{"Eglises différentes contactées : %1, dont %2 confirmées (QSL reçue)",
-                          "Chiese diverse contattate: %1, di cui %2 confermate (QSL ricevuta)",
-                          "Iglesias distintas contactadas: %1, de ellas %2 confirmadas (QSL "
-                          "recibida)"};
-
-} // namespace
+using namespace TextesDiplomes::Progression;
 
 std::optional<Textes> textes(const QString& langue, qsizetype nombreQso)
 {

@@ -116,10 +116,8 @@ std::optional<QString> ADIF_SP(QStringView ligne)
 
 QStringList entete(const QString& langue, const QString& indicatif, const QString& version)
 {
-    static const Traduction avant{"Exportation du log de la station ",
-                                  "Esportare il Log della stazione ",
-                                  "Exportación del registro de la estación "};
-    static const Traduction apres{" au format ADIF", " in formato ADIF", " en formato ADIF"};
+    const Traduction& avant = TextesRapports::ExportAdifAvant;
+    const Traduction& apres = TextesRapports::ExportAdifApres;
     // A language the program does not speak still gets a title, in French.
     const QString langueTitre = langueConnue(langue) ? langue : Langues::Francais;
     const QString numero = version.trimmed();
@@ -185,11 +183,7 @@ Resultat exporte(const QString& repertoire, const QString& indicatifStation, con
         return {false, TextesFichiers::ecritureImpossible(
                            langue, TextesRapports::EcritureImpossible, nom, ecriture)};
 
-    return {true, traduitSuivi(langue,
-                               {"Le fichier a été enregistré sous le nom : ",
-                                "Il file è stato salvato con il nome : ",
-                                "El archivo se guardó con el nombre : "},
-                               nom)};
+    return {true, traduitSuivi(langue, TextesRapports::ExportAdifEnregistre, nom)};
 }
 
 } // namespace ExportAdif

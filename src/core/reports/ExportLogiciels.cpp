@@ -89,9 +89,7 @@ Resultat exporte(const QString& repertoire, const QString& indicatifStation, con
     const QString cheminLog = FichierLog::chemin(repertoire, indicatifStation);
     const QString canonique = QFileInfo(fichier).canonicalFilePath();
     if (!canonique.isEmpty() && canonique == QFileInfo(cheminLog).canonicalFilePath()) {
-        const QString raison =
-            traduit(langue, {"c'est le log de la station", "è il log della stazione",
-                             "es el registro de la estación"});
+        const QString raison = traduit(langue, TextesRapports::EstLeLogDeLaStation);
         return {false, 0,
                 TextesFichiers::ecritureImpossible(langue, TextesRapports::EcritureImpossible,
                                                    affiche, raison)};
@@ -129,23 +127,7 @@ Resultat exporte(const QString& repertoire, const QString& indicatifStation, con
                 TextesFichiers::ecritureImpossible(langue, TextesRapports::EcritureImpossible,
                                                    affiche, resultat)};
 
-    return {true, nombre,
-            traduitArgParArg(langue,
-                             {"%1 QSO exportés dans le fichier :\r\n%2",
-                              "%1 QSO esportati nel file:\r\n%2",
-                              "%1 QSO exportados en el archivo:\r\n%2"},
-                             nombre, affiche)};
+    return {true, nombre, traduitArgParArg(langue, TextesRapports::QsoExportes, nombre, affiche)};
 }
-
-namespace Textes {
-
-QString titre(const QString& langue)
-{
-    return traduit(langue, {"Exporter pour un autre logiciel (ADIF)",
-                            "Esportare per un altro programma (ADIF)",
-                            "Exportar para otro programa (ADIF)"});
-}
-
-} // namespace Textes
 
 } // namespace ExportLogiciels

@@ -29,8 +29,7 @@ QString numero(int n, int largeur)
 
 QString auteur(const QString& langue)
 {
-    return traduit(langue, {"Liste établie avec ZEP_TKVL", "Elenco redatto con ZEP_TKVL",
-                            "Lista elaborada con ZEP_TKVL"});
+    return traduit(langue, TextesRapports::AuteurListe);
 }
 
 // Where each field starts in a line: reference, church name, date, callsign, QSL mark.
@@ -79,24 +78,6 @@ Contenu lis(const QString& repertoire, const QString& indicatifStation, const QS
     return contenu;
 }
 
-QString titreFenetre(const QString& langue)
-{
-    return traduit(langue, {"Liste alphanumerique des Eglises contactées",
-                            "Castelli collegati in ordine alfanumerico",
-                            "Lista alfanumérica de iglesias contactadas"});
-}
-
-QString enteteFenetre(const QString& langue)
-{
-    return traduit(
-        langue,
-        {"   Ref                 Nom de l'Eglise                     Date      Indicatif          "
-         "QSL",
-         "   Ref                Nome della chiesa                    Date      Nominativo    QSL",
-         "   Ref                 Nombre de la Iglesia               Data      Indicativo      "
-         "QSL"});
-}
-
 QString enteteAligne(const QString& entete)
 {
     return TitresColonnes::place(TitresColonnes::titres(entete), kColonnes);
@@ -111,13 +92,8 @@ QString nomFichier(const QString& indicatifStation, const QDate& jour)
 QStringList lignesFichier(const QString& indicatifStation, const QString& langue,
                           const QDateTime& maintenant, const QStringList& lignes)
 {
-    const QString titre = traduit(langue, {" Liste alphanumerique des Eglises contactés au ",
-                                           " Elenco alfanumerico delle chiese contattate il ",
-                                           " Lista alfanumérica de iglesias contactadas en "});
-    const QString entete = traduit(
-        langue, {"   N°   Ref         Nom de l'Eglise              Date    Indicatif    QSL",
-                 "   N°   Ref         Nome della Chiesa            Date    nominativo   QSL",
-                 "   N°   Ref         Nombre de la Iglesia         Data    Indicativo   QSL"});
+    const QString titre = traduit(langue, TextesRapports::TitreFichierContactes);
+    const QString entete = traduit(langue, TextesRapports::EnteteFichierContactes);
     QStringList sortie;
     sortie.reserve(lignes.size() + 6);
     sortie << u' ' + indicatifStation + titre + dateTexte(maintenant) << QString() << entete
@@ -132,13 +108,8 @@ QStringList lignesFichier(const QString& indicatifStation, const QString& langue
 QStringList lignesImpression(const QString& indicatifStation, const QString& langue,
                              const QDateTime& maintenant, const QStringList& lignes)
 {
-    const QString titre = traduit(langue, {" Liste alphanumerique des Eglises contactées au ",
-                                           " Elenco alfanumerico delle chiese contattate il ",
-                                           " Lista alfanumérica de iglesias contactadas en "});
-    const QString entete = traduit(
-        langue, {"       N°   Ref     Nom de l'Eglise                  Date    Indicatif    QSL",
-                 "       N°   Ref     Nome della Chiesa                Date    Nominativo   QSL",
-                 "       N°   Ref     Nombre de la Iglesia             Data    Indicativo   QSL"});
+    const QString titre = traduit(langue, TextesRapports::TitreImpressionContactes);
+    const QString entete = traduit(langue, TextesRapports::EnteteImpressionContactes);
     QStringList sortie;
     sortie.reserve(lignes.size() + 7);
     sortie << u' ' + indicatifStation + titre + dateTexte(maintenant) << QString() << entete
@@ -162,10 +133,7 @@ Enregistrement enregistre(const QString& repertoire, const QString& indicatifSta
     if (!ecriture.ok)
         return {false, TextesFichiers::ecritureImpossible(
                            langue, TextesRapports::EcritureImpossible, nom, ecriture)};
-    return {true, traduitSuivi(langue,
-                               {"Fichier enregistré sous le nom : ", "File salvato con il nome : ",
-                                "Archivo guardado con el nombre : "},
-                               nom)};
+    return {true, traduitSuivi(langue, TextesRapports::ListeEnregistree, nom)};
 }
 
 } // namespace ListeContactes
