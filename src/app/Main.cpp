@@ -83,10 +83,9 @@ Main::Main(Services services, QWidget* parent)
             return;
         m_reglagesNonEcrits = true;
         // Shown whatever the language: in French when it is none of the three.
-        const QString& langue = langueConnue(m_etat.Langue) ? m_etat.Langue : Langues::Francais;
-        m_services.dialogues.erreur(
-            this, TextesFichiers::ecritureImpossible(langue, TextesStation::ReglagesNonEnregistres,
-                                                     fichier, raison));
+        m_services.dialogues.erreur(this, traduitOuFrancais(m_etat.Langue,
+                                                            TextesStation::ReglagesNonEnregistres,
+                                                            fichier, raison));
     });
 }
 

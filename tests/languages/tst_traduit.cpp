@@ -57,6 +57,14 @@ private slots:
              QString()},
             {"suivi, texte absent", traduitSuivi(Langues::Italien, kSansItalien, u"a"_qs),
              QString()},
+            // What is shown whatever the setting falls back to French, and only then.
+            {"ou francais, langue inconnue",
+             traduitOuFrancais(u"Deutsch"_qs, kDeux, u"a.log"_qs, u"x%1"_qs),
+             u"Fichier a.log : x%1"_qs},
+            {"ou francais, langue connue", traduitOuFrancais(Langues::Italien, kDeux, 1, 2),
+             u"File 1: 2"_qs},
+            {"ou francais, sans arguments", traduitOuFrancais(QString(), kPiece),
+             u"Enregistré sous : "_qs},
         };
         for (const Cas& c : cas) {
             QVERIFY2(c.obtenu.isNull() == c.attendu.isNull(), c.nom);

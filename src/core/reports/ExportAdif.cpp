@@ -116,13 +116,11 @@ std::optional<QString> ADIF_SP(QStringView ligne)
 
 QStringList entete(const QString& langue, const QString& indicatif, const QString& version)
 {
-    const Traduction& avant = TextesRapports::ExportAdifAvant;
-    const Traduction& apres = TextesRapports::ExportAdifApres;
     // A language the program does not speak still gets a title, in French.
-    const QString langueTitre = langueConnue(langue) ? langue : Langues::Francais;
     const QString numero = version.trimmed();
     return {
-        traduit(langueTitre, avant) + indicatif + traduit(langueTitre, apres),
+        traduitOuFrancais(langue, TextesRapports::ExportAdifAvant) + indicatif +
+            traduitOuFrancais(langue, TextesRapports::ExportAdifApres),
         QString(),
         QStringLiteral("ZEP_TKVL carnet de trafic du diplôme des Eglises San Ortelio"),
         QStringLiteral("<ADIF_VER:5>3.1.4 <PROGRAMID:8>ZEP_TKVL <PROGRAMVERSION:%1>%2")

@@ -37,11 +37,8 @@ bool execute(QWidget* parent, const EtatProgramme& etat, Services& services,
         [&reception](QByteArrayView octets) { return reception.ecrit(octets); });
 
     // The dialog always has its Cancel button, whatever the language.
-    QString annuler = traduit(langue, TextesReferences::Annuler);
-    if (annuler.isNull())
-        annuler = QString::fromUtf8(TextesReferences::Annuler.francais);
-    QProgressDialog progression(traduit(langue, TextesReferences::Telechargement), annuler, 0, 0,
-                                parent);
+    QProgressDialog progression(traduit(langue, TextesReferences::Telechargement),
+                                traduitOuFrancais(langue, TextesReferences::Annuler), 0, 0, parent);
     progression.setObjectName(QStringLiteral("Progression_Liste"));
     progression.setWindowTitle(QStringLiteral("ZEP_TKVL"));
     progression.setWindowModality(Qt::ApplicationModal);

@@ -66,10 +66,7 @@ void Preferences::construit()
 void Preferences::appliqueTextes(const QString& langue)
 {
     for (const auto& [nom, traduction] : TextesPreferences::legendes()) {
-        QString texte = traduit(langue, traduction);
-        if (texte.isNull()) // a language the program does not know: French
-            texte = QString::fromUtf8(traduction.francais);
-        findChild<QLabel*>(QLatin1String(nom))->setText(texte);
+        findChild<QLabel*>(QLatin1String(nom))->setText(traduitOuFrancais(langue, traduction));
     }
 }
 
@@ -81,9 +78,7 @@ void Preferences::verifie()
         QString texte;
         if (raison.francais) {
             valide = false;
-            texte = traduit(m_etat.Langue, raison);
-            if (texte.isNull())
-                texte = QString::fromUtf8(raison.francais);
+            texte = traduitOuFrancais(m_etat.Langue, raison);
         }
         c->erreur->setText(texte);
         c->erreur->setVisible(!texte.isEmpty());
