@@ -2,6 +2,7 @@
 
 #include "ui/station/Gestion_Erreur.h"
 #include "core/station/Indicatif.h"
+#include "core/station/TextesStation.h"
 #include "ui/station/Preferences.h"
 #include "ui/station/Station.h"
 #include "core/station/Version.h"
@@ -57,17 +58,6 @@ const QString kMessagePremiereInstallation =
                    "Primera instalación, debe ingresar su indicativo\r\n"
                    "Para eso en la barra de menú vaya a 'Estación'.");
 
-// Shows a window that stays beside the main one, building it on first use; an open one is only
-// brought to the front.
-template <typename T, typename F> void montre(QPointer<T>& fenetre, F construit)
-{
-    if (!fenetre) {
-        fenetre = construit();
-        fenetre->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    Plateforme::amenerDevant(fenetre);
-}
-
 } // namespace
 
 Main::Main(Services services, QWidget* parent)
@@ -92,13 +82,10 @@ Main::Main(Services services, QWidget* parent)
         if (m_reglagesNonEcrits)
             return;
         m_reglagesNonEcrits = true;
-        QString texte =
-            traduit(m_etat.Langue, {"Les réglages n'ont pas pu être enregistrés dans %1 : %2.",
-                                    "Impossibile salvare le impostazioni in %1: %2.",
-                                    "No se pudo guardar la configuración en %1: %2."});
-        if (texte.isNull())
-            texte = QStringLiteral("Les réglages n'ont pas pu être enregistrés dans %1 : %2.");
-        m_services.dialogues.erreur(this, texte.arg(fichier, raison));
+        // Shown whatever the language: in French when it is none of the three.
+        m_services.dialogues.erreur(this, traduitOuFrancais(m_etat.Langue,
+                                                            TextesStation::ReglagesNonEnregistres,
+                                                            fichier, raison));
     });
 }
 
@@ -309,7 +296,7 @@ void Main::Detail_Ref_Click()
         return;
     }
     // An open window is only brought to the front: it keeps the church it shows.
-    montre(m_detail, [this] {
+    Plateforme::montreUneFois(m_detail, [this] {
         auto* detail = new Detail(m_etat, m_services, Ref_A->text(), this);
         detail->Form_Load();
         return detail;
@@ -337,8 +324,8 @@ void Main::copieDuJour()
     if (copie.ok || m_copieDuJourNonFaite)
         return;
     m_copieDuJourNonFaite = true;
-    const QString texte =
-        TextesFichiers::copieDuJourImpossible(m_etat.Langue, copie.fichier, copie.message);
+    const QString texte = TextesFichiers::ecritureImpossible(
+        m_etat.Langue, TextesFichiers::CopieDuJourImpossible, copie.fichier, copie);
     if (!texte.isNull())
         m_services.dialogues.erreur(this, texte);
 }
@@ -477,8 +464,8 @@ void Main::Mnu_Annuler_Click(bool retablir)
     Journal& journal = journalDe(m_services, m_etat);
     const TextFile::WriteResult resultat = retablir ? journal.retablit() : journal.annule();
     if (!resultat.ok) {
-        const QString texte = TextesSaisie::ecritureImpossible(
-            langue, resultat.fichier.isEmpty() ? log : resultat.fichier, resultat.message);
+        const QString texte = TextesFichiers::ecritureImpossible(
+            langue, TextesSaisie::EcritureImpossible, log, resultat);
         if (!texte.isNull())
             m_services.dialogues.erreur(this, texte);
     }
@@ -499,7 +486,7 @@ void Main::Mnu_Historique_Click()
 
 void Main::Mnu_Station_Click()
 {
-    montre(m_station, [this] {
+    Plateforme::montreUneFois(m_station, [this] {
         return new Station(
             m_etat, m_services, [this] { stationChangee(); }, this);
     });
@@ -534,12 +521,13 @@ void Main::Mnu_Adif_Logiciels_Click()
 
 void Main::Mnu_L_Contacte_Click()
 {
-    montre(m_affContacte, [this] { return new Aff_Contacte(m_etat, m_services, this); });
+    Plateforme::montreUneFois(m_affContacte,
+                              [this] { return new Aff_Contacte(m_etat, m_services, this); });
 }
 
 void Main::Rechercher_Click()
 {
-    montre(m_recherche, [this] {
+    Plateforme::montreUneFois(m_recherche, [this] {
         return new Recherche_Indicatif(
             m_etat, m_services, *Liste_TKVL, [this](int index) { selectionneQso(index); }, this);
     });
@@ -549,7 +537,8 @@ void Main::Rechercher_Click()
 void Main::Mnu_Cluster_Click()
 {
     if (m_services.fenetreCluster)
-        montre(m_cluster, [this] { return m_services.fenetreCluster(m_etat, m_services, this); });
+        Plateforme::montreUneFois(
+            m_cluster, [this] { return m_services.fenetreCluster(m_etat, m_services, this); });
 }
 
 void Main::selectionneQso(int index)

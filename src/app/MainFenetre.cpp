@@ -25,24 +25,16 @@
 
 namespace {
 
-template <typename T, typename... Args>
-T* controle(const char* nom, QWidget* parent, Args&&... args)
-{
-    auto* c = new T(std::forward<Args>(args)..., parent);
-    c->setObjectName(QLatin1String(nom));
-    return c;
-}
-
 QLabel* libelle(const char* nom, QWidget* parent)
 {
-    auto* label = controle<QLabel>(nom, parent);
+    auto* label = Plateforme::controle<QLabel>(nom, parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     return label;
 }
 
 QLabel* horloge(const char* nom, QWidget* parent)
 {
-    auto* label = controle<QLabel>(nom, parent);
+    auto* label = Plateforme::controle<QLabel>(nom, parent);
     QFont police = label->font();
     police.setBold(true);
     police.setPointSize(12);
@@ -54,23 +46,21 @@ QLabel* horloge(const char* nom, QWidget* parent)
 
 QLineEdit* champ(const char* nom, QWidget* parent, int caracteres)
 {
-    auto* c = controle<QLineEdit>(nom, parent);
+    auto* c = Plateforme::controle<QLineEdit>(nom, parent);
     c->setMinimumWidth(c->fontMetrics().horizontalAdvance(QString(caracteres, u'W')) / 1.4 + 12);
     return c;
 }
 
 QAction* action(const char* nom, QObject* parent, bool cochable = false)
 {
-    auto* a = new QAction(parent);
-    a->setObjectName(QLatin1String(nom));
+    auto* a = Plateforme::controle<QAction>(nom, parent);
     a->setCheckable(cochable);
     return a;
 }
 
 QMenu* menu(const char* nom, QWidget* parent)
 {
-    auto* m = new QMenu(parent);
-    m->setObjectName(QLatin1String(nom));
+    auto* m = Plateforme::controle<QMenu>(nom, parent);
     return m;
 }
 
@@ -91,13 +81,13 @@ void Main::construitFenetre()
     defilement->setWidget(centre);
 
     // Top strip: UTC date, station, UTC and local times, emblem.
-    auto* Frame7 = controle<QGroupBox>("Frame7", centre);
+    auto* Frame7 = Plateforme::controle<QGroupBox>("Frame7", centre);
     Label33 = horloge("Label33", Frame7);
     (new QVBoxLayout(Frame7))->addWidget(Label33);
 
-    auto* Frame1 = controle<QGroupBox>("Frame1", centre);
-    auto* Label2 = controle<QLabel>("Label2", Frame1);
-    I_Station = controle<QLabel>("I_Station", Frame1);
+    auto* Frame1 = Plateforme::controle<QGroupBox>("Frame1", centre);
+    auto* Label2 = Plateforme::controle<QLabel>("Label2", Frame1);
+    I_Station = Plateforme::controle<QLabel>("I_Station", Frame1);
     {
         QFont police = I_Station->font();
         police.setBold(true);
@@ -111,7 +101,7 @@ void Main::construitFenetre()
         ligne->addStretch();
     }
 
-    auto* Frame2 = controle<QGroupBox>("Frame2", centre);
+    auto* Frame2 = Plateforme::controle<QGroupBox>("Frame2", centre);
     Label37 = horloge("Label37", Frame2);
     Label34 = horloge("Label34", Frame2);
     {
@@ -121,7 +111,7 @@ void Main::construitFenetre()
         colonne->addWidget(Label34);
     }
 
-    auto* Picture1 = controle<QLabel>("Picture1", centre);
+    auto* Picture1 = Plateforme::controle<QLabel>("Picture1", centre);
     Picture1->setPixmap(QPixmap(QStringLiteral(":/assets/emblem.png")));
     Picture1->setFixedSize(65, 57);
     Picture1->setScaledContents(true);
@@ -132,15 +122,15 @@ void Main::construitFenetre()
     bandeau->addWidget(Frame2);
     bandeau->addWidget(Picture1);
 
-    auto* Line1 = controle<QFrame>("Line1", centre);
+    auto* Line1 = Plateforme::controle<QFrame>("Line1", centre);
     Line1->setFrameShape(QFrame::HLine);
     Line1->setFrameShadow(QFrame::Sunken);
 
     // Entry frame: two rows of fields, each under its caption.
-    auto* Frame3 = controle<QGroupBox>("Frame3", centre);
+    auto* Frame3 = Plateforme::controle<QGroupBox>("Frame3", centre);
     auto* saisie = new QGridLayout(Frame3);
     saisie->setVerticalSpacing(2);
-    Bande_A = controle<QComboBox>("Bande_A", Frame3);
+    Bande_A = Plateforme::controle<QComboBox>("Bande_A", Frame3);
     Bande_A->setEditable(true);
     Bande_A->setInsertPolicy(QComboBox::NoInsert); // typed text never becomes an item
     Ind_A = champ("Ind_A", Frame3, 12);
@@ -149,14 +139,14 @@ void Main::construitFenetre()
     Dpt_A = champ("Dpt_A", Frame3, 2);
     Date_A = champ("Date_A", Frame3, 8);
     Heure_A = champ("Heure_A", Frame3, 5);
-    Mode_A = controle<QComboBox>("Mode_A", Frame3);
+    Mode_A = Plateforme::controle<QComboBox>("Mode_A", Frame3);
     Mode_A->setEditable(true);
     Mode_A->setInsertPolicy(QComboBox::NoInsert);
     RST_A = champ("RST_A", Frame3, 3);
     RSTE_A = champ("RSTE_A", Frame3, 3);
     Rem_A = champ("Rem_A", Frame3, 30);
-    QSL_A = controle<QCheckBox>("QSL_A", Frame3);
-    Mode_Aff = controle<QLabel>("Mode_Aff", Frame3);
+    QSL_A = Plateforme::controle<QCheckBox>("QSL_A", Frame3);
+    Mode_Aff = Plateforme::controle<QLabel>("Mode_Aff", Frame3);
     {
         QFont police = Mode_Aff->font();
         police.setBold(true);
@@ -189,12 +179,11 @@ void Main::construitFenetre()
     saisie->setColumnStretch(3, 1);
 
     // The log list and its heading.
-    auto* L_Sites = controle<QGroupBox>("L_Sites", centre);
-    Liste_TKVL = controle<ListeQso>("Liste_TKVL", L_Sites);
+    auto* L_Sites = Plateforme::controle<QGroupBox>("L_Sites", centre);
+    Liste_TKVL = Plateforme::controle<ListeQso>("Liste_TKVL", L_Sites);
     Liste_TKVL->setFont(Plateforme::policeFixe(
         {QStringLiteral("Letter Gothic"), QStringLiteral("Courier New")}, 8.25));
-    auto* entete = new EnteteListe(L_Sites);
-    entete->setObjectName(QStringLiteral("Label_Liste_TKVL"));
+    auto* entete = Plateforme::controle<EnteteListe>("Label_Liste_TKVL", L_Sites);
     entete->suit(Liste_TKVL, [liste = Liste_TKVL](const QString& texte) {
         // A log numbered wider than its usual five columns moves every column right.
         const qsizetype decalage =
@@ -211,14 +200,14 @@ void Main::construitFenetre()
     }
 
     // The column of buttons on the right.
-    Valide_A = controle<QPushButton>("Valide_A", centre);
-    Efface_A = controle<QPushButton>("Efface_A", centre);
-    Ajout_QSO = controle<QPushButton>("Ajout_QSO", centre);
-    Annule_Saisie = controle<QPushButton>("Annule_Saisie", centre);
+    Valide_A = Plateforme::controle<QPushButton>("Valide_A", centre);
+    Efface_A = Plateforme::controle<QPushButton>("Efface_A", centre);
+    Ajout_QSO = Plateforme::controle<QPushButton>("Ajout_QSO", centre);
+    Annule_Saisie = Plateforme::controle<QPushButton>("Annule_Saisie", centre);
     Annule_Saisie->setToolTip(
         QStringLiteral("Permet d'annuler la saisie d'un Code Postal contacté"));
-    Rechercher = controle<QPushButton>("Rechercher", centre);
-    Detail_Ref = controle<QPushButton>("Detail_Ref", centre);
+    Rechercher = Plateforme::controle<QPushButton>("Rechercher", centre);
+    Detail_Ref = Plateforme::controle<QPushButton>("Detail_Ref", centre);
     auto* boutons = new QVBoxLayout;
     for (QPushButton* bouton :
          {Valide_A, Efface_A, Ajout_QSO, Annule_Saisie, Rechercher, Detail_Ref}) {
@@ -251,8 +240,7 @@ void Main::construitFenetre()
     page->addWidget(Line1);
     page->addLayout(corps, 1);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = Plateforme::controle<QTimer>("Timer1", this);
     Timer1->setInterval(1000);
 
     construitMenus();
@@ -267,8 +255,9 @@ void Main::construitFenetre()
         {"Label36", "Dpt"}, {"Label41", "RST R"}, {"Label3", "QSL"}, {"Label9", "RST E"}};
     for (const auto& [nom, texte] : fixes)
         findChild<QLabel*>(QLatin1String(nom))->setText(QLatin1String(texte));
-    RST_A->setText(QStringLiteral("59"));
-    RSTE_A->setText(QStringLiteral("59"));
+    // No mode is chosen yet: the reports proposed are those of a mode that is not CW.
+    RST_A->setText(LigneQso::reportParDefaut(Mode_A->currentText()));
+    RSTE_A->setText(LigneQso::reportParDefaut(Mode_A->currentText()));
     Plateforme::ajouteMnemoniques(menuBar()->actions());
     setWindowTitle(TextesMain::titreInitial());
     resize(1100, 600);

@@ -61,23 +61,20 @@ void Cluster::construit()
     setWindowTitle(QStringLiteral("Cluster"));
     setModal(false);
 
-    auto* Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* Frame1 = Plateforme::controle<QGroupBox>("Frame1", this);
     const QString hote = QUrl(m_serveur).host();
-    auto* Label2 = new QLabel(
-        QStringLiteral("Cluster (%1)").arg(hote.isEmpty() ? m_serveur.trimmed() : hote), Frame1);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    auto* Label2 = Plateforme::controle<QLabel>(
+        "Label2", Frame1,
+        QStringLiteral("Cluster (%1)").arg(hote.isEmpty() ? m_serveur.trimmed() : hote));
     QFont gras = Label2->font();
     gras.setBold(true);
     Label2->setFont(gras);
-    auto* Label3 = new QLabel(QStringLiteral("Bande"), Frame1);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Bande_CL = new QComboBox(Frame1);
-    Bande_CL->setObjectName(QStringLiteral("Bande_CL"));
-    auto* Afficher = new QPushButton(QStringLiteral("Afficher"), Frame1);
-    Afficher->setObjectName(QStringLiteral("Afficher"));
-    auto* Label1 = new QLabel(QStringLiteral("Cluster remis a jour toutes les minutes"), Frame1);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    auto* Label3 = Plateforme::controle<QLabel>("Label3", Frame1, QStringLiteral("Bande"));
+    Bande_CL = Plateforme::controle<QComboBox>("Bande_CL", Frame1);
+    auto* Afficher =
+        Plateforme::controle<QPushButton>("Afficher", Frame1, QStringLiteral("Afficher"));
+    auto* Label1 = Plateforme::controle<QLabel>(
+        "Label1", Frame1, QStringLiteral("Cluster remis a jour toutes les minutes"));
     auto* bandeau = new QGridLayout(Frame1);
     bandeau->addWidget(Label2, 0, 0);
     bandeau->addWidget(Label3, 0, 1);
@@ -86,16 +83,14 @@ void Cluster::construit()
     bandeau->addWidget(Label1, 0, 4);
     bandeau->setColumnStretch(4, 1);
 
-    WebBrowser1 = new QWebEngineView(this);
-    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    WebBrowser1 = Plateforme::controle<QWebEngineView>("WebBrowser1", this);
 
     auto* page = new QVBoxLayout(this);
     page->addWidget(Frame1);
     page->addWidget(WebBrowser1, 1);
 
     // The window promises a page refreshed every minute: it reloads the page itself.
-    Rafraichissement = new QTimer(this);
-    Rafraichissement->setObjectName(QStringLiteral("Rafraichissement"));
+    Rafraichissement = Plateforme::controle<QTimer>("Rafraichissement", this);
     Rafraichissement->setInterval(IntervalleRafraichissement);
     connect(Rafraichissement, &QTimer::timeout, this, [this] {
         if (m_adresse.isValid())
@@ -104,8 +99,7 @@ void Cluster::construit()
     Rafraichissement->start();
 
     // A host that takes the connection and never answers would leave the page blank for ever.
-    Delai_Reponse = new QTimer(this);
-    Delai_Reponse->setObjectName(QStringLiteral("Delai_Reponse"));
+    Delai_Reponse = Plateforme::controle<QTimer>("Delai_Reponse", this);
     Delai_Reponse->setSingleShot(true);
     Delai_Reponse->setInterval(DelaiReponse);
     connect(Delai_Reponse, &QTimer::timeout, this, &Cluster::sansReponse);

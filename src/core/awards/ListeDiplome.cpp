@@ -1,6 +1,7 @@
 #include "core/awards/ListeDiplome.h"
 
 #include "core/awards/ProgressionDiplome.h"
+#include "core/awards/TextesDiplomes.h"
 #include "core/languages/Langue.h"
 #include "core/log/TitresColonnes.h"
 
@@ -8,53 +9,13 @@
 
 namespace ListeDiplome {
 
+using namespace TextesDiplomes::Liste;
+
 namespace {
 
-const Traduction kNiveau{"%1 Références", "%1 Referenze", "%1 referencias"};
-const Traduction kLegende{"Diplome TKVL", "Diploma TKVL", "Diploma TKVL"};
-const Traduction kTitre{"Diplome TKVL ", "Diploma TKVL ", "Diploma TKVL "};
-const Traduction kEntete{
-    "   Ref     Dpt   Nom de l'Eglise                 Date    Heure Indicatif",
-    "     Ref     Dpt  Nome della Chiesa               Data     Ora   Indicativo",
-    "     Ref    Dpt   Nombre de la Iglesia            Data    Hora Indicativo"};
-const Traduction kCompte{" Eglises contactées", " Chiese contattate", " Iglesias contactadas"};
-
+// Part of a file name, and a word that reads the same in the three languages.
 const Traduction kStemFichier{"Diplome_TKVL_", "Diploma_TKVL_", "Diploma_TKVL_"};
-const Traduction kTitreFichier{" Liste alphanumerique des Eglises contactées",
-                               " Elenco alfanumerico delle chiese contattate",
-                               " Lista alfanumérica de iglesias contactadas"};
-const char* const kEnteteFichierFr =
-    "   N°      Ref    Dpt    Nom de l'Eglise                Date    Heure  Indicatif";
-const Traduction kEnteteFichier{
-    kEnteteFichierFr,
-    "   N°      Ref    Dpt    Nome della Chiesa              Data     Ora   Indicativo",
-    kEnteteFichierFr};
 const QString kAu = QStringLiteral(" au ");
-
-const Traduction kTitreImpression{" Liste alphanumerique des Eglises contactées diplome TKVL ",
-                                  " Elenco alfanumerico delle chiese contattate diploma TKVL ",
-                                  " Lista alfanumérica de iglesias contactadas con diploma TKVL "};
-const char* const kEnteteImpressionFr =
-    "       N°      Ref    Dpt    Nom de l'Eglise                Date    Heure  Indicatif";
-const char* const kEnteteImpressionIt25 =
-    "       N°      Ref    Dpt    Nome della Chiesa              Data    Ora    Indicativo";
-const char* const kEnteteImpressionIt =
-    "       N°      Ref    Dpt    Nome della Chiesa              Data     Ora   Indicativo";
-const char* const kEnteteImpressionEs =
-    "       N°      Ref    Dpt    Nombre de la Iglesia          Fecha     Hora   Indicativo";
-const char* const kEnteteImpressionEs300 =
-    "       N°      Ref    Dpt    Nombre de la Iglesia          Fecha    Hora   Indicativo";
-
-const Traduction kEnregistre{
-    "Fichier enregistré sous le nom : ", "File salvato con il nome : ", "Archivo guardado como : "};
-const Traduction kNonEnregistre{
-    "Le fichier n'a pas pu être enregistré : ", "Impossibile salvare il file : ",
-    "No se pudo guardar el archivo : "};
-const Traduction kNonImprime{"L'impression n'a pas pu se faire.", "Impossibile stampare.",
-                             "No se pudo imprimir."};
-const Traduction kLogIllisible{"Le journal ne peut pas être lu : Erreur N° ",
-                               "Impossibile leggere il registro : Errore N° ",
-                               "No se puede leer el registro : Error N° "};
 
 // Columns of a log line (0-based start, width) that make an item, each after its blanks.
 struct Morceau
@@ -96,8 +57,7 @@ QString enteteImpression(const QString& langue, const QString& niveauDiplome)
 
 QString niveau(const QString& langue, int seuil)
 {
-    const QString texte = traduit(langue, kNiveau);
-    return texte.isNull() ? texte : texte.arg(seuil);
+    return traduit(langue, kNiveau, seuil);
 }
 
 QString item(QStringView ligneQso)
@@ -156,8 +116,7 @@ QString legende(const QString& langue)
 
 QString titre(const QString& langue, const QString& niveau)
 {
-    const QString texte = traduit(langue, kTitre);
-    return texte.isNull() ? texte : texte + niveau;
+    return traduitSuivi(langue, kTitre, niveau);
 }
 
 QString entete(const QString& langue)
@@ -180,8 +139,7 @@ QString enteteAligne(const QString& entete)
 
 QString compte(const QString& langue, qsizetype nombre)
 {
-    const QString texte = traduit(langue, kCompte);
-    return texte.isNull() ? texte : u' ' + QString::number(nombre) + texte;
+    return traduit(langue, kCompte, nombre);
 }
 
 QString nomFichier(const QString& langue, const QString& indicatifStation, const QString& niveau,
@@ -221,15 +179,7 @@ QStringList lignesImpression(const QString& langue, const QString& indicatifStat
 
 QString messageEnregistre(const QString& langue, const QString& nomFichier)
 {
-    const QString texte = traduit(langue, kEnregistre);
-    return texte.isNull() ? texte : texte + nomFichier;
-}
-
-QString messageNonEnregistre(const QString& langue, const QString& nomFichier,
-                             const QString& raison)
-{
-    const QString texte = traduit(langue, kNonEnregistre);
-    return texte.isNull() ? texte : texte + nomFichier + QStringLiteral("\r\n") + raison;
+    return traduitSuivi(langue, kEnregistre, nomFichier);
 }
 
 QString messageNonImprime(const QString& langue)
@@ -239,8 +189,7 @@ QString messageNonImprime(const QString& langue)
 
 QString messageLogIllisible(const QString& langue, int numeroErreur)
 {
-    const QString texte = traduit(langue, kLogIllisible);
-    return texte.isNull() ? texte : texte + QString::number(numeroErreur);
+    return traduitSuivi(langue, kLogIllisible, QString::number(numeroErreur));
 }
 
 } // namespace ListeDiplome

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/languages/Langue.h"
 #include "core/platform/TextFile.h"
 
 #include <QDate>
@@ -61,8 +62,9 @@ struct Lecture
 
 // Messages of the window.
 [[nodiscard]] QString messageEnregistre(const QString& langue, const QString& nomFichier);
-[[nodiscard]] QString messageNonEnregistre(const QString& langue, const QString& nomFichier,
-                                           const QString& raison);
+// The file (%1) could not be written, for the system's reason (%2): see
+// TextesFichiers::ecritureImpossible.
+extern const Traduction NonEnregistre;
 [[nodiscard]] QString messageNonImprime(const QString& langue);
 [[nodiscard]] QString messageLogIllisible(const QString& langue, int numeroErreur);
 

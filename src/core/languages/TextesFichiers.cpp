@@ -61,22 +61,27 @@ QString TraductionCauses::translate(const char* context, const char* sourceText,
 
 namespace TextesFichiers {
 
-QString qsoSansPrenom(const QString& langue, const QString& fichier, const QString& raison)
+QString ecritureImpossible(const QString& langue, const Traduction& texte, const QString& fichier,
+                           const QString& raison)
 {
-    const QString modele =
-        traduit(langue, {"Le QSO est dans le log, mais le fichier %1 n'a pas pu être écrit : %2",
-                         "Il QSO è nel log, ma non è stato possibile scrivere il file %1: %2",
-                         "El QSO está en el registro, pero no se pudo escribir el archivo %1: %2"});
-    return modele.isNull() ? modele : modele.arg(fichier, raison);
+    return traduit(langue, texte, fichier, raison);
 }
 
-QString copieDuJourImpossible(const QString& langue, const QString& fichier, const QString& raison)
+QString ecritureImpossible(const QString& langue, const Traduction& texte, const QString& fichier,
+                           const TextFile::WriteResult& echec)
 {
-    const QString modele =
-        traduit(langue, {"La copie du jour du log n'a pas pu être écrite (%1) : %2",
-                         "Non è stato possibile scrivere la copia giornaliera del log (%1): %2",
-                         "No se pudo escribir la copia diaria del registro (%1): %2"});
-    return modele.isNull() ? modele : modele.arg(fichier, raison);
+    return ecritureImpossible(langue, texte, echec.fichier.isEmpty() ? fichier : echec.fichier,
+                              echec.message);
 }
+
+const Traduction QsoSansPrenom{
+    "Le QSO est dans le log, mais le fichier %1 n'a pas pu être écrit : %2",
+    "Il QSO è nel log, ma non è stato possibile scrivere il file %1: %2",
+    "El QSO está en el registro, pero no se pudo escribir el archivo %1: %2"};
+
+const Traduction CopieDuJourImpossible{
+    "La copie du jour du log n'a pas pu être écrite (%1) : %2",
+    "Non è stato possibile scrivere la copia giornaliera del log (%1): %2",
+    "No se pudo escribir la copia diaria del registro (%1): %2"};
 
 } // namespace TextesFichiers

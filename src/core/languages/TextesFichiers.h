@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/languages/Langue.h"
+#include "core/platform/TextFile.h"
+
 #include <QString>
 #include <QTranslator>
 
@@ -22,12 +25,19 @@ private:
 // Messages about the files around the log, in the interface language (null for an unknown one).
 namespace TextesFichiers {
 
-// The QSO went into the log, but its first name could not be remembered.
-[[nodiscard]] QString qsoSansPrenom(const QString& langue, const QString& fichier,
-                                    const QString& raison);
+// A write that failed, told in the words of the place that wrote: %1 is the file, %2 the
+// system's reason.
+[[nodiscard]] QString ecritureImpossible(const QString& langue, const Traduction& texte,
+                                         const QString& fichier, const QString& raison);
+// The same from the result of the write: the file it names, when it names one (a folder or a
+// copy that failed on the way), else `fichier`, the one being written.
+[[nodiscard]] QString ecritureImpossible(const QString& langue, const Traduction& texte,
+                                         const QString& fichier,
+                                         const TextFile::WriteResult& echec);
 
+// The QSO went into the log, but its first name could not be remembered.
+extern const Traduction QsoSansPrenom;
 // The copy of the day could not be made (told once per run).
-[[nodiscard]] QString copieDuJourImpossible(const QString& langue, const QString& fichier,
-                                            const QString& raison);
+extern const Traduction CopieDuJourImpossible;
 
 } // namespace TextesFichiers

@@ -172,9 +172,8 @@ QString sort(const QString& langue, const Fiche& fiche)
         QStringList numeros;
         for (int n : fiche.lignes)
             numeros.append(QString::number(n));
-        const QString modele =
-            traduit(langue, {"ambigu : QSO %1", "ambiguo: QSO %1", "ambiguo: QSO %1"});
-        return modele.isNull() ? modele : modele.arg(numeros.join(QStringLiteral(", ")));
+        return traduit(langue, {"ambigu : QSO %1", "ambiguo: QSO %1", "ambiguo: QSO %1"},
+                       numeros.join(QStringLiteral(", ")));
     }
     case Sort::SansQsl:
         return traduit(langue, {"pas de QSL reçue", "nessuna QSL ricevuta", "sin QSL recibida"});
@@ -184,20 +183,16 @@ QString sort(const QString& langue, const Fiche& fiche)
 
 QString comptes(const QString& langue, const Apercu& apercu)
 {
-    const QString modele = traduit(
-        langue, {"%1 confirmés   %2 déjà confirmés   %3 sans QSO correspondant   %4 ambigus   "
-                 "%5 sans QSL reçue",
-                 "%1 confermati   %2 già confermati   %3 senza QSO corrispondente   %4 ambigui   "
-                 "%5 senza QSL ricevuta",
-                 "%1 confirmados   %2 ya confirmados   %3 sin QSO correspondiente   %4 ambiguos   "
-                 "%5 sin QSL recibida"});
-    if (modele.isNull())
-        return modele;
-    return modele.arg(apercu.compte(Sort::Confirme))
-        .arg(apercu.compte(Sort::DejaConfirme))
-        .arg(apercu.compte(Sort::SansQso))
-        .arg(apercu.compte(Sort::Ambigu))
-        .arg(apercu.compte(Sort::SansQsl));
+    const Traduction modele{
+        "%1 confirmés   %2 déjà confirmés   %3 sans QSO correspondant   %4 ambigus   "
+        "%5 sans QSL reçue",
+        "%1 confermati   %2 già confermati   %3 senza QSO corrispondente   %4 ambigui   "
+        "%5 senza QSL ricevuta",
+        "%1 confirmados   %2 ya confirmados   %3 sin QSO correspondiente   %4 ambiguos   "
+        "%5 sin QSL recibida"};
+    return traduitArgParArg(langue, modele, apercu.compte(Sort::Confirme),
+                            apercu.compte(Sort::DejaConfirme), apercu.compte(Sort::SansQso),
+                            apercu.compte(Sort::Ambigu), apercu.compte(Sort::SansQsl));
 }
 
 namespace {
@@ -240,16 +235,13 @@ QString ligne(const QString& langue, const Fiche& fiche)
 
 QString boutonConfirmer(const QString& langue, int nombre)
 {
-    const QString modele =
-        traduit(langue, {"Confirmer %1 QSO", "Confermare %1 QSO", "Confirmar %1 QSO"});
-    return modele.isNull() ? modele : modele.arg(nombre);
+    return traduit(langue, {"Confirmer %1 QSO", "Confermare %1 QSO", "Confirmar %1 QSO"}, nombre);
 }
 
 QString confirmes(const QString& langue, int nombre)
 {
-    const QString modele =
-        traduit(langue, {"%1 QSO confirmés.", "%1 QSO confermati.", "%1 QSO confirmados."});
-    return modele.isNull() ? modele : modele.arg(nombre);
+    return traduit(langue, {"%1 QSO confirmés.", "%1 QSO confermati.", "%1 QSO confirmados."},
+                   nombre);
 }
 
 QString rienAConfirmer(const QString& langue)

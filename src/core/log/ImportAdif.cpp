@@ -407,25 +407,21 @@ QString sort(const QString& langue, const Fiche& fiche)
     case Sort::Ecarte:
         break;
     }
-    const QString ecarte = traduit(langue, {"Ecarté : ", "Scartato: ", "Descartado: "});
-    return ecarte.isNull() ? ecarte : ecarte + raison(langue, fiche);
+    return traduitSuivi(langue, {"Ecarté : ", "Scartato: ", "Descartado: "}, raison(langue, fiche));
 }
 
 QString comptes(const QString& langue, const Apercu& apercu)
 {
-    const QString modele =
-        traduit(langue, {"%1 à importer   %2 déjà dans le log   %3 Eglises déjà contactées sur "
-                         "la bande   %4 écartés",
-                         "%1 da importare   %2 già nel log   %3 chiese già contattate sulla "
-                         "banda   %4 scartati",
-                         "%1 para importar   %2 ya en el registro   %3 iglesias ya contactadas en "
-                         "la banda   %4 descartados"});
-    if (modele.isNull())
-        return modele;
-    return modele.arg(apercu.compte(Sort::AImporter))
-        .arg(apercu.compte(Sort::DejaDansLeLog))
-        .arg(apercu.compte(Sort::EgliseDejaContactee))
-        .arg(apercu.compte(Sort::Ecarte));
+    const Traduction modele{
+        "%1 à importer   %2 déjà dans le log   %3 Eglises déjà contactées sur "
+        "la bande   %4 écartés",
+        "%1 da importare   %2 già nel log   %3 chiese già contattate sulla "
+        "banda   %4 scartati",
+        "%1 para importar   %2 ya en el registro   %3 iglesias ya contactadas en "
+        "la banda   %4 descartados"};
+    return traduitArgParArg(langue, modele, apercu.compte(Sort::AImporter),
+                            apercu.compte(Sort::DejaDansLeLog),
+                            apercu.compte(Sort::EgliseDejaContactee), apercu.compte(Sort::Ecarte));
 }
 
 namespace {
@@ -491,9 +487,7 @@ QString ligne(const QString& langue, const Fiche& fiche)
 
 QString boutonImporter(const QString& langue, int nombre)
 {
-    const QString modele =
-        traduit(langue, {"Importer %1 QSO", "Importare %1 QSO", "Importar %1 QSO"});
-    return modele.isNull() ? modele : modele.arg(nombre);
+    return traduit(langue, {"Importer %1 QSO", "Importare %1 QSO", "Importar %1 QSO"}, nombre);
 }
 
 QString fermer(const QString& langue)
@@ -514,46 +508,42 @@ QString annuler(const QString& langue)
 
 QString importes(const QString& langue, int nombre)
 {
-    const QString modele =
-        traduit(langue, {"%1 QSO importés dans le log.", "%1 QSO importati nel log.",
-                         "%1 QSO importados en el registro."});
-    return modele.isNull() ? modele : modele.arg(nombre);
+    return traduit(langue,
+                   {"%1 QSO importés dans le log.", "%1 QSO importati nel log.",
+                    "%1 QSO importados en el registro."},
+                   nombre);
 }
 
 QString aucunEnregistrement(const QString& langue, const QString& fichier)
 {
-    const QString modele =
-        traduit(langue, {"Aucun QSO trouvé dans le fichier %1.", "Nessun QSO trovato nel file %1.",
-                         "No se encontró ningún QSO en el archivo %1."});
-    return modele.isNull() ? modele : modele.arg(fichier);
+    return traduit(langue,
+                   {"Aucun QSO trouvé dans le fichier %1.", "Nessun QSO trovato nel file %1.",
+                    "No se encontró ningún QSO en el archivo %1."},
+                   fichier);
 }
 
 QString lectureImpossible(const QString& langue, const QString& fichier, const QString& raison)
 {
-    const QString modele =
-        traduit(langue, {"Le fichier %1 n'a pas pu être lu : %2\r\nRien n'a été importé.",
-                         "Impossibile leggere il file %1: %2\r\nNulla è stato importato.",
-                         "No se pudo leer el archivo %1: %2\r\nNo se ha importado nada."});
-    return modele.isNull() ? modele : modele.arg(fichier, raison);
+    return traduit(langue,
+                   {"Le fichier %1 n'a pas pu être lu : %2\r\nRien n'a été importé.",
+                    "Impossibile leggere il file %1: %2\r\nNulla è stato importato.",
+                    "No se pudo leer el archivo %1: %2\r\nNo se ha importado nada."},
+                   fichier, raison);
 }
 
 QString logTropLong(const QString& langue)
 {
-    const QString modele =
-        traduit(langue, {"Le log ne peut pas dépasser %1 QSO.\r\nRien n'a été importé.",
-                         "Il log non può superare %1 QSO.\r\nNulla è stato importato.",
-                         "El registro no puede superar %1 QSO.\r\nNo se ha importado nada."});
-    return modele.isNull() ? modele : modele.arg(LigneQso::NumeroMax);
+    return traduit(langue,
+                   {"Le log ne peut pas dépasser %1 QSO.\r\nRien n'a été importé.",
+                    "Il log non può superare %1 QSO.\r\nNulla è stato importato.",
+                    "El registro no puede superar %1 QSO.\r\nNo se ha importado nada."},
+                   LigneQso::NumeroMax);
 }
 
-QString prenomsNonEcrits(const QString& langue, const QString& fichier, const QString& raison)
-{
-    const QString modele = traduit(
-        langue, {"Les QSO sont dans le log, mais le fichier %1 n'a pas pu être écrit : %2",
-                 "I QSO sono nel log, ma impossibile scrivere il file %1: %2",
-                 "Los QSO están en el registro, pero no se pudo escribir el archivo %1: %2"});
-    return modele.isNull() ? modele : modele.arg(fichier, raison);
-}
+const Traduction PrenomsNonEcrits{
+    "Les QSO sont dans le log, mais le fichier %1 n'a pas pu être écrit : %2",
+    "I QSO sono nel log, ma impossibile scrivere il file %1: %2",
+    "Los QSO están en el registro, pero no se pudo escribir el archivo %1: %2"};
 
 } // namespace Textes
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/languages/Langue.h"
 #include "core/log/EcrituresLog.h"
 #include "core/log/Journal.h"
 #include "core/log/LectureAdif.h"
@@ -121,8 +122,8 @@ namespace Textes {
 [[nodiscard]] QString lectureImpossible(const QString& langue, const QString& fichier,
                                         const QString& raison);
 [[nodiscard]] QString logTropLong(const QString& langue);
-[[nodiscard]] QString prenomsNonEcrits(const QString& langue, const QString& fichier,
-                                       const QString& raison);
+// The QSO are in the log, but the first names could not be written (%1 the file, %2 the reason).
+extern const Traduction PrenomsNonEcrits;
 } // namespace Textes
 
 } // namespace ImportAdif

@@ -93,24 +93,18 @@ Resultat metAJour(const QString& repertoire, Journal& journal)
 QString message(const Resultat& resultat, const QString& langue)
 {
     using namespace TextesReferences;
-    QString texte;
     switch (resultat.issue) {
     case Resultat::Issue::Fait:
-        texte = traduit(langue, NomsMisAJour);
-        if (!texte.isNull())
-            texte += QStringLiteral("\r\n") +
-                     traduit(langue, LignesModifiees).arg(resultat.lignesChangees);
-        return texte;
+        return traduitSuivi(langue, NomsMisAJour, QStringLiteral("\r\n"),
+                            traduit(langue, LignesModifiees, resultat.lignesChangees));
     case Resultat::Issue::ListeIllisible:
         return traduit(langue, ListeIllisible);
     case Resultat::Issue::LogIllisible:
-        texte = traduit(langue, LogIllisible);
-        return texte.isNull() ? texte : texte.arg(resultat.raison);
+        return traduit(langue, LogIllisible, resultat.raison);
     case Resultat::Issue::EcritureImpossible:
-        texte = traduit(langue, EcritureLog);
-        return texte.isNull() ? texte : texte.arg(resultat.raison);
+        return traduit(langue, EcritureLog, resultat.raison);
     }
-    return texte;
+    return {};
 }
 
 } // namespace MajNomsEglises

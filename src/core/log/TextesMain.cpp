@@ -169,11 +169,11 @@ QString titreInitial()
 
 QString titre(const QString& langue, const QString& version)
 {
-    const QString morceau =
-        traduit(langue, {"ZEP_TKVL diplome des Eglises San Ortelio   Revision ",
+    return traduitSuivi(langue,
+                        {"ZEP_TKVL diplome des Eglises San Ortelio   Revision ",
                          "ZEP_TKVL si è laureato alle Chiese di San Ortelio   Revision ",
-                         "ZEP_TKVL diploma de las Iglesias de San Ortelio   Revisión "});
-    return morceau.isNull() ? QString() : morceau + version;
+                         "ZEP_TKVL diploma de las Iglesias de San Ortelio   Revisión "},
+                        version);
 }
 
 QString enteteListe(const QString& langue)

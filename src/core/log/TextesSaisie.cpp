@@ -118,13 +118,11 @@ QString confirmeEnregistrement(const QString& langue)
 QString confirmeSuppression(const QString& langue, const QString& indicatif, const QString& date,
                             const QString& reference)
 {
-    const QString question =
-        traduit(langue, {"Voulez vous Supprimer ce QSO ?", "Vuoi eliminare questo QSO",
-                         "¿Quieres eliminar este QSO?"});
-    if (question.isNull())
-        return question;
-    return question + QStringLiteral("\r\n\r\n") + indicatif + QStringLiteral("  ") + date +
-           QStringLiteral("  ") + reference;
+    return traduitSuivi(langue,
+                        {"Voulez vous Supprimer ce QSO ?", "Vuoi eliminare questo QSO",
+                         "¿Quieres eliminar este QSO?"},
+                        QStringLiteral("\r\n\r\n"), indicatif, QStringLiteral("  "), date,
+                        QStringLiteral("  "), reference);
 }
 
 QString cliquezPourEditer(const QString& langue)
@@ -153,21 +151,17 @@ QString modeEdition(const QString& langue)
 
 QString lectureImpossible(const QString& langue, const QString& fichier, const QString& raison)
 {
-    const QString modele =
-        traduit(langue, {"Le fichier %1 n'a pas pu être lu : %2\r\nRien n'a été enregistré.",
-                         "Impossibile leggere il file %1: %2\r\nNulla è stato registrato.",
-                         "No se pudo leer el archivo %1: %2\r\nNo se ha guardado nada."});
-    return modele.isNull() ? modele : modele.arg(fichier, raison);
+    return traduit(langue,
+                   {"Le fichier %1 n'a pas pu être lu : %2\r\nRien n'a été enregistré.",
+                    "Impossibile leggere il file %1: %2\r\nNulla è stato registrato.",
+                    "No se pudo leer el archivo %1: %2\r\nNo se ha guardado nada."},
+                   fichier, raison);
 }
 
-QString ecritureImpossible(const QString& langue, const QString& fichier, const QString& raison)
-{
-    const QString modele = traduit(
-        langue, {"Le fichier %1 n'a pas pu être écrit : %2\r\nLe log n'a pas été modifié.",
-                 "Impossibile scrivere il file %1: %2\r\nIl log non è stato modificato.",
-                 "No se pudo escribir el archivo %1: %2\r\nEl registro no se ha modificado."});
-    return modele.isNull() ? modele : modele.arg(fichier, raison);
-}
+const Traduction EcritureImpossible{
+    "Le fichier %1 n'a pas pu être écrit : %2\r\nLe log n'a pas été modifié.",
+    "Impossibile scrivere il file %1: %2\r\nIl log non è stato modificato.",
+    "No se pudo escribir el archivo %1: %2\r\nEl registro no se ha modificado."};
 
 QString ligneChangee(const QString& langue)
 {
@@ -183,25 +177,28 @@ QString changement(const QString& langue, const Sauvegardes::Changement& changem
     using Genre = Sauvegardes::Changement::Genre;
     switch (changement.genre) {
     case Genre::Validation:
-        return traduit(langue, {"validation du QSO avec %1", "convalida del QSO con %1",
-                                "validación del QSO con %1"})
-            .arg(changement.indicatif);
+        return traduit(
+            langue,
+            {"validation du QSO avec %1", "convalida del QSO con %1", "validación del QSO con %1"},
+            changement.indicatif);
     case Genre::Edition:
-        return traduit(langue, {"modification du QSO avec %1", "modifica del QSO con %1",
-                                "modificación del QSO con %1"})
-            .arg(changement.indicatif);
+        return traduit(langue,
+                       {"modification du QSO avec %1", "modifica del QSO con %1",
+                        "modificación del QSO con %1"},
+                       changement.indicatif);
     case Genre::Suppression:
-        return traduit(langue, {"suppression du QSO avec %1", "eliminazione del QSO con %1",
-                                "eliminación del QSO con %1"})
-            .arg(changement.indicatif);
+        return traduit(langue,
+                       {"suppression du QSO avec %1", "eliminazione del QSO con %1",
+                        "eliminación del QSO con %1"},
+                       changement.indicatif);
     case Genre::Import:
         return traduit(langue,
-                       {"import de %1 QSO", "importazione di %1 QSO", "importación de %1 QSO"})
-            .arg(changement.nombre);
+                       {"import de %1 QSO", "importazione di %1 QSO", "importación de %1 QSO"},
+                       changement.nombre);
     case Genre::Confirmations:
         return traduit(langue,
-                       {"confirmation de %1 QSO", "conferma di %1 QSO", "confirmación de %1 QSO"})
-            .arg(changement.nombre);
+                       {"confirmation de %1 QSO", "conferma di %1 QSO", "confirmación de %1 QSO"},
+                       changement.nombre);
     case Genre::NomsEglises:
         return traduit(langue,
                        {"mise à jour du nom des Eglises", "aggiornamento dei nomi delle Chiese",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/languages/Langue.h"
 #include "core/log/Sauvegardes.h"
 #include "core/log/Verifications.h"
 
@@ -26,11 +27,12 @@ namespace TextesSaisie {
 [[nodiscard]] QString modeInsertion(const QString& langue);
 [[nodiscard]] QString modeEdition(const QString& langue);
 
-// A file that could not be read or written, and the system's reason.
+// A file that could not be read, and the system's reason.
 [[nodiscard]] QString lectureImpossible(const QString& langue, const QString& fichier,
                                         const QString& raison);
-[[nodiscard]] QString ecritureImpossible(const QString& langue, const QString& fichier,
-                                         const QString& raison);
+// A file that could not be written (%1), and the system's reason (%2): see
+// TextesFichiers::ecritureImpossible.
+extern const Traduction EcritureImpossible;
 // The QSO chosen for an edit or a deletion is no longer in the log as it was listed.
 [[nodiscard]] QString ligneChangee(const QString& langue);
 

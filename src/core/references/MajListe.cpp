@@ -16,12 +16,6 @@ namespace {
 
 constexpr int SeparateursParFiche = ListeReferences::NombreChamps - 1;
 
-QString avecNombre(const QString& langue, const Traduction& texte, const QString& valeur)
-{
-    const QString t = traduit(langue, texte);
-    return t.isNull() ? t : t.arg(valeur);
-}
-
 } // namespace
 
 std::optional<QUrl> adresse(const QString& serveur)
@@ -231,7 +225,7 @@ Issue applique(const Download::Resultat& resultat, Reception& reception, Reglage
     case Download::Issue::DelaiDepasse:
         return {false, traduit(langue, DelaiDepasse)};
     case Download::Issue::StatutHttp:
-        return {false, avecNombre(langue, ErreurServeur, QString::number(resultat.statutHttp))};
+        return {false, traduit(langue, ErreurServeur, QString::number(resultat.statutHttp))};
     case Download::Issue::Interrompu:
         return {false, traduit(langue, Interrompu)};
     case Download::Issue::DureeDepassee:
@@ -241,14 +235,14 @@ Issue applique(const Download::Resultat& resultat, Reception& reception, Reglage
     case Download::Issue::Redirige:
         return {false, traduit(langue, Redirige)};
     case Download::Issue::Ecriture:
-        return {false, avecNombre(langue, EcritureListe, reception.cause())};
+        return {false, traduit(langue, EcritureListe, reception.cause())};
     case Download::Issue::Recu:
         break;
     }
     if (!resultat.corps.isEmpty() && !reception.ecrit(resultat.corps))
-        return {false, avecNombre(langue, EcritureListe, reception.cause())};
+        return {false, traduit(langue, EcritureListe, reception.cause())};
     if (const TextFile::WriteResult r = reception.termine(); !r.ok)
-        return {false, avecNombre(langue, EcritureListe, r.message)};
+        return {false, traduit(langue, EcritureListe, r.message)};
     // The checks and the comparison read the whole list: they run where the caller says.
     const QByteArrayView corps = reception.octets();
     bool liste = false;
@@ -275,26 +269,19 @@ Issue applique(const Download::Resultat& resultat, Reception& reception, Reglage
 
     const TextFile::WriteResult ecriture = reception.installe();
     if (!ecriture.ok)
-        return {false, avecNombre(langue, EcritureListe, ecriture.message)};
+        return {false, traduit(langue, EcritureListe, ecriture.message)};
 
     const QString stockee = reglages.revisionListe(indicatif);
     reglages.setRevisionListe(indicatif, nouvelle);
 
     Issue issue{true, {}};
     if (nouvelle == stockee) {
-        const QString texte = traduit(langue, ALaDerniereRevision);
-        if (!texte.isNull())
-            issue.message = texte + nouvelle + u')';
+        issue.message = traduitSuivi(langue, ALaDerniereRevision, nouvelle, u')');
         return issue;
     }
-    const QString texte = traduit(langue, MiseAJourFaite);
-    if (texte.isNull())
-        return issue;
-    issue.message = texte + nouvelle + QStringLiteral("\r\n") +
-                    traduit(langue, ResumeChangements)
-                        .arg(bilan.ajoutees)
-                        .arg(bilan.retirees)
-                        .arg(bilan.renommees);
+    issue.message = traduitSuivi(langue, MiseAJourFaite, nouvelle, QStringLiteral("\r\n"),
+                                 traduitArgParArg(langue, ResumeChangements, bilan.ajoutees,
+                                                  bilan.retirees, bilan.renommees));
     return issue;
 }
 

@@ -1,8 +1,9 @@
 #include "core/reports/ExportAdif.h"
 
-#include "core/reports/MessagesRapports.h"
+#include "core/reports/TextesRapports.h"
 #include "core/languages/Langue.h"
 #include "core/log/Bandes.h"
+#include "core/languages/TextesFichiers.h"
 #include "core/log/FichierLog.h"
 #include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
@@ -103,15 +104,11 @@ std::optional<QString> ADIF_SP(QStringView ligne)
 
 QStringList entete(const QString& langue, const QString& indicatif, const QString& version)
 {
-    static const Traduction avant{"Exportation du log de la station ",
-                                  "Esportare il Log della stazione ",
-                                  "Exportación del registro de la estación "};
-    static const Traduction apres{" au format ADIF", " in formato ADIF", " en formato ADIF"};
     // A language the program does not speak still gets a title, in French.
-    const QString langueTitre = langueConnue(langue) ? langue : Langues::Francais;
     const QString numero = version.trimmed();
     return {
-        traduit(langueTitre, avant) + indicatif + traduit(langueTitre, apres),
+        traduitOuFrancais(langue, TextesRapports::ExportAdifAvant) + indicatif +
+            traduitOuFrancais(langue, TextesRapports::ExportAdifApres),
         QString(),
         QStringLiteral("ZEP_TKVL carnet de trafic du diplôme des Eglises San Ortelio"),
         QStringLiteral("<ADIF_VER:5>3.1.4 <PROGRAMID:8>ZEP_TKVL <PROGRAMVERSION:%1>%2")
@@ -139,7 +136,7 @@ Resultat exporte(const Journal& journal, const QString& repertoire,
                  const QString& indicatifStation, const QString& langue, const QString& version)
 {
     if (journal.erreur() != TextFile::FileError::None)
-        return {false, MessagesRapports::logIllisible(
+        return {false, TextesRapports::logIllisible(
                            langue, QFileInfo(journal.chemin()).fileName(), journal.erreur())};
 
     const QString nom = nomFichier(indicatifStation);
@@ -175,12 +172,10 @@ Resultat exporte(const Journal& journal, const QString& repertoire,
     }
     const TextFile::WriteResult ecriture = fichier.commit();
     if (!ecriture.ok)
-        return {false, MessagesRapports::ecritureImpossible(langue, nom, ecriture.message)};
+        return {false, TextesFichiers::ecritureImpossible(
+                           langue, TextesRapports::EcritureImpossible, nom, ecriture)};
 
-    const QString piece = traduit(langue, {"Le fichier a été enregistré sous le nom : ",
-                                           "Il file è stato salvato con il nome : ",
-                                           "El archivo se guardó con el nombre : "});
-    return {true, piece.isNull() ? piece : piece + nom};
+    return {true, traduitSuivi(langue, TextesRapports::ExportAdifEnregistre, nom)};
 }
 
 } // namespace ExportAdif

@@ -1,8 +1,9 @@
 #include "core/reports/ExportLogiciels.h"
 
 #include "core/reports/ExportAdif.h"
-#include "core/reports/MessagesRapports.h"
+#include "core/reports/TextesRapports.h"
 #include "core/languages/Langue.h"
+#include "core/languages/TextesFichiers.h"
 #include "core/log/FichierLog.h"
 #include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
@@ -97,15 +98,15 @@ Resultat exporte(const Journal& journal, const QString& indicatifStation, const 
     const QString& cheminLog = journal.chemin();
     const QString canonique = QFileInfo(fichier).canonicalFilePath();
     if (!canonique.isEmpty() && canonique == QFileInfo(cheminLog).canonicalFilePath()) {
-        const QString raison =
-            traduit(langue, {"c'est le log de la station", "è il log della stazione",
-                             "es el registro de la estación"});
-        return {false, 0, MessagesRapports::ecritureImpossible(langue, affiche, raison)};
+        const QString raison = traduit(langue, TextesRapports::EstLeLogDeLaStation);
+        return {false, 0,
+                TextesFichiers::ecritureImpossible(langue, TextesRapports::EcritureImpossible,
+                                                   affiche, raison)};
     }
     if (journal.erreur() != TextFile::FileError::None)
         return {false, 0,
-                MessagesRapports::logIllisible(langue, QFileInfo(cheminLog).fileName(),
-                                               journal.erreur())};
+                TextesRapports::logIllisible(langue, QFileInfo(cheminLog).fileName(),
+                                             journal.erreur())};
 
     const QString indicatif = Indicatif::pourAffichage(indicatifStation);
     int nombre = 0;
@@ -131,23 +132,11 @@ Resultat exporte(const Journal& journal, const QString& indicatifStation, const 
     }
     const TextFile::WriteResult resultat = ecrit.commit();
     if (!resultat.ok)
-        return {false, 0, MessagesRapports::ecritureImpossible(langue, affiche, resultat.message)};
+        return {false, 0,
+                TextesFichiers::ecritureImpossible(langue, TextesRapports::EcritureImpossible,
+                                                   affiche, resultat)};
 
-    const QString modele = traduit(langue, {"%1 QSO exportés dans le fichier :\r\n%2",
-                                            "%1 QSO esportati nel file:\r\n%2",
-                                            "%1 QSO exportados en el archivo:\r\n%2"});
-    return {true, nombre, modele.isNull() ? modele : modele.arg(nombre).arg(affiche)};
+    return {true, nombre, traduitArgParArg(langue, TextesRapports::QsoExportes, nombre, affiche)};
 }
-
-namespace Textes {
-
-QString titre(const QString& langue)
-{
-    return traduit(langue, {"Exporter pour un autre logiciel (ADIF)",
-                            "Esportare per un altro programma (ADIF)",
-                            "Exportar para otro programa (ADIF)"});
-}
-
-} // namespace Textes
 
 } // namespace ExportLogiciels

@@ -1,7 +1,8 @@
 #include "core/reports/ListeContactes.h"
 
-#include "core/reports/MessagesRapports.h"
+#include "core/reports/TextesRapports.h"
 #include "core/languages/Langue.h"
+#include "core/languages/TextesFichiers.h"
 #include "core/log/FichierLog.h"
 #include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
@@ -29,8 +30,7 @@ QString numero(int n, int largeur)
 
 QString auteur(const QString& langue)
 {
-    return traduit(langue, {"Liste établie avec ZEP_TKVL", "Elenco redatto con ZEP_TKVL",
-                            "Lista elaborada con ZEP_TKVL"});
+    return traduit(langue, TextesRapports::AuteurListe);
 }
 
 // Where each field starts in a line: reference, church name, date, callsign, QSL mark.
@@ -68,7 +68,7 @@ Contenu lis(const Journal& journal, const QString& langue)
     Contenu contenu;
     if (journal.erreur() != TextFile::FileError::None) {
         contenu.ok = false;
-        contenu.message = MessagesRapports::logIllisible(
+        contenu.message = TextesRapports::logIllisible(
             langue, QFileInfo(journal.chemin()).fileName(), journal.erreur());
         return contenu;
     }
@@ -82,24 +82,6 @@ Contenu lis(const Journal& journal, const QString& langue)
     std::stable_sort(contenu.lignes.begin(), contenu.lignes.end(),
                      [](const QString& a, const QString& b) { return a.compare(b) < 0; });
     return contenu;
-}
-
-QString titreFenetre(const QString& langue)
-{
-    return traduit(langue, {"Liste alphanumerique des Eglises contactées",
-                            "Castelli collegati in ordine alfanumerico",
-                            "Lista alfanumérica de iglesias contactadas"});
-}
-
-QString enteteFenetre(const QString& langue)
-{
-    return traduit(
-        langue,
-        {"   Ref                 Nom de l'Eglise                     Date      Indicatif          "
-         "QSL",
-         "   Ref                Nome della chiesa                    Date      Nominativo    QSL",
-         "   Ref                 Nombre de la Iglesia               Data      Indicativo      "
-         "QSL"});
 }
 
 QString enteteAligne(const QString& entete)
@@ -116,13 +98,8 @@ QString nomFichier(const QString& indicatifStation, const QDate& jour)
 QStringList lignesFichier(const QString& indicatifStation, const QString& langue,
                           const QDateTime& maintenant, const QStringList& lignes)
 {
-    const QString titre = traduit(langue, {" Liste alphanumerique des Eglises contactés au ",
-                                           " Elenco alfanumerico delle chiese contattate il ",
-                                           " Lista alfanumérica de iglesias contactadas en "});
-    const QString entete = traduit(
-        langue, {"   N°   Ref         Nom de l'Eglise              Date    Indicatif    QSL",
-                 "   N°   Ref         Nome della Chiesa            Date    nominativo   QSL",
-                 "   N°   Ref         Nombre de la Iglesia         Data    Indicativo   QSL"});
+    const QString titre = traduit(langue, TextesRapports::TitreFichierContactes);
+    const QString entete = traduit(langue, TextesRapports::EnteteFichierContactes);
     QStringList sortie;
     sortie.reserve(lignes.size() + 6);
     sortie << u' ' + indicatifStation + titre + dateTexte(maintenant) << QString() << entete
@@ -137,13 +114,8 @@ QStringList lignesFichier(const QString& indicatifStation, const QString& langue
 QStringList lignesImpression(const QString& indicatifStation, const QString& langue,
                              const QDateTime& maintenant, const QStringList& lignes)
 {
-    const QString titre = traduit(langue, {" Liste alphanumerique des Eglises contactées au ",
-                                           " Elenco alfanumerico delle chiese contattate il ",
-                                           " Lista alfanumérica de iglesias contactadas en "});
-    const QString entete = traduit(
-        langue, {"       N°   Ref     Nom de l'Eglise                  Date    Indicatif    QSL",
-                 "       N°   Ref     Nome della Chiesa                Date    Nominativo   QSL",
-                 "       N°   Ref     Nombre de la Iglesia             Data    Indicativo   QSL"});
+    const QString titre = traduit(langue, TextesRapports::TitreImpressionContactes);
+    const QString entete = traduit(langue, TextesRapports::EnteteImpressionContactes);
     QStringList sortie;
     sortie.reserve(lignes.size() + 7);
     sortie << u' ' + indicatifStation + titre + dateTexte(maintenant) << QString() << entete
@@ -165,11 +137,9 @@ Enregistrement enregistre(const QString& repertoire, const QString& indicatifSta
         TextFile::rewrite(chemin, chemin + QStringLiteral(".tmp"),
                           lignesFichier(indicatifStation, langue, maintenant, lignes));
     if (!ecriture.ok)
-        return {false, MessagesRapports::ecritureImpossible(langue, nom, ecriture.message)};
-    const QString piece =
-        traduit(langue, {"Fichier enregistré sous le nom : ", "File salvato con il nome : ",
-                         "Archivo guardado con el nombre : "});
-    return {true, piece.isNull() ? piece : piece + nom};
+        return {false, TextesFichiers::ecritureImpossible(
+                           langue, TextesRapports::EcritureImpossible, nom, ecriture)};
+    return {true, traduitSuivi(langue, TextesRapports::ListeEnregistree, nom)};
 }
 
 } // namespace ListeContactes

@@ -93,31 +93,4 @@ int indexDuNumero(const QStringList& items, QStringView ligneResultat)
     return index;
 }
 
-QString message(const QString& langue, Message m)
-{
-    switch (m) {
-    case Message::IndicatifTropLong:
-        return traduit(langue,
-                       {"12 caracteres maxi pour l'indicatif", "12 caratteri max per il nominativo",
-                        "12 caracteres como máximo para el indicativo"});
-    case Message::EntrezIndicatif:
-        return traduit(langue,
-                       {"Entrez un indicatif", "Immettere un nominativo", "Ingrese un indicativo"});
-    case Message::ReferenceSixCaracteres:
-        return traduit(langue, {"6 caracteres pour la reference  ex: RZ1025",
-                                "6 caratteri per la referenze ex: RZ1025",
-                                "6 caracteres para la referencia ex: RZ1025"});
-    case Message::EntrezReference:
-        return traduit(
-            langue, {"Entrez une Reference", "Immettere un Referenze", "Ingrese una referencia"});
-    case Message::DepartementDeuxCaracteres:
-        return traduit(langue,
-                       {"2 caracteres pour le Departement", "2 caratteri per il Dipartimento",
-                        "2 caracteres para el Departamento"});
-    case Message::PasDeQso:
-        return traduit(langue, {"Pas de QSO trouvé", "Nessun QSO trovato", "No se encontró QSO"});
-    }
-    return {};
-}
-
 } // namespace RechercheQso

@@ -1,5 +1,6 @@
 #include "ui/awards/Diplome.h"
 
+#include "core/awards/TextesDiplomes.h"
 #include "core/languages/Langue.h"
 #include "ui/platform/Plateforme.h"
 
@@ -12,7 +13,6 @@
 namespace {
 
 const Traduction kNom{"Diplome", "Diplome_IT", "Diplome_ES"};
-const Traduction kTitre{"Diplome TKVL", "Diploma TKVL", "Diploma TKVL"};
 const Traduction kImage{":/assets/diplome_fr.jpg", ":/assets/diplome_it.jpg",
                         ":/assets/diplome_es.jpg"};
 
@@ -56,23 +56,20 @@ Diplome::Diplome(const QString& langue, QWidget* parent) : QWidget(parent, Qt::W
 {
     Q_INIT_RESOURCE(diplomes); // the pictures live in a static library
     setObjectName(nomFenetre(langue));
-    const QString titre = traduit(langue, kTitre);
+    const QString titre = traduit(langue, TextesDiplomes::TitreDiplome);
     setWindowTitle(titre);
 
-    auto* Label2 = new QLabel(titre, this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    auto* Label2 = Plateforme::controle<QLabel>("Label2", this, titre);
     QFont gras = Label2->font();
     gras.setBold(true);
     gras.setPointSize(gras.pointSize() + 4);
     Label2->setFont(gras);
     Label2->setAlignment(Qt::AlignCenter);
 
-    auto* Frame1 = new QFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* Frame1 = Plateforme::controle<QFrame>("Frame1", this);
     Frame1->setFrameShape(QFrame::StyledPanel);
     const QPixmap image(traduit(langue, kImage));
-    auto* Picture1 = new ImageAjustee(image, Frame1);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    auto* Picture1 = Plateforme::controle<ImageAjustee>("Picture1", Frame1, image);
     (new QVBoxLayout(Frame1))->addWidget(Picture1);
 
     auto* page = new QVBoxLayout(this);
@@ -105,11 +102,5 @@ Diplome* Diplome::montre(const QString& langue, QWidget* parent)
     const QString nom = nomFenetre(langue);
     if (nom.isNull())
         return nullptr;
-    auto* fenetre = qobject_cast<Diplome*>(Plateforme::fenetreOuverte(nom));
-    if (!fenetre) {
-        fenetre = new Diplome(langue, parent);
-        fenetre->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    Plateforme::amenerDevant(fenetre);
-    return fenetre;
+    return Plateforme::montreUneFois<Diplome>(nom, [&] { return new Diplome(langue, parent); });
 }

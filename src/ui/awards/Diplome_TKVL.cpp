@@ -33,8 +33,7 @@ const QColor kVert{0, 128, 0};
 
 QLabel* label(const char* nom, QWidget* parent)
 {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(nom));
+    auto* l = Plateforme::controle<QLabel>(nom, parent);
     return l;
 }
 
@@ -53,14 +52,9 @@ Diplome_TKVL::Diplome_TKVL(EtatProgramme& etat, Services& services, const QStrin
 Diplome_TKVL* Diplome_TKVL::montre(EtatProgramme& etat, Services& services,
                                    const QStringList& itemsListe, QWidget* parent)
 {
-    auto* fenetre =
-        qobject_cast<Diplome_TKVL*>(Plateforme::fenetreOuverte(QStringLiteral("Diplome_TKVL")));
-    if (!fenetre) {
-        fenetre = new Diplome_TKVL(etat, services, itemsListe, parent);
-        fenetre->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    Plateforme::amenerDevant(fenetre);
-    return fenetre;
+    return Plateforme::montreUneFois<Diplome_TKVL>(QStringLiteral("Diplome_TKVL"), [&] {
+        return new Diplome_TKVL(etat, services, itemsListe, parent);
+    });
 }
 
 void Diplome_TKVL::construit()
@@ -74,8 +68,7 @@ void Diplome_TKVL::construit()
     Label2->setFont(titre);
     Label2->setAlignment(Qt::AlignCenter);
 
-    auto* Frame1 = new QFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* Frame1 = Plateforme::controle<QFrame>("Frame1", this);
     Frame1->setFrameShape(QFrame::StyledPanel);
     auto* grille = new QGridLayout(Frame1);
     int rangee = 0;
@@ -91,16 +84,14 @@ void Diplome_TKVL::construit()
         gras.setBold(true);
         niveau->setFont(gras);
         grille->addWidget(niveau, rangee, 0);
-        auto* bouton = new QPushButton(Frame1);
-        bouton->setObjectName(QLatin1String(c.bouton));
+        auto* bouton = Plateforme::controle<QPushButton>(c.bouton, Frame1);
         bouton->setEnabled(false);
         grille->addWidget(bouton, rangee++, 1, 2, 1, Qt::AlignVCenter);
         grille->addWidget(label(c.compte, Frame1), rangee++, 0);
     }
     grille->setColumnStretch(0, 1);
 
-    auto* Frame2 = new QFrame(this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* Frame2 = Plateforme::controle<QFrame>("Frame2", this);
     Frame2->setFrameShape(QFrame::StyledPanel);
     auto* Eglises_Contactees = label("Eglises_Contactees", Frame2);
     Eglises_Contactees->setAlignment(Qt::AlignCenter);

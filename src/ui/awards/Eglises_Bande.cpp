@@ -155,21 +155,17 @@ Eglises_Bande::Eglises_Bande(const EtatProgramme& etat, EglisesParBande::Tableau
     const QFont fixe = Plateforme::policeFixe(
         {QStringLiteral("Letter Gothic"), QStringLiteral("Courier New")}, 8.25);
 
-    Filtre_B = new QComboBox(this);
-    Filtre_B->setObjectName(QStringLiteral("Filtre_B"));
+    Filtre_B = Plateforme::controle<QComboBox>("Filtre_B", this);
     Filtre_B->addItems(Textes::filtres(m_langue));
-    auto* Label1 = new QLabel(Textes::recherche(m_langue), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Recherche_B = new QLineEdit(this);
-    Recherche_B->setObjectName(QStringLiteral("Recherche_B"));
+    auto* Label1 = Plateforme::controle<QLabel>("Label1", this, Textes::recherche(m_langue));
+    Recherche_B = Plateforme::controle<QLineEdit>("Recherche_B", this);
     Recherche_B->setClearButtonEnabled(true);
 
     m_modele = new ModeleEglisesBande(m_tableau, m_langue, this);
     m_filtre = new FiltreEglisesBande(this);
     m_filtre->setSourceModel(m_modele);
     m_filtre->setSortRole(Qt::UserRole);
-    Table_B = new QTableView(this);
-    Table_B->setObjectName(QStringLiteral("Table_B"));
+    Table_B = Plateforme::controle<QTableView>("Table_B", this);
     Table_B->setFont(fixe);
     Table_B->setModel(m_filtre);
     Table_B->setSortingEnabled(true);
@@ -187,8 +183,7 @@ Eglises_Bande::Eglises_Bande(const EtatProgramme& etat, EglisesParBande::Tableau
     for (int c = kColonnesFixes; c < m_modele->columnCount(); ++c)
         Table_B->setColumnWidth(c, 8 * car);
 
-    Totaux_B = new QLabel(this);
-    Totaux_B->setObjectName(QStringLiteral("Totaux_B"));
+    Totaux_B = Plateforme::controle<QLabel>("Totaux_B", this);
     Totaux_B->setFont(fixe);
     Totaux_B->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -233,14 +228,10 @@ Eglises_Bande* Eglises_Bande::montre(const EtatProgramme& etat, const QString& r
                                      const QStringList& log, const QStringList& bandes,
                                      Selection selection, QWidget* parent)
 {
-    if (auto* ouverte = qobject_cast<Eglises_Bande*>(Plateforme::fenetreOuverte("Eglises_Bande"))) {
-        Plateforme::amenerDevant(ouverte);
-        return ouverte;
-    }
-    const TextFile::ReadTextResult liste = TextFile::readText(ListeReferences::chemin(repertoire));
-    auto* fenetre = new Eglises_Bande(etat, EglisesParBande::calcule(liste.text, log, bandes),
-                                      std::move(selection), parent);
-    fenetre->setAttribute(Qt::WA_DeleteOnClose);
-    Plateforme::amenerDevant(fenetre);
-    return fenetre;
+    return Plateforme::montreUneFois<Eglises_Bande>(QStringLiteral("Eglises_Bande"), [&] {
+        const TextFile::ReadTextResult liste =
+            TextFile::readText(ListeReferences::chemin(repertoire));
+        return new Eglises_Bande(etat, EglisesParBande::calcule(liste.text, log, bandes),
+                                 std::move(selection), parent);
+    });
 }

@@ -1,7 +1,9 @@
 #include "ui/awards/Liste_Dip_TKVL.h"
 
 #include "core/awards/ListeDiplome.h"
+#include "core/awards/TextesDiplomes.h"
 #include "core/languages/Langue.h"
+#include "core/languages/TextesFichiers.h"
 #include "ui/log/EnteteListe.h"
 #include "core/log/Journal.h"
 #include "ui/log/ListeQso.h"
@@ -15,10 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const Traduction kEnregistrer{"Enregistrer", "registrare", "Registro"};
-const Traduction kImprimer{"Imprimer", "Stampare", "Imprimir"};
-const Traduction kQuitter{"Quitter", "Chiudi", "Salir"};
 
 void setTexteSiConnu(QWidget* controle, const QString& texte)
 {
@@ -44,22 +42,16 @@ Liste_Dip_TKVL::Liste_Dip_TKVL(EtatProgramme& etat, Services& services, QWidget*
 
 Liste_Dip_TKVL* Liste_Dip_TKVL::montre(EtatProgramme& etat, Services& services, QWidget* parent)
 {
-    auto* fenetre =
-        qobject_cast<Liste_Dip_TKVL*>(Plateforme::fenetreOuverte(QStringLiteral("Liste_Dip_TKVL")));
-    if (!fenetre) {
-        fenetre = new Liste_Dip_TKVL(etat, services, parent);
-        fenetre->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    Plateforme::amenerDevant(fenetre);
-    return fenetre;
+    return Plateforme::montreUneFois<Liste_Dip_TKVL>(QStringLiteral("Liste_Dip_TKVL"), [&] {
+        return new Liste_Dip_TKVL(etat, services, parent);
+    });
 }
 
 void Liste_Dip_TKVL::construit()
 {
     setObjectName(QStringLiteral("Liste_Dip_TKVL"));
 
-    Label4 = new QLabel(this);
-    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4 = Plateforme::controle<QLabel>("Label4", this);
     QFont titre = Label4->font();
     titre.setBold(true);
     titre.setPointSize(titre.pointSize() + 4);
@@ -68,23 +60,17 @@ void Liste_Dip_TKVL::construit()
 
     const QFont fixe =
         Plateforme::policeFixe({QStringLiteral("Letter Gothic"), QStringLiteral("Courier New")}, 9);
-    Liste_TKVL_Contacte = new ListeQso(this);
-    Liste_TKVL_Contacte->setObjectName(QStringLiteral("Liste_TKVL_Contacte"));
+    Liste_TKVL_Contacte = Plateforme::controle<ListeQso>("Liste_TKVL_Contacte", this);
     Liste_TKVL_Contacte->setFont(fixe);
-    auto* entete = new EnteteListe(this);
-    entete->setObjectName(QStringLiteral("Label2"));
+    auto* entete = Plateforme::controle<EnteteListe>("Label2", this);
     entete->suit(Liste_TKVL_Contacte, &ListeDiplome::enteteAligne);
     Label2 = entete;
 
-    Label3 = new QLabel(this);
-    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3 = Plateforme::controle<QLabel>("Label3", this);
 
-    Enregistrer = new QPushButton(this);
-    Enregistrer->setObjectName(QStringLiteral("Enregistrer"));
-    Imprimer = new QPushButton(this);
-    Imprimer->setObjectName(QStringLiteral("Imprimer"));
-    Quitter = new QPushButton(this);
-    Quitter->setObjectName(QStringLiteral("Quitter"));
+    Enregistrer = Plateforme::controle<QPushButton>("Enregistrer", this);
+    Imprimer = Plateforme::controle<QPushButton>("Imprimer", this);
+    Quitter = Plateforme::controle<QPushButton>("Quitter", this);
     Enregistrer->setEnabled(false);
     Imprimer->setEnabled(false);
 
@@ -117,9 +103,9 @@ void Liste_Dip_TKVL::remplit()
     setTexteSiConnu(this, ListeDiplome::legende(langue));
     setTexteSiConnu(Label4, ListeDiplome::titre(langue, m_etat.Niveau_Diplome));
     setTexteSiConnu(Label2, ListeDiplome::entete(langue));
-    setTexteSiConnu(Enregistrer, traduit(langue, kEnregistrer));
-    setTexteSiConnu(Imprimer, traduit(langue, kImprimer));
-    setTexteSiConnu(Quitter, traduit(langue, kQuitter));
+    setTexteSiConnu(Enregistrer, traduit(langue, TextesDiplomes::Enregistrer));
+    setTexteSiConnu(Imprimer, traduit(langue, TextesDiplomes::Imprimer));
+    setTexteSiConnu(Quitter, traduit(langue, TextesDiplomes::Quitter));
 
     const Journal& journal = journalDe(m_services, m_etat);
     ListeDiplome::Lecture lecture;
@@ -156,8 +142,10 @@ void Liste_Dip_TKVL::Enregistrer_Click()
     if (ecrit.ok)
         montreMessage(m_services.dialogues, this, ListeDiplome::messageEnregistre(langue, nom));
     else
-        montreMessage(m_services.dialogues, this,
-                      ListeDiplome::messageNonEnregistre(langue, nom, ecrit.message), true);
+        montreMessage(
+            m_services.dialogues, this,
+            TextesFichiers::ecritureImpossible(langue, ListeDiplome::NonEnregistre, nom, ecrit),
+            true);
 }
 
 void Liste_Dip_TKVL::Imprimer_Click()

@@ -1,5 +1,6 @@
 #include "ui/log/Import_Adif.h"
 
+#include "core/languages/TextesFichiers.h"
 #include "core/log/Journal.h"
 #include "core/log/LectureAdif.h"
 #include "core/log/Prenoms.h"
@@ -148,14 +149,13 @@ Import_Adif::Import_Adif(const EtatProgramme& etat, const ImportAdif::Apercu& ap
     const QFont fixe = Plateforme::policeFixe(
         {QStringLiteral("Letter Gothic"), QStringLiteral("Courier New")}, 8.25);
 
-    auto* Comptes_I = new QLabel(Textes::comptes(langue, apercu), this);
-    Comptes_I->setObjectName(QStringLiteral("Comptes_I"));
+    auto* Comptes_I =
+        Plateforme::controle<QLabel>("Comptes_I", this, Textes::comptes(langue, apercu));
     QFont gras = Comptes_I->font();
     gras.setBold(true);
     Comptes_I->setFont(gras);
 
-    auto* Entete_I = new QLabel(Textes::entete(langue), this);
-    Entete_I->setObjectName(QStringLiteral("Entete_I"));
+    auto* Entete_I = Plateforme::controle<QLabel>("Entete_I", this, Textes::entete(langue));
     Entete_I->setFont(fixe);
     Entete_I->setIndent(Entete_I->fontMetrics().horizontalAdvance(u' ') / 2 + 2);
 
@@ -164,8 +164,7 @@ Import_Adif::Import_Adif(const EtatProgramme& etat, const ImportAdif::Apercu& ap
     for (const ImportAdif::Fiche& fiche : apercu.fiches)
         lignes.append(Textes::ligne(langue, fiche));
     auto* modele = new QStringListModel(lignes, this);
-    auto* Liste_I = new QListView(this);
-    Liste_I->setObjectName(QStringLiteral("Liste_I"));
+    auto* Liste_I = Plateforme::controle<QListView>("Liste_I", this);
     Liste_I->setFont(fixe);
     Liste_I->setModel(modele);
     Liste_I->setUniformItemSizes(true);
@@ -178,11 +177,10 @@ Import_Adif::Import_Adif(const EtatProgramme& etat, const ImportAdif::Apercu& ap
     Liste_I->setMinimumSize(std::min(largeur, 1200), 320);
 
     const int aImporter = apercu.compte(ImportAdif::Sort::AImporter);
-    auto* Importer_I = new QPushButton(Textes::boutonImporter(langue, aImporter), this);
-    Importer_I->setObjectName(QStringLiteral("Importer_I"));
+    auto* Importer_I = Plateforme::controle<QPushButton>("Importer_I", this,
+                                                         Textes::boutonImporter(langue, aImporter));
     Importer_I->setEnabled(aImporter > 0);
-    auto* Fermer_I = new QPushButton(Textes::fermer(langue), this);
-    Fermer_I->setObjectName(QStringLiteral("Fermer_I"));
+    auto* Fermer_I = Plateforme::controle<QPushButton>("Fermer_I", this, Textes::fermer(langue));
     Fermer_I->setDefault(true);
     connect(Importer_I, &QPushButton::clicked, this, &QDialog::accept);
     connect(Fermer_I, &QPushButton::clicked, this, &QDialog::reject);
@@ -259,13 +257,15 @@ bool Import_Adif::importe(const EtatProgramme& etat, Services& services, const Q
     if (!import.ecrit.ok()) {
         signale(import.ecrit.echec == EcrituresLog::Resultat::Echec::Lecture
                     ? Textes::lectureImpossible(langue, import.ecrit.fichier, import.ecrit.raison)
-                    : TextesSaisie::ecritureImpossible(langue, import.ecrit.fichier,
-                                                       import.ecrit.raison));
+                    : TextesFichiers::ecritureImpossible(langue, TextesSaisie::EcritureImpossible,
+                                                         import.ecrit.fichier,
+                                                         import.ecrit.raison));
         return false;
     }
     if (!import.prenoms.ok)
-        signale(Textes::prenomsNonEcrits(langue, Prenoms::chemin(services.repertoire),
-                                         import.prenoms.message));
+        signale(TextesFichiers::ecritureImpossible(langue, Textes::PrenomsNonEcrits,
+                                                   Prenoms::chemin(services.repertoire),
+                                                   import.prenoms));
     montre(Textes::importes(langue, import.importes));
     return true;
 }

@@ -1,5 +1,6 @@
 #include "ui/log/Import_Confirmations.h"
 
+#include "core/languages/TextesFichiers.h"
 #include "core/log/Journal.h"
 #include "core/log/ImportAdif.h"
 #include "core/log/LectureAdif.h"
@@ -26,14 +27,13 @@ Import_Confirmations::Import_Confirmations(const EtatProgramme& etat,
     const QFont fixe = Plateforme::policeFixe(
         {QStringLiteral("Letter Gothic"), QStringLiteral("Courier New")}, 8.25);
 
-    auto* Comptes_C = new QLabel(Textes::comptes(langue, apercu), this);
-    Comptes_C->setObjectName(QStringLiteral("Comptes_C"));
+    auto* Comptes_C =
+        Plateforme::controle<QLabel>("Comptes_C", this, Textes::comptes(langue, apercu));
     QFont gras = Comptes_C->font();
     gras.setBold(true);
     Comptes_C->setFont(gras);
 
-    auto* Entete_C = new QLabel(Textes::entete(langue), this);
-    Entete_C->setObjectName(QStringLiteral("Entete_C"));
+    auto* Entete_C = Plateforme::controle<QLabel>("Entete_C", this, Textes::entete(langue));
     Entete_C->setFont(fixe);
     Entete_C->setIndent(Entete_C->fontMetrics().horizontalAdvance(u' ') / 2 + 2);
 
@@ -42,8 +42,7 @@ Import_Confirmations::Import_Confirmations(const EtatProgramme& etat,
     for (const Confirmations::Fiche& fiche : apercu.fiches)
         lignes.append(Textes::ligne(langue, fiche));
     auto* modele = new QStringListModel(lignes, this);
-    auto* Liste_C = new QListView(this);
-    Liste_C->setObjectName(QStringLiteral("Liste_C"));
+    auto* Liste_C = Plateforme::controle<QListView>("Liste_C", this);
     Liste_C->setFont(fixe);
     Liste_C->setModel(modele);
     Liste_C->setUniformItemSizes(true);
@@ -55,11 +54,11 @@ Import_Confirmations::Import_Confirmations(const EtatProgramme& etat,
     Liste_C->setMinimumSize(std::min(largeur, 1200), 320);
 
     const int aConfirmer = apercu.compte(Confirmations::Sort::Confirme);
-    auto* Confirmer_C = new QPushButton(Textes::boutonConfirmer(langue, aConfirmer), this);
-    Confirmer_C->setObjectName(QStringLiteral("Confirmer_C"));
+    auto* Confirmer_C = Plateforme::controle<QPushButton>(
+        "Confirmer_C", this, Textes::boutonConfirmer(langue, aConfirmer));
     Confirmer_C->setEnabled(aConfirmer > 0);
-    auto* Fermer_C = new QPushButton(ImportAdif::Textes::fermer(langue), this);
-    Fermer_C->setObjectName(QStringLiteral("Fermer_C"));
+    auto* Fermer_C =
+        Plateforme::controle<QPushButton>("Fermer_C", this, ImportAdif::Textes::fermer(langue));
     Fermer_C->setDefault(true);
     connect(Confirmer_C, &QPushButton::clicked, this, &QDialog::accept);
     connect(Fermer_C, &QPushButton::clicked, this, &QDialog::reject);
@@ -121,8 +120,8 @@ bool Import_Confirmations::confirme(const EtatProgramme& etat, Services& service
     if (!faite.ecrit.ok()) {
         signale(faite.ecrit.echec == EcrituresLog::Resultat::Echec::Lecture
                     ? Textes::lectureImpossible(langue, faite.ecrit.fichier, faite.ecrit.raison)
-                    : TextesSaisie::ecritureImpossible(langue, faite.ecrit.fichier,
-                                                       faite.ecrit.raison));
+                    : TextesFichiers::ecritureImpossible(langue, TextesSaisie::EcritureImpossible,
+                                                         faite.ecrit.fichier, faite.ecrit.raison));
         return false;
     }
     montre(Confirmations::Textes::confirmes(langue, faite.confirmes));

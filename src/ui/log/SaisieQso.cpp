@@ -588,7 +588,8 @@ void SaisieQso::Valide_A_Click()
         else if (ecrit.echec == Echec::Lecture)
             signale(TextesSaisie::lectureImpossible(langue, ecrit.fichier, ecrit.raison));
         else
-            signale(TextesSaisie::ecritureImpossible(langue, ecrit.fichier, ecrit.raison));
+            signale(TextesFichiers::ecritureImpossible(langue, TextesSaisie::EcritureImpossible,
+                                                       ecrit.fichier, ecrit.raison));
         return;
     }
 
@@ -599,8 +600,9 @@ void SaisieQso::Valide_A_Click()
                                                      LigneQso::commeEcrit(qso.departement),
                                                      LigneQso::prenomEcrit(qso.prenom)));
     if (!memo.resultat.ok)
-        signale(TextesFichiers::qsoSansPrenom(langue, Prenoms::chemin(m_services.repertoire),
-                                              memo.resultat.message));
+        signale(TextesFichiers::ecritureImpossible(langue, TextesFichiers::QsoSansPrenom,
+                                                   Prenoms::chemin(m_services.repertoire),
+                                                   memo.resultat));
     termineValidation(qso.date);
 }
 
@@ -640,7 +642,8 @@ void SaisieQso::Annule_Saisie_Click()
         } else if (efface.echec == Echec::Lecture) {
             signale(TextesSaisie::lectureImpossible(m_etat.Langue, efface.fichier, efface.raison));
         } else {
-            signale(TextesSaisie::ecritureImpossible(m_etat.Langue, efface.fichier, efface.raison));
+            signale(TextesFichiers::ecritureImpossible(
+                m_etat.Langue, TextesSaisie::EcritureImpossible, efface.fichier, efface.raison));
         }
     }
     c.Annule_Saisie->setEnabled(false);

@@ -1,18 +1,31 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QColor>
 #include <QFont>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <functional>
+#include <utility>
 
 class QAction;
 class QComboBox;
-class QWidget;
 
 namespace Plateforme {
+
+// A control, menu or action built with its arguments and its parent (last, as Qt's constructors
+// take it), and named: the name is how the program and its tests find it.
+template <class T, class Parent, class... Arguments>
+T* controle(QAnyStringView nom, Parent* parent, Arguments&&... arguments)
+{
+    auto* c = new T(std::forward<Arguments>(arguments)..., parent);
+    c->setObjectName(nom);
+    return c;
+}
 
 // Light green of the field awaiting input, light yellow of the others.
 inline const QColor Couleur_Saisie{0xC0, 0xFF, 0xC0};
@@ -34,6 +47,29 @@ void amenerDevant(QWidget* fenetre);
 // The visible top-level window of that name, if one is open: a window being closed (hidden,
 // waiting for its deletion) no longer counts.
 [[nodiscard]] QWidget* fenetreOuverte(const QString& nom);
+
+// The windows that stand alone, one at a time: the one already open is only brought to the
+// front, keeping what it shows; when there is none, `construit` builds one, deleted when it is
+// closed. The open one is `ouverte`, or the one a window keeps, or the open window of that name.
+template <class W, class F> W* montreUneFois(W* ouverte, F&& construit)
+{
+    W* fenetre = ouverte;
+    if (!fenetre) {
+        fenetre = std::forward<F>(construit)();
+        fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    amenerDevant(fenetre);
+    return fenetre;
+}
+template <class W, class F> W* montreUneFois(QPointer<W>& gardee, F&& construit)
+{
+    gardee = montreUneFois<W>(gardee.data(), std::forward<F>(construit));
+    return gardee;
+}
+template <class W, class F> W* montreUneFois(const QString& nom, F&& construit)
+{
+    return montreUneFois<W>(qobject_cast<W*>(fenetreOuverte(nom)), std::forward<F>(construit));
+}
 
 // Scrolls the area that holds a control, if any, so that the control is in view (a window
 // larger than its screen scrolls).

@@ -19,8 +19,7 @@ Detail::Detail(EtatProgramme& etat, Services& services, QString reference, QWidg
 void Detail::construit()
 {
     setObjectName(QStringLiteral("Detail"));
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = Plateforme::controle<QLabel>("Label1", this);
     QFont gras = Label1->font();
     gras.setBold(true);
     gras.setPointSize(gras.pointSize() + 3);
@@ -30,11 +29,10 @@ void Detail::construit()
     auto* grille = new QGridLayout;
     int rang = 0;
     for (const DetailReference::Rubrique& rubrique : DetailReference::Rubriques) {
-        auto* libelle = new QLabel(QString::fromUtf8(rubrique.titre.francais), this);
-        libelle->setObjectName(QLatin1String(rubrique.libelle));
+        auto* libelle = Plateforme::controle<QLabel>(rubrique.libelle, this,
+                                                     QString::fromUtf8(rubrique.titre.francais));
         libelle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* champ = new QLineEdit(this);
-        champ->setObjectName(QLatin1String(rubrique.champTexte));
+        auto* champ = Plateforme::controle<QLineEdit>(rubrique.champTexte, this);
         champ->setReadOnly(true);
         champ->setMinimumWidth(champ->fontMetrics().horizontalAdvance(QString(40, u'M')));
         grille->addWidget(libelle, rang, 0);

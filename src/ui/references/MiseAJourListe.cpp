@@ -21,16 +21,14 @@ bool execute(QWidget* parent, const EtatProgramme& etat, Services& services,
     const QString serveur = services.reglages.serveurListe();
     const std::optional<QUrl> url = MajListe::adresse(serveur);
     if (!url) {
-        const QString texte = traduit(langue, TextesReferences::AdresseServeur);
-        signale(texte.isNull() ? texte : texte.arg(serveur));
+        signale(traduit(langue, TextesReferences::AdresseServeur, serveur));
         return false;
     }
 
     // The bytes go to a temporary file as they come.
     MajListe::Reception reception(services.repertoire);
     if (const TextFile::WriteResult ouverte = reception.ouvre(); !ouverte.ok) {
-        const QString texte = traduit(langue, TextesReferences::EcritureListe);
-        signale(texte.isNull() ? texte : texte.arg(ouverte.message));
+        signale(traduit(langue, TextesReferences::EcritureListe, ouverte.message));
         return false;
     }
     Download telechargement;
@@ -39,11 +37,8 @@ bool execute(QWidget* parent, const EtatProgramme& etat, Services& services,
         [&reception](QByteArrayView octets) { return reception.ecrit(octets); });
 
     // The dialog always has its Cancel button, whatever the language.
-    QString annuler = traduit(langue, TextesReferences::Annuler);
-    if (annuler.isNull())
-        annuler = QString::fromUtf8(TextesReferences::Annuler.francais);
-    QProgressDialog progression(traduit(langue, TextesReferences::Telechargement), annuler, 0, 0,
-                                parent);
+    QProgressDialog progression(traduit(langue, TextesReferences::Telechargement),
+                                traduitOuFrancais(langue, TextesReferences::Annuler), 0, 0, parent);
     progression.setObjectName(QStringLiteral("Progression_Liste"));
     progression.setWindowTitle(QStringLiteral("ZEP_TKVL"));
     progression.setWindowModality(Qt::ApplicationModal);

@@ -1,6 +1,7 @@
 #include "ui/reports/Aff_Contacte.h"
 
 #include "core/reports/ListeContactes.h"
+#include "core/reports/TextesRapports.h"
 #include "core/languages/Langue.h"
 #include "ui/log/EnteteListe.h"
 #include "ui/platform/Plateforme.h"
@@ -13,15 +14,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
-
-namespace {
-template <typename T> T* controle(const char* nom, QWidget* parent)
-{
-    auto* c = new T(parent);
-    c->setObjectName(QLatin1String(nom));
-    return c;
-}
-} // namespace
 
 Aff_Contacte::Aff_Contacte(EtatProgramme& etat, Services& services, QWidget* parent)
     : QDialog(parent), m_etat(etat), m_services(services)
@@ -42,10 +34,10 @@ void Aff_Contacte::construit()
     const QFont police =
         Plateforme::policeFixe({QStringLiteral("Terminal"), QStringLiteral("Courier New")}, 9);
 
-    auto* Frame1 = controle<QGroupBox>("Frame1", this);
-    Liste_TKVL_Contacte = controle<QListWidget>("Liste_TKVL_Contacte", Frame1);
+    auto* Frame1 = Plateforme::controle<QGroupBox>("Frame1", this);
+    Liste_TKVL_Contacte = Plateforme::controle<QListWidget>("Liste_TKVL_Contacte", Frame1);
     Liste_TKVL_Contacte->setFont(police);
-    auto* Label2 = controle<EnteteListe>("Label2", Frame1);
+    auto* Label2 = Plateforme::controle<EnteteListe>("Label2", Frame1);
     Label2->suit(Liste_TKVL_Contacte, &ListeContactes::enteteAligne);
     Liste_TKVL_Contacte->setUniformItemSizes(true);
     // Wide enough for a whole line; lower than it likes on a small screen.
@@ -56,14 +48,14 @@ void Aff_Contacte::construit()
     colonne->addWidget(Label2);
     colonne->addWidget(Liste_TKVL_Contacte);
 
-    auto* Frame2 = controle<QGroupBox>("Frame2", this);
-    auto* Label3 = controle<QLabel>("Label3", Frame2);
-    auto* Label4 = controle<QLabel>("Label4", Frame2);
-    Compt_C = controle<QLabel>("Compt_C", Frame2);
-    Compt_V = controle<QLabel>("Compt_V", Frame2);
-    Enregistrer = controle<QPushButton>("Enregistrer", Frame2);
-    Imprimer = controle<QPushButton>("Imprimer", Frame2);
-    Quitter = controle<QPushButton>("Quitter", Frame2);
+    auto* Frame2 = Plateforme::controle<QGroupBox>("Frame2", this);
+    auto* Label3 = Plateforme::controle<QLabel>("Label3", Frame2);
+    auto* Label4 = Plateforme::controle<QLabel>("Label4", Frame2);
+    Compt_C = Plateforme::controle<QLabel>("Compt_C", Frame2);
+    Compt_V = Plateforme::controle<QLabel>("Compt_V", Frame2);
+    Enregistrer = Plateforme::controle<QPushButton>("Enregistrer", Frame2);
+    Imprimer = Plateforme::controle<QPushButton>("Imprimer", Frame2);
+    Quitter = Plateforme::controle<QPushButton>("Quitter", Frame2);
     auto* bas = new QGridLayout(Frame2);
     bas->addWidget(Label3, 0, 0);
     bas->addWidget(Compt_C, 0, 1);
@@ -91,14 +83,7 @@ void Aff_Contacte::appliqueTextes(const QString& langue)
     if (titre.isNull())
         return;
     setWindowTitle(titre);
-    const std::pair<const char*, Traduction> textes[] = {
-        {"Label3", {"Eglises contactées", "Chiese contattate(s)", "Iglesias contactadas"}},
-        {"Label4", {"Eglises confirmées", "Chiese confermate(s)", "Iglesias confirmadas"}},
-        {"Enregistrer", {"Enregistrer", "Registrare", "Registro"}},
-        {"Imprimer", {"Imprimer", "Stampa", "Imprimir"}},
-        {"Quitter", {"Quitter", "Chiudi", "salir"}},
-    };
-    for (const auto& [nom, traduction] : textes)
+    for (const auto& [nom, traduction] : TextesRapports::legendesContactes())
         Plateforme::setTexte(findChild<QObject*>(QLatin1String(nom)), traduit(langue, traduction));
     Plateforme::setTexte(findChild<QLabel*>(QStringLiteral("Label2")),
                          ListeContactes::enteteFenetre(langue));
@@ -146,8 +131,7 @@ void Aff_Contacte::Imprimer_Click()
     if (resultat.issue != LinePrinter::Issue::Impossible)
         return;
     const QString texte =
-        traduit(m_etat.Langue,
-                {"Impression impossible : ", "Stampa impossibile : ", "Impresión imposible : "});
+        traduitSuivi(m_etat.Langue, TextesRapports::ImpressionImpossible, resultat.message);
     if (!texte.isNull())
-        signale(texte + resultat.message, true);
+        signale(texte, true);
 }

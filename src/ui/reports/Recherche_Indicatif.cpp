@@ -1,6 +1,7 @@
 #include "ui/reports/Recherche_Indicatif.h"
 
 #include "core/languages/Langue.h"
+#include "core/reports/TextesRapports.h"
 #include "ui/log/EnteteListe.h"
 #include "ui/log/ListeQso.h"
 #include "ui/platform/Plateforme.h"
@@ -20,13 +21,6 @@ using RechercheQso::Message;
 using RechercheQso::Mode;
 
 namespace {
-template <typename T> T* controle(const char* nom, QWidget* parent)
-{
-    auto* c = new T(parent);
-    c->setObjectName(QLatin1String(nom));
-    return c;
-}
-
 int majuscule(int code)
 {
     return code >= 97 && code <= 122 ? code - 32 : code;
@@ -53,21 +47,20 @@ void Recherche_Indicatif::construit()
     const QFont police =
         Plateforme::policeFixe({QStringLiteral("Terminal"), QStringLiteral("Courier New")}, 9);
 
-    auto* Frame1 = controle<QGroupBox>("Frame1", this);
-    auto* Label3 = controle<QLabel>("Label3", Frame1);
-    Option1 = new QButtonGroup(this);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    Indica = controle<QLineEdit>("Indica", Frame1);
-    Data = controle<QLineEdit>("Data", Frame1);
-    Depa = controle<QLineEdit>("Depa", Frame1);
+    auto* Frame1 = Plateforme::controle<QGroupBox>("Frame1", this);
+    auto* Label3 = Plateforme::controle<QLabel>("Label3", Frame1);
+    Option1 = Plateforme::controle<QButtonGroup>("Option1", this);
+    Indica = Plateforme::controle<QLineEdit>("Indica", Frame1);
+    Data = Plateforme::controle<QLineEdit>("Data", Frame1);
+    Depa = Plateforme::controle<QLineEdit>("Depa", Frame1);
     auto* choix = new QGridLayout(Frame1);
     choix->addWidget(Label3, 0, 0, 1, 3);
     const std::pair<Mode, QLineEdit*> modes[] = {
         {Mode::Indicatif, Indica}, {Mode::Reference, Data}, {Mode::Departement, Depa}};
     for (const auto& [m, champ] : modes) {
         const int id = static_cast<int>(m);
-        auto* bouton = new QRadioButton(Frame1);
-        bouton->setObjectName(QStringLiteral("Option1_%1").arg(id));
+        auto* bouton =
+            Plateforme::controle<QRadioButton>(QStringLiteral("Option1_%1").arg(id), Frame1);
         Option1->addButton(bouton, id);
         choix->addWidget(bouton, 1, id - 1);
         choix->addWidget(champ, 2, id - 1);
@@ -78,10 +71,10 @@ void Recherche_Indicatif::construit()
     Data->setMaxLength(30);
     Depa->setMaxLength(30);
 
-    auto* Frame2 = controle<QGroupBox>("Frame2", this);
-    QSO_Effectues = controle<QListWidget>("QSO_Effectues", Frame2);
+    auto* Frame2 = Plateforme::controle<QGroupBox>("Frame2", this);
+    QSO_Effectues = Plateforme::controle<QListWidget>("QSO_Effectues", Frame2);
     QSO_Effectues->setFont(police);
-    auto* entete = controle<EnteteListe>("Label13", Frame2);
+    auto* entete = Plateforme::controle<EnteteListe>("Label13", Frame2);
     entete->suit(QSO_Effectues, [this](const QString& texte) {
         return RechercheQso::enteteAligne(texte, m_modeResultats);
     });
@@ -93,7 +86,7 @@ void Recherche_Indicatif::construit()
     resultats->addWidget(Label13);
     resultats->addWidget(QSO_Effectues);
 
-    auto* Quitter = controle<QPushButton>("Quitter", this);
+    auto* Quitter = Plateforme::controle<QPushButton>("Quitter", this);
     Quitter->setAutoDefault(false);
 
     auto* page = new QVBoxLayout(this);
@@ -131,25 +124,11 @@ void Recherche_Indicatif::construit()
 
 void Recherche_Indicatif::appliqueTextes(const QString& langue)
 {
-    const QString titre = traduit(langue, {"Rechercher un QSO", "Cerca un QSO", "Buscar un QSO"});
+    const QString titre = traduit(langue, TextesRapports::TitreRecherche);
     if (titre.isNull())
         return;
     setWindowTitle(titre);
-    const std::pair<const char*, Traduction> textes[] = {
-        {"Label3", {"Rechercher un QSO par ...", "Cerca un QSO di ...", "Busque un QSO por ..."}},
-        {"Option1_1", {"Indicatif", "Indicativo", "Indicativo"}},
-        {"Option1_2", {"N° TKVL", "N° TKVL", "N° TKVL"}},
-        {"Option1_3", {"Dpt", "Dpt", "Dpt"}},
-        {"Quitter", {"Quitter", "partire", "Dejar"}},
-        {"Label13",
-         {"   N° Indicatif          Dpt      Date       Bande  N° TKVL             Nom de "
-          "l'Eglise             QSL",
-          "  N° Indicativo        Dpt      Data      Banda  N° TKVL             Nome della "
-          "Chiesa         QSL",
-          "  N°  Indicativo       Dpt     Fecha      Banda  N° TKVL          Nombre de la "
-          "Iglesia        QSL"}},
-    };
-    for (const auto& [nom, traduction] : textes)
+    for (const auto& [nom, traduction] : TextesRapports::legendesRecherche())
         Plateforme::setTexte(findChild<QObject*>(QLatin1String(nom)), traduit(langue, traduction));
 }
 

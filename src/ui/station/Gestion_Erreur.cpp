@@ -1,5 +1,6 @@
 #include "ui/station/Gestion_Erreur.h"
 
+#include "core/languages/TextesFichiers.h"
 #include "core/station/Reglages.h"
 #include "ui/platform/Plateforme.h"
 
@@ -11,10 +12,13 @@
 #include <QVBoxLayout>
 
 namespace {
+// The window speaks French only, whatever the interface language.
+const Traduction kRestaurationImpossible{"Le fichier %1 n'a pas pu être écrit : %2", nullptr,
+                                         nullptr};
+
 QLabel* libelle(const char* nom, const QString& texte, QWidget* parent)
 {
-    auto* label = new QLabel(texte, parent);
-    label->setObjectName(QLatin1String(nom));
+    auto* label = Plateforme::controle<QLabel>(nom, parent, texte);
     return label;
 }
 } // namespace
@@ -28,8 +32,7 @@ Gestion_Erreur::Gestion_Erreur(const QString& indicatifStation, Reglages& reglag
     setWindowTitle(QStringLiteral("Erreur"));
     setModal(true);
 
-    auto* Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* Frame1 = Plateforme::controle<QGroupBox>("Frame1", this);
     auto* Label2 = libelle("Label2", QStringLiteral("ERREUR 53"), Frame1);
     QFont gras = Label2->font();
     gras.setBold(true);
@@ -38,8 +41,7 @@ Gestion_Erreur::Gestion_Erreur(const QString& indicatifStation, Reglages& reglag
     Label2->setAlignment(Qt::AlignCenter);
     (new QVBoxLayout(Frame1))->addWidget(Label2);
 
-    auto* Frame2 = new QGroupBox(this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* Frame2 = Plateforme::controle<QGroupBox>("Frame2", this);
     auto* texte = new QVBoxLayout(Frame2);
 
     auto* ligneIndicatif = new QHBoxLayout;
@@ -85,25 +87,23 @@ Gestion_Erreur::Gestion_Erreur(const QString& indicatifStation, Reglages& reglag
         QStringLiteral("une boite de dialogue vous demandera alors de spécifier votre indicatif"),
         Frame2));
 
-    auto* Initialisation = new QPushButton(QStringLiteral("Initialiser"), this);
-    Initialisation->setObjectName(QStringLiteral("Initialisation"));
-    auto* Quitter = new QPushButton(QStringLiteral("Quitter"), this);
-    Quitter->setObjectName(QStringLiteral("Quitter"));
+    auto* Initialisation =
+        Plateforme::controle<QPushButton>("Initialisation", this, QStringLiteral("Initialiser"));
+    auto* Quitter = Plateforme::controle<QPushButton>("Quitter", this, QStringLiteral("Quitter"));
     auto* boutons = new QHBoxLayout;
     boutons->addWidget(Initialisation);
     boutons->addStretch();
     boutons->addWidget(Quitter);
 
     // The copies kept of this log, newest first, with their date and number of QSOs.
-    auto* Frame3 = new QGroupBox(QStringLiteral("Copies du log dans le dossier Sauvegardes"), this);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
+    auto* Frame3 = Plateforme::controle<QGroupBox>(
+        "Frame3", this, QStringLiteral("Copies du log dans le dossier Sauvegardes"));
     auto* copies = new QVBoxLayout(Frame3);
-    Liste_Copies = new QListWidget(Frame3);
-    Liste_Copies->setObjectName(QStringLiteral("Liste_Copies"));
+    Liste_Copies = Plateforme::controle<QListWidget>("Liste_Copies", Frame3);
     for (const CopiesLog::Copie& copie : m_copies)
         Liste_Copies->addItem(CopiesLog::description(copie));
-    auto* Restaurer = new QPushButton(QStringLiteral("Restaurer la copie choisie"), Frame3);
-    Restaurer->setObjectName(QStringLiteral("Restaurer"));
+    auto* Restaurer = Plateforme::controle<QPushButton>(
+        "Restaurer", Frame3, QStringLiteral("Restaurer la copie choisie"));
     Restaurer->setEnabled(false);
     Erreur_Restauration = libelle("Erreur_Restauration", QString(), Frame3);
     Erreur_Restauration->setWordWrap(true);
@@ -136,8 +136,8 @@ void Gestion_Erreur::Restaurer_Click()
         return;
     const TextFile::WriteResult ecrit = CopiesLog::restaure(m_copies[ligne], m_cheminLog);
     if (!ecrit.ok) {
-        Erreur_Restauration->setText(QStringLiteral("Le fichier %1 n'a pas pu être écrit : %2")
-                                         .arg(m_cheminLog, ecrit.message));
+        Erreur_Restauration->setText(TextesFichiers::ecritureImpossible(
+            Langues::Francais, kRestaurationImpossible, m_cheminLog, ecrit));
         return;
     }
     m_restauree = true;

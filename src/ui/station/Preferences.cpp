@@ -1,6 +1,7 @@
 #include "ui/station/Preferences.h"
 
 #include "core/languages/Langue.h"
+#include "core/preferences/TextesPreferences.h"
 #include "ui/platform/Plateforme.h"
 
 #include <QDialogButtonBox>
@@ -8,39 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-Traduction texteErreur(AdresseServeur::Verification verification)
-{
-    using V = AdresseServeur::Verification;
-    switch (verification) {
-    case V::Valide:
-        break;
-    case V::Vide:
-        return {"Entrez l'adresse du serveur", "Immettere l'indirizzo del server",
-                "Ingrese la dirección del servidor"};
-    case V::MalFormee:
-        return {"Adresse mal formée (caractère ou port invalide)",
-                "Indirizzo non valido (carattere o porta non validi)",
-                "Dirección mal formada (carácter o puerto no válido)"};
-    case V::SchemaRefuse:
-        return {"L'adresse doit commencer par http:// ou https://",
-                "L'indirizzo deve iniziare con http:// o https://",
-                "La dirección debe empezar por http:// o https://"};
-    case V::SansHote:
-        return {"Il manque le nom du serveur : http://serveur[:port]",
-                "Manca il nome del server: http://server[:porta]",
-                "Falta el nombre del servidor: http://servidor[:puerto]"};
-    case V::RequeteRefusee:
-        return {"L'adresse ne doit contenir ni « ? » ni « # »",
-                "L'indirizzo non deve contenere « ? » né « # »",
-                "La dirección no debe contener « ? » ni « # »"};
-    }
-    return {nullptr, nullptr, nullptr};
-}
-
-} // namespace
 
 Preferences::Preferences(EtatProgramme& etat, Services& services, QWidget* parent)
     : QDialog(parent), m_etat(etat), m_services(services)
@@ -68,15 +36,12 @@ void Preferences::construit()
     auto* page = new QVBoxLayout(this);
     auto champ = [this, page](Champ& c, const char* nomLabel, const char* nomSaisie,
                               const char* nomErreur) {
-        auto* label = new QLabel(this);
-        label->setObjectName(QLatin1String(nomLabel));
-        c.saisie = new QLineEdit(this);
-        c.saisie->setObjectName(QLatin1String(nomSaisie));
+        auto* label = Plateforme::controle<QLabel>(nomLabel, this);
+        c.saisie = Plateforme::controle<QLineEdit>(nomSaisie, this);
         c.saisie->setPlaceholderText(QStringLiteral("http://"));
         // The label names the field for the keyboard and for a screen reader.
         label->setBuddy(c.saisie);
-        c.erreur = new QLabel(this);
-        c.erreur->setObjectName(QLatin1String(nomErreur));
+        c.erreur = Plateforme::controle<QLabel>(nomErreur, this);
         QPalette rouge = c.erreur->palette();
         rouge.setColor(QPalette::WindowText, Qt::red);
         c.erreur->setPalette(rouge);
@@ -91,8 +56,8 @@ void Preferences::construit()
     champ(m_cluster, "Label_Cluster", "Serveur_Cluster", "Erreur_Cluster");
     page->addStretch();
 
-    Boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    Boutons->setObjectName(QStringLiteral("Boutons"));
+    Boutons = Plateforme::controle<QDialogButtonBox>(
+        "Boutons", this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     page->addWidget(Boutons);
     connect(Boutons, &QDialogButtonBox::accepted, this, &Preferences::accept);
     connect(Boutons, &QDialogButtonBox::rejected, this, &Preferences::reject);
@@ -100,18 +65,8 @@ void Preferences::construit()
 
 void Preferences::appliqueTextes(const QString& langue)
 {
-    const std::pair<const char*, Traduction> textes[] = {
-        {"Label_Liste",
-         {"Serveur de la &liste des références TKVL", "Server dell'&elenco di riferimenti TKVL",
-          "Servidor de la &lista de referencias TKVL"}},
-        {"Label_Cluster",
-         {"Serveur &web du cluster", "Server &web del cluster", "Servidor &web del clúster"}},
-    };
-    for (const auto& [nom, traduction] : textes) {
-        QString texte = traduit(langue, traduction);
-        if (texte.isNull()) // a language the program does not know: French
-            texte = QString::fromUtf8(traduction.francais);
-        findChild<QLabel*>(QLatin1String(nom))->setText(texte);
+    for (const auto& [nom, traduction] : TextesPreferences::legendes()) {
+        findChild<QLabel*>(QLatin1String(nom))->setText(traduitOuFrancais(langue, traduction));
     }
 }
 
@@ -119,13 +74,11 @@ void Preferences::verifie()
 {
     bool valide = true;
     for (Champ* c : {&m_liste, &m_cluster}) {
-        const Traduction raison = texteErreur(c->verifie(c->saisie->text()));
+        const Traduction raison = TextesPreferences::erreur(c->verifie(c->saisie->text()));
         QString texte;
         if (raison.francais) {
             valide = false;
-            texte = traduit(m_etat.Langue, raison);
-            if (texte.isNull())
-                texte = QString::fromUtf8(raison.francais);
+            texte = traduitOuFrancais(m_etat.Langue, raison);
         }
         c->erreur->setText(texte);
         c->erreur->setVisible(!texte.isEmpty());

@@ -1,6 +1,7 @@
 #include "ui/station/Station.h"
 
 #include "core/station/Indicatif.h"
+#include "core/station/TextesStation.h"
 #include "core/languages/Langue.h"
 #include "core/log/FichierLog.h"
 #include "ui/platform/Plateforme.h"
@@ -34,10 +35,9 @@ void Station::construit()
     setObjectName(QStringLiteral("Station"));
     setWindowTitle(QStringLiteral("Station"));
 
-    auto* Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    auto* Label2 = new QLabel(QStringLiteral("INDICATIF  de  la STATION "), Frame1);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    auto* Frame1 = Plateforme::controle<QGroupBox>("Frame1", this);
+    auto* Label2 = Plateforme::controle<QLabel>("Label2", Frame1,
+                                                QStringLiteral("INDICATIF  de  la STATION "));
     QFont gras = Label2->font();
     gras.setBold(true);
     gras.setPointSize(gras.pointSize() + 2);
@@ -45,16 +45,13 @@ void Station::construit()
     Label2->setAlignment(Qt::AlignCenter);
     (new QVBoxLayout(Frame1))->addWidget(Label2);
 
-    auto* Frame2 = new QGroupBox(this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    auto* Label3 = new QLabel(QStringLiteral("Indicatif"), Frame2);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    New_Indicatif = new QLineEdit(Frame2);
-    New_Indicatif->setObjectName(QStringLiteral("New_Indicatif"));
+    auto* Frame2 = Plateforme::controle<QGroupBox>("Frame2", this);
+    auto* Label3 = Plateforme::controle<QLabel>("Label3", Frame2, QStringLiteral("Indicatif"));
+    New_Indicatif = Plateforme::controle<QLineEdit>("New_Indicatif", Frame2);
     New_Indicatif->setFont(gras);
-    auto* Label5 = new QLabel(
-        QStringLiteral("!!! Pour le portable la \"/\" est remplacée par le \"_\" "), Frame2);
-    Label5->setObjectName(QStringLiteral("Label5"));
+    auto* Label5 = Plateforme::controle<QLabel>(
+        "Label5", Frame2,
+        QStringLiteral("!!! Pour le portable la \"/\" est remplacée par le \"_\" "));
     QPalette rouge = Label5->palette();
     rouge.setColor(QPalette::WindowText, Qt::red);
     Label5->setPalette(rouge);
@@ -63,8 +60,7 @@ void Station::construit()
     champ->addWidget(New_Indicatif);
     champ->addWidget(Label5);
 
-    Validation = new QPushButton(QStringLiteral("Validez"), this);
-    Validation->setObjectName(QStringLiteral("Validation"));
+    Validation = Plateforme::controle<QPushButton>("Validation", this, QStringLiteral("Validez"));
     // Enter in the field moves here; Enter again validates.
     Validation->setAutoDefault(true);
 
@@ -85,28 +81,17 @@ void Station::construit()
 
 void Station::appliqueTextes(const QString& langue)
 {
-    const std::pair<const char*, Traduction> textes[] = {
-        {"Label2",
-         {"Indicatif de la Station", "Indicativo della stazione", "Indicativo de la estación"}},
-        {"Label3", {"Indicatif", "Indicativo", "Indicativo"}},
-        {"Label5",
-         {"!!! Pour la saisie la '/' est remplacée par le '_'",
-          "!!! Per l'input, '/' è sostituito da '_'",
-          "!!! Para la entrada, la '/' se reemplaza por la '_'"}},
-        {"Validation", {"Validez", "Convalida", "Validar"}},
-    };
-    const QString titre =
-        traduit(langue, {"Selection Indicatif", "Selezione indicativo", "Selección indicativa"});
+    const QString titre = traduit(langue, TextesStation::Titre);
     if (titre.isNull())
         return;
     setWindowTitle(titre);
-    for (const auto& [nom, traduction] : textes)
+    for (const auto& [nom, traduction] : TextesStation::legendes())
         Plateforme::setTexte(findChild<QObject*>(QLatin1String(nom)), traduit(langue, traduction));
 }
 
-void Station::refuse(const char* francais, const char* italien, const char* espagnol)
+void Station::refuse(Indicatif::Verification raison)
 {
-    const QString texte = traduit(m_etat.Langue, {francais, italien, espagnol});
+    const QString texte = traduit(m_etat.Langue, TextesStation::refus(raison));
     if (!texte.isNull())
         m_services.dialogues.message(this, texte);
     // The operator corrects the callsign: the next keys go to the field, not to "Validez".
@@ -116,18 +101,13 @@ void Station::refuse(const char* francais, const char* italien, const char* espa
 void Station::Validation_Click()
 {
     const QString candidat = New_Indicatif->text().toUpper();
-    switch (Indicatif::verifie(candidat)) {
+    switch (const Indicatif::Verification verification = Indicatif::verifie(candidat)) {
     case Indicatif::Verification::Vide:
-        refuse("Entrez un indicatif", "Immettere un nominativo", "Ingrese un indicativo");
-        return;
     case Indicatif::Verification::TropLong:
-        refuse("12 caracteres maxi pour l'indicatif", "12 caratteri max per il nominativo",
-               "12 caracteres como máximo para el indicativo");
+        refuse(verification);
         return;
     case Indicatif::Verification::CaractereInterdit:
-        refuse("L'indicatif ne doit comporter que des lettres des chiffres ou le signe '_' ",
-               "Il nominativo ammette solo lettere, cifre, ed il signo '_'",
-               "El indicativo debe contener solo letras de números o el signo '_'");
+        refuse(verification);
         New_Indicatif->clear();
         return;
     case Indicatif::Verification::Valide:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/station/EtatProgramme.h"
+#include "core/station/Indicatif.h"
 #include "ui/platform/Services.h"
 
 #include <QDialog>
@@ -26,7 +27,7 @@ public:
 private:
     void construit();
     void appliqueTextes(const QString& langue);
-    void refuse(const char* francais, const char* italien, const char* espagnol);
+    void refuse(Indicatif::Verification raison);
 
     EtatProgramme& m_etat;
     Services& m_services;

@@ -1,0 +1,166 @@
+#include "core/awards/TextesDiplomes.h"
+
+#include "core/awards/EglisesParBande.h"
+#include "core/awards/ListeDiplome.h"
+
+#include <tuple>
+
+namespace TextesDiplomes {
+
+const Traduction Enregistrer{"Enregistrer", "registrare", "Registro"};
+const Traduction Imprimer{"Imprimer", "Stampare", "Imprimir"};
+const Traduction Quitter{"Quitter", "Chiudi", "Salir"};
+
+const Traduction TitreDiplome{"Diplome TKVL", "Diploma TKVL", "Diploma TKVL"};
+
+namespace Liste {
+
+const Traduction kNiveau{"%1 Références", "%1 Referenze", "%1 referencias"};
+const Traduction kLegende{"Diplome TKVL", "Diploma TKVL", "Diploma TKVL"};
+const Traduction kTitre{"Diplome TKVL ", "Diploma TKVL ", "Diploma TKVL "};
+const Traduction kEntete{
+    "   Ref     Dpt   Nom de l'Eglise                 Date    Heure Indicatif",
+    "     Ref     Dpt  Nome della Chiesa               Data     Ora   Indicativo",
+    "     Ref    Dpt   Nombre de la Iglesia            Data    Hora Indicativo"};
+const Traduction kCompte{" %1 Eglises contactées", " %1 Chiese contattate",
+                         " %1 Iglesias contactadas"};
+
+const Traduction kTitreFichier{" Liste alphanumerique des Eglises contactées",
+                               " Elenco alfanumerico delle chiese contattate",
+                               " Lista alfanumérica de iglesias contactadas"};
+const char* const kEnteteFichierFr =
+    "   N°      Ref    Dpt    Nom de l'Eglise                Date    Heure  Indicatif";
+const Traduction kEnteteFichier{
+    kEnteteFichierFr,
+    "   N°      Ref    Dpt    Nome della Chiesa              Data     Ora   Indicativo",
+    kEnteteFichierFr};
+
+const Traduction kTitreImpression{" Liste alphanumerique des Eglises contactées diplome TKVL ",
+                                  " Elenco alfanumerico delle chiese contattate diploma TKVL ",
+                                  " Lista alfanumérica de iglesias contactadas con diploma TKVL "};
+const char* const kEnteteImpressionFr =
+    "       N°      Ref    Dpt    Nom de l'Eglise                Date    Heure  Indicatif";
+const char* const kEnteteImpressionIt25 =
+    "       N°      Ref    Dpt    Nome della Chiesa              Data    Ora    Indicativo";
+const char* const kEnteteImpressionIt =
+    "       N°      Ref    Dpt    Nome della Chiesa              Data     Ora   Indicativo";
+const char* const kEnteteImpressionEs =
+    "       N°      Ref    Dpt    Nombre de la Iglesia          Fecha     Hora   Indicativo";
+const char* const kEnteteImpressionEs300 =
+    "       N°      Ref    Dpt    Nombre de la Iglesia          Fecha    Hora   Indicativo";
+
+const Traduction kEnregistre{
+    "Fichier enregistré sous le nom : ", "File salvato con il nome : ", "Archivo guardado como : "};
+
+const Traduction kNonImprime{"L'impression n'a pas pu se faire.", "Impossibile stampare.",
+                             "No se pudo imprimir."};
+const Traduction kLogIllisible{"Le journal ne peut pas être lu : Erreur N° ",
+                               "Impossibile leggere il registro : Errore N° ",
+                               "No se puede leer el registro : Error N° "};
+
+} // namespace Liste
+
+namespace Progression {
+
+const Traduction kTitre{"Diplômes TKVL", "Diplomi TKVL", "Diplomas TKVL"};
+const Traduction kBouton{"Voir la liste", "Vedi l'elenco", "Ver la lista"};
+// %1 is the level.
+const Traduction kNiveauOuvert{"Vous ne pouvez pas encore obtenir le diplome %1 Références",
+                               "Non puoi ancora ottenere il diploma di %1 referenze",
+                               "Aún no puedes conseguir el diploma de %1 referencias"};
+const Traduction kNiveauAtteint{"Bravo vous pouvez obtenir le diplome TKVL %1 Références",
+                                "Ben fatto puoi ottenere il diploma TKVL %1 Referenze",
+                                "Bien hecho, puede obtener el diploma TKVL de las %1 referencias"};
+// %1 is the number of QSOs made, or of those missing.
+const Traduction kCompteAtteint{"avec les QSL des %1 Eglises contactées",
+                                "con le QSL delle %1 chiese contattate",
+                                "con las QSL de %1 Iglesias contactadas"};
+const Traduction kCompteAtteint25{nullptr, "con le QSL delle %1 Chiese contattate", nullptr};
+const Traduction kCompteOuvert{"il vous manque %1 Eglises contactées",
+                               "mancano %1 Chiese contattate",
+                               "te faltan %1 Iglesias contactadas\""};
+
+const Traduction kEglises{"Eglises différentes contactées : %1, dont %2 confirmées (QSL reçue)",
+                          "Chiese diverse contattate: %1, di cui %2 confermate (QSL ricevuta)",
+                          "Iglesias distintas contactadas: %1, de ellas %2 confirmadas (QSL "
+                          "recibida)"};
+
+} // namespace Progression
+
+} // namespace TextesDiplomes
+
+namespace ListeDiplome {
+
+const Traduction NonEnregistre{"Le fichier n'a pas pu être enregistré : %1\r\n%2",
+                               "Impossibile salvare il file : %1\r\n%2",
+                               "No se pudo guardar el archivo : %1\r\n%2"};
+
+} // namespace ListeDiplome
+
+namespace EglisesParBande {
+
+namespace Textes {
+
+QString titre(const QString& langue)
+{
+    return traduit(langue, {"Eglises par bande", "Chiese per banda", "Iglesias por banda"});
+}
+
+QStringList colonnes(const QString& langue)
+{
+    if (!langueConnue(langue))
+        return {};
+    return {traduit(langue, {"Référence", "Riferimento", "Referencia"}),
+            traduit(langue, {"Nom de l'Eglise", "Nome della Chiesa", "Nombre de la Iglesia"}),
+            traduit(langue, {"Ville", "Città", "Ciudad"}),
+            traduit(langue, {"Province", "Provincia", "Provincia"})};
+}
+
+QString total(const QString& langue)
+{
+    return traduit(langue, {"Total", "Totale", "Total"});
+}
+
+QStringList filtres(const QString& langue)
+{
+    if (!langueConnue(langue))
+        return {};
+    return {traduit(langue, {"Toutes les Eglises", "Tutte le chiese", "Todas las iglesias"}),
+            traduit(langue, {"Eglises contactées", "Chiese contattate", "Iglesias contactadas"}),
+            traduit(langue, {"Eglises manquantes", "Chiese mancanti", "Iglesias que faltan"})};
+}
+
+QString recherche(const QString& langue)
+{
+    return traduit(langue, {"Rechercher :", "Cerca:", "Buscar:"});
+}
+
+QString totaux(const QString& langue, const QStringList& bandes, const Totaux& t)
+{
+    if (!langueConnue(langue))
+        return {};
+    constexpr int kTitre = 12;
+    constexpr int kColonne = 8;
+    const auto colonne = [](const QString& texte) { return texte.rightJustified(kColonne); };
+    QString entete = QString(kTitre, u' ');
+    for (const QString& bande : bandes)
+        entete += colonne(QString(bande).remove(QStringLiteral(" Mhz")));
+    entete += colonne(total(langue));
+    const std::tuple<Traduction, const QList<int>&, int> lignes[] = {
+        {{"Contactées", "Contattate", "Contactadas"}, t.contactees, t.totalContactees},
+        {{"Confirmées", "Confermate", "Confirmadas"}, t.confirmees, t.totalConfirmees},
+        {{"Manquantes", "Mancanti", "Que faltan"}, t.manquantes, t.totalManquantes},
+    };
+    QStringList texte{entete};
+    for (const auto& [titre, parBande, tout] : lignes) {
+        QString ligne = traduit(langue, titre).leftJustified(kTitre, u' ', true);
+        for (int n : parBande)
+            ligne += colonne(QString::number(n));
+        texte.append(ligne + colonne(QString::number(tout)));
+    }
+    return texte.join(u'\n');
+}
+
+} // namespace Textes
+
+} // namespace EglisesParBande

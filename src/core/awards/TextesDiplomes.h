@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/languages/Langue.h"
+
+// The texts of the awards, in the three languages: their windows, the list behind a level (its
+// columns, file and printout), the progress towards each level. The churches by band keep their
+// functions, declared in EglisesParBande.h, and have their texts here too.
+namespace TextesDiplomes {
+
+// The buttons of the list behind an award level.
+extern const Traduction Enregistrer;
+extern const Traduction Imprimer;
+extern const Traduction Quitter;
+
+// The title of the award certificate window.
+extern const Traduction TitreDiplome;
+
+// The list behind an award level (ListeDiplome).
+namespace Liste {
+extern const Traduction kNiveau;
+extern const Traduction kLegende;
+extern const Traduction kTitre;
+extern const Traduction kEntete;
+extern const Traduction kCompte;
+extern const Traduction kTitreFichier;
+extern const char* const kEnteteFichierFr;
+extern const Traduction kEnteteFichier;
+extern const Traduction kTitreImpression;
+extern const char* const kEnteteImpressionFr;
+extern const char* const kEnteteImpressionIt25;
+extern const char* const kEnteteImpressionIt;
+extern const char* const kEnteteImpressionEs;
+extern const char* const kEnteteImpressionEs300;
+extern const Traduction kEnregistre;
+extern const Traduction kNonImprime;
+extern const Traduction kLogIllisible;
+} // namespace Liste
+
+// The progress towards each level (ProgressionDiplome).
+namespace Progression {
+extern const Traduction kTitre;
+extern const Traduction kBouton;
+extern const Traduction kNiveauOuvert;
+extern const Traduction kNiveauAtteint;
+extern const Traduction kCompteAtteint;
+extern const Traduction kCompteAtteint25;
+extern const Traduction kCompteOuvert;
+extern const Traduction kEglises;
+} // namespace Progression
+
+} // namespace TextesDiplomes

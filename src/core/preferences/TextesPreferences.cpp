@@ -1,0 +1,49 @@
+#include "core/preferences/TextesPreferences.h"
+
+namespace TextesPreferences {
+
+namespace {
+const Legende kLegendes[] = {
+    {"Label_Liste",
+     {"Serveur de la &liste des références TKVL", "Server dell'&elenco di riferimenti TKVL",
+      "Servidor de la &lista de referencias TKVL"}},
+    {"Label_Cluster",
+     {"Serveur &web du cluster", "Server &web del cluster", "Servidor &web del clúster"}},
+};
+} // namespace
+
+std::span<const Legende> legendes()
+{
+    return kLegendes;
+}
+
+Traduction erreur(AdresseServeur::Verification verification)
+{
+    using V = AdresseServeur::Verification;
+    switch (verification) {
+    case V::Valide:
+        break;
+    case V::Vide:
+        return {"Entrez l'adresse du serveur", "Immettere l'indirizzo del server",
+                "Ingrese la dirección del servidor"};
+    case V::MalFormee:
+        return {"Adresse mal formée (caractère ou port invalide)",
+                "Indirizzo non valido (carattere o porta non validi)",
+                "Dirección mal formada (carácter o puerto no válido)"};
+    case V::SchemaRefuse:
+        return {"L'adresse doit commencer par http:// ou https://",
+                "L'indirizzo deve iniziare con http:// o https://",
+                "La dirección debe empezar por http:// o https://"};
+    case V::SansHote:
+        return {"Il manque le nom du serveur : http://serveur[:port]",
+                "Manca il nome del server: http://server[:porta]",
+                "Falta el nombre del servidor: http://servidor[:puerto]"};
+    case V::RequeteRefusee:
+        return {"L'adresse ne doit contenir ni « ? » ni « # »",
+                "L'indirizzo non deve contenere « ? » né « # »",
+                "La dirección no debe contener « ? » ni « # »"};
+    }
+    return {nullptr, nullptr, nullptr};
+}
+
+} // namespace TextesPreferences
