@@ -5,20 +5,13 @@
 #include "core/log/LectureAdif.h"
 #include "core/log/Prenoms.h"
 #include "core/log/TextesSaisie.h"
-#include "ui/platform/Plateforme.h"
 
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QListView>
 #include <QProgressDialog>
-#include <QPushButton>
-#include <QStringListModel>
 #include <QThread>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -136,67 +129,29 @@ void horsInterface(QWidget* parent, const QString& langue, Avancement& avancemen
     progression.close();
 }
 
+// What the preview shows, and the names of its controls.
+ApercuImport::Contenu contenu(const QString& langue, const ImportAdif::Apercu& apercu)
+{
+    namespace Textes = ImportAdif::Textes;
+    const int aImporter = apercu.compte(ImportAdif::Sort::AImporter);
+    return {
+        {"Import_Adif", "Comptes_I", "Entete_I", "Liste_I", "Importer_I", "Fermer_I"},
+        Textes::titre(langue),
+        Textes::comptes(langue, apercu),
+        Textes::entete(langue),
+        ApercuImport::lignes(apercu.fiches,
+                             [&](const ImportAdif::Fiche& f) { return Textes::ligne(langue, f); }),
+        Textes::boutonImporter(langue, aImporter),
+        aImporter > 0,
+        Textes::fermer(langue)};
+}
+
 } // namespace
 
 Import_Adif::Import_Adif(const EtatProgramme& etat, const ImportAdif::Apercu& apercu,
                          QWidget* parent)
-    : QDialog(parent)
+    : ApercuImport(contenu(etat.Langue, apercu), parent)
 {
-    namespace Textes = ImportAdif::Textes;
-    const QString& langue = etat.Langue;
-    setObjectName(QStringLiteral("Import_Adif"));
-    setWindowTitle(Textes::titre(langue));
-    const QFont fixe = Plateforme::policeFixe(
-        {QStringLiteral("Letter Gothic"), QStringLiteral("Courier New")}, 8.25);
-
-    auto* Comptes_I =
-        Plateforme::controle<QLabel>("Comptes_I", this, Textes::comptes(langue, apercu));
-    QFont gras = Comptes_I->font();
-    gras.setBold(true);
-    Comptes_I->setFont(gras);
-
-    auto* Entete_I = Plateforme::controle<QLabel>("Entete_I", this, Textes::entete(langue));
-    Entete_I->setFont(fixe);
-    Entete_I->setIndent(Entete_I->fontMetrics().horizontalAdvance(u' ') / 2 + 2);
-
-    QStringList lignes;
-    lignes.reserve(apercu.fiches.size());
-    for (const ImportAdif::Fiche& fiche : apercu.fiches)
-        lignes.append(Textes::ligne(langue, fiche));
-    auto* modele = new QStringListModel(lignes, this);
-    auto* Liste_I = Plateforme::controle<QListView>("Liste_I", this);
-    Liste_I->setFont(fixe);
-    Liste_I->setModel(modele);
-    Liste_I->setUniformItemSizes(true);
-    Liste_I->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Wide enough for the longest line, fate included.
-    qsizetype plusLongue = Entete_I->text().size();
-    for (const QString& ligne : std::as_const(lignes))
-        plusLongue = std::max(plusLongue, ligne.size());
-    const int largeur = Liste_I->fontMetrics().horizontalAdvance(QString(plusLongue + 4, u'W'));
-    Liste_I->setMinimumSize(std::min(largeur, 1200), 320);
-
-    const int aImporter = apercu.compte(ImportAdif::Sort::AImporter);
-    auto* Importer_I = Plateforme::controle<QPushButton>("Importer_I", this,
-                                                         Textes::boutonImporter(langue, aImporter));
-    Importer_I->setEnabled(aImporter > 0);
-    auto* Fermer_I = Plateforme::controle<QPushButton>("Fermer_I", this, Textes::fermer(langue));
-    Fermer_I->setDefault(true);
-    connect(Importer_I, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Fermer_I, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* boutons = new QHBoxLayout;
-    boutons->addStretch();
-    boutons->addWidget(Importer_I);
-    boutons->addWidget(Fermer_I);
-    auto* page = new QVBoxLayout(this);
-    page->addWidget(Comptes_I);
-    page->addWidget(Entete_I);
-    page->setSpacing(2);
-    page->addWidget(Liste_I, 1);
-    page->addLayout(boutons);
-    adjustSize();
-    Plateforme::centre(this);
 }
 
 bool Import_Adif::importe(const EtatProgramme& etat, Services& services, const QString& fichier,

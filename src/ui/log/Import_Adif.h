@@ -2,16 +2,14 @@
 
 #include "core/log/ImportAdif.h"
 #include "core/station/EtatProgramme.h"
+#include "ui/log/ApercuImport.h"
 #include "ui/platform/Services.h"
-
-#include <QDialog>
 
 // The preview of an ADIF import: every record with its fate, the counts per fate at the top,
 // and one button that imports the records to import.
-class Import_Adif final : public QDialog
+class Import_Adif final : public ApercuImport
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(Import_Adif)
 
 public:
     Import_Adif(const EtatProgramme& etat, const ImportAdif::Apercu& apercu,

@@ -2,16 +2,14 @@
 
 #include "core/log/Confirmations.h"
 #include "core/station/EtatProgramme.h"
+#include "ui/log/ApercuImport.h"
 #include "ui/platform/Services.h"
-
-#include <QDialog>
 
 // The preview of a confirmation import: every record with its fate, the counts per fate at the
 // top, and one button that marks the matched QSOs as confirmed.
-class Import_Confirmations final : public QDialog
+class Import_Confirmations final : public ApercuImport
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(Import_Confirmations)
 
 public:
     Import_Confirmations(const EtatProgramme& etat, const Confirmations::Apercu& apercu,
