@@ -2,7 +2,7 @@
 
 #include "ui/platform/GeometrieFenetres.h"
 #include "app/Main.h"
-#include "core/log/TextesMain.h"
+#include "core/log/TextesLog.h"
 #include "ui/log/EnteteListe.h"
 #include "core/log/LigneQso.h"
 #include "ui/log/ListeQso.h"

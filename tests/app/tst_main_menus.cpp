@@ -1,6 +1,6 @@
 // The main window once started: languages, clock, date-entry mode, help boxes, the list.
 
-#include "core/log/TextesMain.h"
+#include "core/log/TextesLog.h"
 #include "core/log/LigneQso.h"
 #include "support/Fenetres.h"
 

@@ -2,7 +2,7 @@
 // window edges, midnight, a reference that differs, two QSOs for one record, a QSO confirmed
 // twice), the log after the rewrite against a golden file, undo, and no rewrite for nothing.
 
-#include "core/log/TextesSaisie.h"
+#include "core/log/TextesLog.h"
 #include "core/log/Confirmations.h"
 #include "core/log/LectureAdif.h"
 #include "core/log/Sauvegardes.h"

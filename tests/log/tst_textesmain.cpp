@@ -1,5 +1,5 @@
 #include "core/languages/Langue.h"
-#include "core/log/TextesMain.h"
+#include "core/log/TextesLog.h"
 #include "core/log/LigneQso.h"
 #include "core/station/Version.h"
 

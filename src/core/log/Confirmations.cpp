@@ -2,7 +2,6 @@
 
 #include "core/log/ImportAdif.h"
 #include "core/log/LigneQso.h"
-#include "core/languages/Langue.h"
 
 #include <QDate>
 #include <QSet>
@@ -149,107 +148,5 @@ Confirmation confirme(Journal& journal, const QList<LectureAdif::Enregistrement>
         confirmation.confirmes = 0;
     return confirmation;
 }
-
-namespace Textes {
-
-QString titre(const QString& langue)
-{
-    return traduit(langue, {"Importer des confirmations (ADIF)", "Importare conferme (ADIF)",
-                            "Importar confirmaciones (ADIF)"});
-}
-
-QString sort(const QString& langue, const Fiche& fiche)
-{
-    switch (fiche.sort) {
-    case Sort::Confirme:
-        return traduit(langue, {"confirmé", "confermato", "confirmado"});
-    case Sort::DejaConfirme:
-        return traduit(langue, {"déjà confirmé", "già confermato", "ya confirmado"});
-    case Sort::SansQso:
-        return traduit(langue, {"sans QSO correspondant", "nessun QSO corrispondente",
-                                "sin QSO correspondiente"});
-    case Sort::Ambigu: {
-        QStringList numeros;
-        for (int n : fiche.lignes)
-            numeros.append(QString::number(n));
-        return traduit(langue, {"ambigu : QSO %1", "ambiguo: QSO %1", "ambiguo: QSO %1"},
-                       numeros.join(QStringLiteral(", ")));
-    }
-    case Sort::SansQsl:
-        return traduit(langue, {"pas de QSL reçue", "nessuna QSL ricevuta", "sin QSL recibida"});
-    }
-    return {};
-}
-
-QString comptes(const QString& langue, const Apercu& apercu)
-{
-    const Traduction modele{
-        "%1 confirmés   %2 déjà confirmés   %3 sans QSO correspondant   %4 ambigus   "
-        "%5 sans QSL reçue",
-        "%1 confermati   %2 già confermati   %3 senza QSO corrispondente   %4 ambigui   "
-        "%5 senza QSL ricevuta",
-        "%1 confirmados   %2 ya confirmados   %3 sin QSO correspondiente   %4 ambiguos   "
-        "%5 sin QSL recibida"};
-    return traduitArgParArg(langue, modele, apercu.compte(Sort::Confirme),
-                            apercu.compte(Sort::DejaConfirme), apercu.compte(Sort::SansQso),
-                            apercu.compte(Sort::Ambigu), apercu.compte(Sort::SansQsl));
-}
-
-namespace {
-// Number, callsign, reference, date, time, band: then the fate.
-constexpr int kLargeurs[] = {5, 12, 6, 8, 5, 7};
-constexpr int kColonnes = int(std::size(kLargeurs));
-} // namespace
-
-QString entete(const QString& langue)
-{
-    const Traduction titres[] = {
-        {"N°", "N°", "N°"},
-        {"Indicatif", "Nominativo", "Indicativo"},
-        {"Ref", "Rif", "Ref"},
-        {"Date", "Data", "Fecha"},
-        {"Heure", "Ora", "Hora"},
-        {"Bande", "Banda", "Banda"},
-        {"Sort", "Esito", "Resultado"},
-    };
-    if (!langueConnue(langue))
-        return {};
-    QString textes[kColonnes];
-    for (int i = 0; i < kColonnes; ++i)
-        textes[i] = traduit(langue, titres[i]);
-    return ImportAdif::Textes::rangee(textes, kLargeurs, traduit(langue, titres[kColonnes]));
-}
-
-QString ligne(const QString& langue, const Fiche& fiche)
-{
-    if (!langueConnue(langue))
-        return {};
-    const QString champs[] = {QString::number(fiche.numero).rightJustified(kLargeurs[0]),
-                              fiche.indicatif,
-                              fiche.reference,
-                              fiche.date,
-                              fiche.heure,
-                              fiche.bande};
-    return ImportAdif::Textes::rangee(champs, kLargeurs, sort(langue, fiche));
-}
-
-QString boutonConfirmer(const QString& langue, int nombre)
-{
-    return traduit(langue, {"Confirmer %1 QSO", "Confermare %1 QSO", "Confirmar %1 QSO"}, nombre);
-}
-
-QString confirmes(const QString& langue, int nombre)
-{
-    return traduit(langue, {"%1 QSO confirmés.", "%1 QSO confermati.", "%1 QSO confirmados."},
-                   nombre);
-}
-
-QString rienAConfirmer(const QString& langue)
-{
-    return traduit(langue, {"Aucun QSO à confirmer.", "Nessun QSO da confermare.",
-                            "Ningún QSO para confirmar."});
-}
-
-} // namespace Textes
 
 } // namespace Confirmations

@@ -3,6 +3,7 @@
 #include "core/log/EcrituresLog.h"
 #include "core/log/Journal.h"
 #include "core/log/LectureAdif.h"
+#include "core/log/TextesLog.h"
 
 #include <QList>
 #include <QString>
@@ -69,18 +70,5 @@ struct Confirmation
 // The same on the log of that path, read first.
 [[nodiscard]] Confirmation confirme(const QString& cheminLog,
                                     const QList<LectureAdif::Enregistrement>& enregistrements);
-
-// Texts of the preview and of the outcome, in the interface language; null for a language that
-// is none of the three.
-namespace Textes {
-[[nodiscard]] QString titre(const QString& langue);
-[[nodiscard]] QString sort(const QString& langue, const Fiche& fiche);
-[[nodiscard]] QString comptes(const QString& langue, const Apercu& apercu);
-[[nodiscard]] QString entete(const QString& langue);
-[[nodiscard]] QString ligne(const QString& langue, const Fiche& fiche);
-[[nodiscard]] QString boutonConfirmer(const QString& langue, int nombre);
-[[nodiscard]] QString confirmes(const QString& langue, int nombre);
-[[nodiscard]] QString rienAConfirmer(const QString& langue);
-} // namespace Textes
 
 } // namespace Confirmations

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/languages/Langue.h"
 #include "core/log/EcrituresLog.h"
 #include "core/log/Journal.h"
 #include "core/log/LectureAdif.h"
 #include "core/log/LigneQso.h"
+#include "core/log/TextesLog.h"
 #include "core/platform/TextFile.h"
 #include "core/references/ListeReferences.h"
 
@@ -99,31 +99,12 @@ struct Import
                              const QList<LectureAdif::Enregistrement>& enregistrements,
                              const ListeReferences::Index& references);
 
-// Texts of the preview and of the import, in the interface language; null for a language that
-// is none of the three.
+// The texts of the preview and of the import are in TextesLog.
 namespace Textes {
 // A row of a preview: each text padded to the width of its column, and cut to it unless its
 // column is one of `entieres` (shown whole), two blanks apart; then the last text.
 [[nodiscard]] QString rangee(std::span<const QString> textes, std::span<const int> largeurs,
                              const QString& fin, std::span<const int> entieres = {});
-[[nodiscard]] QString titre(const QString& langue);
-[[nodiscard]] QString sort(const QString& langue, const Fiche& fiche);
-[[nodiscard]] QString comptes(const QString& langue, const Apercu& apercu);
-[[nodiscard]] QString entete(const QString& langue);
-// One fixed-column line of the preview.
-[[nodiscard]] QString ligne(const QString& langue, const Fiche& fiche);
-[[nodiscard]] QString boutonImporter(const QString& langue, int nombre);
-[[nodiscard]] QString fermer(const QString& langue);
-// The progress window while the file is read, and its button.
-[[nodiscard]] QString lecture(const QString& langue);
-[[nodiscard]] QString annuler(const QString& langue);
-[[nodiscard]] QString importes(const QString& langue, int nombre);
-[[nodiscard]] QString aucunEnregistrement(const QString& langue, const QString& fichier);
-[[nodiscard]] QString lectureImpossible(const QString& langue, const QString& fichier,
-                                        const QString& raison);
-[[nodiscard]] QString logTropLong(const QString& langue);
-// The QSO are in the log, but the first names could not be written (%1 the file, %2 the reason).
-extern const Traduction PrenomsNonEcrits;
 } // namespace Textes
 
 } // namespace ImportAdif

@@ -1,6 +1,5 @@
 #include "core/log/MajNomsEglises.h"
 
-#include "core/references/TextesReferences.h"
 #include "core/log/EcrituresLog.h"
 #include "core/log/FichierLog.h"
 #include "core/log/LigneQso.h"
@@ -88,23 +87,6 @@ Resultat metAJour(const QString& repertoire, Journal& journal)
     }
     resultat.raison = ecriture.raison;
     return resultat;
-}
-
-QString message(const Resultat& resultat, const QString& langue)
-{
-    using namespace TextesReferences;
-    switch (resultat.issue) {
-    case Resultat::Issue::Fait:
-        return traduitSuivi(langue, NomsMisAJour, QStringLiteral("\r\n"),
-                            traduit(langue, LignesModifiees, resultat.lignesChangees));
-    case Resultat::Issue::ListeIllisible:
-        return traduit(langue, ListeIllisible);
-    case Resultat::Issue::LogIllisible:
-        return traduit(langue, LogIllisible, resultat.raison);
-    case Resultat::Issue::EcritureImpossible:
-        return traduit(langue, EcritureLog, resultat.raison);
-    }
-    return {};
 }
 
 } // namespace MajNomsEglises

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/log/Journal.h"
+#include "core/log/TextesLog.h"
 #include "core/references/ListeReferences.h"
 
 #include <QString>
@@ -38,7 +39,6 @@ struct Resultat
 // The same on the station's log, read first.
 [[nodiscard]] Resultat metAJour(const QString& repertoire, const QString& indicatifStation);
 
-// The message that tells the operator the outcome; null for a language that shows nothing.
-[[nodiscard]] QString message(const Resultat& resultat, const QString& langue);
+// The message that tells the operator the outcome is MajNomsEglises::message, in TextesLog.
 
 } // namespace MajNomsEglises

@@ -22,13 +22,6 @@ extern const Traduction AdresseServeur; // %1: the address as set
 extern const Traduction Telechargement;
 extern const Traduction Annuler;
 
-// Church-name refresh of the log.
-extern const Traduction NomsMisAJour;
-extern const Traduction LignesModifiees; // %1: how many
-extern const Traduction ListeIllisible;
-extern const Traduction LogIllisible; // %1: the system's reason
-extern const Traduction EcritureLog;  // %1: the system's reason
-
 // Detail window.
 extern const Traduction TitreDetail;
 extern const Traduction SelectionnezQso;

@@ -4,7 +4,7 @@
 #include "core/log/Journal.h"
 #include "core/log/LectureAdif.h"
 #include "core/log/Prenoms.h"
-#include "core/log/TextesSaisie.h"
+#include "core/log/TextesLog.h"
 
 #include <QEventLoop>
 #include <QFile>

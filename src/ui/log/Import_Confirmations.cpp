@@ -4,7 +4,7 @@
 #include "core/log/Journal.h"
 #include "core/log/ImportAdif.h"
 #include "core/log/LectureAdif.h"
-#include "core/log/TextesSaisie.h"
+#include "core/log/TextesLog.h"
 
 #include <QFile>
 #include <QFileInfo>
