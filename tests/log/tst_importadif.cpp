@@ -3,6 +3,7 @@
 // export coming back as already logged, and the failures that must leave the log alone.
 
 #include "core/log/FichierLog.h"
+#include "core/log/Confirmations.h"
 #include "core/log/ImportAdif.h"
 #include "core/log/LectureAdif.h"
 #include "core/reports/ExportAdif.h"
@@ -44,6 +45,31 @@ class TstImportAdif : public QObject
     Q_OBJECT
 
 private slots:
+    // The preview headings: each title padded (or cut) to its column, two blanks apart, the
+    // fate's title last; nothing in a language the program does not speak.
+    void previewHeadings_data()
+    {
+        QTest::addColumn<QString>("entete");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("ADIF, French")
+            << ImportAdif::Textes::entete(u"Francais"_qs)
+            << u"N°     Indicatif     Prénom           Ref     Date      Heure  Mode  Bande    Sort"_qs;
+        QTest::newRow("confirmations, Italian")
+            << Confirmations::Textes::entete(u"Italien"_qs)
+            << u"N°     Nominativo    Rif     Data      Ora    Banda    Esito"_qs;
+        QTest::newRow("ADIF, unknown language")
+            << ImportAdif::Textes::entete(u"Deutsch"_qs) << QString();
+        QTest::newRow("confirmations, unknown language")
+            << Confirmations::Textes::entete(u"Deutsch"_qs) << QString();
+    }
+    void previewHeadings()
+    {
+        QFETCH(QString, entete);
+        QFETCH(QString, attendu);
+        QCOMPARE(entete, attendu);
+        QCOMPARE(entete.isNull(), attendu.isNull());
+    }
+
     void fateOfEachRecord_data()
     {
         QTest::addColumn<int>("numero");

@@ -356,6 +356,18 @@ QString rangee(std::span<const QString> textes, std::span<const int> largeurs, c
     return texte + fin;
 }
 
+QString enteteColonnes(const QString& langue, std::span<const Traduction> titres,
+                       std::span<const int> largeurs)
+{
+    if (!langueConnue(langue) || titres.size() <= largeurs.size())
+        return {};
+    QList<QString> textes;
+    for (std::size_t i = 0; i < largeurs.size(); ++i)
+        textes.append(traduit(langue, titres[i]));
+    return rangee(std::span<const QString>(textes.constData(), std::size_t(textes.size())),
+                  largeurs, traduit(langue, titres[largeurs.size()]));
+}
+
 } // namespace Textes
 
 } // namespace ImportAdif

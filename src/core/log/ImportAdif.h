@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/languages/Langue.h"
 #include "core/log/EcrituresLog.h"
 #include "core/log/Journal.h"
 #include "core/log/LectureAdif.h"
@@ -105,6 +106,10 @@ namespace Textes {
 // column is one of `entieres` (shown whole), two blanks apart; then the last text.
 [[nodiscard]] QString rangee(std::span<const QString> textes, std::span<const int> largeurs,
                              const QString& fin, std::span<const int> entieres = {});
+// The heading of a preview: one title a column, laid out as `rangee` lays out a row, then the
+// title of what follows (the last of `titres`); none in a language the program does not speak.
+[[nodiscard]] QString enteteColonnes(const QString& langue, std::span<const Traduction> titres,
+                                     std::span<const int> largeurs);
 } // namespace Textes
 
 } // namespace ImportAdif

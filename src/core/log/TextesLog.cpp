@@ -614,7 +614,6 @@ QString comptes(const QString& langue, const Apercu& apercu)
 namespace {
 // Number, callsign, first name, reference, date, time, mode, band: then the fate.
 constexpr int kLargeurs[] = {5, 12, 15, 6, 8, 5, 4, 7};
-constexpr int kColonnes = int(std::size(kLargeurs));
 constexpr int kDate = 4;
 constexpr int kHeure = 5;
 } // namespace
@@ -632,12 +631,7 @@ QString entete(const QString& langue)
         {"Bande", "Banda", "Banda"},
         {"Sort", "Esito", "Resultado"},
     };
-    if (!langueConnue(langue))
-        return {};
-    QString textes[kColonnes];
-    for (int i = 0; i < kColonnes; ++i)
-        textes[i] = traduit(langue, titres[i]);
-    return rangee(textes, kLargeurs, traduit(langue, titres[kColonnes]));
+    return enteteColonnes(langue, titres, kLargeurs);
 }
 
 QString ligne(const QString& langue, const Fiche& fiche)
@@ -771,7 +765,6 @@ QString comptes(const QString& langue, const Apercu& apercu)
 namespace {
 // Number, callsign, reference, date, time, band: then the fate.
 constexpr int kLargeurs[] = {5, 12, 6, 8, 5, 7};
-constexpr int kColonnes = int(std::size(kLargeurs));
 } // namespace
 
 QString entete(const QString& langue)
@@ -785,12 +778,7 @@ QString entete(const QString& langue)
         {"Bande", "Banda", "Banda"},
         {"Sort", "Esito", "Resultado"},
     };
-    if (!langueConnue(langue))
-        return {};
-    QString textes[kColonnes];
-    for (int i = 0; i < kColonnes; ++i)
-        textes[i] = traduit(langue, titres[i]);
-    return ImportAdif::Textes::rangee(textes, kLargeurs, traduit(langue, titres[kColonnes]));
+    return ImportAdif::Textes::enteteColonnes(langue, titres, kLargeurs);
 }
 
 QString ligne(const QString& langue, const Fiche& fiche)
