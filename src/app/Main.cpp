@@ -228,10 +228,18 @@ bool Main::demarre()
 
 bool Main::Charge_Log()
 {
-    Liste_TKVL->remplace({});
-    const FichierLog::Lecture lecture = journalDe(m_services, m_etat).lisPourListe();
+    // The list follows the journal through journalModifie: a change of the file of the log it
+    // shows reaches it when the journal reads it again. It is filled here only for another
+    // log (at start-up, for a new station), or emptied for a log that cannot be listed.
+    const QString chemin = FichierLog::chemin(m_services.repertoire, m_etat.Indicatif_Station);
+    const FichierLog::Lecture::Etat etat = m_journal.ouvre(chemin);
+    if (etat != FichierLog::Lecture::Etat::Ok)
+        Liste_TKVL->remplace({});
+    else if (m_logListe != chemin)
+        Liste_TKVL->remplace(m_journal.lisPourListe().lignesListe);
+    m_logListe = chemin;
 
-    switch (lecture.etat) {
+    switch (etat) {
     case FichierLog::Lecture::Etat::Absent: {
         // The program ends after the recovery window, unless it put a copy of the log back.
         Gestion_Erreur fenetre(m_etat.Indicatif_Station, m_services.reglages,
@@ -245,13 +253,13 @@ bool Main::Charge_Log()
     }
     case FichierLog::Lecture::Etat::Erreur:
         m_services.dialogues.message(this, QStringLiteral("Erreur N° ") +
-                                               QString::number(lecture.numeroErreur));
+                                               QString::number(
+                                                   m_journal.lisPourListe().numeroErreur));
         termineProgramme(1);
         return false;
     case FichierLog::Lecture::Etat::Ok:
         break;
     }
-    Liste_TKVL->remplace(lecture.lignesListe);
     Ind_A->setEnabled(true);
     return true;
 }
@@ -261,6 +269,7 @@ void Main::journalModifie()
     // Nothing is selected afterwards, and no selection event is raised: whoever changed the
     // log chooses what the list shows selected.
     Liste_TKVL->remplace(m_journal.lisPourListe().lignesListe);
+    m_logListe = m_journal.chemin();
 }
 
 void Main::selectionneDerniereLigne()

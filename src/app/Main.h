@@ -116,6 +116,7 @@ private:
 
     Services m_services;
     Journal m_journal; // the station's log, for the whole run
+    QString m_logListe; // the log Liste_TKVL shows
     EtatProgramme m_etat;
     bool m_termine = false;
     bool m_reglagesNonEcrits = false;
