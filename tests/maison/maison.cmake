@@ -2,8 +2,8 @@ cmake_minimum_required(VERSION 3.22)
 # The house rule: every file includes only its own folder, the folders of its library listed
 # before its own, and the libraries below its own. Run as: cmake -DSRC=<src folder> -P maison.cmake
 set(bibliotheques core ui web app)
-set(core platform languages station references log "awards reports" preferences)
-set(ui platform log "references station" "awards reports")
+set(core platform languages station references log "awards reports" preferences radio)
+set(ui platform log "references station" "awards reports" radio)
 
 # The floor of a folder: its library's place, then its subsystem's (same floor, same rank).
 function(etage chemin sortie)
