@@ -32,3 +32,17 @@ inline QString logBench()
     }();
     return chemin;
 }
+
+// A log of that many QSO lines, the lines of logBench(), for the benches that need other sizes.
+inline QByteArray contenuLogBench(int lignes)
+{
+    QByteArray contenu;
+    contenu.reserve(qsizetype(lignes) * 108);
+    for (int i = 1; i <= lignes; ++i) {
+        const QByteArray indicatif = "F" + QByteArray::number(i) + "ABC";
+        contenu += indicatif.leftJustified(12) +
+                   " 75 J\xC9R\xD4ME          RZ3274 25/12/22 14:05 SSB 14 Mhz  59  59  "
+                   "\xC9GLISE SAN ORTELIO             *\r\n";
+    }
+    return contenu;
+}

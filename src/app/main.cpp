@@ -5,16 +5,20 @@
 #include "core/platform/InstanceUnique.h"
 #include "ui/platform/LinePrinterQt.h"
 #include "core/platform/SettingsStore.h"
-#include "web/Cluster.h"
 #include "core/station/Reglages.h"
 #include "core/station/Version.h"
+#include "ui/radio/Cluster.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QSocketNotifier>
 #include <QStyleFactory>
 #include <cstdio>
+#include <memory>
+#include <unistd.h>
 
 namespace {
 QString messageDossierInaccessible(const QString& repertoire)
@@ -23,6 +27,24 @@ QString messageDossierInaccessible(const QString& repertoire)
                           "ZEP_TKVL non può scrivere nella cartella %1.\r\n"
                           "ZEP_TKVL no puede escribir en la carpeta %1.")
         .arg(repertoire);
+}
+// Once the window is up with its list filled and nothing left to do, says "idle" on the
+// standard output, then ends when the standard input is closed or gets a line: how the start-up
+// benchmark and the tests know the start is over, and look at the running program meanwhile.
+void annonceRepos()
+{
+    auto* dispatcher = QAbstractEventDispatcher::instance();
+    auto connexion = std::make_shared<QMetaObject::Connection>();
+    *connexion = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [connexion] {
+        QObject::disconnect(*connexion);
+        std::fputs("idle\n", stdout);
+        std::fflush(stdout);
+        auto* entree = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
+        QObject::connect(entree, &QSocketNotifier::activated, qApp, [entree] {
+            entree->setEnabled(false);
+            QCoreApplication::quit();
+        });
+    });
 }
 } // namespace
 
@@ -44,6 +66,9 @@ int main(int argc, char* argv[])
                                      QStringLiteral("Keep the logs and lists in <folder>."),
                                      QStringLiteral("folder"));
     options.addOption(dossier);
+    QCommandLineOption repos(QStringLiteral("quit-when-idle"));
+    repos.setFlags(QCommandLineOption::HiddenFromHelp);
+    options.addOption(repos);
     // Qt's own options ("-platform offscreen", "-style Fusion", ...) are left to QApplication.
     options.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const char* optionsQtAvecValeur[] = {
@@ -115,6 +140,8 @@ int main(int argc, char* argv[])
     Main fenetre(services);
     if (!fenetre.demarre())
         return codeFin;
+    if (options.isSet(repos))
+        annonceRepos();
     const int code = QApplication::exec();
     return fenetre.programmeTermine() ? codeFin : code;
 }

@@ -1,7 +1,9 @@
 cmake_minimum_required(VERSION 3.22)
 # The house rule: every file includes only its own folder, the folders of its library listed
-# before its own, and the libraries below its own. Run as: cmake -DSRC=<src folder> -P maison.cmake
-set(bibliotheques core ui web app)
+# before its own, and the libraries below its own. The web engine's module comes last: it is
+# loaded at run time, never linked, so no other folder may include it, and only it may include the
+# engine's headers. Run as: cmake -DSRC=<src folder> -P maison.cmake
+set(bibliotheques core ui app web)
 set(core platform languages station references log "awards reports" preferences radio)
 set(ui platform log "references station" "awards reports" radio)
 
@@ -34,6 +36,12 @@ foreach(fichier IN LISTS fichiers)
     etage("${fichier}" ici)
     list(GET ici 0 bibIci)
     list(GET ici 1 sousIci)
+    if(NOT fichier MATCHES "^web/")
+        file(STRINGS "${SRC}/${fichier}" moteur REGEX "^#include <Q(tWebEngine|WebEngine)")
+        if(moteur)
+            list(APPEND fautes "${fichier}: includes the web engine, which only web/ may")
+        endif()
+    endif()
     file(STRINGS "${SRC}/${fichier}" inclusions REGEX "^#include \"")
     foreach(ligne IN LISTS inclusions)
         string(REGEX REPLACE "^#include \"([^\"]*)\".*" "\\1" inclus "${ligne}")

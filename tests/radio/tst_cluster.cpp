@@ -2,7 +2,7 @@
 // band, the band kept per station, the page shown in the web view, the page for a host that
 // cannot be reached, and the reload every minute.
 
-#include "web/Cluster.h"
+#include "ui/radio/Cluster.h"
 #include "support/Fenetres.h"
 
 #include <QApplication>
@@ -62,7 +62,7 @@ class TstCluster : public QObject
 
     std::unique_ptr<Cluster> ouvre(Services& s)
     {
-        auto fenetre = std::make_unique<Cluster>(etat, s);
+        auto fenetre = std::make_unique<Cluster>(etat, s, nullptr, DOSSIER_MODULE_WEB);
         fenetre->show();
         return fenetre;
     }
@@ -199,7 +199,7 @@ private slots:
         }
         Services s = env->services();
         s.fenetreCluster = [](EtatProgramme& e, Services& sv, QWidget* parent) -> QWidget* {
-            return new Cluster(e, sv, parent);
+            return new Cluster(e, sv, parent, DOSSIER_MODULE_WEB);
         };
         Main principale(s);
         QVERIFY(principale.demarre());

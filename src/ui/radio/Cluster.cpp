@@ -1,4 +1,4 @@
-#include "web/Cluster.h"
+#include "ui/radio/Cluster.h"
 
 #include "core/reports/PagesCluster.h"
 #include "core/platform/Conversions.h"
@@ -6,21 +6,43 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibrary>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWebEngineLoadingInfo>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 #include <algorithm>
 #include <unistd.h>
 
 namespace {
-// Chromium's code for a load cut short by the next one.
-constexpr int kChargementInterrompu = -3;
+
+struct ModuleVue
+{
+    CreationVueWeb creation = nullptr;
+    QString erreur;
+};
+
+// The web view's module, loaded from that folder the first time a view is asked for. Once
+// loaded it stays for the whole run (the engine cannot be unloaded); a failed load is tried
+// again by the next window.
+ModuleVue moduleVue(const QString& dossier)
+{
+    static CreationVueWeb chargee = nullptr;
+    if (chargee)
+        return {chargee, {}};
+    QLibrary module(QDir(dossier).filePath(QLatin1String(ModuleVueWeb)));
+    if (!module.load())
+        return {nullptr, module.errorString()};
+    chargee = reinterpret_cast<CreationVueWeb>(module.resolve(SymboleCreationVueWeb));
+    if (!chargee)
+        return {nullptr, module.errorString()};
+    return {chargee, {}};
+}
+
 } // namespace
 
 void Cluster::preparePlateforme()
@@ -38,11 +60,12 @@ void Cluster::preparePlateforme()
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", options.trimmed());
 }
 
-Cluster::Cluster(EtatProgramme& etat, Services& services, QWidget* parent)
+Cluster::Cluster(EtatProgramme& etat, Services& services, QWidget* parent,
+                 const QString& dossierModules)
     : QDialog(parent), m_etat(etat), m_services(services),
       m_serveur(services.reglages.serveurCluster())
 {
-    construit();
+    construit(dossierModules.isEmpty() ? QCoreApplication::applicationDirPath() : dossierModules);
     resize(900, 700);
     Plateforme::centre(this);
 
@@ -55,13 +78,23 @@ Cluster::Cluster(EtatProgramme& etat, Services& services, QWidget* parent)
     Affiche_Cluster();
 }
 
-void Cluster::construit()
+Cluster::~Cluster()
+{
+    // The view outlives this body by a moment (it is deleted with the children): no call back.
+    if (m_vue)
+        m_vue->surFinChargement({});
+}
+
+void Cluster::construit(const QString& dossierModules)
 {
     setObjectName(QStringLiteral("Cluster"));
     setWindowTitle(QStringLiteral("Cluster"));
     setModal(false);
 
-    auto* Frame1 = Plateforme::controle<QGroupBox>("Frame1", this);
+    Pages_CL = Plateforme::controle<QTabWidget>("Pages_CL", this);
+    auto* Page_Web = Plateforme::controle<QWidget>("Page_Web", Pages_CL);
+
+    auto* Frame1 = Plateforme::controle<QGroupBox>("Frame1", Page_Web);
     const QString hote = QUrl(m_serveur).host();
     auto* Label2 = Plateforme::controle<QLabel>(
         "Label2", Frame1,
@@ -83,11 +116,31 @@ void Cluster::construit()
     bandeau->addWidget(Label1, 0, 4);
     bandeau->setColumnStretch(4, 1);
 
-    WebBrowser1 = Plateforme::controle<QWebEngineView>("WebBrowser1", this);
-
-    auto* page = new QVBoxLayout(this);
+    auto* page = new QVBoxLayout(Page_Web);
     page->addWidget(Frame1);
-    page->addWidget(WebBrowser1, 1);
+    const ModuleVue module = moduleVue(dossierModules);
+    if (module.creation)
+        m_vue = module.creation(Page_Web);
+    if (m_vue) {
+        QWidget* WebBrowser1 = m_vue->widget();
+        WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+        page->addWidget(WebBrowser1, 1);
+        m_vue->surFinChargement([this](const VueWeb::FinChargement& fin) { chargement(fin); });
+    } else {
+        auto* Erreur_Vue_Web = Plateforme::controle<QLabel>(
+            "Erreur_Vue_Web", Page_Web,
+            QStringLiteral("La page web ne peut pas être affichée : le module %1 n'a pas pu être "
+                           "chargé.\n%2")
+                .arg(QLatin1String(ModuleVueWeb), module.erreur));
+        Erreur_Vue_Web->setWordWrap(true);
+        Erreur_Vue_Web->setAlignment(Qt::AlignCenter);
+        Erreur_Vue_Web->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        page->addWidget(Erreur_Vue_Web, 1);
+    }
+    Pages_CL->addTab(Page_Web, QStringLiteral("Page web"));
+
+    auto* fenetre = new QVBoxLayout(this);
+    fenetre->addWidget(Pages_CL);
 
     // The window promises a page refreshed every minute: it reloads the page itself.
     Rafraichissement = Plateforme::controle<QTimer>("Rafraichissement", this);
@@ -96,7 +149,8 @@ void Cluster::construit()
         if (m_adresse.isValid())
             charge();
     });
-    Rafraichissement->start();
+    if (m_vue)
+        Rafraichissement->start();
 
     // A host that takes the connection and never answers would leave the page blank for ever.
     Delai_Reponse = Plateforme::controle<QTimer>("Delai_Reponse", this);
@@ -105,7 +159,11 @@ void Cluster::construit()
     connect(Delai_Reponse, &QTimer::timeout, this, &Cluster::sansReponse);
 
     connect(Afficher, &QPushButton::clicked, this, &Cluster::Affiche_Cluster);
-    connect(WebBrowser1->page(), &QWebEnginePage::loadingChanged, this, &Cluster::chargement);
+}
+
+void Cluster::ajoutePage(QWidget* page, const QString& titre)
+{
+    Pages_CL->addTab(page, titre);
 }
 
 void Cluster::Affiche_Cluster()
@@ -113,6 +171,8 @@ void Cluster::Affiche_Cluster()
     const int index = Bande_CL->currentIndex();
     m_services.reglages.setBandeCluster(m_etat.Indicatif_Station, QString::number(index));
     m_adresse = PagesCluster::adresse(m_serveur, index);
+    if (!m_vue)
+        return; // the page already says why nothing can be shown
     if (!m_adresse.isValid()) {
         affichePageErreur(m_serveur,
                           QStringLiteral("adresse invalide (réglage « Serveur Cluster »)"), false);
@@ -124,13 +184,13 @@ void Cluster::Affiche_Cluster()
 
 void Cluster::charge()
 {
-    WebBrowser1->load(m_adresse);
+    m_vue->charge(m_adresse);
     Delai_Reponse->start();
 }
 
 void Cluster::sansReponse()
 {
-    WebBrowser1->stop();
+    m_vue->arrete();
     const int secondes = std::max(1, (Delai_Reponse->interval() + 999) / 1000);
     affichePageErreur(
         m_adresse.toString(),
@@ -138,16 +198,15 @@ void Cluster::sansReponse()
         true);
 }
 
-void Cluster::chargement(const QWebEngineLoadingInfo& info)
+void Cluster::chargement(const VueWeb::FinChargement& fin)
 {
-    if (info.url() == m_adresse && (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus ||
-                                    info.status() == QWebEngineLoadingInfo::LoadFailedStatus))
-        Delai_Reponse->stop();
-    if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus || info.url() != m_adresse ||
-        info.errorCode() == kChargementInterrompu ||
-        info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain)
+    // A load cut short is followed by the one that replaced it, whose delay still runs.
+    if (fin.url != m_adresse || fin.interrompu)
         return;
-    affichePageErreur(m_adresse.toString(), info.errorString(), true);
+    Delai_Reponse->stop();
+    if (fin.reussi || fin.erreurHttp)
+        return; // an HTTP error status comes with the host's own page
+    affichePageErreur(m_adresse.toString(), fin.texteErreur, true);
 }
 
 void Cluster::affichePageErreur(const QString& adresse, const QString& erreur, bool nouvelEssai)
@@ -156,7 +215,7 @@ void Cluster::affichePageErreur(const QString& adresse, const QString& erreur, b
         nouvelEssai ? QStringLiteral("<p>Nouvel essai dans une minute, ou avec « Afficher ».</p>")
                     : QString();
     // The address comes from a setting and the error from the network: both are escaped.
-    WebBrowser1->setHtml(
+    m_vue->afficheHtml(
         QStringLiteral("<!DOCTYPE html><html lang=\"fr\"><head><meta charset=\"utf-8\">"
                        "<title>Cluster injoignable</title></head><body>"
                        "<h3>Le cluster ne peut pas être affiché</h3>"

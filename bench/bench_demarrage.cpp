@@ -1,0 +1,216 @@
+// Start-up of zep_tkvl up to its list filled and idle, on an empty, a 9,999-line and a 99,999-line
+// log, beside the same start of a minimal Qt Widgets program that reads and lists the same log,
+// measured in the same run. Each start is a child process (offscreen, its own data and settings
+// folders): wall time to "idle", CPU time and peak resident memory of the whole run, taken from
+// wait4(). The program's rows also give their ratio to the minimal program's median.
+
+#include "LogBench.h"
+#include "core/platform/SettingsStore.h"
+#include "core/station/Reglages.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <fcntl.h>
+#include <map>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Mesure
+{
+    double mur = 0;      // seconds to "idle"
+    double cpu = 0;      // seconds, user + system, of the whole run
+    double memoire = 0;  // peak resident set, MiB
+};
+
+// The folders of one log size: the data folder with the log, and settings naming its station.
+struct Dossiers
+{
+    QTemporaryDir donnees;
+    QTemporaryDir config;
+    QString log;
+};
+
+Dossiers& dossiersPour(int lignes)
+{
+    static std::map<int, std::unique_ptr<Dossiers>> tous;
+    auto& d = tous[lignes];
+    if (!d) {
+        d = std::make_unique<Dossiers>();
+        SettingsStore store(d->config.path());
+        Reglages reglages(store);
+        reglages.setIndicatifStation(QStringLiteral("F6ABC"));
+        d->log = d->donnees.filePath(QStringLiteral("F6ABC_TKVL.log"));
+        ecritFichierBench(d->log, contenuLogBench(lignes));
+    }
+    return *d;
+}
+
+double secondes(const timeval& t)
+{
+    return double(t.tv_sec) + double(t.tv_usec) / 1e6;
+}
+
+// Starts the program, waits for its "idle", closes its input and reaps it.
+bool demarre(const std::vector<std::string>& arguments, const std::string& config, Mesure& m)
+{
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string v = *e;
+        if (v.rfind("QT_QPA_PLATFORM=", 0) != 0 && v.rfind("XDG_CONFIG_HOME=", 0) != 0)
+            env.push_back(v);
+    }
+    env.push_back("QT_QPA_PLATFORM=offscreen");
+    env.push_back("XDG_CONFIG_HOME=" + config);
+    std::vector<char*> envp;
+    for (auto& v : env)
+        envp.push_back(v.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> args = arguments;
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    int sortie[2];
+    int entree[2];
+    if (pipe2(sortie, O_CLOEXEC) != 0 || pipe2(entree, O_CLOEXEC) != 0)
+        return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, entree[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, sortie[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const auto debut = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int erreur = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(entree[0]);
+    ::close(sortie[1]);
+    bool pret = false;
+    if (erreur == 0) {
+        std::string lu;
+        char tampon[256];
+        ssize_t n = 0;
+        while (lu.find("idle\n") == std::string::npos &&
+               (n = ::read(sortie[0], tampon, sizeof tampon)) > 0)
+            lu.append(tampon, size_t(n));
+        pret = lu.find("idle\n") != std::string::npos;
+    }
+    m.mur = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    ::close(entree[1]); // the program ends on it
+    ::close(sortie[0]);
+    if (erreur != 0)
+        return false;
+    int statut = 0;
+    rusage usage{};
+    if (::wait4(pid, &statut, 0, &usage) != pid)
+        return false;
+    m.cpu = secondes(usage.ru_utime) + secondes(usage.ru_stime);
+    m.memoire = double(usage.ru_maxrss) / 1024.0;
+    return pret && WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
+}
+
+// The minimal program's medians per log size, for the ratios of the program's rows.
+std::map<int, std::vector<Mesure>> minimales;
+
+double mediane(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+void rapporte(benchmark::State& state, const std::vector<Mesure>& mesures)
+{
+    std::vector<double> mur, cpu, memoire;
+    for (const Mesure& m : mesures) {
+        mur.push_back(m.mur);
+        cpu.push_back(m.cpu);
+        memoire.push_back(m.memoire);
+    }
+    state.counters["wall_ms"] = mediane(mur) * 1000;
+    state.counters["cpu_ms"] = mediane(cpu) * 1000;
+    state.counters["peak_MiB"] = mediane(memoire);
+}
+
+void DemarrageFenetreMinimale(benchmark::State& state)
+{
+    const int lignes = int(state.range(0));
+    Dossiers& d = dossiersPour(lignes);
+    auto& mesures = minimales[lignes];
+    mesures.clear();
+    for (auto _ : state) {
+        Mesure m;
+        if (!demarre({FENETRE_MINIMALE, d.log.toStdString()}, d.config.path().toStdString(), m)) {
+            state.SkipWithError("the minimal program did not start");
+            break;
+        }
+        state.SetIterationTime(m.mur);
+        mesures.push_back(m);
+    }
+    rapporte(state, mesures);
+}
+
+void DemarrageZepTkvl(benchmark::State& state)
+{
+    const int lignes = int(state.range(0));
+    Dossiers& d = dossiersPour(lignes);
+    std::vector<Mesure> mesures;
+    for (auto _ : state) {
+        Mesure m;
+        if (!demarre({ZEP_TKVL, "--data-dir", d.donnees.path().toStdString(), "--quit-when-idle"},
+                     d.config.path().toStdString(), m)) {
+            state.SkipWithError("zep_tkvl did not start");
+            break;
+        }
+        state.SetIterationTime(m.mur);
+        mesures.push_back(m);
+    }
+    rapporte(state, mesures);
+    const auto& base = minimales[lignes];
+    if (base.empty() || mesures.empty())
+        return;
+    std::vector<double> mur, murBase, cpu, cpuBase, mem, memBase;
+    for (const Mesure& m : mesures) {
+        mur.push_back(m.mur);
+        cpu.push_back(m.cpu);
+        mem.push_back(m.memoire);
+    }
+    for (const Mesure& m : base) {
+        murBase.push_back(m.mur);
+        cpuBase.push_back(m.cpu);
+        memBase.push_back(m.memoire);
+    }
+    state.counters["wall_x_minimal"] = mediane(mur) / mediane(murBase);
+    state.counters["cpu_x_minimal"] = mediane(cpu) / mediane(cpuBase);
+    state.counters["peak_x_minimal"] = mediane(mem) / mediane(memBase);
+}
+
+// Each size: the baseline first, then the program, so that each ratio is of the same run.
+void tailles(benchmark::internal::Benchmark* b)
+{
+    b->ArgName("lines")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
+}
+
+} // namespace
+
+BENCHMARK(DemarrageFenetreMinimale)->Apply(tailles)->Arg(0);
+BENCHMARK(DemarrageZepTkvl)->Apply(tailles)->Arg(0);
+BENCHMARK(DemarrageFenetreMinimale)->Apply(tailles)->Arg(9999);
+BENCHMARK(DemarrageZepTkvl)->Apply(tailles)->Arg(9999);
+BENCHMARK(DemarrageFenetreMinimale)->Apply(tailles)->Arg(99999);
+BENCHMARK(DemarrageZepTkvl)->Apply(tailles)->Arg(99999);
+
+BENCHMARK_MAIN();

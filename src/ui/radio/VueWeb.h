@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+class QWidget;
+
+// A web view seen through a few plain calls, so that the windows showing a web page are built
+// without the web engine: the engine lives in a module of its own (tkvl_web), loaded the first
+// time such a window opens. No Qt meta-object crosses the boundary, only this table of virtual
+// functions and the standard library.
+class VueWeb
+{
+public:
+    // The end of a load, succeeded or failed.
+    struct FinChargement
+    {
+        QUrl url;
+        bool reussi = false;
+        int codeErreur = 0;        // the engine's code, or the HTTP status when erreurHttp
+        bool erreurHttp = false;   // the host answered, with an HTTP error status
+        bool interrompu = false;   // cut short by the next load or by arrete()
+        QString texteErreur;
+    };
+
+    virtual ~VueWeb() = default;
+
+    // The view itself, owned by its Qt parent: deleting it deletes this object too.
+    [[nodiscard]] virtual QWidget* widget() = 0;
+    virtual void charge(const QUrl& adresse) = 0;
+    virtual void arrete() = 0;
+    virtual void afficheHtml(const QString& html) = 0;
+    // Called at the end of each load; an empty function stops the calls.
+    virtual void surFinChargement(std::function<void(const FinChargement&)> appel) = 0;
+
+protected:
+    VueWeb() = default;
+    VueWeb(const VueWeb&) = default;
+    VueWeb& operator=(const VueWeb&) = default;
+};
+
+// The one symbol the module exports: a new view, child of parent.
+using CreationVueWeb = VueWeb* (*)(QWidget* parent);
+inline constexpr char SymboleCreationVueWeb[] = "tkvl_cree_vue_web";
+// The module's base name, found in the program's own folder.
+inline constexpr char ModuleVueWeb[] = "tkvl_web";

@@ -1,0 +1,54 @@
+#include "ui/radio/VueWeb.h"
+
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+namespace {
+
+// Chromium's code for a load cut short by the next one, or stopped.
+constexpr int kChargementInterrompu = -3;
+
+class VueWebEngine final : public QWebEngineView, public VueWeb
+{
+public:
+    explicit VueWebEngine(QWidget* parent) : QWebEngineView(parent)
+    {
+        connect(page(), &QWebEnginePage::loadingChanged, this,
+                [this](const QWebEngineLoadingInfo& info) {
+                    if (!m_appel || (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus &&
+                                     info.status() != QWebEngineLoadingInfo::LoadFailedStatus))
+                        return;
+                    FinChargement fin;
+                    fin.url = info.url();
+                    fin.reussi = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+                    if (!fin.reussi) {
+                        fin.codeErreur = info.errorCode();
+                        fin.erreurHttp =
+                            info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain;
+                        fin.interrompu = !fin.erreurHttp && fin.codeErreur == kChargementInterrompu;
+                        fin.texteErreur = info.errorString();
+                    }
+                    m_appel(fin);
+                });
+    }
+
+    QWidget* widget() override { return this; }
+    void charge(const QUrl& adresse) override { load(adresse); }
+    void arrete() override { stop(); }
+    void afficheHtml(const QString& html) override { setHtml(html); }
+    void surFinChargement(std::function<void(const FinChargement&)> appel) override
+    {
+        m_appel = std::move(appel);
+    }
+
+private:
+    std::function<void(const FinChargement&)> m_appel;
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT VueWeb* tkvl_cree_vue_web(QWidget* parent)
+{
+    return new VueWebEngine(parent);
+}

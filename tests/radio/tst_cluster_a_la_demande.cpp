@@ -1,0 +1,174 @@
+// The web engine is mapped only once a cluster window opens: not by the program started and
+// idle, not by the main window of a test, and, when its module is missing or broken, not at all,
+// the window then saying why while the rest of it works. This test links nothing of the engine.
+
+#include "ui/radio/Cluster.h"
+#include "core/platform/SettingsStore.h"
+#include "support/Fenetres.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+// The shared objects mapped in a process, as its maps file lists them.
+QByteArray projections(const QString& pid = QStringLiteral("self"))
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        qFatal("cannot read /proc/%s/maps", qPrintable(pid));
+    return maps.readAll();
+}
+
+bool moteurProjete(const QByteArray& maps)
+{
+    return maps.contains("libQt6WebEngineCore");
+}
+
+} // namespace
+
+class TstClusterALaDemande : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Environnement> env;
+    EtatProgramme etat;
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<Environnement>();
+        // Nobody listens there: the page fails at once and the test needs no network.
+        env->store.setValue("Sorel_Pavin", "Setup ", "Serveur Cluster", "http://127.0.0.1:9");
+        etat.Indicatif_Station = "F6ABC";
+    }
+
+    void cleanup() { env.reset(); }
+
+    // Runs first: once loaded, the module stays for the whole run.
+    void withoutTheModuleThePageSaysWhy_data()
+    {
+        QTest::addColumn<QByteArray>("fichier"); // what lies in the folder as the module
+        QTest::newRow("no module") << QByteArray();
+        QTest::newRow("not a library") << QByteArray("\x7f" "ELF garbage, not a library");
+    }
+    void withoutTheModuleThePageSaysWhy()
+    {
+        QFETCH(QByteArray, fichier);
+        QTemporaryDir dossier;
+        if (!fichier.isNull()) {
+            QFile module(dossier.filePath("libtkvl_web.so"));
+            QVERIFY(module.open(QIODevice::WriteOnly));
+            module.write(fichier);
+        }
+        Services s = env->services();
+        Cluster fenetre(etat, s, nullptr, dossier.path());
+        fenetre.show();
+
+        QVERIFY(!fenetre.findChild<QWidget*>("WebBrowser1"));
+        const QString raison = texteDe(&fenetre, "Erreur_Vue_Web");
+        QVERIFY2(raison.startsWith(u"La page web ne peut pas être affichée : le module tkvl_web "
+                                   u"n'a pas pu être chargé."_qs),
+                 qPrintable(raison));
+        QVERIFY2(raison.contains(dossier.path()), qPrintable(raison)); // the system's reason
+
+        // The band strip works on: the choice is stored, nothing is loaded.
+        enfant<QComboBox>(&fenetre, "Bande_CL")->setCurrentIndex(5);
+        enfant<QPushButton>(&fenetre, "Afficher")->click();
+        QCOMPARE(env->reglages.bandeCluster("F6ABC"), "5");
+        QCOMPARE(fenetre.adresse(), QUrl("http://127.0.0.1:9/ww20cw.html"));
+        QVERIFY(!enfant<QTimer>(&fenetre, "Delai_Reponse")->isActive());
+        QVERIFY(!moteurProjete(projections()));
+    }
+
+    // Runs before any other test that loads the module.
+    void mainWindowMapsTheEngineOnlyWhenTheClusterOpens()
+    {
+        QVERIFY(!moteurProjete(projections()));
+        env->reglages.setIndicatifStation("F6ABC");
+        env->ecris("F6ABC_TKVL.log", logDe(3));
+        Services s = env->services();
+        s.fenetreCluster = [](EtatProgramme& e, Services& sv, QWidget* parent) -> QWidget* {
+            return new Cluster(e, sv, parent, DOSSIER_MODULE_WEB);
+        };
+        Main principale(s);
+        QVERIFY(principale.demarre());
+        QVERIFY(!moteurProjete(projections()));
+
+        clique(&principale, "Mnu_Cluster");
+        auto* fenetre = principale.findChild<Cluster*>();
+        QVERIFY(fenetre && fenetre->isVisible());
+        QVERIFY(moteurProjete(projections()));
+        QVERIFY(enfant<QWidget>(fenetre, "WebBrowser1")->inherits("QWebEngineView"));
+        QVERIFY(!fenetre->findChild<QLabel*>("Erreur_Vue_Web"));
+    }
+
+    void pagesAddedComeAfterTheWebPage()
+    {
+        Services s = env->services();
+        Cluster fenetre(etat, s, nullptr, DOSSIER_MODULE_WEB);
+        auto* Pages_CL = enfant<QTabWidget>(&fenetre, "Pages_CL");
+        auto* spots = new QWidget;
+        fenetre.ajoutePage(spots, "Spots");
+        QCOMPARE(Pages_CL->count(), 2);
+        QVERIFY(Pages_CL->widget(0)->isAncestorOf(enfant<QWidget>(&fenetre, "WebBrowser1")));
+        QVERIFY(Pages_CL->widget(0)->isAncestorOf(enfant<QWidget>(&fenetre, "Bande_CL")));
+        QCOMPARE(Pages_CL->widget(1), spots);
+        QCOMPARE(Pages_CL->tabText(1), "Spots");
+    }
+
+    // The program itself, started on a log and idle with its list filled: Qt's widgets are
+    // mapped, the web engine is not (not even as a library the program needs).
+    void programStartedAndIdleDoesNotMapTheEngine()
+    {
+        QTemporaryDir donnees;
+        QTemporaryDir config;
+        {
+            SettingsStore store(config.path());
+            Reglages reglages(store);
+            reglages.setIndicatifStation("F6ABC");
+        }
+        QFile log(donnees.filePath("F6ABC_TKVL.log"));
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write(logDe(20));
+        log.close();
+
+        QProcess programme;
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert("QT_QPA_PLATFORM", "offscreen");
+        e.insert("XDG_CONFIG_HOME", config.path());
+        programme.setProcessEnvironment(e);
+        programme.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        programme.start(ZEP_TKVL, {"--data-dir", donnees.path(), "--quit-when-idle"});
+        QVERIFY(programme.waitForStarted(10000));
+        QByteArray sortie;
+        for (int essai = 0; essai < 120 && !sortie.contains("idle\n"); ++essai) {
+            programme.waitForReadyRead(500);
+            sortie += programme.readAllStandardOutput();
+        }
+        QCOMPARE(sortie, "idle\n");
+        const QByteArray maps = projections(QString::number(programme.processId()));
+        QVERIFY(maps.contains("libQt6Widgets"));
+        QVERIFY(!moteurProjete(maps));
+
+        programme.closeWriteChannel(); // ends it
+        QVERIFY(programme.waitForFinished(30000));
+        QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programme.exitCode(), 0);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    Cluster::preparePlateforme();
+    QApplication application(argc, argv);
+    TstClusterALaDemande test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_cluster_a_la_demande.moc"
