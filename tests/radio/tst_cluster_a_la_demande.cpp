@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -54,20 +55,25 @@ private slots:
     void withoutTheModuleThePageSaysWhy_data()
     {
         QTest::addColumn<QByteArray>("fichier"); // what lies in the folder as the module
-        QTest::newRow("no module") << QByteArray();
-        QTest::newRow("not a library") << QByteArray("\x7f" "ELF garbage, not a library");
+        QTest::addColumn<bool>("parDefaut");     // the folder not given: the program's own
+        QTest::newRow("no module") << QByteArray() << false;
+        QTest::newRow("not a library") << QByteArray("\x7f" "ELF garbage, not a library") << false;
+        QTest::newRow("program's folder, without it") << QByteArray() << true;
     }
     void withoutTheModuleThePageSaysWhy()
     {
         QFETCH(QByteArray, fichier);
-        QTemporaryDir dossier;
+        QFETCH(bool, parDefaut);
+        QTemporaryDir temporaire;
+        const QString dossier =
+            parDefaut ? QCoreApplication::applicationDirPath() : temporaire.path();
         if (!fichier.isNull()) {
-            QFile module(dossier.filePath("libtkvl_web.so"));
+            QFile module(temporaire.filePath("libtkvl_web.so"));
             QVERIFY(module.open(QIODevice::WriteOnly));
             module.write(fichier);
         }
         Services s = env->services();
-        Cluster fenetre(etat, s, nullptr, dossier.path());
+        Cluster fenetre(etat, s, nullptr, parDefaut ? QString() : dossier);
         fenetre.show();
 
         QVERIFY(!fenetre.findChild<QWidget*>("WebBrowser1"));
@@ -75,7 +81,7 @@ private slots:
         QVERIFY2(raison.startsWith(u"La page web ne peut pas être affichée : le module tkvl_web "
                                    u"n'a pas pu être chargé."_qs),
                  qPrintable(raison));
-        QVERIFY2(raison.contains(dossier.path()), qPrintable(raison)); // the system's reason
+        QVERIFY2(raison.contains(dossier + "/"), qPrintable(raison)); // the system's reason
 
         // The band strip works on: the choice is stored, nothing is loaded.
         enfant<QComboBox>(&fenetre, "Bande_CL")->setCurrentIndex(5);
