@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Sauvegardes {
 
@@ -130,6 +132,31 @@ std::optional<Ajout> lisAjout(const QString& chemin)
     return Ajout{longueur, contenu.mid(fin + 1)};
 }
 
+// An append's record is written without a sync of its own: it is a few bytes, and the log is
+// checked against it before any cut, so a record lost in a crash can only refuse an undo, never
+// cut a line it did not add. The append itself is synced.
+TextFile::WriteResult ecritRecord(const QString& cible, const QByteArray& octets)
+{
+    const int fd = ::open(QFile::encodeName(cible).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    int erreur = fd < 0 ? errno : 0;
+    for (qsizetype fait = 0; erreur == 0 && fait < octets.size();) {
+        const ssize_t ecrits = ::write(fd, octets.constData() + fait, size_t(octets.size() - fait));
+        if (ecrits > 0)
+            fait += ecrits;
+        else if (ecrits == 0)
+            erreur = EIO;
+        else if (errno != EINTR)
+            erreur = errno;
+    }
+    if (fd >= 0 && ::close(fd) != 0 && erreur == 0)
+        erreur = errno;
+    if (erreur == 0)
+        return {};
+    QFile::remove(cible);
+    return {false, TextFile::cause(erreur), erreur, cible};
+}
+
 // Puts a new version on top of the stack: a copy of the log, or an append's record when one is
 // given.
 TextFile::WriteResult empile(const QString& cheminLog, const QString& pile,
@@ -143,9 +170,7 @@ TextFile::WriteResult empile(const QString& cheminLog, const QString& pile,
         const QString cible = version(cheminLog, pile, numero, kAjout);
         if (!QDir().mkpath(QFileInfo(cible).absolutePath()))
             return dossierImpossible(QFileInfo(cible).absolutePath());
-        gardee = TextFile::rewriteBytes(cible, cible + QStringLiteral(".tmp"), enOctets(*ajout));
-        if (!gardee.ok)
-            gardee.fichier = cible;
+        gardee = ecritRecord(cible, enOctets(*ajout));
     } else {
         gardee = copie(cheminLog, version(cheminLog, pile, numero));
     }
