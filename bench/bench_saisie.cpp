@@ -68,13 +68,15 @@ QStringList lis(const QString& chemin)
     return TextFile::readLines(chemin).lines;
 }
 
-// Baseline of Enter in the reference field: the log and the reference list read.
+// Baseline of Enter in the reference field: the log and the reference list read and decoded,
+// not cut into lines (the lookups scan the text itself).
 void LectureLogEtReferences(benchmark::State& state)
 {
     Donnees& d = donnees();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(lis(d.log).size());
-        benchmark::DoNotOptimize(lis(ListeReferences::chemin(d.repertoire)).size());
+        benchmark::DoNotOptimize(TextFile::readText(d.log).text.size());
+        benchmark::DoNotOptimize(
+            TextFile::readText(ListeReferences::chemin(d.repertoire)).text.size());
     }
 }
 BENCHMARK(LectureLogEtReferences)->Unit(benchmark::kMillisecond);

@@ -37,6 +37,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -261,6 +262,21 @@ bool Main::Charge_Log()
         break;
     }
     Ind_A->setEnabled(true);
+    // A last line left without its line end (a stop during an append) is told once and offered
+    // to be ended; it is never dropped.
+    if (const auto fin = m_journal.derniereLigneASignaler()) {
+        const QString question = TextesSaisie::derniereLigneOuverte(
+            m_etat.Langue, QFileInfo(chemin).fileName(), fin->complete);
+        if (!question.isNull() && m_services.dialogues.question(this, question)) {
+            const EcrituresLog::Resultat fait = m_journal.termineDerniereLigne();
+            const QString echec = fait.ok() ? QString()
+                                            : TextesFichiers::ecritureImpossible(
+                                                  m_etat.Langue, TextesSaisie::EcritureImpossible,
+                                                  fait.fichier, fait.raison);
+            if (!echec.isNull())
+                m_services.dialogues.erreur(this, echec);
+        }
+    }
     return true;
 }
 

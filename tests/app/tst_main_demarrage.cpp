@@ -110,6 +110,42 @@ private slots:
         QVERIFY(fenetre->etat().Historique.startsWith(u"V1.0.0   21/03/21 création"_qs));
     }
 
+    // A log whose last line lost its line end (a stop while a QSO was being appended) is
+    // listed whole; the operator is told once and may have the line ended, never dropped.
+    void aLastLineWithoutLineEndIsToldAtStart_data()
+    {
+        QTest::addColumn<QByteArray>("log");
+        QTest::addColumn<bool>("complete");
+        QTest::addColumn<bool>("oui");
+        QTest::newRow("a whole QSO, ended") << logDe(3).chopped(2) << true << true;
+        QTest::newRow("a whole QSO, left") << logDe(3).chopped(2) << true << false;
+        QTest::newRow("the start of a QSO, ended") << logDe(3).chopped(70) << false << true;
+    }
+    void aLastLineWithoutLineEndIsToldAtStart()
+    {
+        QFETCH(QByteArray, log);
+        QFETCH(bool, complete);
+        QFETCH(bool, oui);
+        Environnement env;
+        env.reglages.setIndicatifStation("F6ABC");
+        env.ecris("F6ABC_TKVL.log", log);
+        env.dialogues.reponses = {oui};
+        auto fenetre = nouvelleMain(env);
+        QVERIFY(fenetre->demarre());
+
+        QCOMPARE(env.dialogues.textes.size(), 1);
+        const QString& texte = env.dialogues.textes[0];
+        QVERIFY2(texte.startsWith(u"La dernière ligne du log F6ABC_TKVL.log n'a pas de fin de "
+                                  u"ligne"_qs),
+                 qPrintable(texte));
+        QCOMPARE(texte.contains(u"Ce n'est pas un QSO complet"_qs), !complete);
+        QVERIFY(texte.endsWith(u"Voulez vous la terminer ?"_qs));
+        QCOMPARE(env.lis("F6ABC_TKVL.log"), oui ? log + "\r\n" : log);
+        const auto* liste = enfant<ListeQso>(fenetre.get(), "Liste_TKVL");
+        QCOMPARE(liste->count(), 3);
+        QVERIFY(!env.codeFin);
+    }
+
     void logBeyondTenThousandLinesIsListed()
     {
         Environnement env;

@@ -4,7 +4,22 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QMap>
 #include <QTest>
+
+namespace {
+
+// What a lookup finds for every callsign of the file.
+QMap<QString, QString> souvenirs(const Environnement& env)
+{
+    QMap<QString, QString> tous;
+    const auto index = Prenoms::indexe(TextFile::decode(env.lis(Prenoms::NomFichier)));
+    for (auto it = index.cbegin(); it != index.cend(); ++it)
+        tous.insert(it.key(), it->departement + u'|' + it->prenom);
+    return tous;
+}
+
+} // namespace
 
 class TstPrenoms : public QObject
 {
@@ -66,15 +81,24 @@ private slots:
         QVERIFY(!QFile::exists(env.repertoire() + "/Temporaire.txt"));
     }
 
-    void validationReplacesEveryLineOfTheCallsign()
+    // A validation appends the callsign's new line, which every lookup then finds (they take a
+    // callsign's last line); the rewrite of many replaces every line of the callsign.
+    void validationAppendsTheRewriteReplacesEveryLineOfTheCallsign()
     {
         Environnement env;
         const QByteArray avant = "F5ABC        75 JEAN\r\nF6XYZ        06 MARC\r\n"
                                  "F5ABC        13 PAUL\r\nF5ABCD          \r\n";
         env.ecris(Prenoms::NomFichier, avant);
-        const auto memo =
-            Prenoms::Memorise_Prenom(env.repertoire(), Prenoms::Ligne_Prenom("F5ABC", "", ""));
-        QVERIFY(memo.resultat.ok);
+        const QString vide = Prenoms::Ligne_Prenom("F5ABC", "", "");
+        QVERIFY(Prenoms::Memorise_Prenom(env.repertoire(), vide).resultat.ok);
+        QCOMPARE(env.lis(Prenoms::NomFichier), avant + "F5ABC           \r\n");
+        const auto souvenir = Prenoms::Cherche_Prenom(env.repertoire(), "F5ABC");
+        QVERIFY(souvenir);
+        QCOMPARE(souvenir->departement, "  ");
+        QVERIFY(souvenir->prenom.isEmpty());
+
+        env.ecris(Prenoms::NomFichier, avant);
+        QVERIFY(Prenoms::Memorise_Prenoms(env.repertoire(), {vide}).resultat.ok);
         QCOMPARE(env.lis(Prenoms::NomFichier),
                  QByteArray("F5ABC           \r\nF6XYZ        06 MARC\r\n"
                             "F5ABC           \r\nF5ABCD          \r\n"));
@@ -90,9 +114,9 @@ private slots:
         QVERIFY(QFileInfo(env.repertoire() + u'/' + Prenoms::NomFichier).isDir());
     }
 
-    // Many callsigns in one rewrite leave the file as one memorisation per line would:
-    // replaced in place (every line of the callsign), new ones at the end, the last line of a
-    // callsign given twice winning.
+    // Many callsigns in one rewrite remember what one memorisation per line would: replaced in
+    // place (every line of the callsign), new ones at the end, the last line of a callsign
+    // given twice winning.
     void batchLeavesWhatOneByOneWould_data()
     {
         QTest::addColumn<QByteArray>("avant");
@@ -122,7 +146,7 @@ private slots:
         for (const QString& ligne : lignes)
             QVERIFY(Prenoms::Memorise_Prenom(uneParUne.repertoire(), ligne).resultat.ok);
         QVERIFY(Prenoms::Memorise_Prenoms(ensemble.repertoire(), lignes).resultat.ok);
-        QCOMPARE(ensemble.lis(Prenoms::NomFichier), uneParUne.lis(Prenoms::NomFichier));
+        QCOMPARE(souvenirs(ensemble), souvenirs(uneParUne));
         if (!lignes.isEmpty()) {
             // The later PAUL of F5ABC, never the earlier JEAN.
             QVERIFY(ensemble.lis(Prenoms::NomFichier).contains("F5ABC           PAUL\r\n"));

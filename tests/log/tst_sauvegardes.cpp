@@ -93,7 +93,8 @@ private slots:
         }
         QVERIFY(!Sauvegardes::peutAnnuler(log));
         QVERIFY(!Sauvegardes::aAnnuler(log));
-        QCOMPARE(QDir(Sauvegardes::dossier(log)).entryList({"*.retablir.*.log"}).size(), 20);
+        // Each append's way back is a record of what it added, not a copy of the log.
+        QCOMPARE(QDir(Sauvegardes::dossier(log)).entryList({"*.retablir.*.ajout"}).size(), 20);
         QCOMPARE(QDir(Sauvegardes::dossier(log)).entryList({"*.retablir.*.txt"}).size(), 20);
         QVERIFY(QDir(Sauvegardes::dossier(log)).entryList({"*.annuler.*"}).isEmpty());
     }
@@ -128,7 +129,8 @@ private slots:
         env.ecris("F6ABC_TKVL.log", kLog);
         const QString log = env.cheminLog("F6ABC");
         QVERIFY(QDir(env.repertoire()).mkdir("Temporaire.txt"));
-        QVERIFY(!EcrituresLog::Ajoute_Ligne_Log(log, ligne(1)).ok());
+        const QString premier = *LigneQso::ligneListe(1, QString::fromLatin1(kLog.left(106)));
+        QVERIFY(!EcrituresLog::Remplace_Ligne_Log(log, 1, premier, ligne(1)).ok());
         QVERIFY(!Sauvegardes::peutAnnuler(log));
         QCOMPARE(env.lis("F6ABC_TKVL.log"), kLog);
     }
@@ -138,7 +140,8 @@ private slots:
         Environnement env;
         env.ecris("F6ABC_TKVL.log", kLog);
         const QString log = env.cheminLog("F6ABC");
-        QVERIFY(EcrituresLog::Ajoute_Ligne_Log(log, ligne(1)).ok());
+        const QString premier = *LigneQso::ligneListe(1, QString::fromLatin1(kLog.left(106)));
+        QVERIFY(EcrituresLog::Remplace_Ligne_Log(log, 1, premier, ligne(1)).ok());
         const QByteArray apres = env.lis("F6ABC_TKVL.log");
         QVERIFY(QDir(env.repertoire()).mkdir("Temporaire.txt"));
         QVERIFY(!Sauvegardes::annule(log).ok);

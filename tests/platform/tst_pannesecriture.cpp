@@ -143,9 +143,14 @@ private slots:
         env.ecris("Liste_TKVL.csv", liste(40, "EGLISE SAN ORTELIO DE LA VALLEE"));
         env.ecris("Liste_Prenom.txt", QByteArray("F5ABC        75 JEAN\r\n").repeated(100));
         const QString cheminLog = env.cheminLog("F6ABC");
-        // An undo version, and for redo a version undone.
+        // An undo version, and for redo a version undone. The last change is an edit, whose undo
+        // rewrites the whole log (an append's undo only cuts the file back, which needs no room).
         QVERIFY(EcrituresLog::Ajoute_Ligne_Log(cheminLog, ligneLog(99).chopped(2)).ok());
-        QVERIFY(EcrituresLog::Ajoute_Ligne_Log(cheminLog, ligneLog(98).chopped(2)).ok());
+        QVERIFY(EcrituresLog::Remplace_Ligne_Log(
+                    cheminLog, 1,
+                    *LigneQso::ligneListe(1, QString::fromLatin1(ligneLog(1).chopped(2))),
+                    QString::fromLatin1(ligneLog(98).chopped(2)))
+                    .ok());
         if (ecrivain == Ecrivain::Retablissement)
             QVERIFY(Sauvegardes::annule(cheminLog).ok);
         // Settings for several stations, a file larger than the disk allows.
@@ -271,6 +276,13 @@ private slots:
                     : QStringList{sauvegardes};
             for (const QString& dossier : dossiers)
                 QVERIFY(QFile::setPermissions(dossier, QFile::ReadOwner | QFile::ExeOwner));
+            // Read-only through and through: an append to a file needs only the file's own
+            // permission, not its folder's.
+            const QStringList fichiers = panne == Panne::LectureSeule
+                                             ? QDir(env.repertoire()).entryList(QDir::Files)
+                                             : QStringList();
+            for (const QString& fichier : fichiers)
+                QVERIFY(QFile::setPermissions(env.repertoire() + u'/' + fichier, QFile::ReadOwner));
             {
                 const ModesRespectes modes;
                 QVERIFY(modes.actif());
@@ -279,6 +291,9 @@ private slots:
             for (const QString& dossier : dossiers)
                 QVERIFY(QFile::setPermissions(dossier, QFile::ReadOwner | QFile::WriteOwner |
                                                            QFile::ExeOwner));
+            for (const QString& fichier : fichiers)
+                QVERIFY(QFile::setPermissions(env.repertoire() + u'/' + fichier,
+                                              QFile::ReadOwner | QFile::WriteOwner));
             cause = traduit(langue, {"Permission refusée", "Permesso negato", "Permiso denegado"});
         }
 

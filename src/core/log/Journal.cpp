@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 #include <sys/stat.h>
 #include <utility>
@@ -58,6 +59,12 @@ QStringList commeRelues(const QStringList& lignes, qsizetype debut, qsizetype fi
     return TextFile::splitLines(TextFile::decode(octets));
 }
 
+// The last byte is no line end: the last line was left unfinished.
+bool finOuverte(const QByteArray& octets)
+{
+    return !octets.isEmpty() && !octets.endsWith('\r') && !octets.endsWith('\n');
+}
+
 } // namespace
 
 Journal::Journal(QObject* parent) : QObject(parent) {}
@@ -85,6 +92,7 @@ FichierLog::Lecture::Etat Journal::ouvre(const QString& chemin)
         m_erreur = TextFile::FileError::NotFound;
         const QSignalBlocker silence(this);
         lis();
+        m_finASignaler = m_finOuverte;
     } else {
         actualise();
     }
@@ -105,14 +113,59 @@ bool Journal::lis()
 {
     // The mark is taken before the read: a change made during it shows at the next comparison.
     m_empreinte = empreinte(m_chemin);
-    TextFile::ReadResult lecture = TextFile::readLines(m_chemin);
+    const TextFile::ReadBytesResult lecture = TextFile::readBytes(m_chemin);
     m_erreur = lecture.error;
-    remplaceLignes(std::move(lecture.lines));
+    m_finOuverte = finOuverte(lecture.bytes);
+    remplaceLignes(lecture.ok() ? TextFile::splitLines(TextFile::decode(lecture.bytes))
+                                : QStringList());
     return m_erreur == TextFile::FileError::None;
+}
+
+std::optional<Journal::DerniereLigne> Journal::derniereLigneASignaler()
+{
+    if (!std::exchange(m_finASignaler, false) || !m_finOuverte || m_lignes.isEmpty())
+        return std::nullopt;
+    const QString& ligne = m_lignes.last();
+    return DerniereLigne{ligne,
+                         ligne.size() == LigneQso::Longueur && LigneQso::moment(ligne).has_value()};
+}
+
+Resultat Journal::termineDerniereLigne()
+{
+    Resultat resultat;
+    if (!actualise()) {
+        resultat.echec = Resultat::Echec::Lecture;
+        resultat.fichier = m_chemin;
+        resultat.raison = TextFile::describe(m_erreur);
+        return resultat;
+    }
+    if (!m_finOuverte)
+        return resultat;
+    const QByteArray fin("\r\n");
+    TextFile::WriteResult ecrit = Sauvegardes::conserveAjout(m_chemin, m_empreinte.taille, fin);
+    if (ecrit.ok) {
+        ecrit = TextFile::append(m_chemin, m_empreinte.taille, fin);
+        if (!ecrit.ok) {
+            Sauvegardes::oublieDerniere(m_chemin);
+            ecrit.fichier = m_chemin;
+        }
+    }
+    if (!ecrit.ok) {
+        resultat.echec = Resultat::Echec::Ecriture;
+        resultat.fichier = ecrit.fichier;
+        resultat.raison = ecrit.message;
+        return resultat;
+    }
+    // The lines are those read already: only the file's last byte changed.
+    m_empreinte = empreinte(m_chemin);
+    m_finOuverte = false;
+    resultat.lignes = m_lignes;
+    return resultat;
 }
 
 void Journal::remplaceLignes(QStringList nouvelles)
 {
+    m_dernierMoment.reset();
     const QStringList avant = std::exchange(m_lignes, std::move(nouvelles));
     // Only the range that differs is told: the lines alike at both ends are left out.
     const Plage plage = communes(avant, m_lignes);
@@ -207,6 +260,7 @@ Resultat Journal::reecrit(const QString& nomTemporaire,
         return resultat;
     }
     m_empreinte = empreinte(m_chemin);
+    m_finOuverte = false;
     // Memory holds what a read would give: the lines alike at both ends are the file's already.
     const auto [debut, fin] = communes(m_lignes, lignes);
     const QStringList relues = commeRelues(lignes, debut, lignes.size() - fin);
@@ -222,26 +276,115 @@ Resultat Journal::reecrit(const QString& nomTemporaire,
     return resultat;
 }
 
+std::optional<qint64> Journal::dernierMoment() const
+{
+    if (!m_dernierMoment) {
+        std::optional<qint64> dernier;
+        for (const QString& ligne : m_lignes) {
+            if (const std::optional<qint64> m = LigneQso::moment(ligne);
+                m && (!dernier || *m > *dernier))
+                dernier = m;
+        }
+        m_dernierMoment = dernier;
+    }
+    return *m_dernierMoment;
+}
+
+std::optional<Resultat> Journal::ajouteEnFin(const QString& ligne,
+                                             const Sauvegardes::Changement& changement)
+{
+    // Only a file exactly as last read or written: anything else was changed by someone else
+    // and goes through the whole path, which reads it again first.
+    if (m_erreur != TextFile::FileError::None || !m_empreinte.existe ||
+        empreinte(m_chemin) != m_empreinte)
+        return std::nullopt;
+    QByteArray octets = TextFile::encode(ligne);
+    // A line end inside the line would make two lines of it: the rewrite knows how to say so.
+    if (octets.contains('\r') || octets.contains('\n'))
+        return std::nullopt;
+    const qint64 longueur = m_empreinte.taille;
+    const QByteArray fin = TextFile::lastBytes(m_chemin, longueur, 1);
+    if (fin.size() != std::min<qint64>(longueur, 1))
+        return std::nullopt;
+    const QString relue = TextFile::decode(octets);
+    // A last line left without its line end (a crash during an append) is ended first, never
+    // joined to the new one.
+    if (!fin.isEmpty() && fin != "\r" && fin != "\n")
+        octets.prepend("\r\n");
+    octets.append("\r\n");
+
+    Resultat resultat;
+    // The way back is kept first, as for a rewrite: no change without it.
+    const TextFile::WriteResult conservee =
+        Sauvegardes::conserveAjout(m_chemin, longueur, octets, changement);
+    if (!conservee.ok) {
+        resultat.echec = Resultat::Echec::Ecriture;
+        resultat.fichier = conservee.fichier;
+        resultat.raison = conservee.message;
+        return resultat;
+    }
+    if (empreinte(m_chemin) != m_empreinte) {
+        Sauvegardes::oublieDerniere(m_chemin);
+        return std::nullopt;
+    }
+    const TextFile::WriteResult ecriture = TextFile::append(m_chemin, longueur, octets);
+    if (!ecriture.ok) {
+        Sauvegardes::oublieDerniere(m_chemin);
+        if (ecriture.erreur == ESTALE)
+            return std::nullopt;
+        resultat.echec = Resultat::Echec::Ecriture;
+        resultat.fichier = m_chemin;
+        resultat.raison = ecriture.message;
+        return resultat;
+    }
+    m_empreinte = empreinte(m_chemin);
+    m_finOuverte = false;
+    const int avant = int(m_lignes.size());
+    m_lignes.append(relue);
+    if (m_dernierMoment) {
+        const std::optional<qint64> m = LigneQso::moment(relue);
+        if (m && (!*m_dernierMoment || *m > **m_dernierMoment))
+            m_dernierMoment = m;
+    }
+    emit modifie(avant, 0, 1);
+    resultat.lignes = m_lignes;
+    return resultat;
+}
+
 Resultat Journal::ajoute(const QString& ligne)
 {
+    const Sauvegardes::Changement decrit = changement(Genre::Validation, ligne);
+    if (std::optional<Resultat> enFin = ajouteEnFin(ligne, decrit))
+        return *std::move(enFin);
     return reecrit(
         EcrituresLog::Temporaire,
         [&](QStringList& lignes) {
             lignes.append(ligne);
             return true;
         },
-        changement(Genre::Validation, ligne));
+        decrit);
 }
 
 Resultat Journal::insereChronologique(const QString& ligne)
 {
+    const Sauvegardes::Changement decrit = changement(Genre::Validation, ligne);
+    // After every line (a QSO later than all, or one whose moment cannot be read): the ordered
+    // place is the end, and an append puts it there.
+    const std::optional<qint64> moment = LigneQso::moment(ligne);
+    if (m_erreur == TextFile::FileError::None && empreinte(m_chemin) == m_empreinte) {
+        const std::optional<qint64> dernier = dernierMoment();
+        if (!moment || !dernier || *moment > *dernier) {
+            if (std::optional<Resultat> enFin = ajouteEnFin(ligne, decrit))
+                return *std::move(enFin);
+        }
+    }
     return reecrit(
         EcrituresLog::TemporaireChronologique,
         [&](QStringList& lignes) {
             PlaceChronologique::insere(lignes, {ligne});
             return true;
         },
-        changement(Genre::Validation, ligne));
+        decrit);
 }
 
 Resultat Journal::remplace(int numero, const QString& itemAttendu, const QString& nouvelle)
@@ -293,6 +436,7 @@ TextFile::WriteResult Journal::depile(bool retablir)
         return resultat;
     m_empreinte = empreinte(m_chemin);
     m_erreur = TextFile::FileError::None;
+    m_finOuverte = finOuverte(ecrits);
     remplaceLignes(TextFile::splitLines(TextFile::decode(ecrits)));
     return resultat;
 }

@@ -14,6 +14,9 @@
 // The station's log: its path, its lines as the file holds them, read once, and every way of
 // changing it. Each change is written once through the atomic rewrite, the version it replaces
 // kept for undo, and the lines in memory become what was written, without reading it back.
+// A QSO that goes after the last line, in a file as the program last saw it, is only appended:
+// one write of the line and a sync, whatever the length of the log, its undo a cut back to the
+// old length. The lines already there are not touched.
 //
 // Another program may change the file while this one runs: before each write (and each open of
 // the same log) the file's size, time and identity are compared with those of the last read or
@@ -59,6 +62,20 @@ public:
     reecrit(const QString& nomTemporaire, const std::function<bool(QStringList&)>& transforme,
             const Sauvegardes::Changement& changement = {});
 
+    // A last line without its line end, as a stop during an append leaves it: it is read as a
+    // line like any other, and told once for each log opened, so that the operator can have it
+    // ended. `complete` says whether it holds a whole QSO line or only the start of one.
+    struct DerniereLigne
+    {
+        QString ligne;
+        bool complete = false;
+    };
+    [[nodiscard]] std::optional<DerniereLigne> derniereLigneASignaler();
+    [[nodiscard]] bool derniereLigneOuverte() const { return m_finOuverte; }
+    // Adds the missing line end after that last line, which stays as it is; nothing to do when
+    // the file ends with one.
+    [[nodiscard]] EcrituresLog::Resultat termineDerniereLigne();
+
     // Undo and redo (Sauvegardes::annule and retablit), the lines following.
     [[nodiscard]] TextFile::WriteResult annule();
     [[nodiscard]] TextFile::WriteResult retablit();
@@ -85,9 +102,19 @@ private:
     // Takes `nouvelles` as the lines, emitting the range that differs.
     void remplaceLignes(QStringList nouvelles);
     [[nodiscard]] TextFile::WriteResult depile(bool retablir);
+    // Adds the line at the end of the file, when the file is as last read or written; none when
+    // the whole rewrite must do it instead.
+    [[nodiscard]] std::optional<EcrituresLog::Resultat>
+    ajouteEnFin(const QString& ligne, const Sauvegardes::Changement& changement);
+    // The latest moment of a line, none when no line has one.
+    [[nodiscard]] std::optional<qint64> dernierMoment() const;
 
     QString m_chemin;
     QStringList m_lignes;
     TextFile::FileError m_erreur = TextFile::FileError::NotFound;
     Empreinte m_empreinte;
+    bool m_finOuverte = false;   // the file's last byte is no line end
+    bool m_finASignaler = false; // not yet told for this log
+    // dernierMoment(), known until the lines change otherwise than by an append.
+    mutable std::optional<std::optional<qint64>> m_dernierMoment;
 };

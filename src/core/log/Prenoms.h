@@ -45,7 +45,10 @@ struct Memorisation
     TextFile::WriteResult resultat;
 };
 
-// Writes or replaces the callsign's line (every line of the same padded callsign), through the
+// Remembers the callsign's line. Both lookups take a callsign's last line, so a new or changed
+// line is appended to the file (one write and a sync, the lines already there untouched) when
+// the file is as this program last saw it; a line that the file already ends that callsign with
+// writes nothing. Otherwise every line of the same padded callsign is replaced through the
 // atomic rewrite. A missing file is created.
 [[nodiscard]] Memorisation Memorise_Prenom(const QString& repertoire, const QString& ligne);
 

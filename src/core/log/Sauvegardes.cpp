@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Sauvegardes {
 
@@ -19,20 +21,27 @@ QString base(const QString& cheminLog)
     return QFileInfo(cheminLog).completeBaseName(); // F6ABC_TKVL
 }
 
-// The numbered versions of one stack, oldest first.
+const QString kCopie = QStringLiteral(".log");
+// An append's way back: its length before, a line end, the bytes it added.
+const QString kAjout = QStringLiteral(".ajout");
+
+// The numbered versions of one stack, oldest first: whole copies and appends alike.
 QList<int> numeros(const QString& cheminLog, const QString& pile)
 {
     const QString prefixe = base(cheminLog) + u'.' + pile + u'.';
     QList<int> liste;
     const QStringList noms =
-        QDir(dossier(cheminLog)).entryList({prefixe + QStringLiteral("*.log")}, QDir::Files);
+        QDir(dossier(cheminLog))
+            .entryList({prefixe + u'*' + kCopie, prefixe + u'*' + kAjout}, QDir::Files);
     for (const QString& nom : noms) {
+        const qsizetype extension = nom.endsWith(kAjout) ? kAjout.size() : kCopie.size();
         bool ok = false;
-        const int n = nom.mid(prefixe.size(), nom.size() - prefixe.size() - 4).toInt(&ok);
+        const int n = nom.mid(prefixe.size(), nom.size() - prefixe.size() - extension).toInt(&ok);
         if (ok && n > 0)
             liste.append(n);
     }
     std::sort(liste.begin(), liste.end());
+    liste.erase(std::unique(liste.begin(), liste.end()), liste.end());
     return liste;
 }
 
@@ -70,6 +79,7 @@ Changement lisDescription(const QString& cheminLog, const QString& pile, int num
 void retire(const QString& cheminLog, const QString& pile, int numero)
 {
     QFile::remove(version(cheminLog, pile, numero));
+    QFile::remove(version(cheminLog, pile, numero, kAjout));
     QFile::remove(description(cheminLog, pile, numero));
 }
 
@@ -97,21 +107,106 @@ TextFile::WriteResult copie(const QString& cheminLog, const QString& cible)
     return resultat;
 }
 
+struct Ajout
+{
+    qint64 longueur = 0;
+    QByteArray octets;
+};
+
+QByteArray enOctets(const Ajout& ajout)
+{
+    return QByteArray::number(ajout.longueur) + '\n' + ajout.octets;
+}
+
+std::optional<Ajout> lisAjout(const QString& chemin)
+{
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray contenu = fichier.readAll();
+    const qsizetype fin = contenu.indexOf('\n');
+    bool ok = false;
+    const qint64 longueur = contenu.left(fin).toLongLong(&ok);
+    if (fin < 0 || !ok || longueur < 0)
+        return std::nullopt;
+    return Ajout{longueur, contenu.mid(fin + 1)};
+}
+
+// An append's record is written without a sync of its own: it is a few bytes, and the log is
+// checked against it before any cut, so a record lost in a crash can only refuse an undo, never
+// cut a line it did not add. The append itself is synced.
+TextFile::WriteResult ecritRecord(const QString& cible, const QByteArray& octets)
+{
+    const int fd = ::open(QFile::encodeName(cible).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    int erreur = fd < 0 ? errno : 0;
+    for (qsizetype fait = 0; erreur == 0 && fait < octets.size();) {
+        const ssize_t ecrits = ::write(fd, octets.constData() + fait, size_t(octets.size() - fait));
+        if (ecrits > 0)
+            fait += ecrits;
+        else if (ecrits == 0)
+            erreur = EIO;
+        else if (errno != EINTR)
+            erreur = errno;
+    }
+    if (fd >= 0 && ::close(fd) != 0 && erreur == 0)
+        erreur = errno;
+    if (erreur == 0)
+        return {};
+    QFile::remove(cible);
+    return {false, TextFile::cause(erreur), erreur, cible};
+}
+
+// Puts a new version on top of the stack: a copy of the log, or an append's record when one is
+// given.
 TextFile::WriteResult empile(const QString& cheminLog, const QString& pile,
-                             const Changement& changement)
+                             const Changement& changement, const Ajout* ajout = nullptr)
 {
     const QList<int> existants = numeros(cheminLog, pile);
     const int numero = existants.isEmpty() ? 1 : existants.last() + 1;
-    const QString cible = version(cheminLog, pile, numero);
     QFile::remove(description(cheminLog, pile, numero)); // one left by a version gone by hand
-    const TextFile::WriteResult copiee = copie(cheminLog, cible);
-    if (!copiee.ok)
-        return copiee;
+    TextFile::WriteResult gardee;
+    if (ajout) {
+        const QString cible = version(cheminLog, pile, numero, kAjout);
+        if (!QDir().mkpath(QFileInfo(cible).absolutePath()))
+            return dossierImpossible(QFileInfo(cible).absolutePath());
+        gardee = ecritRecord(cible, enOctets(*ajout));
+    } else {
+        gardee = copie(cheminLog, version(cheminLog, pile, numero));
+    }
+    if (!gardee.ok)
+        return gardee;
     decrit(cheminLog, pile, numero, changement);
     // With the new one, the oldest beyond the number of levels go.
     for (qsizetype i = 0; i + NiveauxAnnulation < existants.size() + 1; ++i)
         retire(cheminLog, pile, existants[i]);
-    return copiee;
+    return gardee;
+}
+
+// The log's size, when it is a file.
+std::optional<qint64> taille(const QString& cheminLog)
+{
+    const QFileInfo info(cheminLog);
+    if (!info.isFile())
+        return std::nullopt;
+    return info.size();
+}
+
+// Takes an append back (undo) or makes it again (redo), while the log is as it was left: ending
+// with those bytes at that length, or exactly that length long.
+TextFile::WriteResult rejoue(const QString& cheminLog, const Ajout& ajout, bool refaire)
+{
+    const std::optional<qint64> actuelle = taille(cheminLog);
+    const qint64 apres = ajout.longueur + ajout.octets.size();
+    const bool intact =
+        actuelle && (refaire ? *actuelle == ajout.longueur
+                             : *actuelle == apres &&
+                                   TextFile::lastBytes(cheminLog, apres,
+                                                       int(ajout.octets.size())) == ajout.octets);
+    if (!intact)
+        return {false, TextFile::cause(ESTALE), ESTALE, cheminLog};
+    return refaire ? TextFile::append(cheminLog, ajout.longueur, ajout.octets)
+                   : TextFile::truncate(cheminLog, apres, ajout.longueur);
 }
 
 void retireDerniere(const QString& cheminLog, const QString& pile)
@@ -142,27 +237,49 @@ TextFile::WriteResult depile(const QString& cheminLog, const QString& depuis, co
     const QList<int> disponibles = numeros(cheminLog, depuis);
     if (disponibles.isEmpty())
         return {false, TextFile::cause(ENOENT), ENOENT, dossier(cheminLog)};
-    const QString source = version(cheminLog, depuis, disponibles.last());
-    QFile fichier(source);
-    if (!fichier.open(QIODevice::ReadOnly))
-        return {false, TextFile::describe(TextFile::FileError::PermissionDenied), EACCES, source};
-    const QByteArray octets = fichier.readAll();
-    fichier.close();
-    // The version about to be replaced is kept first: nothing is ever lost. It is the same
-    // change, now to be redone (or undone again).
-    if (TextFile::WriteResult gardee =
-            empile(cheminLog, vers, lisDescription(cheminLog, depuis, disponibles.last()));
-        !gardee.ok)
-        return gardee;
-    const TextFile::WriteResult resultat = TextFile::rewriteBytes(
-        cheminLog, QFileInfo(cheminLog).absolutePath() + QStringLiteral("/Temporaire.txt"), octets);
-    if (resultat.ok) {
-        retire(cheminLog, depuis, disponibles.last());
-        if (ecrit)
-            *ecrit = octets;
+    const int numero = disponibles.last();
+    const Changement changement = lisDescription(cheminLog, depuis, numero);
+    const QString record = version(cheminLog, depuis, numero, kAjout);
+    TextFile::WriteResult resultat;
+    if (QFileInfo::exists(record)) {
+        // An append: undone by cutting the log back, redone by adding the same bytes. The same
+        // record, on the other stack, is the way back.
+        const std::optional<Ajout> ajout = lisAjout(record);
+        if (!ajout)
+            return {false, TextFile::describe(TextFile::FileError::AccessError), EIO, record};
+        const bool refaire = depuis == kRetablir;
+        if (TextFile::WriteResult gardee = empile(cheminLog, vers, changement, &*ajout); !gardee.ok)
+            return gardee;
+        resultat = rejoue(cheminLog, *ajout, refaire);
+        if (resultat.ok && ecrit) {
+            const TextFile::ReadBytesResult relu = TextFile::readBytes(cheminLog);
+            if (!relu.ok())
+                resultat = {false, TextFile::describe(relu.error), EIO, cheminLog};
+            else
+                *ecrit = relu.bytes;
+        }
     } else {
-        retireDerniere(cheminLog, vers);
+        const QString source = version(cheminLog, depuis, numero);
+        QFile fichier(source);
+        if (!fichier.open(QIODevice::ReadOnly))
+            return {false, TextFile::describe(TextFile::FileError::PermissionDenied), EACCES,
+                    source};
+        const QByteArray octets = fichier.readAll();
+        fichier.close();
+        // The version about to be replaced is kept first: nothing is ever lost. It is the same
+        // change, now to be redone (or undone again).
+        if (TextFile::WriteResult gardee = empile(cheminLog, vers, changement); !gardee.ok)
+            return gardee;
+        resultat = TextFile::rewriteBytes(
+            cheminLog, QFileInfo(cheminLog).absolutePath() + QStringLiteral("/Temporaire.txt"),
+            octets);
+        if (resultat.ok && ecrit)
+            *ecrit = octets;
     }
+    if (resultat.ok)
+        retire(cheminLog, depuis, numero);
+    else
+        retireDerniere(cheminLog, vers);
     return resultat;
 }
 
@@ -216,6 +333,16 @@ Changement Changement::depuisTexte(const QString& texte)
 TextFile::WriteResult conserve(const QString& cheminLog, const Changement& changement)
 {
     TextFile::WriteResult gardee = empile(cheminLog, kAnnuler, changement);
+    if (gardee.ok)
+        vide(cheminLog, kRetablir);
+    return gardee;
+}
+
+TextFile::WriteResult conserveAjout(const QString& cheminLog, qint64 longueur,
+                                    const QByteArray& octets, const Changement& changement)
+{
+    const Ajout ajout{longueur, octets};
+    TextFile::WriteResult gardee = empile(cheminLog, kAnnuler, changement, &ajout);
     if (gardee.ok)
         vide(cheminLog, kRetablir);
     return gardee;

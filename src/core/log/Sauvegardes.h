@@ -47,6 +47,14 @@ struct Changement
 [[nodiscard]] TextFile::WriteResult conserve(const QString& cheminLog,
                                              const Changement& changement = {});
 
+// The same for a change that only adds `octets` at the end of a log `longueur` bytes long: what
+// is kept is that length and those bytes, not a copy of the whole log. Undo cuts the log back
+// to that length, redo adds the bytes again, each only while the log is as the change left it
+// (else nothing is done and the result says so).
+[[nodiscard]] TextFile::WriteResult conserveAjout(const QString& cheminLog, qint64 longueur,
+                                                  const QByteArray& octets,
+                                                  const Changement& changement = {});
+
 // Drops the version conserve() kept last, when the rewrite it was kept for failed.
 void oublieDerniere(const QString& cheminLog);
 
@@ -61,8 +69,7 @@ void oublieDerniere(const QString& cheminLog);
 // version it replaces is kept so that the undo itself can be undone (retablit). `ecrit`, when
 // given, receives the bytes the log now holds.
 [[nodiscard]] TextFile::WriteResult annule(const QString& cheminLog, QByteArray* ecrit = nullptr);
-[[nodiscard]] TextFile::WriteResult retablit(const QString& cheminLog,
-                                             QByteArray* ecrit = nullptr);
+[[nodiscard]] TextFile::WriteResult retablit(const QString& cheminLog, QByteArray* ecrit = nullptr);
 
 // The copy of the day, made at the first start of that day: <log>_<yyyy-mm-dd>.log. Copies
 // older than sixty days are removed. A failure names the copy's file and the cause.

@@ -529,6 +529,33 @@ QString rienARetablir(const QString& langue)
                             "No hay ninguna modificación que rehacer."});
 }
 
+QString derniereLigneOuverte(const QString& langue, const QString& fichier, bool complete)
+{
+    const QString debut = traduit(
+        langue, {"La dernière ligne du log %1 n'a pas de fin de ligne : le programme s'est "
+                 "sans doute arrêté pendant son enregistrement.",
+                 "L'ultima riga del log %1 non ha un fine riga: il programma si è probabilmente "
+                 "fermato durante la sua registrazione.",
+                 "La última línea del registro %1 no tiene fin de línea: el programa se detuvo "
+                 "probablemente mientras la guardaba."});
+    if (debut.isNull())
+        return {};
+    const QString incomplete =
+        complete ? QString()
+                 : traduit(langue, {"Ce n'est pas un QSO complet : elle est gardée telle quelle, "
+                                    "corrigez-la ou supprimez-la dans la liste.",
+                                    "Non è un QSO completo: viene conservata così com'è, "
+                                    "correggetela o eliminatela nella lista.",
+                                    "No es un QSO completo: se conserva tal cual, corríjala o "
+                                    "elimínela en la lista."});
+    const QString question =
+        traduit(langue, {"Voulez vous la terminer ?", "Volete terminarla?", "¿Desea terminarla?"});
+    QString texte = debut.arg(fichier);
+    if (!incomplete.isEmpty())
+        texte += QStringLiteral("\r\n") + incomplete;
+    return texte + QStringLiteral("\r\n\r\n") + question;
+}
+
 } // namespace TextesSaisie
 
 namespace ImportAdif::Textes {

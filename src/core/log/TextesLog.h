@@ -93,6 +93,11 @@ extern const Traduction EcritureImpossible;
                                              const Sauvegardes::Changement& changement = {});
 [[nodiscard]] QString rienAAnnuler(const QString& langue);
 [[nodiscard]] QString rienARetablir(const QString& langue);
+// The log's last line has no line end (the program stopped while writing it): the question that
+// offers to end it. `complete`: the line holds a whole QSO; otherwise the operator is told it is
+// kept as it is, to be corrected or deleted in the list.
+[[nodiscard]] QString derniereLigneOuverte(const QString& langue, const QString& fichier,
+                                           bool complete);
 
 } // namespace TextesSaisie
 

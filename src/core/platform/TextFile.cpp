@@ -431,6 +431,107 @@ WriteResult rewriteBytes(const QString& targetPath, const QString& temporaryPath
     return writer.commit();
 }
 
+namespace {
+
+// Opens an existing regular file for writing, checking that it has the size the caller knows.
+// Returns the descriptor, or -1 with `erreur` set.
+int openKnown(const QString& path, qint64 expectedSize, int flags, int& erreur)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC | flags);
+    if (fd < 0) {
+        erreur = errno;
+        return -1;
+    }
+    struct stat etat;
+    if (::fstat(fd, &etat) != 0) {
+        erreur = errno;
+    } else if (!S_ISREG(etat.st_mode)) {
+        erreur = EISDIR;
+    } else if (qint64(etat.st_size) != expectedSize) {
+        erreur = ESTALE; // changed since the caller last saw it: not ours to extend or cut
+    } else {
+        return fd;
+    }
+    ::close(fd);
+    return -1;
+}
+
+int cutBack(int fd, qint64 length)
+{
+    while (::ftruncate(fd, off_t(length)) != 0) {
+        if (errno != EINTR)
+            return errno;
+    }
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+} // namespace
+
+WriteResult append(const QString& path, qint64 expectedSize, const QByteArray& bytes)
+{
+    int erreur = 0;
+    const int fd = openKnown(path, expectedSize, O_APPEND, erreur);
+    if (fd < 0)
+        return {false, cause(erreur), erreur, {}};
+    const char* data = bytes.constData();
+    qsizetype reste = bytes.size();
+    while (erreur == 0 && reste > 0) {
+        const ssize_t written = ::write(fd, data, size_t(reste));
+        if (written < 0) {
+            if (errno != EINTR)
+                erreur = errno;
+        } else if (written == 0) {
+            erreur = EIO;
+        } else {
+            data += written;
+            reste -= written;
+        }
+    }
+    if (erreur == 0 && ::fsync(fd) != 0)
+        erreur = errno;
+    if (erreur != 0) {
+        // Whatever part of the line reached the file goes: the file is as it was.
+        cutBack(fd, expectedSize);
+        ::close(fd);
+        return {false, cause(erreur), erreur, {}};
+    }
+    if (::close(fd) != 0)
+        return {false, cause(errno), errno, {}};
+    observe(Access::Write, path);
+    return {};
+}
+
+WriteResult truncate(const QString& path, qint64 expectedSize, qint64 length)
+{
+    int erreur = 0;
+    const int fd = openKnown(path, expectedSize, 0, erreur);
+    if (fd < 0)
+        return {false, cause(erreur), erreur, {}};
+    erreur = cutBack(fd, length);
+    if (::close(fd) != 0 && erreur == 0)
+        erreur = errno;
+    if (erreur != 0)
+        return {false, cause(erreur), erreur, {}};
+    observe(Access::Write, path);
+    return {};
+}
+
+QByteArray lastBytes(const QString& path, qint64 size, int count)
+{
+    const qint64 debut = std::max<qint64>(0, size - count);
+    QByteArray octets(qsizetype(size - debut), Qt::Uninitialized);
+    if (octets.isEmpty())
+        return octets;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    const ssize_t lus = ::pread(fd, octets.data(), size_t(octets.size()), off_t(debut));
+    ::close(fd);
+    if (lus != octets.size())
+        return {};
+    return octets;
+}
+
 bool createIfMissing(const QString& path)
 {
     if (QFileInfo::exists(path))

@@ -154,6 +154,21 @@ private:
 [[nodiscard]] WriteResult rewriteBytes(const QString& targetPath, const QString& temporaryPath,
                                        const QByteArray& bytes);
 
+// Adds bytes at the end of an existing file that is `expectedSize` bytes long, in one write
+// followed by an fsync: the lines already there are never touched. A file of another size is
+// left alone and the result carries ESTALE. When the write fails or falls short, or the sync
+// fails, the file is cut back to its old length, so that it holds what it held; the result then
+// names the system's cause as a failed rewrite does.
+[[nodiscard]] WriteResult append(const QString& path, qint64 expectedSize, const QByteArray& bytes);
+
+// Cuts a file that is `expectedSize` bytes long back to its first `length` bytes, and syncs it.
+// A file of another size is left alone (ESTALE).
+[[nodiscard]] WriteResult truncate(const QString& path, qint64 expectedSize, qint64 length);
+
+// Up to `count` bytes that end a file `size` bytes long (fewer when it is shorter); empty when
+// it cannot be read.
+[[nodiscard]] QByteArray lastBytes(const QString& path, qint64 size, int count);
+
 // Creates the file empty when it does not exist; an existing file is left as it is.
 [[nodiscard]] bool createIfMissing(const QString& path);
 
