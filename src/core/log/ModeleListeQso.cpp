@@ -85,8 +85,12 @@ void ModeleListeQso::journalModifie(int debut, int retirees, int ajoutees)
         m_nombre += ajoutees - remplacees;
         endInsertRows();
     }
-    if (remplacees > 0)
-        emit dataChanged(index(debut), index(debut + remplacees - 1), {Qt::DisplayRole});
+    // The rows replaced show other lines; the rows after an insert or a removal keep their
+    // lines under other numbers.
+    const int premiere = remplacees > 0 ? debut : debut + ajoutees;
+    const int derniere = retirees == ajoutees ? debut + remplacees - 1 : m_nombre - 1;
+    if (premiere <= derniere)
+        emit dataChanged(index(premiere), index(derniere), {Qt::DisplayRole});
     emit changementTermine();
 }
 

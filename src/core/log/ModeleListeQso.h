@@ -8,7 +8,8 @@ class Journal;
 // The items of the numbered log list, built only when a view asks for a row: a list of tens of
 // thousands of QSOs then costs no more than the journal's lines it reads them from. It follows
 // each change the journal tells as rows removed and inserted, so that what the view shows stays
-// where it was; items given whole (another list of QSOs) are held as they are.
+// where it was; the rows after them are told changed, their numbers having moved. Items given
+// whole (another list of QSOs) are held as they are.
 class ModeleListeQso final : public QAbstractListModel
 {
     Q_OBJECT

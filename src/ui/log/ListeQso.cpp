@@ -15,7 +15,12 @@ ListeQso::ListeQso(QWidget* parent) : QListView(parent)
                 if (!m_changement)
                     emit currentRowChanged(actuel.row());
             });
-    connect(&m_modele, &ModeleListeQso::changementCommence, this, [this] { m_changement = true; });
+    // Nothing stays selected through a change of the rows: a current row removed would move to
+    // its neighbour and scroll to it, and the entry area would take that for a click.
+    connect(&m_modele, &ModeleListeQso::changementCommence, this, [this] {
+        m_changement = true;
+        selectionModel()->clear();
+    });
     connect(&m_modele, &ModeleListeQso::changementTermine, this, [this] {
         selectionModel()->clear();
         m_changement = false;
