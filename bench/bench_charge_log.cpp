@@ -1,64 +1,162 @@
-// Listing a 9,999-line log into the main list, beside the baseline of reading and splitting
-// the same file in the same run.
+// Listing a log of 9,999 and of 99,999 lines into the main list, beside the baseline of reading
+// and splitting the same file in the same run; and what the list holds in memory beside the
+// file's size.
 
 #include "LogBench.h"
 #include "core/log/FichierLog.h"
-#include "ui/log/ListeQso.h"
+#include "core/log/Journal.h"
 #include "core/platform/TextFile.h"
+#include "ui/log/ListeQso.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <array>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <map>
+#include <memory>
 
 namespace {
 
-QString cheminLog()
+// Two copies of a log of n lines shaped as logBench()'s: loading them in turn makes the
+// journal read each load from the file, as for another station's log.
+struct Logs
 {
-    return logBench();
+    QTemporaryDir dossier;
+    std::array<QString, 2> chemins;
+    qint64 taille = 0;
+};
+
+const Logs& logs(int lignes)
+{
+    static std::map<int, std::unique_ptr<Logs>> faits;
+    std::unique_ptr<Logs>& l = faits[lignes];
+    if (!l) {
+        l = std::make_unique<Logs>();
+        QByteArray octets;
+        for (int i = 1; i <= lignes; ++i) {
+            const QByteArray indicatif = "F" + QByteArray::number(i) + "ABC";
+            octets += indicatif.leftJustified(12) +
+                      " 75 J\xC9R\xD4ME          RZ3274 25/12/22 14:05 SSB 14 Mhz  59  59  "
+                      "\xC9GLISE SAN ORTELIO             *\r\n";
+        }
+        l->chemins = {l->dossier.filePath(QStringLiteral("F6ABC_TKVL.log")),
+                      l->dossier.filePath(QStringLiteral("F6ABD_TKVL.log"))};
+        for (const QString& chemin : l->chemins)
+            ecritFichierBench(chemin, octets);
+        l->taille = octets.size();
+    }
+    return *l;
 }
 
 // Baseline: the bytes of the file read, decoded and cut into lines, nothing more.
 void LectureEtDecoupage(benchmark::State& state)
 {
-    const QString chemin = cheminLog();
+    const Logs& l = logs(int(state.range(0)));
     for (auto _ : state) {
-        QFile fichier(chemin);
+        QFile fichier(l.chemins[0]);
         if (!fichier.open(QIODevice::ReadOnly))
             state.SkipWithError("cannot read the log");
         const QStringList lignes = TextFile::splitLines(TextFile::decode(fichier.readAll()));
         benchmark::DoNotOptimize(lignes.size());
     }
 }
-BENCHMARK(LectureEtDecoupage)->Unit(benchmark::kMillisecond);
+BENCHMARK(LectureEtDecoupage)->Arg(9999)->Arg(99999)->Unit(benchmark::kMillisecond);
 
-// The items alone, without the list.
+// For comparison: every item of the list built at once, as a list of ready texts would need.
 void ConstructionDesLignes(benchmark::State& state)
 {
-    const QString chemin = cheminLog();
+    const Logs& l = logs(int(state.range(0)));
     for (auto _ : state) {
-        const FichierLog::Lecture lecture = FichierLog::lisPourListe(chemin);
+        const FichierLog::Lecture lecture = FichierLog::lisPourListe(l.chemins[0]);
         benchmark::DoNotOptimize(lecture.lignesListe.size());
     }
 }
-BENCHMARK(ConstructionDesLignes)->Unit(benchmark::kMillisecond);
+BENCHMARK(ConstructionDesLignes)->Arg(9999)->Arg(99999)->Unit(benchmark::kMillisecond);
 
-// The load as the main window runs it: read, build the 124-column items, fill the list.
-void ChargementDansLaListe(benchmark::State& state)
+// For comparison: those ready texts put in the list.
+void ChargementDesTextes(benchmark::State& state)
 {
-    const QString chemin = cheminLog();
+    const Logs& l = logs(int(state.range(0)));
     ListeQso liste;
     liste.resize(900, 400);
     liste.show();
     for (auto _ : state) {
-        const FichierLog::Lecture lecture = FichierLog::lisPourListe(chemin);
-        liste.remplace(lecture.lignesListe);
-        benchmark::DoNotOptimize(liste.count());
+        liste.remplace(FichierLog::lisPourListe(l.chemins[0]).lignesListe);
+        liste.setCurrentRow(liste.count() - 1);
+        liste.viewport()->repaint();
     }
-    if (liste.count() != 9999)
+    if (liste.count() != state.range(0))
         state.SkipWithError("the list does not hold every line");
 }
-BENCHMARK(ChargementDansLaListe)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChargementDesTextes)->Arg(9999)->Arg(99999)->Unit(benchmark::kMillisecond);
+
+// The load as the main window runs it: the journal reads the log, the list lists it, its last
+// line is selected and the rows in view are drawn.
+void ChargementDansLaListe(benchmark::State& state)
+{
+    const Logs& l = logs(int(state.range(0)));
+    Journal journal;
+    ListeQso liste;
+    liste.suit(&journal);
+    liste.resize(900, 400);
+    liste.show();
+    int tour = 0;
+    for (auto _ : state) {
+        if (journal.ouvre(l.chemins[tour++ % 2]) != FichierLog::Lecture::Etat::Ok)
+            state.SkipWithError("cannot read the log");
+        liste.relit();
+        liste.setCurrentRow(liste.count() - 1);
+        liste.viewport()->repaint();
+    }
+    if (liste.count() != state.range(0) ||
+        !liste.texte(liste.count() - 1).contains(QStringLiteral("F%1ABC").arg(state.range(0))))
+        state.SkipWithError("the list does not hold every line");
+}
+BENCHMARK(ChargementDansLaListe)->Arg(9999)->Arg(99999)->Unit(benchmark::kMillisecond);
+
+// Bytes allocated and still held.
+qint64 alloues()
+{
+    return qint64(mallinfo2().uordblks);
+}
+
+// Memory, once: what the journal's lines hold, what the list holds over them (its model, the
+// view and the rows drawn) and, for comparison, what the ready texts of every item would hold;
+// each beside the file's size.
+void MemoireDeLaListe(benchmark::State& state)
+{
+    const Logs& l = logs(int(state.range(0)));
+    qint64 journal = 0;
+    qint64 liste = 0;
+    qint64 textes = 0;
+    for (auto _ : state) {
+        const qint64 avant = alloues();
+        auto j = std::make_unique<Journal>();
+        if (j->ouvre(l.chemins[0]) != FichierLog::Lecture::Etat::Ok)
+            state.SkipWithError("cannot read the log");
+        const qint64 apresJournal = alloues();
+        auto vue = std::make_unique<ListeQso>();
+        vue->suit(j.get());
+        vue->resize(900, 400);
+        vue->show();
+        vue->setCurrentRow(vue->count() - 1);
+        vue->viewport()->repaint();
+        const qint64 apresListe = alloues();
+        const QStringList items = j->lisPourListe().lignesListe;
+        textes = alloues() - apresListe;
+        journal = apresJournal - avant;
+        liste = apresListe - apresJournal;
+    }
+    const double taille = double(l.taille);
+    state.counters["fichier_Mo"] = taille / 1e6;
+    state.counters["liste_sur_fichier"] = double(liste) / taille;
+    state.counters["journal_sur_fichier"] = double(journal) / taille;
+    state.counters["textes_sur_fichier"] = double(textes) / taille;
+}
+BENCHMARK(MemoireDeLaListe)->Arg(9999)->Arg(99999)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

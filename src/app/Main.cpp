@@ -99,6 +99,8 @@ Main::~Main()
 void Main::connecteEvenements()
 {
     connect(Timer1, &QTimer::timeout, this, &Main::Timer1_Timer);
+    // The list follows the journal first: whoever else hears of a change finds it listed.
+    Liste_TKVL->suit(&m_journal);
     connect(&m_journal, &Journal::modifie, this, &Main::journalModifie);
     connect(Mnu_Quitter, &QAction::triggered, this, [this] { termineProgramme(0); });
     for (QLineEdit* champ : {Ind_A, Prenom_A, Ref_A, Dpt_A, Date_A, Heure_A, RST_A, RSTE_A, Rem_A})
@@ -229,15 +231,13 @@ bool Main::demarre()
 
 bool Main::Charge_Log()
 {
-    // The list follows the journal through journalModifie: a change of the file of the log it
-    // shows reaches it when the journal reads it again. It is filled here only for another
-    // log (at start-up, for a new station), or emptied for a log that cannot be listed.
+    // The list follows the journal: a change of the file of the log it shows reaches it when
+    // the journal reads it again. It starts over only for another log (at start-up, for a new
+    // station), or one that cannot be listed (the journal then holds no line).
     const QString chemin = FichierLog::chemin(m_services.repertoire, m_etat.Indicatif_Station);
     const FichierLog::Lecture::Etat etat = m_journal.ouvre(chemin);
-    if (etat != FichierLog::Lecture::Etat::Ok)
-        Liste_TKVL->remplace({});
-    else if (m_logListe != chemin)
-        Liste_TKVL->remplace(m_journal.lisPourListe().lignesListe);
+    if (etat != FichierLog::Lecture::Etat::Ok || m_logListe != chemin)
+        Liste_TKVL->relit();
     m_logListe = chemin;
 
     switch (etat) {
@@ -282,9 +282,8 @@ bool Main::Charge_Log()
 
 void Main::journalModifie()
 {
-    // Nothing is selected afterwards, and no selection event is raised: whoever changed the
-    // log chooses what the list shows selected.
-    Liste_TKVL->remplace(m_journal.lisPourListe().lignesListe);
+    // The list has taken the change already (it follows the journal): nothing is selected in
+    // it, and no selection event was raised, so that whoever changed the log chooses.
     m_logListe = m_journal.chemin();
 }
 

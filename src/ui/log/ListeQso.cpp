@@ -11,7 +11,20 @@ ListeQso::ListeQso(QWidget* parent) : QListView(parent)
     setDragEnabled(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& actuel) { emit currentRowChanged(actuel.row()); });
+            [this](const QModelIndex& actuel) {
+                if (!m_changement)
+                    emit currentRowChanged(actuel.row());
+            });
+    // Nothing stays selected through a change of the rows: a current row removed would move to
+    // its neighbour and scroll to it, and the entry area would take that for a click.
+    connect(&m_modele, &ModeleListeQso::changementCommence, this, [this] {
+        m_changement = true;
+        selectionModel()->clear();
+    });
+    connect(&m_modele, &ModeleListeQso::changementTermine, this, [this] {
+        selectionModel()->clear();
+        m_changement = false;
+    });
     // A click that changes the row already told so through currentRowChanged; only a click on
     // the row that was current is a click of its own.
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
@@ -22,10 +35,19 @@ ListeQso::ListeQso(QWidget* parent) : QListView(parent)
             [this](const QModelIndex& index) { emit itemDoubleClicked(index.row()); });
 }
 
+void ListeQso::suit(const Journal* journal)
+{
+    m_modele.suit(journal);
+}
+
+void ListeQso::relit()
+{
+    m_modele.relit();
+}
+
 void ListeQso::remplace(const QStringList& items)
 {
-    const QSignalBlocker bloque(this); // emptying the list is not a click on it
-    m_modele.setStringList(items);
+    m_modele.remplace(items);
 }
 
 void ListeQso::mousePressEvent(QMouseEvent* evenement)
@@ -36,7 +58,7 @@ void ListeQso::mousePressEvent(QMouseEvent* evenement)
 
 QString ListeQso::texte(int index) const
 {
-    return m_modele.data(m_modele.index(index), Qt::DisplayRole).toString();
+    return m_modele.texte(index);
 }
 
 int ListeQso::currentRow() const

@@ -1,11 +1,15 @@
 #pragma once
 
-#include <QListView>
-#include <QStringListModel>
+#include "core/log/ModeleListeQso.h"
 
-// The numbered log list. Its items are the fixed-column texts built from the log; they are
-// replaced all at once, and a view over a string model lists tens of thousands of them without
-// building a widget item for each.
+#include <QListView>
+
+class Journal;
+
+// The numbered log list. Its items are the fixed-column texts of the log's lines, built only for
+// the rows drawn or asked for; it follows the journal it lists change by change, or shows a list
+// of items given whole. After any change of its rows nothing is selected and no selection event
+// was raised: whoever changed the log chooses what the list shows selected.
 class ListeQso final : public QListView
 {
     Q_OBJECT
@@ -14,7 +18,11 @@ class ListeQso final : public QListView
 public:
     explicit ListeQso(QWidget* parent = nullptr);
 
-    // Replaces every item; leaves no item selected and raises no selection event.
+    // Lists the journal's lines (none for nullptr), following its changes.
+    void suit(const Journal* journal);
+    // Lists the followed journal's lines from the start (another log was read into it).
+    void relit();
+    // Replaces every item, following no journal.
     void remplace(const QStringList& items);
 
     [[nodiscard]] int count() const { return m_modele.rowCount(); }
@@ -35,6 +43,8 @@ signals:
     void itemDoubleClicked(int row);
 
 private:
-    QStringListModel m_modele;
+    ModeleListeQso m_modele;
     int m_ligneAvantClic = -1;
+    // The rows are changing: the current row moving with them is no choice of the operator.
+    bool m_changement = false;
 };

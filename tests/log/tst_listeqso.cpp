@@ -1,0 +1,76 @@
+// The log list following its journal: a change of the log leaves the rows in view where they
+// were, selects nothing and raises no selection event (the entry area would take it for a click).
+
+#include "core/log/Journal.h"
+#include "core/log/LigneQso.h"
+#include "core/platform/TextFile.h"
+#include "support/Fenetres.h"
+#include "ui/log/ListeQso.h"
+
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+class TstListeQso : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aChangeKeepsTheViewAndRaisesNoSelection_data()
+    {
+        QTest::addColumn<QString>("changement");
+        QTest::newRow("append") << "ajoute";
+        QTest::newRow("the selected line replaced") << "remplace";
+        QTest::newRow("the selected line deleted") << "supprime";
+        QTest::newRow("an outside change read again") << "dehors";
+    }
+    void aChangeKeepsTheViewAndRaisesNoSelection()
+    {
+        QFETCH(QString, changement);
+        Environnement env;
+        env.ecris("F6ABC_TKVL.log", logDe(300));
+        Journal journal;
+        QCOMPARE(journal.ouvre(env.cheminLog("F6ABC")), FichierLog::Lecture::Etat::Ok);
+        ListeQso liste;
+        liste.suit(&journal);
+        liste.resize(600, 200);
+        liste.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&liste));
+        liste.setCurrentRow(150);
+        QCoreApplication::processEvents();
+        const int defilement = liste.verticalScrollBar()->value();
+        QVERIFY(defilement > 0);
+        QSignalSpy selection(&liste, &ListeQso::currentRowChanged);
+
+        const QString choisie = liste.texte(150);
+        const QString nouvelle = LigneQso::construit({"F6NEW", "75", "PAUL", "RZ0009", "26/12/22",
+                                                      "10:00", "SSB", "7 Mhz", "59", "59", "",
+                                                      false});
+        if (changement == u"ajoute") {
+            QVERIFY(journal.ajoute(nouvelle).ok());
+        } else if (changement == u"remplace") {
+            QVERIFY(journal.remplace(151, choisie, nouvelle).ok());
+        } else if (changement == u"supprime") {
+            QVERIFY(journal.supprime(151, choisie).ok());
+        } else {
+            // The last line rewritten by another program, and one added after it.
+            const QByteArray octets = TextFile::encode(nouvelle) + "\r\n";
+            env.ecris("F6ABC_TKVL.log", logDe(299) + octets + octets);
+            QVERIFY(journal.actualise());
+        }
+        QCoreApplication::processEvents();
+
+        QCOMPARE(selection.size(), 0);
+        QCOMPARE(liste.currentRow(), -1);
+        QCOMPARE(liste.verticalScrollBar()->value(), defilement);
+        QCOMPARE(liste.count(), journal.lignes().size());
+        QCOMPARE(liste.texte(liste.count() - 1),
+                 *LigneQso::ligneListe(liste.count(), journal.lignes().last()));
+        // A click after the change is the operator's again.
+        liste.setCurrentRow(10);
+        QCOMPARE(selection.size(), 1);
+    }
+};
+
+QTEST_MAIN(TstListeQso)
+#include "tst_listeqso.moc"
