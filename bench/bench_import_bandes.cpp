@@ -101,20 +101,32 @@ QByteArray lisOctets(const QString& chemin)
     return fichier.readAll();
 }
 
-// Baseline: the ADIF file read and decoded, the log read, and the log as the import leaves it
-// written once through the atomic rewrite.
+// Baseline: the files the import reads (the ADIF file, the log, the reference list and the
+// first names) read and decoded, then the log and the first names as the import leaves them
+// written once each through the atomic rewrite.
 void Import_LectureAdifEtEcritureLog(benchmark::State& state)
 {
     Donnees& d = donnees();
     QStringList apres = TextFile::readLines(d.log).lines;
     for (int i = 0; i < 10000 - 181; ++i)
         apres.append(apres.value(i % 2000));
+    QStringList prenomsApres = TextFile::readLines(Prenoms::chemin(d.repertoire)).lines;
+    for (int i = 1; i <= 10000 - 181; ++i)
+        prenomsApres.append(Prenoms::Ligne_Prenom("DL" + QString::number(i) + u'X', QString(),
+                                                  QStringLiteral("JÜRGEN")));
     const QString cible = d.repertoire + QStringLiteral("/copie.log");
+    const QString ciblePrenoms = d.repertoire + QStringLiteral("/copie_prenoms.txt");
     for (auto _ : state) {
         const QString texte = QString::fromUtf8(lisOctets(d.adif));
         benchmark::DoNotOptimize(texte.size());
         benchmark::DoNotOptimize(TextFile::readLines(d.log).lines.size());
-        if (!TextFile::rewrite(cible, d.repertoire + QStringLiteral("/Temporaire6.txt"), apres).ok)
+        benchmark::DoNotOptimize(
+            TextFile::readText(ListeReferences::chemin(d.repertoire)).text.size());
+        benchmark::DoNotOptimize(TextFile::readText(Prenoms::chemin(d.repertoire)).text.size());
+        if (!TextFile::rewrite(cible, d.repertoire + QStringLiteral("/Temporaire6.txt"), apres).ok ||
+            !TextFile::rewrite(ciblePrenoms, d.repertoire + QStringLiteral("/Temporaire.txt"),
+                               prenomsApres)
+                 .ok)
             state.SkipWithError("write failed");
     }
 }

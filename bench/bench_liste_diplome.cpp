@@ -1,6 +1,6 @@
 // The award level list of a 40,000-QSO log: read and sorted by reference, then saved, each
 // beside its baseline in the same run (reading and splitting the same file; writing the log's
-// own lines through the same atomic rewrite).
+// lines as long as the saved ones through the same atomic rewrite).
 
 #include "core/awards/ListeDiplome.h"
 #include "core/platform/TextFile.h"
@@ -65,9 +65,14 @@ void Diplome_ListeTriee(benchmark::State& state)
 }
 BENCHMARK(Diplome_ListeTriee)->Unit(benchmark::kMillisecond);
 
+// Baseline of the save: as many lines as the saved list, each as long as a numbered item (83
+// columns, the log's own characters), through the same atomic rewrite.
 void Diplome_EcritureDesLignesDuLog(benchmark::State& state)
 {
-    const QStringList lignes = TextFile::readLines(cheminLog()).lines;
+    QStringList lignes;
+    for (const QString& ligne : TextFile::readLines(cheminLog()).lines)
+        lignes.append(ligne.left(6 + ListeDiplome::LongueurItem));
+    lignes << QString() << QString() << QString() << QString() << QString();
     const QString cible = dossier().filePath(QStringLiteral("base.txt"));
     for (auto _ : state) {
         if (!TextFile::rewrite(cible, cible + QStringLiteral(".tmp"), lignes).ok)

@@ -2,7 +2,10 @@
 // totals, and the latest QSO of a church.
 
 #include "core/awards/EglisesParBande.h"
+#include "core/log/Bandes.h"
 #include "core/log/LigneQso.h"
+#include "core/platform/TextFile.h"
+#include "support/TestSupport.h"
 
 #include <QTest>
 
@@ -80,6 +83,26 @@ private slots:
         const EglisesParBande::Totaux une = EglisesParBande::totaux({&t.eglises[1]}, 3);
         QCOMPARE(une.totalManquantes, 1);
         QCOMPARE(une.manquantes, (QList<int>{1, 1, 1}));
+    }
+
+    // A list with a doubled key, a row too short for its fields, one with a field too many and
+    // rows after its empty line; a log with references in lower case, unknown bands, short and
+    // blank lines: every row against the golden file.
+    void variedListAndLogMatchGoldenFile()
+    {
+        const QString liste = TextFile::readText(donnee("varie/varie_liste.csv")).text;
+        const QStringList log = TextFile::readLines(donnee("varie/varie.log")).lines;
+        const EglisesParBande::Tableau t = EglisesParBande::calcule(liste, log, Bandes::offertes());
+        QStringList rangees;
+        for (const EglisesParBande::Eglise& e : t.eglises) {
+            QStringList cellules{e.reference, e.nom, e.ville, e.province};
+            for (Etat etat : e.bandes)
+                cellules.append(QString::number(int(etat)));
+            cellules.append(e.dansListe ? "1" : "0");
+            rangees.append(cellules.join(u'|'));
+        }
+        QCOMPARE(rangees.join(u'\n') + u'\n',
+                 QString::fromUtf8(lisDonnee("varie/varie_bandes.txt")));
     }
 
     void noListNoLog()

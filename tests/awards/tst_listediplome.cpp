@@ -42,6 +42,21 @@ private slots:
         QCOMPARE(items, (QStringList{"   RZ0001 A", "   rz0001 B", "   RZ0001 b", "   RZ0002 b"}));
     }
 
+    // A log of every kind of key, read from the file and from lines in memory, against the
+    // order kept in the golden file: references in lower and mixed case, departements and
+    // church names that differ only in case or accents (É, Œ, Š, Ÿ, ß), equal items, short
+    // and blank lines.
+    void orderOfAVariedLogMatchesGoldenFile()
+    {
+        const QStringList attendu =
+            QString::fromUtf8(lisDonnee("varie/varie_diplome.txt")).split(u'\n');
+        const ListeDiplome::Lecture fichier = ListeDiplome::lis(donnee("varie/varie.log"));
+        QVERIFY(fichier.ok());
+        QCOMPARE(fichier.items, attendu.first(attendu.size() - 1));
+        const QStringList lignes = TextFile::readLines(donnee("varie/varie.log")).lines;
+        QCOMPARE(ListeDiplome::lis(lignes).items, fichier.items);
+    }
+
     // Short, blank and over-long lines of a hand-edited log give items that end early or stop
     // at column 77; nothing is read past a line.
     void oddLinesGiveShortItems()

@@ -141,6 +141,77 @@ private slots:
         QCOMPARE(env.lis(kLog), lisDonnee("import/log_importe.log"));
     }
 
+    // A UTF-8 file of 160 records of every kind (tags in either case, accented and over-long
+    // names, no call, bad dates and times, FREQ without BAND, USB and LSB, other modes, bad
+    // reports, references in SIG or SIG_INFO, records twice, a last record without <eor>):
+    // the fate of each record and its line, then the log and the first names after the import,
+    // against golden files.
+    void variedFileMatchesGoldenFiles()
+    {
+        Environnement env;
+        env.ecris("Liste_TKVL.csv", lisDonnee("varie/varie_liste.csv"));
+        env.ecris("Liste_Prenom.txt", lisDonnee("varie/varie_prenoms.txt"));
+        env.ecris(kLog, lisDonnee("varie/varie_import.log"));
+        const LectureAdif::Lecture lecture = LectureAdif::lis(lisDonnee("varie/varie.adi"));
+        QVERIFY(lecture.utf8);
+
+        const ImportAdif::Apercu apercu = ImportAdif::prepare(
+            lecture.enregistrements, TextFile::splitLines(TextFile::decode(env.lis(kLog))),
+            references(env), TextFile::decode(env.lis("Liste_Prenom.txt")));
+        QStringList fates;
+        for (const ImportAdif::Fiche& f : apercu.fiches) {
+            fates.append(QString::number(f.numero) + u'|' + QString::number(int(f.sort)) + u'|' +
+                         QString::number(int(f.raison)) + u'|' + f.detail + u'|' + f.ligne);
+        }
+        QCOMPARE(fates.join(u'\n') + u'\n',
+                 QString::fromUtf8(lisDonnee("varie/varie_apercu.txt")));
+
+        const ImportAdif::Import import = ImportAdif::importe(
+            env.repertoire(), env.cheminLog("F6ABC"), lecture.enregistrements, references(env));
+        QVERIFY(import.ecrit.ok());
+        QVERIFY(import.prenoms.ok);
+        QCOMPARE(import.importes, apercu.compte(Sort::AImporter));
+        QCOMPARE(env.lis(kLog), lisDonnee("varie/varie_importe.log"));
+        QCOMPARE(env.lis("Liste_Prenom.txt"), lisDonnee("varie/varie_prenoms_importe.txt"));
+    }
+
+    void datesAndTimes_data()
+    {
+        QTest::addColumn<QString>("adif");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("heure");
+        QTest::newRow("plain") << "20240510" << "10/05/24" << "";
+        QTest::newRow("leap day of a leap year") << "20240229" << "29/02/24" << "";
+        QTest::newRow("leap day of 2000") << "20000229" << "29/02/00" << "";
+        QTest::newRow("leap day of a common year") << "20230229" << "" << "";
+        QTest::newRow("first and last years") << "19500101" << "01/01/50" << "";
+        QTest::newRow("last day") << "20491231" << "31/12/49" << "";
+        QTest::newRow("before the years") << "19491231" << "" << "";
+        QTest::newRow("after the years") << "20500101" << "" << "";
+        QTest::newRow("month 0 and 13") << "20241300" << "" << "";
+        QTest::newRow("day 31 of a 30-day month") << "20240431" << "" << "";
+        QTest::newRow("day 0") << "20240100" << "" << "";
+        QTest::newRow("letter") << "2024O510" << "" << "";
+        QTest::newRow("seven digits") << "2024051" << "" << "";
+        QTest::newRow("hhmm") << "0930" << "" << "09:30";
+        QTest::newRow("hhmmss") << "235959" << "" << "23:59";
+        QTest::newRow("midnight") << "0000" << "" << "00:00";
+        QTest::newRow("hour 24") << "2400" << "" << "";
+        QTest::newRow("minute 60") << "1260" << "" << "";
+        QTest::newRow("second 60") << "123060" << "" << "";
+        QTest::newRow("three digits") << "930" << "" << "";
+        QTest::newRow("five digits") << "09300" << "" << "";
+        QTest::newRow("sign") << "+930" << "" << "";
+    }
+    void datesAndTimes()
+    {
+        QFETCH(QString, adif);
+        QFETCH(QString, date);
+        QFETCH(QString, heure);
+        QCOMPARE(ImportAdif::dateDuLog(adif), date);
+        QCOMPARE(ImportAdif::heureDuLog(adif), heure);
+    }
+
     void ownExportComesBackAsAlreadyLogged()
     {
         Environnement env;

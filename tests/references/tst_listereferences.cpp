@@ -109,6 +109,36 @@ private slots:
         QCOMPARE(ListeReferences::revision(u"Rev 012 01/02/24;x;y\r\nRZ0001;"), "Rev 012 01/02/24");
         QCOMPARE(ListeReferences::revision(u""), QString());
     }
+
+    // The fields of a row found in one pass are those the field-by-field reading finds, for
+    // rows short of a field, exactly full, with empty fields and with a ";" too many.
+    void allFieldsAtOnce_data()
+    {
+        QTest::addColumn<QString>("ligne");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("key only") << u"RZ0001"_qs;
+        QTest::newRow("one field") << u"RZ0001;"_qs;
+        QTest::newRow("name, no end") << u"RZ0001;a;b;c;d;e;f;g;h;NOM"_qs;
+        QTest::newRow("name") << u"RZ0001;a;b;c;d;e;f;g;h;NOM;"_qs;
+        QTest::newRow("one short of the last") << u"RZ0001;;;;;;;;;;;;;;;;;;"_qs;
+        QTest::newRow("full, empty fields") << u"RZ0001;;;;;;;;;;;;;;;;;;;"_qs;
+        QTest::newRow("full") << TextFile::decode(fiche("RZ3274", "NOM", "JN33AA").trimmed());
+        QTest::newRow("a field too many")
+            << TextFile::decode(fiche("RZ3274", "NOM", "JN33AA;suite;;").trimmed());
+    }
+    void allFieldsAtOnce()
+    {
+        QFETCH(QString, ligne);
+        const ListeReferences::Champs champs(ligne);
+        for (int k = 0; k <= ListeReferences::NombreChamps + 1; ++k) {
+            const std::optional<QStringView> attendu = ListeReferences::champ(ligne, k);
+            QCOMPARE(champs[k].has_value(), attendu.has_value());
+            if (attendu) {
+                QCOMPARE(champs[k]->toString(), attendu->toString());
+                QCOMPARE(champs[k]->data(), attendu->data()); // a view into the row
+            }
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestListeReferences)

@@ -1,6 +1,7 @@
 // The ADIF export: the records of every kind of log line, the header, the file and the
 // operator's message.
 
+#include "core/log/Journal.h"
 #include "core/platform/TextFile.h"
 #include "core/reports/ExportAdif.h"
 #include "support/TestSupport.h"
@@ -29,6 +30,23 @@ private slots:
         QCOMPARE(env.lis("F6ABC_TKVL.adi"), lisDonnee("adif_exemples.adi"));
         QCOMPARE(QDir(env.repertoire()).entryList(QDir::Files),
                  QStringList({"F6ABC_TKVL.adi", "F6ABC_TKVL.log"}));
+    }
+
+    // A larger log of odd lines (lower-case and accented fields, dates and times that are
+    // none, unknown bands, short, blank and over-long lines, bytes with no character, a lone LF
+    // line end) against its golden export, from the file and from the journal's lines.
+    void variedLogMatchesGoldenFileFromFileAndJournal()
+    {
+        Environnement env;
+        env.ecris("F6ABC_TKVL.log", lisDonnee("varie/varie.log"));
+        QVERIFY(ExportAdif::exporte(env.repertoire(), "F6ABC", "Francais", " 1.0.4").ok);
+        QCOMPARE(env.lis("F6ABC_TKVL.adi"), lisDonnee("varie/varie_export.adi"));
+
+        QVERIFY(QFile::remove(env.repertoire() + "/F6ABC_TKVL.adi"));
+        Journal journal;
+        journal.ouvre(env.cheminLog("F6ABC"));
+        QVERIFY(ExportAdif::exporte(journal, env.repertoire(), "F6ABC", "Francais", " 1.0.4").ok);
+        QCOMPARE(env.lis("F6ABC_TKVL.adi"), lisDonnee("varie/varie_export.adi"));
     }
 
     void record_data()

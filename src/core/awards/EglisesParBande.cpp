@@ -27,50 +27,62 @@ Tableau calcule(QStringView texteListe, const QStringList& lignesLog, const QStr
 {
     Tableau tableau;
     tableau.bandes = bandes;
-    QHash<QString, qsizetype> rangs;
+    // Keys are views into the list's text and the log's lines, both held for the whole call.
+    QHash<QStringView, qsizetype> rangs;
     const QList<Etat> vide(bandes.size(), Etat::Aucun);
-    const auto texte = [](QStringView ligne, int k) {
-        const std::optional<QStringView> c = ListeReferences::champ(ligne, k);
+    const auto texte = [](const std::optional<QStringView>& c) {
         return c ? c->toString() : QString();
     };
     ListeReferences::pourChaqueFiche(texteListe, [&](QStringView ligne) {
-        const QString reference = ListeReferences::cle(ligne).toString();
+        const QStringView reference = ListeReferences::cle(ligne);
         if (rangs.contains(reference))
             return true;
         rangs.insert(reference, tableau.eglises.size());
-        tableau.eglises.append({reference, texte(ligne, ListeReferences::Nom_Eglise),
-                                texte(ligne, ListeReferences::Ville),
-                                texte(ligne, ListeReferences::Province), vide, true});
+        const ListeReferences::Champs champs(ligne);
+        tableau.eglises.append({reference.toString(), texte(champs[ListeReferences::Nom_Eglise]),
+                                texte(champs[ListeReferences::Ville]),
+                                texte(champs[ListeReferences::Province]), vide, true});
         return true;
     });
 
-    QHash<QStringView, int> colonnes;
-    for (int b = 0; b < bandes.size(); ++b)
-        colonnes.insert(bandes[b], b);
     for (const QString& ligne : lignesLog) {
-        const QString reference = LigneQso::champ(ligne, LigneQso::Reference).trimmed().toString();
+        const QStringView reference = LigneQso::champ(ligne, LigneQso::Reference).trimmed();
         if (reference.isEmpty())
             continue;
         const QStringView nom = LigneQso::champ(ligne, LigneQso::NomEglise).trimmed();
-        auto rang = rangs.constFind(reference);
-        if (rang == rangs.cend()) {
-            rang = rangs.insert(reference, tableau.eglises.size());
-            tableau.eglises.append({reference, nom.toString(), {}, {}, vide, false});
-        } else if (Eglise& eglise = tableau.eglises[*rang];
+        auto trouve = rangs.constFind(reference);
+        if (trouve == rangs.cend()) {
+            trouve = rangs.insert(reference, tableau.eglises.size());
+            tableau.eglises.append({reference.toString(), nom.toString(), {}, {}, vide, false});
+        } else if (Eglise& eglise = tableau.eglises[*trouve];
                    !eglise.dansListe && eglise.nom.isEmpty()) {
             // A church the list does not hold takes the first name its QSOs give.
             eglise.nom = nom.toString();
         }
-        const auto colonne = colonnes.constFind(LigneQso::champ(ligne, LigneQso::Bande).trimmed());
-        if (colonne == colonnes.cend())
+        // A handful of bands: looking along them beats hashing the label.
+        const QStringView bande = LigneQso::champ(ligne, LigneQso::Bande).trimmed();
+        const auto colonne = std::find(bandes.cbegin(), bandes.cend(), bande);
+        if (colonne == bandes.cend())
             continue;
         const Etat etat =
             LigneQso::champ(ligne, LigneQso::Qsl) == u"*" ? Etat::Confirmee : Etat::Contactee;
-        Etat& cellule = tableau.eglises[*rang].bandes[*colonne];
+        Etat& cellule = tableau.eglises[*trouve].bandes[colonne - bandes.cbegin()];
         cellule = std::max(cellule, etat);
     }
-    std::stable_sort(tableau.eglises.begin(), tableau.eglises.end(),
-                     [](const Eglise& a, const Eglise& b) { return a.reference < b.reference; });
+
+    // The list comes in reference order, or nearly, and the log's own churches are few: the
+    // ordered start is left as it is, the rest sorted and merged in. References are all
+    // different, so no order among equals is to keep.
+    const auto parReference = [](const Eglise& a, const Eglise& b) {
+        return a.reference < b.reference;
+    };
+    const auto debut = tableau.eglises.begin();
+    const auto fin = tableau.eglises.end();
+    const auto desordre = std::is_sorted_until(debut, fin, parReference);
+    if (desordre != fin) {
+        std::sort(desordre, fin, parReference);
+        std::inplace_merge(debut, desordre, fin, parReference);
+    }
     return tableau;
 }
 

@@ -3,9 +3,11 @@
 #include "core/awards/ProgressionDiplome.h"
 #include "core/awards/TextesDiplomes.h"
 #include "core/languages/Langue.h"
+#include "core/log/LigneQso.h"
 #include "core/log/TitresColonnes.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace ListeDiplome {
 
@@ -75,9 +77,24 @@ QString item(QStringView ligneQso)
 
 void trie(QStringList& items)
 {
-    std::stable_sort(items.begin(), items.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    // Comparing letter case aside folds both texts at every comparison, most of the sort's
+    // time: each item is folded once and the folded texts compare plainly, in the same order.
+    struct Cle
+    {
+        QString pliee;
+        qsizetype rang;
+    };
+    std::vector<Cle> cles;
+    cles.reserve(std::size_t(items.size()));
+    for (qsizetype i = 0; i < items.size(); ++i)
+        cles.push_back({items[i].toCaseFolded(), i});
+    std::stable_sort(cles.begin(), cles.end(),
+                     [](const Cle& a, const Cle& b) { return a.pliee < b.pliee; });
+    QStringList triees;
+    triees.reserve(items.size());
+    for (const Cle& cle : cles)
+        triees.append(std::move(items[cle.rang]));
+    items = std::move(triees);
 }
 
 Lecture lis(const QString& cheminLog)
@@ -88,6 +105,7 @@ Lecture lis(const QString& cheminLog)
         lecture.erreur = fichier.error;
         return lecture;
     }
+    lecture.items.reserve(fichier.text.size() / LigneQso::Longueur);
     TextFile::forEachLine(fichier.text,
                           [&](QStringView ligne) { lecture.items.append(item(ligne)); });
     trie(lecture.items);

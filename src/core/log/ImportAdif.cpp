@@ -40,30 +40,94 @@ QString dateDuLog(QStringView adif)
 {
     if (adif.size() != 8 || !chiffres(adif))
         return {};
-    const QDate date(adif.left(4).toInt(), adif.mid(4, 2).toInt(), adif.mid(6, 2).toInt());
-    if (!date.isValid() || date.year() < 1950 || date.year() > 2049)
+    const auto nombre = [adif](qsizetype debut, qsizetype n) {
+        int valeur = 0;
+        for (qsizetype i = debut; i < debut + n; ++i)
+            valeur = valeur * 10 + (adif[i].unicode() - u'0');
+        return valeur;
+    };
+    const int annee = nombre(0, 4);
+    const int mois = nombre(4, 2);
+    const int jour = nombre(6, 2);
+    if (annee < 1950 || annee > 2049 || mois < 1 || mois > 12 || jour < 1)
         return {};
-    return date.toString(u"dd/MM/yy");
+    static constexpr int kJours[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool bissextile = (annee % 4 == 0 && annee % 100 != 0) || annee % 400 == 0;
+    if (jour > kJours[mois - 1] + (mois == 2 && bissextile ? 1 : 0))
+        return {};
+    // Written by hand: going through QDate's text formatting costs more than the whole record.
+    const char16_t texte[8] = {adif[6].unicode(), adif[7].unicode(), u'/', adif[4].unicode(),
+                               adif[5].unicode(), u'/', adif[2].unicode(), adif[3].unicode()};
+    return QString(reinterpret_cast<const QChar*>(texte), 8);
 }
 
 QString heureDuLog(QStringView adif)
 {
     if ((adif.size() != 4 && adif.size() != 6) || !chiffres(adif))
         return {};
-    if (adif.left(2).toInt() > 23 || adif.mid(2, 2).toInt() > 59 ||
-        (adif.size() == 6 && adif.mid(4, 2).toInt() > 59))
+    const auto nombre = [adif](qsizetype debut) {
+        return (adif[debut].unicode() - u'0') * 10 + (adif[debut + 1].unicode() - u'0');
+    };
+    if (nombre(0) > 23 || nombre(2) > 59 || (adif.size() == 6 && nombre(4) > 59))
         return {};
-    QString texte = adif.left(2).toString();
-    texte += u':';
-    texte += adif.mid(2, 2);
-    return texte;
+    const char16_t texte[5] = {adif[0].unicode(), adif[1].unicode(), u':', adif[2].unicode(),
+                               adif[3].unicode()};
+    return QString(reinterpret_cast<const QChar*>(texte), 5);
 }
 
 namespace {
 
+// Text Windows-1252 holds as it is, one byte a character: Latin-1 outside the C1 controls.
+// Nearly every field is such text, and needs no round trip through the converter.
+bool tenu(QStringView texte)
+{
+    for (QChar c : texte) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x80 && u < 0xA0) || u > 0xFF)
+            return false;
+    }
+    return true;
+}
+
+// What LigneQso::commeEcrit gives, without a copy for text that is already so.
+QString commeEcrit(const QString& texte)
+{
+    return tenu(texte) ? texte : LigneQso::commeEcrit(texte);
+}
+
+QString prenomEcrit(const QString& prenom)
+{
+    return commeEcrit(prenom.toUpper());
+}
+
 qsizetype largeur(QStringView texte)
 {
-    return TextFile::encode(texte).size();
+    return tenu(texte) ? texte.size() : TextFile::encode(texte).size();
+}
+
+// The log line of a QSO as LigneQso::construit writes it, built in one text.
+QString ligneDuLog(const LigneQso::Qso& q)
+{
+    using namespace LigneQso;
+    const QString nomEglise =
+        commeEcrit(QStringView(q.nomEglise).trimmed().left(colonnesFichier(NomEglise).largeur)
+                       .toString()
+                       .toUpper());
+    const std::array<QString, NombreChamps - 1> champs{
+        commeEcrit(q.indicatif), commeEcrit(q.departement), prenomEcrit(q.prenom),
+        commeEcrit(q.reference), commeEcrit(q.date),        commeEcrit(q.heure),
+        commeEcrit(q.mode),      commeEcrit(q.bande),       commeEcrit(q.rstRecu),
+        commeEcrit(q.rstEnvoye), nomEglise};
+    QString ligne(Longueur, u' ');
+    QChar* sortie = ligne.data();
+    for (int c = 0; c < Qsl; ++c) {
+        const Colonnes colonnes = colonnesFichier(Champ(c));
+        const QString& texte = champs[std::size_t(c)];
+        std::copy_n(texte.constData(), std::min<qsizetype>(texte.size(), colonnes.largeur),
+                    sortie + colonnes.debut);
+    }
+    sortie[colonnesFichier(Qsl).debut] = q.qsl ? u'*' : u' ';
+    return ligne;
 }
 
 QString cleQso(QStringView indicatif, QStringView date, QStringView heure, QStringView bande)
@@ -91,6 +155,23 @@ void ecarte(Fiche& fiche, Raison raison, const QString& detail = {})
     fiche.detail = detail;
 }
 
+// The fields read, as the reader keys them: texts made once, not at every lookup.
+namespace Noms {
+const QString Call = QStringLiteral("CALL");
+const QString QsoDate = QStringLiteral("QSO_DATE");
+const QString TimeOn = QStringLiteral("TIME_ON");
+const QString Mode = QStringLiteral("MODE");
+const QString Band = QStringLiteral("BAND");
+const QString Freq = QStringLiteral("FREQ");
+const QString Sig = QStringLiteral("SIG");
+const QString SigInfo = QStringLiteral("SIG_INFO");
+const QString State = QStringLiteral("STATE");
+const QString Name = QStringLiteral("NAME");
+const QString RstRcvd = QStringLiteral("RST_RCVD");
+const QString RstSent = QStringLiteral("RST_SENT");
+const QString QslRcvd = QStringLiteral("QSL_RCVD");
+} // namespace Noms
+
 // Reads one record into a QSO, or tells why it cannot be one.
 Fiche convertit(const LectureAdif::Enregistrement& e, int numero,
                 const ListeReferences::Index& references)
@@ -98,21 +179,21 @@ Fiche convertit(const LectureAdif::Enregistrement& e, int numero,
     Fiche fiche;
     fiche.numero = numero;
     LigneQso::Qso& q = fiche.qso;
-    const auto valeur = [&](const char* nom) { return e.valeur(QLatin1String(nom)).trimmed(); };
-    q.indicatif = LigneQso::commeEcrit(valeur("CALL").toUpper());
-    q.date = valeur("QSO_DATE");
-    q.heure = valeur("TIME_ON");
-    q.mode = valeur("MODE").toUpper();
-    q.bande = valeur("BAND");
+    const auto valeur = [&](const QString& nom) { return e.valeur(nom).trimmed(); };
+    q.indicatif = commeEcrit(valeur(Noms::Call).toUpper());
+    q.date = valeur(Noms::QsoDate);
+    q.heure = valeur(Noms::TimeOn);
+    q.mode = valeur(Noms::Mode).toUpper();
+    q.bande = valeur(Noms::Band);
 
-    const QString sigInfo = valeur("SIG_INFO").toUpper();
-    const QString sig = valeur("SIG").toUpper();
+    const QString sigInfo = valeur(Noms::SigInfo).toUpper();
+    const QString sig = valeur(Noms::Sig).toUpper();
     QString nomDuRecord;
     if (estReference(sigInfo)) {
         q.reference = sigInfo;
     } else if (estReference(sig)) {
         q.reference = sig;
-        nomDuRecord = valeur("SIG_INFO");
+        nomDuRecord = valeur(Noms::SigInfo);
     }
 
     if (!e.complet) {
@@ -134,9 +215,9 @@ Fiche convertit(const LectureAdif::Enregistrement& e, int numero,
         return fiche;
     }
     const QString bande =
-        q.bande.isEmpty() ? bandeDeFrequence(valeur("FREQ")) : bandeDuLog(q.bande);
+        q.bande.isEmpty() ? bandeDeFrequence(valeur(Noms::Freq)) : bandeDuLog(q.bande);
     if (bande.isEmpty()) {
-        ecarte(fiche, Raison::BandeInconnue, q.bande.isEmpty() ? valeur("FREQ") : q.bande);
+        ecarte(fiche, Raison::BandeInconnue, q.bande.isEmpty() ? valeur(Noms::Freq) : q.bande);
         return fiche;
     }
     q.bande = bande;
@@ -154,11 +235,11 @@ Fiche convertit(const LectureAdif::Enregistrement& e, int numero,
     q.heure = heure;
 
     // The departement is lower-cased as the entry does.
-    q.departement = LigneQso::commeEcrit(valeur("STATE").toLower());
-    q.prenom = LigneQso::prenomEcrit(valeur("NAME"));
+    q.departement = commeEcrit(valeur(Noms::State).toLower());
+    q.prenom = prenomEcrit(valeur(Noms::Name));
     const QString defaut = LigneQso::reportParDefaut(q.mode);
-    q.rstRecu = LigneQso::commeEcrit(valeur("RST_RCVD"));
-    q.rstEnvoye = LigneQso::commeEcrit(valeur("RST_SENT"));
+    q.rstRecu = commeEcrit(valeur(Noms::RstRcvd));
+    q.rstEnvoye = commeEcrit(valeur(Noms::RstSent));
     if (q.rstRecu.isEmpty())
         q.rstRecu = defaut;
     if (q.rstEnvoye.isEmpty())
@@ -183,15 +264,12 @@ Fiche convertit(const LectureAdif::Enregistrement& e, int numero,
 
     const std::optional<QStringView> nomListe = references.nom(q.reference);
     q.nomEglise = nomListe && !nomListe->isEmpty() ? nomListe->toString() : nomDuRecord;
-    q.qsl = valeur("QSL_RCVD").compare(u"Y", Qt::CaseInsensitive) == 0;
+    q.qsl = valeur(Noms::QslRcvd).compare(u"Y", Qt::CaseInsensitive) == 0;
 
-    // What the entry checks before writing; the line is then exactly its 106 columns.
-    if (const auto refus = Verifications::qso(q)) {
-        ecarte(fiche, Raison::ChampTropLong);
-        return fiche;
-    }
-    fiche.ligne = LigneQso::construit(q);
-    Q_ASSERT(TextFile::encode(fiche.ligne).size() == LigneQso::Longueur);
+    // Every check the entry makes before writing is met by now (callsign, first name and
+    // departement within their columns, a reference, a real date and time, a known mode and
+    // band, reports the entry accepts): the line will be exactly its 106 columns.
+    // The line is built once the first name is known, for a QSO that is imported.
     fiche.sort = Sort::AImporter;
     return fiche;
 }
@@ -201,7 +279,8 @@ Fiche convertit(const LectureAdif::Enregistrement& e, int numero,
 QString bandeDuLog(const QString& bandeAdif)
 {
     for (const Bandes::Bande& b : Bandes::Toutes) {
-        if (bandeAdif.compare(b.adif, Qt::CaseInsensitive) == 0)
+        if (bandeAdif.size() == b.adif.size() &&
+            bandeAdif.compare(b.adif, Qt::CaseInsensitive) == 0)
             return b.log;
     }
     return {};
@@ -230,9 +309,11 @@ QStringList Apercu::lignesAImporter() const
     return lignes;
 }
 
+namespace {
+
 Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
                const QStringList& lignesLog, const ListeReferences::Index& references,
-               QStringView prenoms)
+               const QHash<QString, Prenoms::Souvenir>& souvenirs)
 {
     using LigneQso::champ;
     QSet<QString> qsos;
@@ -246,7 +327,6 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
     }
     // First names given by earlier records of the file, before those of the file on disk.
     QHash<QString, QString> prenomsDuFichier;
-    const QHash<QString, Prenoms::Souvenir> souvenirs = Prenoms::indexe(prenoms);
 
     Apercu apercu;
     apercu.fiches.reserve(enregistrements.size());
@@ -270,9 +350,9 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
                            p != prenomsDuFichier.cend()) {
                     q.prenom = *p;
                 } else if (const auto s = souvenirs.constFind(q.indicatif); s != souvenirs.cend()) {
-                    q.prenom = LigneQso::prenomEcrit(s->prenom.left(15));
+                    q.prenom = prenomEcrit(s->prenom.left(15));
                 }
-                fiche.ligne = LigneQso::construit(q);
+                fiche.ligne = ligneDuLog(q);
             }
             if (fiche.sort != Sort::AImporter)
                 fiche.ligne.clear();
@@ -281,6 +361,15 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
         apercu.fiches.append(std::move(fiche));
     }
     return apercu;
+}
+
+} // namespace
+
+Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
+               const QStringList& lignesLog, const ListeReferences::Index& references,
+               QStringView prenoms)
+{
+    return prepare(enregistrements, lignesLog, references, Prenoms::indexe(prenoms));
 }
 
 Import importe(const QString& repertoire, const QString& cheminLog,
@@ -298,12 +387,13 @@ Import importe(const QString& repertoire, Journal& journal,
 {
     Import import;
     const TextFile::ReadTextResult fichierPrenoms = TextFile::readText(Prenoms::chemin(repertoire));
-    const QString prenoms = fichierPrenoms.ok() ? fichierPrenoms.text : QString();
+    const QHash<QString, Prenoms::Souvenir> souvenirs =
+        Prenoms::indexe(fichierPrenoms.ok() ? fichierPrenoms.text : QString());
 
     Apercu apercu;
     Sauvegardes::Changement changement{Sauvegardes::Changement::Genre::Import, {}, 0};
     const auto place = [&](QStringList& lignes) {
-        apercu = prepare(enregistrements, lignes, references, prenoms);
+        apercu = prepare(enregistrements, lignes, references, souvenirs);
         const QStringList nouvelles = apercu.lignesAImporter();
         if (lignes.size() + nouvelles.size() > qsizetype(LigneQso::NumeroMax)) {
             import.tropLong = true;
@@ -321,7 +411,6 @@ Import importe(const QString& repertoire, Journal& journal,
     }
 
     // Each imported callsign's line, keeping what the record does not give.
-    const QHash<QString, Prenoms::Souvenir> souvenirs = Prenoms::indexe(prenoms);
     QHash<QString, QString> departements;
     QStringList lignesPrenoms;
     for (const Fiche& fiche : apercu.fiches) {

@@ -2,6 +2,8 @@
 
 #include "core/platform/TextFile.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace LectureAdif {
@@ -49,6 +51,27 @@ std::optional<qsizetype> longueur(QByteArrayView texte, qsizetype reste)
     return std::min(n, reste);
 }
 
+// The name of a field in capitals. The names most files use come from one table, so that a
+// record does not build the same short texts again and again.
+QString nomDuChamp(QByteArrayView nom)
+{
+    static const std::array<QString, 24> kConnus{
+        QStringLiteral("CALL"),     QStringLiteral("QSO_DATE"),     QStringLiteral("TIME_ON"),
+        QStringLiteral("BAND"),     QStringLiteral("MODE"),         QStringLiteral("FREQ"),
+        QStringLiteral("RST_RCVD"), QStringLiteral("RST_SENT"),     QStringLiteral("NAME"),
+        QStringLiteral("STATE"),    QStringLiteral("SIG"),          QStringLiteral("SIG_INFO"),
+        QStringLiteral("QSL_RCVD"), QStringLiteral("QSL_SENT"),     QStringLiteral("SUBMODE"),
+        QStringLiteral("TIME_OFF"), QStringLiteral("QSO_DATE_OFF"), QStringLiteral("GRIDSQUARE"),
+        QStringLiteral("QTH"),      QStringLiteral("COMMENT"),      QStringLiteral("OPERATOR"),
+        QStringLiteral("TX_PWR"),   QStringLiteral("COUNTRY"),      QStringLiteral("STATION_CALLSIGN"),
+    };
+    for (const QString& connu : kConnus) {
+        if (connu.size() == nom.size() && QLatin1StringView(nom).compare(connu, Qt::CaseInsensitive) == 0)
+            return connu;
+    }
+    return QString::fromLatin1(nom).toUpper();
+}
+
 } // namespace
 
 Lecture lis(const QByteArray& octets, const std::function<bool(qsizetype lus)>& suite)
@@ -65,7 +88,13 @@ Lecture lis(const QByteArray& octets, const std::function<bool(qsizetype lus)>& 
     };
     lecture.utf8 = estUtf8(octets);
     const auto decode = [&](QByteArrayView valeur) {
-        return lecture.utf8 ? QString::fromUtf8(valeur) : TextFile::decode(valeur.toByteArray());
+        if (lecture.utf8)
+            return QString::fromUtf8(valeur);
+        // Windows-1252 is Latin-1 outside 0x80-0x9F: most values need no converter.
+        const bool latin1 = std::none_of(valeur.begin(), valeur.end(), [](char c) {
+            return static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) <= 0x9F;
+        });
+        return latin1 ? QString::fromLatin1(valeur) : TextFile::decode(valeur.toByteArray());
     };
 
     Enregistrement courant;
@@ -118,7 +147,7 @@ Lecture lis(const QByteArray& octets, const std::function<bool(qsizetype lus)>& 
             i = ferme + 1;
             continue;
         }
-        const QString cle = QString::fromLatin1(nom).toUpper();
+        const QString cle = nomDuChamp(nom);
         if (!courant.champs.contains(cle))
             courant.champs.insert(cle, decode(QByteArrayView(octets.constData() + ferme + 1, *n)));
         champVu = true;

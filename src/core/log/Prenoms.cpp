@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QSet>
+#include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -123,8 +124,18 @@ QString chemin(const QString& repertoire)
 
 QString Ligne_Prenom(const QString& indicatif, const QString& departement, const QString& prenom)
 {
-    return indicatif.leftJustified(kLargeurIndicatif) + u' ' + departement.leftJustified(2) + u' ' +
-           prenom.toUpper();
+    // Built in place: an import writes one per QSO.
+    const QString capitales = prenom.toUpper();
+    const qsizetype largeurIndicatif = std::max<qsizetype>(indicatif.size(), kLargeurIndicatif);
+    const qsizetype largeurDepartement = std::max<qsizetype>(departement.size(), 2);
+    QString ligne(largeurIndicatif + largeurDepartement + 2 + capitales.size(), u' ');
+    QChar* sortie = ligne.data();
+    std::copy_n(indicatif.constData(), indicatif.size(), sortie);
+    sortie += largeurIndicatif + 1;
+    std::copy_n(departement.constData(), departement.size(), sortie);
+    sortie += largeurDepartement + 1;
+    std::copy_n(capitales.constData(), capitales.size(), sortie);
+    return ligne;
 }
 
 std::optional<Souvenir> cherche(QStringView texte, QStringView indicatif)

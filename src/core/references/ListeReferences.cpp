@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QMutex>
+#include <algorithm>
 #include <array>
 #include <sys/stat.h>
 
@@ -29,6 +30,26 @@ std::optional<QStringView> champ(QStringView ligne, int k)
     if (fin < 0)
         return std::nullopt;
     return ligne.mid(debut, fin - debut);
+}
+
+Champs::Champs(QStringView ligne)
+    : m_ligne(ligne)
+{
+    const qsizetype taille = ligne.size();
+    for (qsizetype i = 0; i < taille && m_nombre < NombreChamps - 1; ++i) {
+        if (ligne[i] == u';')
+            m_separateurs[std::size_t(m_nombre++)] = i;
+    }
+}
+
+std::optional<QStringView> Champs::operator[](int k) const
+{
+    // Field k lies after the (k-1)th ";" and, all but the last, before the kth.
+    if (k < 1 || k > NombreChamps || m_nombre < std::min(k, NombreChamps - 1))
+        return std::nullopt;
+    const qsizetype debut = k == 1 ? 0 : m_separateurs[std::size_t(k - 2)] + 1;
+    const qsizetype fin = k == NombreChamps ? m_ligne.size() : m_separateurs[std::size_t(k - 1)];
+    return m_ligne.sliced(debut, fin - debut);
 }
 
 QString revision(QStringView texte)

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringView>
+#include <array>
 #include <optional>
 
 // The reference list "Liste_TKVL.csv": a header line whose text before the first ";" is the
@@ -35,6 +36,20 @@ constexpr int LongueurCle = 6;
 
 // Field k of a row, untrimmed. No value when the row has too few ";" to hold it.
 [[nodiscard]] std::optional<QStringView> champ(QStringView ligne, int k);
+
+// Every field of a row, found in one pass over it: field k as `champ` gives it, for work that
+// reads several fields of each row of a large list.
+class Champs
+{
+public:
+    explicit Champs(QStringView ligne);
+    [[nodiscard]] std::optional<QStringView> operator[](int k) const;
+
+private:
+    QStringView m_ligne;
+    std::array<qsizetype, NombreChamps> m_separateurs{}; // where each ";" stands, in order
+    int m_nombre = 0;                                    // the ";" found, up to NombreChamps - 1
+};
 
 // The key of a row: its first six characters.
 [[nodiscard]] inline QStringView cle(QStringView ligne)

@@ -11,43 +11,203 @@
 #include "core/platform/TextFile.h"
 #include "core/station/Indicatif.h"
 
-#include <QDate>
 #include <QFileInfo>
 #include <array>
-#include <cstdio>
+#include <algorithm>
+#include <cstring>
 
 namespace ExportAdif {
 
 namespace {
 
-void ajouteChamp(QString& record, QLatin1StringView nom, QStringView valeur, bool premier = false)
+// The log and the export are both Windows-1252: a record is built from the line's bytes, one
+// byte per column, and goes to the file as it is.
+
+// The blanks a trimmed text loses, as Windows-1252 bytes (0xA0 is the no-break space).
+bool blanc(char c)
 {
-    if (!premier)
-        record += u' ';
-    record += u'<';
-    record += nom;
-    record += u':';
-    // Values are short: their length is written without building a number text.
-    char16_t chiffres[20];
-    int n = 0;
-    for (qsizetype reste = valeur.size(); n == 0 || reste > 0; reste /= 10)
-        chiffres[n++] = char16_t(u'0' + reste % 10);
-    while (n > 0)
-        record += QChar(chiffres[--n]);
-    record += u'>';
-    record += valeur;
+    const auto u = static_cast<unsigned char>(c);
+    return u == ' ' || (u >= 0x09 && u <= 0x0D) || u == 0xA0;
+}
+
+QByteArrayView rogne(QByteArrayView texte)
+{
+    qsizetype debut = 0;
+    qsizetype fin = texte.size();
+    while (debut < fin && blanc(texte[debut]))
+        ++debut;
+    while (fin > debut && blanc(texte[fin - 1]))
+        --fin;
+    return texte.sliced(debut, fin - debut);
+}
+
+QByteArrayView champ(QByteArrayView ligne, LigneQso::Champ c)
+{
+    const LigneQso::Colonnes colonnes = LigneQso::colonnesFichier(c);
+    if (colonnes.debut >= ligne.size())
+        return {};
+    return ligne.sliced(colonnes.debut,
+                        std::min<qsizetype>(colonnes.largeur, ligne.size() - colonnes.debut));
+}
+
+// A date or a time field (eight columns at most) as text, for the checks the entry makes.
+class Court
+{
+public:
+    explicit Court(QByteArrayView octets)
+        : m_taille(std::min<qsizetype>(octets.size(), qsizetype(m_unites.size())))
+    {
+        for (qsizetype i = 0; i < m_taille; ++i)
+            m_unites[std::size_t(i)] = static_cast<unsigned char>(octets[i]);
+    }
+    [[nodiscard]] QStringView vue() const { return {m_unites.data(), m_taille}; }
+
+private:
+    std::array<char16_t, 8> m_unites{};
+    qsizetype m_taille;
+};
+
+// Where a record is written: a cursor into a buffer that the caller keeps large enough for
+// one record. QByteArray's appends check far more than a dozen short fields can afford.
+constexpr qsizetype kRecordMax = 512; // twelve tags and a 106-column line's fields fit well
+
+class Curseur
+{
+public:
+    explicit Curseur(char* debut)
+        : m_position(debut)
+    {
+    }
+    void ecris(QByteArrayView octets)
+    {
+        std::memcpy(m_position, octets.data(), std::size_t(octets.size()));
+        m_position += octets.size();
+    }
+    void ecris(char c) { *m_position++ = c; }
+    void ecrisNombre(qsizetype n)
+    {
+        char chiffres[20];
+        int k = 0;
+        do {
+            chiffres[k++] = char('0' + n % 10);
+            n /= 10;
+        } while (n > 0);
+        while (k > 0)
+            *m_position++ = chiffres[--k];
+    }
+    [[nodiscard]] char* position() const { return m_position; }
+
+private:
+    char* m_position;
+};
+
+// `nom` is the tag's start, "<NAME" or " <NAME" after the first.
+void ajouteChamp(Curseur& sortie, QByteArrayView nom, QByteArrayView valeur)
+{
+    sortie.ecris(nom);
+    sortie.ecris(':');
+    sortie.ecrisNombre(valeur.size());
+    sortie.ecris('>');
+    sortie.ecris(valeur);
+}
+
+void ajouteDate(Curseur& sortie, QByteArrayView date)
+{
+    const std::optional<int> jour = Verifications::jourCalendrier(Court(date).vue());
+    char chiffres[8];
+    if (jour) {
+        int reste = *jour;
+        for (int i = 7; i >= 0; --i, reste /= 10)
+            chiffres[i] = char('0' + reste % 10);
+    }
+    ajouteChamp(sortie, " <QSO_DATE", jour ? QByteArrayView(chiffres, 8) : QByteArrayView());
+}
+
+void ajouteHeure(Curseur& sortie, QByteArrayView heure)
+{
+    const bool valide = Verifications::Verifie_Heure(Court(heure).vue()) == 0;
+    const char chiffres[4] = {valide ? heure[0] : '0', valide ? heure[1] : '0',
+                              valide ? heure[3] : '0', valide ? heure[4] : '0'};
+    ajouteChamp(sortie, " <TIME_ON", valide ? QByteArrayView(chiffres, 4) : QByteArrayView());
+}
+
+QByteArrayView bandeAdif(QByteArrayView libelle)
+{
+    for (const Bandes::Bande& b : Bandes::Toutes) {
+        if (libelle == QByteArrayView(b.log.data(), b.log.size()))
+            return {b.adif.data(), b.adif.size()};
+    }
+    return {};
+}
+
+// Writes the record of a log line, CR LF included, at most kRecordMax bytes; false, with
+// nothing written, for a blank line.
+bool ajouteRecord(Curseur& sortie, QByteArrayView ligne)
+{
+    if (rogne(ligne).isEmpty())
+        return false;
+    using namespace LigneQso;
+    const auto valeur = [ligne](Champ c) { return rogne(champ(ligne, c)); };
+    ajouteChamp(sortie, "<CALL", valeur(LigneQso::Indicatif));
+    ajouteChamp(sortie, " <STATE", valeur(Departement));
+    ajouteChamp(sortie, " <NAME", valeur(Prenom));
+    ajouteChamp(sortie, " <SIG", valeur(Reference));
+    ajouteDate(sortie, valeur(Date));
+    ajouteHeure(sortie, valeur(Heure));
+    ajouteChamp(sortie, " <MODE", valeur(Mode));
+    ajouteChamp(sortie, " <BAND", bandeAdif(valeur(Bande)));
+    ajouteChamp(sortie, " <RST_RCVD", valeur(RstRecu));
+    ajouteChamp(sortie, " <RST_SENT", valeur(RstEnvoye));
+    ajouteChamp(sortie, " <SIG_INFO", valeur(NomEglise));
+    ajouteChamp(sortie, " <QSL_RCVD", champ(ligne, Qsl) == "*" ? "Y" : "N");
+    sortie.ecris("<eor>\r\n");
+    return true;
+}
+
+// The lines of the file's bytes, cut where the log's reader cuts them: at CR LF, a lone CR or
+// a lone LF, a last line without a line end counting.
+template <typename F> void pourChaqueLigne(QByteArrayView octets, const F& f)
+{
+    qsizetype debut = 0;
+    const qsizetype taille = octets.size();
+    for (qsizetype i = 0; i < taille; ++i) {
+        const char c = octets[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        f(octets.sliced(debut, i - debut));
+        if (c == '\r' && i + 1 < taille && octets[i + 1] == '\n')
+            ++i;
+        debut = i + 1;
+    }
+    if (debut < taille)
+        f(octets.sliced(debut));
+}
+
+// A line of the log in memory as the file holds it: Windows-1252, a character it cannot hold
+// as "?". Most lines are plain Latin-1 and are copied byte by byte into a reused buffer.
+QByteArrayView octetsDe(QStringView ligne, QByteArray& tampon)
+{
+    tampon.resize(ligne.size());
+    char* sortie = tampon.data();
+    for (qsizetype i = 0; i < ligne.size(); ++i) {
+        const char16_t u = ligne[i].unicode();
+        if ((u >= 0x80 && u < 0xA0) || u > 0xFF) {
+            tampon = TextFile::encode(ligne);
+            return tampon;
+        }
+        sortie[i] = char(u);
+    }
+    return tampon;
 }
 
 } // namespace
 
 QString dateAdif(QStringView date)
 {
-    const auto jour = Verifications::dateCalendrier(date);
+    const std::optional<int> jour = Verifications::jourCalendrier(date);
     if (!jour)
         return {};
-    char tampon[16];
-    std::snprintf(tampon, sizeof tampon, "%04d%02d%02d", jour->year(), jour->month(), jour->day());
-    return QString::fromLatin1(tampon);
+    return QString::number(*jour);
 }
 
 QString heureAdif(QStringView heure)
@@ -66,40 +226,14 @@ QString bande(QStringView libelle)
     return {};
 }
 
-namespace {
-
-// Appends the record of a log line to the text; false, with nothing appended, for a blank line.
-bool ajouteRecord(QString& sortie, QStringView ligne)
-{
-    if (ligne.trimmed().isEmpty())
-        return false;
-    using namespace LigneQso;
-    const auto rogne = [ligne](Champ c) { return champ(ligne, c).trimmed(); };
-    ajouteChamp(sortie, QLatin1StringView("CALL"), rogne(LigneQso::Indicatif), true);
-    ajouteChamp(sortie, QLatin1StringView("STATE"), rogne(Departement));
-    ajouteChamp(sortie, QLatin1StringView("NAME"), rogne(Prenom));
-    ajouteChamp(sortie, QLatin1StringView("SIG"), rogne(Reference));
-    ajouteChamp(sortie, QLatin1StringView("QSO_DATE"), dateAdif(rogne(Date)));
-    ajouteChamp(sortie, QLatin1StringView("TIME_ON"), heureAdif(rogne(Heure)));
-    ajouteChamp(sortie, QLatin1StringView("MODE"), rogne(Mode));
-    ajouteChamp(sortie, QLatin1StringView("BAND"), bande(rogne(Bande)));
-    ajouteChamp(sortie, QLatin1StringView("RST_RCVD"), rogne(RstRecu));
-    ajouteChamp(sortie, QLatin1StringView("RST_SENT"), rogne(RstEnvoye));
-    ajouteChamp(sortie, QLatin1StringView("SIG_INFO"), rogne(NomEglise));
-    ajouteChamp(sortie, QLatin1StringView("QSL_RCVD"),
-                champ(ligne, Qsl) == u"*" ? QStringView(u"Y") : QStringView(u"N"));
-    sortie += QLatin1StringView("<eor>");
-    return true;
-}
-
-} // namespace
-
 std::optional<QString> ADIF_SP(QStringView ligne)
 {
-    QString record;
-    if (!ajouteRecord(record, ligne))
+    QByteArray tampon;
+    char record[kRecordMax];
+    Curseur curseur(record);
+    if (!ajouteRecord(curseur, octetsDe(ligne, tampon)))
         return std::nullopt;
-    return record;
+    return TextFile::decode(QByteArray(record, curseur.position() - record - 2));
 }
 
 QStringList entete(const QString& langue, const QString& indicatif, const QString& version)
@@ -124,12 +258,61 @@ QString nomFichier(const QString& indicatifStation)
     return indicatifStation + QStringLiteral("_TKVL.adi");
 }
 
+namespace {
+
+// Writes the header and a record per QSO line, in blocks: lines() calls its argument with each
+// line's bytes.
+template <typename Lignes>
+TextFile::WriteResult ecrit(const QString& chemin, const QStringList& lignesEntete, Lignes lignes)
+{
+    TextFile::AtomicRewrite fichier(chemin, chemin + QStringLiteral(".tmp"));
+    if (fichier.open()) {
+        for (const QString& ligne : lignesEntete)
+            fichier.writeLine(ligne);
+        // Records go to the file in blocks, written where a record ends.
+        constexpr qsizetype kBloc = 256 * 1024;
+        QByteArray bloc(kBloc + kRecordMax, Qt::Uninitialized);
+        char* const debut = bloc.data();
+        Curseur curseur(debut);
+        const auto vide = [&] {
+            fichier.writeBytes(QByteArray::fromRawData(debut, curseur.position() - debut));
+            curseur = Curseur(debut);
+        };
+        lignes([&](QByteArrayView ligne) {
+            if (ajouteRecord(curseur, ligne) && curseur.position() - debut >= kBloc)
+                vide();
+        });
+        vide();
+    }
+    return fichier.commit();
+}
+
+Resultat termine(const QString& langue, const QString& nom, const TextFile::WriteResult& ecriture)
+{
+    if (!ecriture.ok)
+        return {false, TextesFichiers::ecritureImpossible(
+                           langue, TextesRapports::EcritureImpossible, nom, ecriture)};
+    return {true, traduitSuivi(langue, TextesRapports::ExportAdifEnregistre, nom)};
+}
+
+} // namespace
+
 Resultat exporte(const QString& repertoire, const QString& indicatifStation, const QString& langue,
                  const QString& version)
 {
-    Journal journal;
-    journal.ouvre(FichierLog::chemin(repertoire, indicatifStation));
-    return exporte(journal, repertoire, indicatifStation, langue, version);
+    // The file's own bytes, never decoded: they are what the export writes.
+    const QString cheminLog = FichierLog::chemin(repertoire, indicatifStation);
+    const TextFile::ReadBytesResult log = TextFile::readBytes(cheminLog);
+    if (!log.ok())
+        return {false, TextesRapports::logIllisible(langue, QFileInfo(cheminLog).fileName(),
+                                                    log.error)};
+    const QString nom = nomFichier(indicatifStation);
+    return termine(langue, nom,
+                   ecrit(repertoire + u'/' + nom,
+                         entete(langue, Indicatif::pourAffichage(indicatifStation), version),
+                         [&](const auto& ecritLigne) {
+                             pourChaqueLigne(log.bytes, ecritLigne);
+                         }));
 }
 
 Resultat exporte(const Journal& journal, const QString& repertoire,
@@ -138,44 +321,15 @@ Resultat exporte(const Journal& journal, const QString& repertoire,
     if (journal.erreur() != TextFile::FileError::None)
         return {false, TextesRapports::logIllisible(
                            langue, QFileInfo(journal.chemin()).fileName(), journal.erreur())};
-
     const QString nom = nomFichier(indicatifStation);
-    const QString chemin = repertoire + u'/' + nom;
-    TextFile::AtomicRewrite fichier(chemin, chemin + QStringLiteral(".tmp"));
-    if (fichier.open()) {
-        // Lines go to the writer in blocks of a few hundred: one encoding pass per block, and a
-        // buffer that stays small enough to be reused.
-        constexpr qsizetype kBloc = 64 * 1024;
-        QString bloc;
-        bloc.reserve(kBloc + 1024);
-        const auto finLigne = [&] {
-            bloc += QLatin1StringView("\r\n");
-            if (bloc.size() < kBloc)
-                return;
-            bloc.chop(2); // the writer ends the block's last line
-            fichier.writeLine(bloc);
-            bloc.resize(0);
-        };
-        for (const QString& ligne :
-             entete(langue, Indicatif::pourAffichage(indicatifStation), version)) {
-            bloc += ligne;
-            finLigne();
-        }
-        for (const QString& ligne : journal.lignes()) {
-            if (ajouteRecord(bloc, ligne))
-                finLigne();
-        }
-        if (!bloc.isEmpty()) {
-            bloc.chop(2);
-            fichier.writeLine(bloc);
-        }
-    }
-    const TextFile::WriteResult ecriture = fichier.commit();
-    if (!ecriture.ok)
-        return {false, TextesFichiers::ecritureImpossible(
-                           langue, TextesRapports::EcritureImpossible, nom, ecriture)};
-
-    return {true, traduitSuivi(langue, TextesRapports::ExportAdifEnregistre, nom)};
+    return termine(langue, nom,
+                   ecrit(repertoire + u'/' + nom,
+                         entete(langue, Indicatif::pourAffichage(indicatifStation), version),
+                         [&](const auto& ecritLigne) {
+                             QByteArray tampon;
+                             for (const QString& ligne : journal.lignes())
+                                 ecritLigne(octetsDe(ligne, tampon));
+                         }));
 }
 
 } // namespace ExportAdif
