@@ -30,6 +30,9 @@
 #include "core/reports/ExportAdif.h"
 #include "core/reports/ExportLogiciels.h"
 #include "ui/reports/Recherche_Indicatif.h"
+#include "core/radio/Poste.h"
+#include "ui/radio/LiaisonPoste.h"
+#include "ui/radio/Poste_Radio.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,6 +75,8 @@ Main::Main(Services services, QWidget* parent)
          Valide_A, Efface_A,   Ajout_QSO,     Annule_Saisie, Mode_Aff, Label33,
          Label37,  Liste_TKVL, Mnu_Date_Auto, Mnu_Sep_Oui},
         m_etat, m_services, this);
+    m_poste = new Poste(this);
+    m_liaisonPoste = new LiaisonPoste(*m_poste, *m_saisie, m_etat, m_services, this);
     connecteEvenements();
     Plateforme::regleLesFenetres(this, [this] {
         if (m_saisie)
@@ -91,7 +96,10 @@ Main::Main(Services services, QWidget* parent)
 
 Main::~Main()
 {
-    // The entry area goes before the controls it follows.
+    // The rig stops setting the entry area before the entry area goes, and the entry area goes
+    // before the controls it follows.
+    delete m_liaisonPoste;
+    m_liaisonPoste = nullptr;
     delete m_saisie;
     m_saisie = nullptr;
 }
@@ -120,6 +128,11 @@ void Main::connecteEvenements()
                 Preferences fenetre(m_etat, m_services, this);
                 fenetre.exec();
             });
+    connect(findChild<QAction*>(QStringLiteral("Mnu_Poste")), &QAction::triggered, this, [this] {
+        Plateforme::montreUneFois(m_fenetrePoste, [this]() -> QWidget* {
+            return new Poste_Radio(m_etat, m_services, *m_liaisonPoste, this);
+        });
+    });
     connect(Mnu_Apropos, &QAction::triggered, this, &Main::Mnu_Apropos_Click);
     connect(Mnu_Historique, &QAction::triggered, this, &Main::Mnu_Historique_Click);
     connect(findChild<QAction*>(QStringLiteral("Mnu_Maj_TKVL")), &QAction::triggered, this,
@@ -226,6 +239,7 @@ bool Main::demarre()
     selectionneDerniereLigne();
     reglages.setRevision(m_etat.Indicatif_Station, m_etat.Version);
     Reinitialise_Saisie();
+    m_liaisonPoste->appliqueReglages();
     return true;
 }
 
@@ -333,6 +347,7 @@ void Main::stationChangee()
     Plateforme::selectionneIndex(Bande_A, reglages.bandeUtilisee(m_etat.Indicatif_Station));
     Plateforme::selectionneIndex(Mode_A, reglages.modeUtilise(m_etat.Indicatif_Station));
     cocheSeparateur(reglages.separateurAuto(m_etat.Indicatif_Station));
+    m_liaisonPoste->appliqueReglages();
     if (Charge_Log())
         copieDuJour();
 }
@@ -614,6 +629,7 @@ void Main::termineProgramme(int code)
         return;
     m_termine = true;
     Timer1->stop();
+    m_poste->deconnecte();
     if (m_station)
         m_station->close();
     if (m_detail)

@@ -12,6 +12,8 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class Detail;
+class LiaisonPoste;
+class Poste;
 class QLabel;
 class QLineEdit;
 class ListeQso;
@@ -40,6 +42,8 @@ public:
     [[nodiscard]] EtatProgramme& etat() { return m_etat; }
     [[nodiscard]] Services& services() { return m_services; }
     [[nodiscard]] Journal& journal() { return m_journal; }
+    // The rig of the run, connected or not.
+    [[nodiscard]] Poste& poste() { return *m_poste; }
 
     // Lists the station's log afresh. Returns false when the program is ending (missing log and
     // the recovery window closed, or another read error).
@@ -125,6 +129,9 @@ private:
     QPointer<Station> m_station;
     QPointer<Detail> m_detail;
     SaisieQso* m_saisie = nullptr;
+    Poste* m_poste = nullptr;
+    LiaisonPoste* m_liaisonPoste = nullptr;
+    QPointer<QWidget> m_fenetrePoste;
     QPointer<QWidget> m_affContacte;
     QPointer<QWidget> m_recherche;
     QPointer<QWidget> m_cluster;

@@ -301,6 +301,7 @@ void Main::construitMenus()
     Mnu_Sep_Auto->addAction(Mnu_Sep_Non);
     Mnu_Option->addMenu(Mnu_Sep_Auto);
     Mnu_Option->addAction(action("Mnu_Preferences", this));
+    Mnu_Option->addAction(action("Mnu_Poste", this));
     barre->addMenu(Mnu_Option);
 
     Mnu_Station = action("Mnu_Station", this);

@@ -79,6 +79,7 @@ constexpr TexteControle kControles[] = {
     {"Mnu_Sep_Oui", "Oui", {"Oui", "Si", "Si"}},
     {"Mnu_Sep_Non", "Non", {"Non", "No", "No"}},
     {"Mnu_Preferences", "Préférences...", {"Préférences...", "Preferenze...", "Preferencias..."}},
+    {"Mnu_Poste", "Poste radio...", {"Poste radio...", "Radio...", "Equipo de radio..."}},
     {"Mnu_Station", "Station", {"Station", "Stazione", "Estación"}},
     {"Mnu_Language", "Langue", {"Langue", "Lingua", "Lengua"}},
     {"Mnu_Francais", "Français", {"Francais", "Francese", "Francés"}},

@@ -17,6 +17,9 @@ const QString kServeurListe = QStringLiteral("Serveur Liste TKVL");
 const QString kBandeCluster = QStringLiteral("bande Cluster");
 const QString kServeurCluster = QStringLiteral("Serveur Cluster");
 const QString kGeometrie = QStringLiteral("Geometrie ");
+const QString kHotePoste = QStringLiteral("Poste Hote");
+const QString kPortPoste = QStringLiteral("Poste Port");
+const QString kPosteDemarrage = QStringLiteral("Poste Demarrage");
 } // namespace
 
 void Reglages::setSurEchecEcriture(std::function<void(const QString&, const QString&)> surEchec)
@@ -161,4 +164,37 @@ QString Reglages::serveurCluster() const
 void Reglages::setServeurCluster(const QString& adresse)
 {
     m_store.setValue(ApplicationCluster, SectionInstallation, kServeurCluster, adresse);
+}
+
+QString Reglages::hotePoste(const QString& indicatif) const
+{
+    const QString hote = station(indicatif, kHotePoste, HotePosteParDefaut).trimmed();
+    return hote.isEmpty() ? HotePosteParDefaut : hote;
+}
+
+void Reglages::setHotePoste(const QString& indicatif, const QString& hote)
+{
+    setStation(indicatif, kHotePoste, hote.trimmed());
+}
+
+quint16 Reglages::portPoste(const QString& indicatif) const
+{
+    bool ok = false;
+    const int port = station(indicatif, kPortPoste, QString::number(PortPosteParDefaut)).toInt(&ok);
+    return ok && port > 0 && port <= 65535 ? quint16(port) : PortPosteParDefaut;
+}
+
+void Reglages::setPortPoste(const QString& indicatif, quint16 port)
+{
+    setStation(indicatif, kPortPoste, QString::number(port));
+}
+
+bool Reglages::posteAuDemarrage(const QString& indicatif) const
+{
+    return station(indicatif, kPosteDemarrage, QStringLiteral("0")) == u"1";
+}
+
+void Reglages::setPosteAuDemarrage(const QString& indicatif, bool connecte)
+{
+    setStation(indicatif, kPosteDemarrage, connecte ? QStringLiteral("1") : QStringLiteral("0"));
 }

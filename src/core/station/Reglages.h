@@ -59,6 +59,16 @@ public:
     void setRevisionListe(const QString& indicatif, const QString& revision);
     [[nodiscard]] QString bandeCluster(const QString& indicatif) const;
     void setBandeCluster(const QString& indicatif, const QString& bande);
+    // The rig daemon (rigctld) of the station: its host and port, and whether the program
+    // connects to it as it starts. A port out of range counts as the default.
+    static inline const QString HotePosteParDefaut = QStringLiteral("127.0.0.1");
+    static constexpr quint16 PortPosteParDefaut = 4532;
+    [[nodiscard]] QString hotePoste(const QString& indicatif) const;
+    void setHotePoste(const QString& indicatif, const QString& hote);
+    [[nodiscard]] quint16 portPoste(const QString& indicatif) const;
+    void setPortPoste(const QString& indicatif, quint16 port);
+    [[nodiscard]] bool posteAuDemarrage(const QString& indicatif) const;
+    void setPosteAuDemarrage(const QString& indicatif, bool connecte);
     // The base address of the DX-cluster web service, for every station.
     static inline const QString ServeurClusterParDefaut = QStringLiteral("http://www.dxsummit.fi");
     [[nodiscard]] QString serveurCluster() const;

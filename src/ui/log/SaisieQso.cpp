@@ -120,6 +120,34 @@ void SaisieQso::retiens(QComboBox* liste, void (Reglages::*memorise)(const QStri
         (m_services.reglages.*memorise)(m_etat.Indicatif_Station, index);
 }
 
+void SaisieQso::regleDepuisPoste(const QString& bande, const QString& mode)
+{
+    const QString& indicatif = m_etat.Indicatif_Station;
+    const bool qsoDuLog = m_etat.Mode_Edition || !c.Ind_A->isEnabled();
+    if (!bande.isEmpty()) {
+        const int index = c.Bande_A->findText(bande);
+        if (index >= 0 && qsoDuLog)
+            m_services.reglages.setBandeUtilisee(indicatif, index);
+        else if (index >= 0)
+            c.Bande_A->setCurrentIndex(index); // remembered as a choice made in the list
+    }
+    if (!mode.isEmpty()) {
+        const int index = c.Mode_A->findText(mode);
+        if (index >= 0 && qsoDuLog) {
+            m_services.reglages.setModeUtilise(indicatif, index);
+        } else if (index >= 0) {
+            // Reports still at the old mode's default follow the new mode; typed ones stay.
+            const QString ancien = LigneQso::reportParDefaut(c.Mode_A->currentText());
+            c.Mode_A->setCurrentIndex(index);
+            const QString nouveau = LigneQso::reportParDefaut(c.Mode_A->currentText());
+            for (QLineEdit* champ : {c.RST_A, c.RSTE_A}) {
+                if (champ->text() == ancien)
+                    champ->setText(nouveau);
+            }
+        }
+    }
+}
+
 void SaisieQso::installeRegles()
 {
     using Plateforme::regleTouches;

@@ -68,6 +68,11 @@ public:
     [[nodiscard]] bool saisieEnCours() const;
     // Puts the keyboard back in the field the operator was typing in, when it went elsewhere.
     void rendLeClavier();
+    // The rig moved to this band or mode (an empty text leaves that list alone): chosen as the
+    // operator's own choice, for the QSO being typed and the next ones; the keyboard and the
+    // other fields stay as they are. A logged QSO on show or in edit keeps its own values: the
+    // choice is only remembered for when the entry area is idle again.
+    void regleDepuisPoste(const QString& bande, const QString& mode);
     void Liste_TKVL_Click();
     void Liste_TKVL_DblClick();
     void Valide_A_Click();

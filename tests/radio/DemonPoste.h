@@ -1,0 +1,125 @@
+#pragma once
+
+// hamlib's rig daemon with its dummy rig, started by a test on a free port of 127.0.0.1, and
+// small stand-in servers that behave as no rig daemon does.
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QList>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+inline quint16 portLibre()
+{
+    QTcpServer serveur;
+    if (!serveur.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    return serveur.serverPort();
+}
+
+class DemonPoste
+{
+public:
+    static QString programme() { return QStandardPaths::findExecutable(QStringLiteral("rigctld")); }
+
+    explicit DemonPoste(quint16 port = portLibre()) : m_port(port) {}
+    ~DemonPoste() { arrete(); }
+
+    [[nodiscard]] quint16 port() const { return m_port; }
+
+    // Starts the daemon and waits (ten seconds at most) until it accepts connections.
+    [[nodiscard]] bool demarre()
+    {
+        m_processus.setProgram(programme());
+        m_processus.setArguments({QStringLiteral("-m"), QStringLiteral("1"), QStringLiteral("-T"),
+                                  QStringLiteral("127.0.0.1"), QStringLiteral("-t"),
+                                  QString::number(m_port)});
+        m_processus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_processus.start();
+        if (!m_processus.waitForStarted(5000))
+            return false;
+        const QDeadlineTimer limite(10000);
+        while (!limite.hasExpired() && m_processus.state() == QProcess::Running) {
+            QTcpSocket essai;
+            essai.connectToHost(QStringLiteral("127.0.0.1"), m_port);
+            if (essai.waitForConnected(200))
+                return true;
+            QTest::qWait(50);
+        }
+        return false;
+    }
+
+    void arrete()
+    {
+        m_commandes.reset();
+        if (m_processus.state() == QProcess::NotRunning)
+            return;
+        m_processus.kill();
+        m_processus.waitForFinished(5000);
+    }
+
+    // One command through the daemon's own protocol, as another program would send it; the
+    // daemon's first answer line.
+    QByteArray commande(const QByteArray& texte)
+    {
+        if (!m_commandes) {
+            m_commandes = std::make_unique<QTcpSocket>();
+            m_commandes->connectToHost(QStringLiteral("127.0.0.1"), m_port);
+            if (!m_commandes->waitForConnected(5000))
+                return "no connection";
+        }
+        m_commandes->write(texte + '\n');
+        const QDeadlineTimer limite(5000);
+        while (!m_commandes->canReadLine() && !limite.hasExpired())
+            m_commandes->waitForReadyRead(100);
+        return m_commandes->readLine().trimmed();
+    }
+
+private:
+    quint16 m_port;
+    QProcess m_processus;
+    std::unique_ptr<QTcpSocket> m_commandes;
+};
+
+// A server on 127.0.0.1 that greets every client with its own behaviour: send garbage, say
+// nothing, answer with an error...
+class FauxPoste : public QObject
+{
+public:
+    // Called with each line received; returns what to answer (nothing for silence).
+    using Reponse = std::function<QByteArray(const QByteArray& ligne)>;
+
+    explicit FauxPoste(Reponse reponse) : m_reponse(std::move(reponse))
+    {
+        m_serveur.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_serveur, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* client = m_serveur.nextPendingConnection()) {
+                ++connexions;
+                m_clients.append(client);
+                QObject::connect(client, &QTcpSocket::readyRead, client, [this, client] {
+                    while (client->canReadLine()) {
+                        const QByteArray ligne = client->readLine().trimmed();
+                        lignes.append(ligne);
+                        client->write(m_reponse(ligne));
+                    }
+                });
+            }
+        });
+    }
+
+    [[nodiscard]] quint16 port() const { return m_serveur.serverPort(); }
+
+    int connexions = 0;
+    QList<QByteArray> lignes;
+
+private:
+    QTcpServer m_serveur;
+    QList<QPointer<QTcpSocket>> m_clients;
+    Reponse m_reponse;
+};
