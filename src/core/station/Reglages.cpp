@@ -16,6 +16,7 @@ const QString kRevisionListe = QStringLiteral("Revision_Liste_TKVL");
 const QString kServeurListe = QStringLiteral("Serveur Liste TKVL");
 const QString kBandeCluster = QStringLiteral("bande Cluster");
 const QString kServeurCluster = QStringLiteral("Serveur Cluster");
+const QString kNoeudCluster = QStringLiteral("Noeud Cluster");
 const QString kGeometrie = QStringLiteral("Geometrie ");
 } // namespace
 
@@ -161,4 +162,14 @@ QString Reglages::serveurCluster() const
 void Reglages::setServeurCluster(const QString& adresse)
 {
     m_store.setValue(ApplicationCluster, SectionInstallation, kServeurCluster, adresse);
+}
+
+QString Reglages::noeudCluster(const QString& indicatif) const
+{
+    return station(indicatif, kNoeudCluster, QString());
+}
+
+void Reglages::setNoeudCluster(const QString& indicatif, const QString& noeud)
+{
+    setStation(indicatif, kNoeudCluster, noeud);
 }
