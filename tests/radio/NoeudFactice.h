@@ -22,7 +22,7 @@ public:
             while (QTcpSocket* s = m_serveur.nextPendingConnection()) {
                 const qsizetype n = connexions.size();
                 connexions.append(s);
-                recu.append({});
+                recu.append(QByteArray());
                 connect(s, &QTcpSocket::readyRead, this, [this, s, n] { recu[n] += s->readAll(); });
                 if (!accueil.isEmpty())
                     s->write(accueil);

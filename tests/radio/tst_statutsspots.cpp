@@ -143,9 +143,14 @@ private slots:
         // Another station's log.
         env->ecris("I2XYZ_TKVL.log", enOctets({qso("F5AAA", "RZ0009", "21 Mhz", true)}));
         QCOMPARE(j.ouvre(env->cheminLog("I2XYZ")), FichierLog::Lecture::Etat::Ok);
+        change.clear();
+        statuts.suitLeJournal();
+        QCOMPARE(change.size(), 1);
         QCOMPARE(statuts.statut("RZ0009", "21 Mhz"), Statut::Confirmee);
         QCOMPARE(statuts.statut("RZ0002", "7.0 Mhz"), Statut::NouvelleEglise);
         QCOMPARE(ecart(statuts, j), QString());
+        statuts.suitLeJournal();
+        QCOMPARE(change.size(), 1); // the same log: nothing to do
     }
 
     // Two QSOs of one church on one band: deleting one leaves it worked, and a QSL on either

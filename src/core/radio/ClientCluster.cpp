@@ -127,9 +127,9 @@ void ClientCluster::perdu()
     if (m_etat == Etat::Deconnecte || m_etat == Etat::Attente)
         return;
     m_delaiConnexion.stop();
-    changeEtat(Etat::Attente);
     m_reprise.start(m_delai);
     m_delai = std::min(m_delai * 2, m_delaiMax);
+    changeEtat(Etat::Attente);
 }
 
 void ClientCluster::changeEtat(Etat etat)

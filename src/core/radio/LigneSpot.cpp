@@ -64,7 +64,7 @@ QString reference(QStringView commentaire)
             chiffres = chiffres && commentaire[k] >= u'0' && commentaire[k] <= u'9';
         if (!chiffres || (i + 6 < n && commentaire[i + 6].isDigit()))
             continue;
-        QString ici = QStringLiteral("RZ") + commentaire.mid(i + 2, 4);
+        QString ici = QStringLiteral("RZ") + commentaire.mid(i + 2, 4).toString();
         if (!trouvee.isEmpty() && trouvee != ici)
             return {};
         trouvee = std::move(ici);
@@ -112,7 +112,7 @@ QString mode(double kHz, QStringView commentaire)
 
 std::optional<Spot> lis(QStringView ligne)
 {
-    const QRegularExpressionMatch m = forme().matchView(ligne);
+    const QRegularExpressionMatch m = forme().match(ligne.toString());
     if (!m.hasMatch())
         return std::nullopt;
     const QStringView heure = m.capturedView(5);
@@ -127,7 +127,7 @@ std::optional<Spot> lis(QStringView ligne)
     spot.kHz = kHz;
     spot.indicatif = m.captured(3).toUpper();
     spot.commentaire = m.captured(4).trimmed();
-    spot.heure = heure.left(2) + u':' + heure.mid(2);
+    spot.heure = heure.left(2).toString() + u':' + heure.mid(2).toString();
     spot.reference = reference(spot.commentaire);
     spot.bande = bande(kHz);
     spot.mode = mode(kHz, spot.commentaire);

@@ -37,6 +37,7 @@ void StatutsSpots::compte(const Cle& cle, int sens)
 
 void StatutsSpots::reconstruit()
 {
+    m_chemin = m_journal.chemin();
     m_cles.clear();
     m_eglises.clear();
     const QStringList& lignes = m_journal.lignes();
@@ -51,7 +52,7 @@ void StatutsSpots::suit(int debut, int retirees, int ajoutees)
 {
     const QStringList& lignes = m_journal.lignes();
     // A range that does not fit the lines held (a change missed) is healed by a full rebuild.
-    if (debut < 0 || retirees < 0 || ajoutees < 0 || debut + retirees > m_cles.size() ||
+    if (m_chemin != m_journal.chemin() || debut < 0 || retirees < 0 || ajoutees < 0 || debut + retirees > m_cles.size() ||
         m_cles.size() - retirees + ajoutees != lignes.size()) {
         reconstruit();
         emit change();
@@ -68,6 +69,14 @@ void StatutsSpots::suit(int debut, int retirees, int ajoutees)
     m_cles.remove(debut, retirees);
     m_cles.insert(debut, nouvelles.size(), Cle{});
     std::move(nouvelles.begin(), nouvelles.end(), m_cles.begin() + debut);
+    emit change();
+}
+
+void StatutsSpots::suitLeJournal()
+{
+    if (m_chemin == m_journal.chemin())
+        return;
+    reconstruit();
     emit change();
 }
 

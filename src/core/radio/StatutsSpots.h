@@ -32,6 +32,10 @@ public:
     // blanks, exactly; a "*" in the QSL column confirms.
     [[nodiscard]] Statut statut(const QString& reference, const QString& bande) const;
 
+    // Opening another station's log tells no change: the index is built again when the journal
+    // holds another log than the one it was built from (emitting change). Cheap otherwise.
+    void suitLeJournal();
+
     // Still needed for the award: a new church or a new band.
     [[nodiscard]] static bool manque(Statut statut)
     {
@@ -60,6 +64,7 @@ private:
     void suit(int debut, int retirees, int ajoutees);
 
     const Journal& m_journal;
+    QString m_chemin; // the log the index was built from
     QList<Cle> m_cles; // one per line of the log, in its order
     QHash<QString, QHash<QString, Compte>> m_eglises;
 };

@@ -173,6 +173,8 @@ void PageSpots::montreEtat()
 
 void PageSpots::ajoute(const LigneSpot::Spot& spot)
 {
+    // The station may have changed since the last spot, and its log with it.
+    m_statuts.suitLeJournal();
     Entree entree{spot,
                   spot.reference.isEmpty()
                       ? QString()
