@@ -8,6 +8,7 @@
 #include "ui/radio/PageSpots.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,11 +20,16 @@
 namespace {
 
 // RZ0001 worked on 14 Mhz, RZ0002 confirmed on 7.0 Mhz.
-const QByteArray kLog =
-    "I1AAA           UGO             RZ0001 01/01/24 10:00 SSB 14 Mhz  59  59  CHIESA UNO      "
-    "               \r\n"
-    "I1BBB           PIA             RZ0002 02/01/24 10:00 CW  7.0 Mhz 599 599 CHIESA DUE      "
-    "              *\r\n";
+QByteArray logFixture()
+{
+    const QString lignes[] = {
+        LigneQso::construit({"I1AAA", "", "UGO", "RZ0001", "01/01/24", "10:00", "SSB", "14 Mhz",
+                             "59", "59", "CHIESA UNO", false}),
+        LigneQso::construit({"I1BBB", "", "PIA", "RZ0002", "02/01/24", "10:00", "CW", "7.0 Mhz",
+                             "599", "599", "CHIESA DUE", true}),
+    };
+    return (lignes[0] + "\r\n" + lignes[1] + "\r\n").toLatin1();
+}
 
 const QByteArray kListe =
     "Rev 012 01/02/24;x\r\n"
@@ -56,7 +62,7 @@ class TstPageSpots : public QObject
         env->reglages.setModeUtilise("F6ABC", 0);
         if (!noeud.isEmpty())
             env->reglages.setNoeudCluster("F6ABC", noeud);
-        env->ecris("F6ABC_TKVL.log", kLog);
+        env->ecris("F6ABC_TKVL.log", logFixture());
         env->ecris("Liste_TKVL.csv", kListe);
         env->ecris("Liste_Prenom.txt", "I1ABC           IVO\r\nF5ABC        75 JEAN\r\n");
         env->horloge.instant = QDateTime(QDate(2024, 6, 1), QTime(12, 34, 56), Qt::UTC);
@@ -89,11 +95,19 @@ class TstPageSpots : public QObject
     {
         return fenetre->focusWidget() ? fenetre->focusWidget()->objectName() : QString();
     }
+    // Where the operator's keys go once the spot is taken: the main window has the keyboard.
+    QWidget* clavier()
+    {
+        if (!QTest::qWaitForWindowActive(fenetre.get()))
+            qFatal("the main window did not take the keyboard");
+        return QApplication::focusWidget();
+    }
     void doubleClique(int rangee)
     {
         QWidget* vue = table()->viewport();
         table()->scrollToItem(table()->item(rangee, PageSpots::Indicatif));
         const QRect rect = table()->visualItemRect(table()->item(rangee, PageSpots::Indicatif));
+        QTest::mouseClick(vue, Qt::LeftButton, {}, rect.center());
         QTest::mouseDClick(vue, Qt::LeftButton, {}, rect.center());
     }
 
@@ -218,7 +232,8 @@ private slots:
         QCOMPARE(nomFocus(), QStringLiteral("Valide_A"));
 
         env->dialogues.reponses = {true};
-        QTest::keyClick(fenetre->focusWidget(), Qt::Key_Return);
+        QCOMPARE(clavier(), m("Valide_A"));
+        QTest::keyClick(clavier(), Qt::Key_Return);
         const QList<QByteArray> lignes = env->lis("F6ABC_TKVL.log").split('\n');
         QCOMPARE(lignes.size(), 4);
         QCOMPARE(lignes[2],
@@ -237,8 +252,8 @@ private slots:
         page->ajoute(spot("DX de F5XYZ: 7012.0 I9ZZZ RZ0003 1234Z"));
         doubleClique(0);
         QCOMPARE(nomFocus(), QStringLiteral("Prenom_A"));
-        QTest::keyClicks(fenetre->focusWidget(), "ugo");
-        QTest::keyClick(fenetre->focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(clavier(), "ugo");
+        QTest::keyClick(clavier(), Qt::Key_Return);
         QTRY_COMPARE(nomFocus(), QStringLiteral("Valide_A"));
         QCOMPARE(m<QComboBox>("Mode_A")->currentText(), QStringLiteral("CW"));
         QCOMPARE(m<QLineEdit>("RST_A")->text(), QStringLiteral("599"));

@@ -673,6 +673,9 @@ bool SaisieQso::prendSpot(const LigneSpot::Choix& choix)
     c.Ref_A->setText(choix.reference);
     m_suiteSpot = true;
     avanceSpot();
+    // The spot was chosen in another window: the keys go back to the entry, where Enter logs.
+    m_fenetre->window()->raise();
+    m_fenetre->window()->activateWindow();
     return true;
 }
 

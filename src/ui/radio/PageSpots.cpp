@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -85,7 +86,9 @@ PageSpots::PageSpots(EtatProgramme& etat, Services& services, QWidget* parent)
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Sized once on the first spot: sizing every column to its contents at each of a burst of
+    // spots would measure the whole table each time.
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
 
     m_console = new QPlainTextEdit(this);
     m_console->setObjectName(QStringLiteral("Console_CL"));
@@ -120,9 +123,14 @@ PageSpots::PageSpots(EtatProgramme& etat, Services& services, QWidget* parent)
     connect(&m_statuts, &StatutsSpots::change, this, &PageSpots::statutsChanges);
     connect(m_bande, &QComboBox::currentIndexChanged, this, &PageSpots::filtre);
     connect(m_manquants, &QCheckBox::toggled, this, &PageSpots::filtre);
-    // Enter on a row does what a double click does.
-    connect(m_table, &QAbstractItemView::activated, this,
+    connect(m_table, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { choisit(index.row()); });
+    // Enter on a row does what a double click does.
+    for (const QKeySequence& touche : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto* raccourci = new QShortcut(touche, m_table, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(raccourci, &QShortcut::activated, this,
+                [this] { choisit(m_table->currentRow()); });
+    }
 
     m_aide->setVisible(m_noeud->text().trimmed().isEmpty());
     montreEtat();
@@ -193,6 +201,8 @@ void PageSpots::ajoute(const LigneSpot::Spot& spot)
     m_entrees.prepend(std::move(entree));
     marque(0);
     m_table->setRowHidden(0, !visible(m_entrees.first()));
+    if (m_entrees.size() == 1)
+        m_table->resizeColumnsToContents();
     while (m_entrees.size() > SpotsMax) {
         m_entrees.removeLast();
         m_table->removeRow(m_table->rowCount() - 1);
