@@ -2,11 +2,10 @@
 // spots page, beside the baseline of one search of the log per spot (what the entry area does
 // for one reference); and the index following one appended QSO, beside building it afresh.
 
+#include "LogBench.h"
 #include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
 #include "core/radio/StatutsSpots.h"
-
-#include "LogBench.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -68,9 +67,8 @@ void StatutsSpotsBaseRecherche(benchmark::State& state)
     for (auto _ : state) {
         int contactees = 0;
         for (int i = 0; i < d.references.size(); ++i)
-            contactees += d.journal.Verifie_Eglise_Contactee(d.references[i], d.bandes[i % 2])
-                              ? 1
-                              : 0;
+            contactees +=
+                d.journal.Verifie_Eglise_Contactee(d.references[i], d.bandes[i % 2]) ? 1 : 0;
         benchmark::DoNotOptimize(contactees);
     }
 }
@@ -81,14 +79,23 @@ void StatutsSpotsSuitAjout(benchmark::State& state)
 {
     Donnees& d = donnees();
     StatutsSpots statuts(d.journal);
-    const QString ligne = LigneQso::construit(
-        {QStringLiteral("I1ABC"), {}, {}, QStringLiteral("RZ9999"), QStringLiteral("26/12/22"),
-         QStringLiteral("10:00"), QStringLiteral("CW"), QStringLiteral("14 Mhz"),
-         QStringLiteral("599"), QStringLiteral("599"), {}, false});
+    const QString ligne = LigneQso::construit({QStringLiteral("I1ABC"),
+                                               {},
+                                               {},
+                                               QStringLiteral("RZ9999"),
+                                               QStringLiteral("26/12/22"),
+                                               QStringLiteral("10:00"),
+                                               QStringLiteral("CW"),
+                                               QStringLiteral("14 Mhz"),
+                                               QStringLiteral("599"),
+                                               QStringLiteral("599"),
+                                               {},
+                                               false});
     for (auto _ : state) {
         if (!d.journal.ajoute(ligne).ok() || !d.journal.annule().ok)
             state.SkipWithError("cannot write the bench log");
-        benchmark::DoNotOptimize(statuts.statut(QStringLiteral("RZ9999"), QStringLiteral("14 Mhz")));
+        benchmark::DoNotOptimize(
+            statuts.statut(QStringLiteral("RZ9999"), QStringLiteral("14 Mhz")));
     }
 }
 BENCHMARK(StatutsSpotsSuitAjout)->Unit(benchmark::kMillisecond);
@@ -97,10 +104,18 @@ BENCHMARK(StatutsSpotsSuitAjout)->Unit(benchmark::kMillisecond);
 void StatutsSpotsBaseReconstruit(benchmark::State& state)
 {
     Donnees& d = donnees();
-    const QString ligne = LigneQso::construit(
-        {QStringLiteral("I1ABC"), {}, {}, QStringLiteral("RZ9999"), QStringLiteral("26/12/22"),
-         QStringLiteral("10:00"), QStringLiteral("CW"), QStringLiteral("14 Mhz"),
-         QStringLiteral("599"), QStringLiteral("599"), {}, false});
+    const QString ligne = LigneQso::construit({QStringLiteral("I1ABC"),
+                                               {},
+                                               {},
+                                               QStringLiteral("RZ9999"),
+                                               QStringLiteral("26/12/22"),
+                                               QStringLiteral("10:00"),
+                                               QStringLiteral("CW"),
+                                               QStringLiteral("14 Mhz"),
+                                               QStringLiteral("599"),
+                                               QStringLiteral("599"),
+                                               {},
+                                               false});
     for (auto _ : state) {
         if (!d.journal.ajoute(ligne).ok())
             state.SkipWithError("cannot write the bench log");

@@ -57,15 +57,24 @@ private slots:
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QString>("hote");
         QTest::addColumn<int>("port");
-        QTest::newRow("host and port") << " dxc.exemple.org:7300 " << "dxc.exemple.org" << 7300;
-        QTest::newRow("blanks around the colon") << "127.0.0.1 : 23" << "127.0.0.1" << 23;
-        QTest::newRow("no port") << "dxc.exemple.org" << "" << 0;
-        QTest::newRow("empty port") << "dxc.exemple.org:" << "" << 0;
-        QTest::newRow("port 0") << "dxc.exemple.org:0" << "" << 0;
-        QTest::newRow("port too large") << "dxc.exemple.org:65536" << "" << 0;
-        QTest::newRow("no host") << ":7300" << "" << 0;
-        QTest::newRow("blank inside the host") << "dxc exemple:7300" << "" << 0;
-        QTest::newRow("empty") << "" << "" << 0;
+        QTest::newRow("host and port") << " dxc.exemple.org:7300 "
+                                       << "dxc.exemple.org" << 7300;
+        QTest::newRow("blanks around the colon") << "127.0.0.1 : 23"
+                                                 << "127.0.0.1" << 23;
+        QTest::newRow("no port") << "dxc.exemple.org"
+                                 << "" << 0;
+        QTest::newRow("empty port") << "dxc.exemple.org:"
+                                    << "" << 0;
+        QTest::newRow("port 0") << "dxc.exemple.org:0"
+                                << "" << 0;
+        QTest::newRow("port too large") << "dxc.exemple.org:65536"
+                                        << "" << 0;
+        QTest::newRow("no host") << ":7300"
+                                 << "" << 0;
+        QTest::newRow("blank inside the host") << "dxc exemple:7300"
+                                               << "" << 0;
+        QTest::newRow("empty") << ""
+                               << "" << 0;
     }
 
     void readsAnAddress()
@@ -130,11 +139,11 @@ private slots:
             if (i % 10 == 0)
                 flot += "\xff\xfb\x01\xff\xfa\x18\x01\xff\xf0"; // WILL ECHO, a subnegotiation
         }
-        flot += "DX de F5XYZ: 14250.0 I1ABC RZ0001 no time\r\n";           // malformed
-        flot += "\x01\x02\x1b[31mred\x1b[0m\x7f\r\n";                        // control characters
-        flot += "caf\xe9 \xff\xff\r\n";                                     // Latin-1, escaped 255
-        flot += QByteArray(1 << 20, 'x') + "\r\n";                          // no line of a node
-        flot += "\r\n\n   \r\n";                                            // blank lines
+        flot += "DX de F5XYZ: 14250.0 I1ABC RZ0001 no time\r\n"; // malformed
+        flot += "\x01\x02\x1b[31mred\x1b[0m\x7f\r\n";            // control characters
+        flot += "caf\xe9 \xff\xff\r\n";                          // Latin-1, escaped 255
+        flot += QByteArray(1 << 20, 'x') + "\r\n";               // no line of a node
+        flot += "\r\n\n   \r\n";                                 // blank lines
         noeud.envoie(flot);
         // One spot split across writes, inside a telnet command too.
         noeud.envoie("DX de F5XYZ: 7012.0 EA3ABC rz0042 \xff");
@@ -152,9 +161,8 @@ private slots:
         QCOMPARE(recu.spots.last().indicatif, QStringLiteral("EA3ABC"));
         QCOMPARE(recu.spots.last().reference, QStringLiteral("RZ0042"));
         QCOMPARE(recu.spots.last().commentaire, QStringLiteral("rz0042 tnx"));
-        QCOMPARE(recu.console,
-                 (QStringList{"DX de F5XYZ: 14250.0 I1ABC RZ0001 no time", "[31mred[0m",
-                              QString::fromLatin1("caf\xe9 \xff")}));
+        QCOMPARE(recu.console, (QStringList{"DX de F5XYZ: 14250.0 I1ABC RZ0001 no time",
+                                            "[31mred[0m", QString::fromLatin1("caf\xe9 \xff")}));
         QCOMPARE(client.etat(), ClientCluster::Etat::Connecte);
         QCOMPARE(noeud.connexions.size(), 1);
     }

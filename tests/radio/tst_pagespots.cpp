@@ -7,8 +7,8 @@
 #include "ui/log/SaisieQso.h"
 #include "ui/radio/PageSpots.h"
 
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -130,7 +130,8 @@ private slots:
 
         p<QLineEdit>("Noeud_CL")->setText("dxc.exemple.org");
         QTest::mouseClick(p("Connecte_CL"), Qt::LeftButton);
-        QCOMPARE(texteDe(page.get(), "Etat_CL"), QStringLiteral("Adresse invalide : tapez hôte:port."));
+        QCOMPARE(texteDe(page.get(), "Etat_CL"),
+                 QStringLiteral("Adresse invalide : tapez hôte:port."));
         QCOMPARE(env->reglages.noeudCluster("F6ABC"), QString());
 
         NoeudFactice noeud;
@@ -167,10 +168,10 @@ private slots:
     void statusesAndFilters()
     {
         demarre();
-        for (const char* ligne : {"DX de F5XYZ: 14025.0 I1ABC RZ0003 1200Z",  // new church
-                                  "DX de F5XYZ: 7012.0 I1ABC RZ0001 1201Z",   // new band
-                                  "DX de F5XYZ: 14250.0 I1ABC RZ0001 1202Z",  // worked
-                                  "DX de F5XYZ: 7100.0 I1ABC rz0002 1203Z",   // confirmed
+        for (const char* ligne : {"DX de F5XYZ: 14025.0 I1ABC RZ0003 1200Z", // new church
+                                  "DX de F5XYZ: 7012.0 I1ABC RZ0001 1201Z",  // new band
+                                  "DX de F5XYZ: 14250.0 I1ABC RZ0001 1202Z", // worked
+                                  "DX de F5XYZ: 7100.0 I1ABC rz0002 1203Z",  // confirmed
                                   "DX de F5XYZ: 21250.0 I1ABC no church 1204Z"})
             page->ajoute(spot(ligne));
         QCOMPARE(visibles(PageSpots::Statut),
@@ -191,8 +192,8 @@ private slots:
 
         // RZ0003 worked on 14 Mhz: no longer needed there, still needed on another band.
         QVERIFY(fenetre->journal()
-                    .ajoute(LigneQso::construit({"I1ABC", "", "IVO", "RZ0003", "01/06/24",
-                                                 "12:35", "CW", "14 Mhz", "599", "599", "", false}))
+                    .ajoute(LigneQso::construit({"I1ABC", "", "IVO", "RZ0003", "01/06/24", "12:35",
+                                                 "CW", "14 Mhz", "599", "599", "", false}))
                     .ok());
         QCOMPARE(visibles(PageSpots::Heure), QStringList{"12:01"});
         QCOMPARE(cellule(4, PageSpots::Statut), QStringLiteral("Contactée sur la bande"));

@@ -75,16 +75,24 @@ private slots:
         QTest::addColumn<QString>("reference");
         QTest::addColumn<QString>("bande");
         QTest::addColumn<Statut>("statut");
-        QTest::newRow("never worked") << "RZ0003" << "14 Mhz" << Statut::NouvelleEglise;
-        QTest::newRow("never worked, no band") << "RZ0003" << "" << Statut::NouvelleEglise;
-        QTest::newRow("worked on another band") << "RZ0001" << "7.0 Mhz" << Statut::NouvelleBande;
-        QTest::newRow("worked on this band") << "RZ0001" << "14 Mhz" << Statut::Contactee;
-        QTest::newRow("confirmed on this band") << "RZ0002" << "7.0 Mhz" << Statut::Confirmee;
-        QTest::newRow("confirmed elsewhere only") << "RZ0002" << "14 Mhz" << Statut::Contactee;
-        QTest::newRow("worked, band unknown") << "RZ0001" << "" << Statut::Aucun;
-        QTest::newRow("no reference") << "" << "14 Mhz" << Statut::Aucun;
-        QTest::newRow("reference in the wrong case") << "rz0001" << "14 Mhz"
-                                                     << Statut::NouvelleEglise;
+        QTest::newRow("never worked") << "RZ0003"
+                                      << "14 Mhz" << Statut::NouvelleEglise;
+        QTest::newRow("never worked, no band") << "RZ0003"
+                                               << "" << Statut::NouvelleEglise;
+        QTest::newRow("worked on another band") << "RZ0001"
+                                                << "7.0 Mhz" << Statut::NouvelleBande;
+        QTest::newRow("worked on this band") << "RZ0001"
+                                             << "14 Mhz" << Statut::Contactee;
+        QTest::newRow("confirmed on this band") << "RZ0002"
+                                                << "7.0 Mhz" << Statut::Confirmee;
+        QTest::newRow("confirmed elsewhere only") << "RZ0002"
+                                                  << "14 Mhz" << Statut::Contactee;
+        QTest::newRow("worked, band unknown") << "RZ0001"
+                                              << "" << Statut::Aucun;
+        QTest::newRow("no reference") << ""
+                                      << "14 Mhz" << Statut::Aucun;
+        QTest::newRow("reference in the wrong case") << "rz0001"
+                                                     << "14 Mhz" << Statut::NouvelleEglise;
     }
 
     void statut()

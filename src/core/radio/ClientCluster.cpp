@@ -16,8 +16,8 @@ enum Telnet
 {
     Texte,
     ApresIac,
-    Option,       // after WILL, WONT, DO or DONT: one option byte follows
-    SousNego,     // inside SB ... IAC SE
+    Option,   // after WILL, WONT, DO or DONT: one option byte follows
+    SousNego, // inside SB ... IAC SE
     SousNegoIac,
 };
 
@@ -64,7 +64,10 @@ ClientCluster::ClientCluster(QObject* parent) : QObject(parent), m_socket(new QT
     m_delaiConnexion.setInterval(15000);
     connect(&m_reprise, &QTimer::timeout, this, &ClientCluster::ouvre);
     // A node that never accepts is given up like one that drops.
-    connect(&m_delaiConnexion, &QTimer::timeout, this, [this] { m_socket->abort(); perdu(); });
+    connect(&m_delaiConnexion, &QTimer::timeout, this, [this] {
+        m_socket->abort();
+        perdu();
+    });
     connect(m_socket, &QTcpSocket::connected, this, [this] {
         m_delaiConnexion.stop();
         changeEtat(Etat::Connecte);

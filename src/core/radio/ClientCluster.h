@@ -25,7 +25,7 @@ public:
         Deconnecte, // by the operator, or never connected
         Connexion,  // the node is being reached
         Connecte,
-        Attente,    // dropped: trying again after delaiAttente()
+        Attente, // dropped: trying again after delaiAttente()
     };
     Q_ENUM(Etat)
 

@@ -15,8 +15,9 @@ namespace {
 const QRegularExpression& forme()
 {
     static const QRegularExpression re(
-        QStringLiteral(R"(^DX\s+de\s+([A-Z0-9/#\-]+)\s*:\s*(\d{1,7}(?:\.\d{1,3})?)\s+)"
-                       R"(([A-Z0-9/]{3,15})(?:\s+(.*?))?\s+(\d{4})Z(?:\s+[A-R]{2}\d{2}(?:[A-X]{2})?)?\s*$)"),
+        QStringLiteral(
+            R"(^DX\s+de\s+([A-Z0-9/#\-]+)\s*:\s*(\d{1,7}(?:\.\d{1,3})?)\s+)"
+            R"(([A-Z0-9/]{3,15})(?:\s+(.*?))?\s+(\d{4})Z(?:\s+[A-R]{2}\d{2}(?:[A-X]{2})?)?\s*$)"),
         QRegularExpression::CaseInsensitiveOption);
     return re;
 }

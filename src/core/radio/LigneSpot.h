@@ -11,7 +11,7 @@ namespace LigneSpot {
 
 struct Spot
 {
-    QString spotteur;    // in capitals, without its ":"
+    QString spotteur; // in capitals, without its ":"
     double kHz = 0;
     QString indicatif;   // in capitals
     QString commentaire; // as sent, outer blanks removed

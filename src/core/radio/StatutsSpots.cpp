@@ -52,8 +52,8 @@ void StatutsSpots::suit(int debut, int retirees, int ajoutees)
 {
     const QStringList& lignes = m_journal.lignes();
     // A range that does not fit the lines held (a change missed) is healed by a full rebuild.
-    if (m_chemin != m_journal.chemin() || debut < 0 || retirees < 0 || ajoutees < 0 || debut + retirees > m_cles.size() ||
-        m_cles.size() - retirees + ajoutees != lignes.size()) {
+    if (m_chemin != m_journal.chemin() || debut < 0 || retirees < 0 || ajoutees < 0 ||
+        debut + retirees > m_cles.size() || m_cles.size() - retirees + ajoutees != lignes.size()) {
         reconstruit();
         emit change();
         return;

@@ -64,7 +64,7 @@ private:
     void suit(int debut, int retirees, int ajoutees);
 
     const Journal& m_journal;
-    QString m_chemin; // the log the index was built from
+    QString m_chemin;  // the log the index was built from
     QList<Cle> m_cles; // one per line of the log, in its order
     QHash<QString, QHash<QString, Compte>> m_eglises;
 };

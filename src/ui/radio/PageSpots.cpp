@@ -128,8 +128,7 @@ PageSpots::PageSpots(EtatProgramme& etat, Services& services, QWidget* parent)
     // Enter on a row does what a double click does.
     for (const QKeySequence& touche : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
         auto* raccourci = new QShortcut(touche, m_table, nullptr, nullptr, Qt::WidgetShortcut);
-        connect(raccourci, &QShortcut::activated, this,
-                [this] { choisit(m_table->currentRow()); });
+        connect(raccourci, &QShortcut::activated, this, [this] { choisit(m_table->currentRow()); });
     }
 
     m_aide->setVisible(m_noeud->text().trimmed().isEmpty());
@@ -149,7 +148,8 @@ void PageSpots::connecteOuDeconnecte()
         m_client.deconnecte();
         return;
     }
-    const std::optional<ClientCluster::Adresse> adresse = ClientCluster::lisAdresse(m_noeud->text());
+    const std::optional<ClientCluster::Adresse> adresse =
+        ClientCluster::lisAdresse(m_noeud->text());
     if (!adresse) {
         m_etatConnexion->setText(texte(TextesSpots::AdresseInvalide));
         m_noeud->setFocus();
@@ -165,8 +165,7 @@ void PageSpots::connecteOuDeconnecte()
 void PageSpots::montreEtat()
 {
     const ClientCluster::Etat etat = m_client.etat();
-    const QString noeud =
-        m_client.adresse().hote + u':' + QString::number(m_client.adresse().port);
+    const QString noeud = m_client.adresse().hote + u':' + QString::number(m_client.adresse().port);
     const int secondes = (m_client.delaiAttente() + 999) / 1000;
     const Traduction t = TextesSpots::etat(etat);
     if (etat == ClientCluster::Etat::Deconnecte)
@@ -176,7 +175,7 @@ void PageSpots::montreEtat()
     else
         m_etatConnexion->setText(traduitOuFrancais(m_etat.Langue, t, noeud));
     m_connecte->setText(texte(etat == ClientCluster::Etat::Deconnecte ? TextesSpots::Connecter
-                                                                       : TextesSpots::Deconnecter));
+                                                                      : TextesSpots::Deconnecter));
 }
 
 void PageSpots::ajoute(const LigneSpot::Spot& spot)
@@ -189,9 +188,13 @@ void PageSpots::ajoute(const LigneSpot::Spot& spot)
                       : ListeReferences::Cherche_Nom_Eglise(m_services.repertoire, spot.reference),
                   m_statuts.statut(spot.reference, spot.bande)};
     m_table->insertRow(0);
-    const QString colonnes[NombreColonnes] = {
-        spot.heure,   QString::number(spot.kHz, 'f', 1), spot.bande, spot.indicatif,
-        spot.reference, entree.nomEglise, {}};
+    const QString colonnes[NombreColonnes] = {spot.heure,
+                                              QString::number(spot.kHz, 'f', 1),
+                                              spot.bande,
+                                              spot.indicatif,
+                                              spot.reference,
+                                              entree.nomEglise,
+                                              {}};
     for (int k = 0; k < NombreColonnes; ++k) {
         auto* item = new QTableWidgetItem(colonnes[k]);
         if (k == Frequence)
@@ -243,7 +246,8 @@ void PageSpots::statutsChanges()
 {
     for (int r = 0; r < m_entrees.size(); ++r) {
         Entree& entree = m_entrees[r];
-        const StatutsSpots::Statut statut = m_statuts.statut(entree.spot.reference, entree.spot.bande);
+        const StatutsSpots::Statut statut =
+            m_statuts.statut(entree.spot.reference, entree.spot.bande);
         if (statut == entree.statut)
             continue;
         entree.statut = statut;
