@@ -16,6 +16,7 @@ const QString kRevisionListe = QStringLiteral("Revision_Liste_TKVL");
 const QString kServeurListe = QStringLiteral("Serveur Liste TKVL");
 const QString kBandeCluster = QStringLiteral("bande Cluster");
 const QString kServeurCluster = QStringLiteral("Serveur Cluster");
+const QString kNoeudCluster = QStringLiteral("Noeud Cluster");
 const QString kGeometrie = QStringLiteral("Geometrie ");
 const QString kHotePoste = QStringLiteral("Poste Hote");
 const QString kPortPoste = QStringLiteral("Poste Port");
@@ -197,4 +198,14 @@ bool Reglages::posteAuDemarrage(const QString& indicatif) const
 void Reglages::setPosteAuDemarrage(const QString& indicatif, bool connecte)
 {
     setStation(indicatif, kPosteDemarrage, connecte ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QString Reglages::noeudCluster(const QString& indicatif) const
+{
+    return station(indicatif, kNoeudCluster, QString());
+}
+
+void Reglages::setNoeudCluster(const QString& indicatif, const QString& noeud)
+{
+    setStation(indicatif, kNoeudCluster, noeud);
 }

@@ -73,6 +73,9 @@ public:
     static inline const QString ServeurClusterParDefaut = QStringLiteral("http://www.dxsummit.fi");
     [[nodiscard]] QString serveurCluster() const;
     void setServeurCluster(const QString& adresse);
+    // The DX-cluster node the spots come from, "host:port", per station; empty when none is set.
+    [[nodiscard]] QString noeudCluster(const QString& indicatif) const;
+    void setNoeudCluster(const QString& indicatif, const QString& noeud);
 
 private:
     [[nodiscard]] QString station(const QString& indicatif, const QString& key,

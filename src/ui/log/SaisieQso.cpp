@@ -9,6 +9,7 @@
 #include "core/languages/TextesFichiers.h"
 #include "core/log/TextesLog.h"
 #include "ui/platform/Plateforme.h"
+#include "core/radio/LigneSpot.h"
 #include "core/references/ListeReferences.h"
 #include "core/station/Reglages.h"
 
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -221,6 +223,10 @@ void SaisieQso::ouvre(QWidget* champ)
         c.Mode_A->lineEdit()->selectAll();
     else if (champ == c.Prenom_A || champ == c.Dpt_A || champ == c.RST_A || champ == c.RSTE_A)
         static_cast<QLineEdit*>(champ)->selectAll();
+    // After the operator completed a field of a chosen spot, the rest goes on by itself, once
+    // the key that got here is handled.
+    if (m_suiteSpot && !m_avanceEnCours)
+        QTimer::singleShot(0, this, &SaisieQso::avanceSpot);
 }
 
 bool SaisieQso::tempsReel() const
@@ -421,6 +427,7 @@ void SaisieQso::metAuRepos(bool apresValidation)
 {
     // In typed-date mode the date of a validated QSO stays, ready for the next of that day.
     const bool gardeDate = apresValidation && !c.Mnu_Date_Auto->isChecked();
+    m_suiteSpot = false;
     // The keyboard goes to the callsign before the other fields close: a field closed with the
     // keyboard in it would hand it to whatever comes next, and scroll a small window there.
     c.Ind_A->setEnabled(true);
@@ -675,4 +682,72 @@ void SaisieQso::Annule_Saisie_Click()
     }
     c.Annule_Saisie->setEnabled(false);
     Reinitialise_Saisie();
+}
+
+bool SaisieQso::prendSpot(const LigneSpot::Choix& choix)
+{
+    if (m_etat.Mode_Edition || choix.indicatif.isEmpty())
+        return false;
+    metAuRepos(false);
+    // The spot's band and mode become the operator's choice, remembered as a chosen one is.
+    const std::pair<QComboBox*, QString> choisis[] = {{c.Bande_A, choix.bande},
+                                                      {c.Mode_A, choix.mode}};
+    for (const auto& [liste, texte] : choisis) {
+        if (const int index = liste->findText(texte); index >= 0)
+            liste->setCurrentIndex(index);
+    }
+    c.Ind_A->setText(choix.indicatif);
+    // Filled now, opened in its turn: a first name typed first leads to it.
+    c.Ref_A->setText(choix.reference);
+    m_suiteSpot = true;
+    avanceSpot();
+    // The spot was chosen in another window: the keys go back to the entry, where Enter logs.
+    m_fenetre->window()->raise();
+    m_fenetre->window()->activateWindow();
+    return true;
+}
+
+void SaisieQso::avanceSpot()
+{
+    if (!m_suiteSpot || m_avanceEnCours)
+        return;
+    const QScopedValueRollback enCours(m_avanceEnCours, true);
+    const auto pret = [](QLineEdit* champ, Verifications::Resultat (*verifie)(QStringView)) {
+        return champ->isEnabled() && !champ->text().isEmpty() && !verifie(champ->text());
+    };
+    // Each step is the Enter of a field, taken only when the field would accept it without a
+    // word: a field that would refuse keeps the keyboard, for the operator to type in.
+    for (int pas = 0; pas < 16 && m_suiteSpot; ++pas) {
+        const QWidget* champ = m_fenetre->focusWidget();
+        if (champ == c.Ind_A && pret(c.Ind_A, Verifications::indicatif)) {
+            toucheIndicatif(kEntree);
+        } else if (champ == c.Prenom_A && pret(c.Prenom_A, Verifications::prenom)) {
+            toucheChamp(c.Prenom_A, c.Ref_A, Verifications::prenom, kEntree);
+        } else if (champ == c.Ref_A && pret(c.Ref_A, Verifications::reference) &&
+                   !journal().Verifie_Eglise_Contactee(c.Ref_A->text(), c.Bande_A->currentText())) {
+            toucheReference(kEntree);
+        } else if (champ == c.Dpt_A && pret(c.Dpt_A, Verifications::departement)) {
+            toucheDepartement(kEntree);
+        } else if (champ == c.Date_A && pret(c.Date_A, Verifications::date)) {
+            toucheDateHeure(c.Date_A, c.Heure_A, Verifications::date, u'/', {}, kEntree);
+        } else if (champ == c.Heure_A && pret(c.Heure_A, Verifications::heure)) {
+            toucheDateHeure(c.Heure_A, c.Mode_A, Verifications::heure, u':', {}, kEntree);
+        } else if ((champ == c.Mode_A || c.Mode_A->isAncestorOf(champ)) &&
+                   !Verifications::mode(c.Mode_A->currentText())) {
+            toucheMode(kEntree);
+        } else if (champ == c.RST_A && pret(c.RST_A, Verifications::report)) {
+            toucheChamp(c.RST_A, c.RSTE_A, Verifications::report, kEntree);
+        } else if (champ == c.RSTE_A && pret(c.RSTE_A, Verifications::report)) {
+            toucheChamp(c.RSTE_A, c.Rem_A, Verifications::report, kEntree);
+        } else if (champ == c.Rem_A && !Verifications::nomEglise(c.Rem_A->text())) {
+            toucheChamp(c.Rem_A, c.QSL_A, Verifications::nomEglise, kEntree);
+        } else if (champ == c.QSL_A) {
+            toucheQsl(kEntree);
+        } else {
+            // The validation button, where Enter logs, or a field for the operator.
+            if (champ == c.Valide_A)
+                m_suiteSpot = false;
+            return;
+        }
+    }
 }

@@ -24,6 +24,9 @@ struct Qso;
 namespace Verifications {
 enum class Message;
 }
+namespace LigneSpot {
+struct Choix;
+}
 
 // The QSO entry area of the main window: the key rules of each field, the chain from field to
 // field, validation and the writers, and the selection, edit and deletion of a logged QSO.
@@ -79,7 +82,17 @@ public:
     void Ajout_QSO_Click();
     void Annule_Saisie_Click();
 
+    // A spot chosen on the cluster page: a new QSO with its callsign, its church, and its band
+    // and mode as the operator's choice. Enter is pressed for the operator on every field that
+    // holds what it needs; the keyboard waits in the first that needs typing (an unknown first
+    // name, a typed date), and the chain goes on by itself after it, up to the validation
+    // button. False, changing nothing, while a logged QSO is being edited.
+    bool prendSpot(const LigneSpot::Choix& choix);
+
 private:
+    // The chain of a chosen spot, from the field that has the keyboard.
+    void avanceSpot();
+
     void installeRegles();
     int toucheIndicatif(int code);
     int toucheReference(int code);
@@ -127,4 +140,6 @@ private:
     QWidget* m_champCourant = nullptr; // the entry control the keyboard was in last
     bool m_affichage = false; // the fields show a QSO of the log, or the remembered choices
     QString m_dateGardee;     // in typed-date mode, the date of the last QSO validated
+    bool m_suiteSpot = false; // the fields of a chosen spot are being completed
+    bool m_avanceEnCours = false;
 };

@@ -1,0 +1,230 @@
+#include "core/radio/ClientCluster.h"
+
+#include <QStringDecoder>
+#include <QTcpSocket>
+#include <algorithm>
+
+namespace {
+
+constexpr char kIac = char(255);
+constexpr unsigned char kSe = 240;
+constexpr unsigned char kSb = 250;
+constexpr unsigned char kWill = 251;
+constexpr unsigned char kDont = 254;
+
+enum Telnet
+{
+    Texte,
+    ApresIac,
+    Option,   // after WILL, WONT, DO or DONT: one option byte follows
+    SousNego, // inside SB ... IAC SE
+    SousNegoIac,
+};
+
+// A node speaks UTF-8 or a single-byte code page; what is no UTF-8 is read as Latin-1. Control
+// characters, escapes of terminals among them, are left out.
+QString texte(const QByteArray& octets)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString t = utf8(octets);
+    if (utf8.hasError())
+        t = QString::fromLatin1(octets);
+    t.removeIf([](QChar c) { return c.category() == QChar::Other_Control && c != u'\t'; });
+    return t;
+}
+
+// What nodes print when they want the callsign, on a line of its own left open.
+bool demandeIndicatif(const QString& ligne)
+{
+    const QString t = ligne.trimmed().toLower();
+    return t.endsWith(u"login:") || t.endsWith(u"call:") || t.endsWith(u"callsign:") ||
+           t.contains(u"please enter your call");
+}
+
+} // namespace
+
+std::optional<ClientCluster::Adresse> ClientCluster::lisAdresse(QStringView texte)
+{
+    const QStringView t = texte.trimmed();
+    const qsizetype deuxPoints = t.lastIndexOf(u':');
+    if (deuxPoints <= 0)
+        return std::nullopt;
+    const QStringView hote = t.left(deuxPoints).trimmed();
+    bool ok = false;
+    const uint port = t.mid(deuxPoints + 1).trimmed().toUInt(&ok);
+    if (!ok || port == 0 || port > 65535 || hote.isEmpty() || hote.contains(u' '))
+        return std::nullopt;
+    return Adresse{hote.toString(), quint16(port)};
+}
+
+ClientCluster::ClientCluster(QObject* parent) : QObject(parent), m_socket(new QTcpSocket(this))
+{
+    m_reprise.setSingleShot(true);
+    m_delaiConnexion.setSingleShot(true);
+    m_delaiConnexion.setInterval(15000);
+    connect(&m_reprise, &QTimer::timeout, this, &ClientCluster::ouvre);
+    // A node that never accepts is given up like one that drops.
+    connect(&m_delaiConnexion, &QTimer::timeout, this, [this] {
+        m_socket->abort();
+        perdu();
+    });
+    connect(m_socket, &QTcpSocket::connected, this, [this] {
+        m_delaiConnexion.stop();
+        changeEtat(Etat::Connecte);
+    });
+    connect(m_socket, &QTcpSocket::readyRead, this, &ClientCluster::recoit);
+    connect(m_socket, &QTcpSocket::disconnected, this, &ClientCluster::perdu);
+    connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
+        // A refused or unreachable node never connects, so no "disconnected" follows.
+        if (m_socket->state() == QAbstractSocket::UnconnectedState)
+            perdu();
+    });
+}
+
+ClientCluster::~ClientCluster()
+{
+    // No state change is told while the object goes.
+    m_socket->disconnect(this);
+    m_socket->abort();
+}
+
+void ClientCluster::setDelais(int premierMs, int maximumMs, int connexionMs)
+{
+    m_premierDelai = premierMs;
+    m_delaiMax = std::max(premierMs, maximumMs);
+    m_delai = premierMs;
+    m_delaiConnexion.setInterval(connexionMs);
+}
+
+void ClientCluster::connecte(const Adresse& adresse, const QString& indicatif)
+{
+    deconnecte();
+    m_adresse = adresse;
+    m_indicatif = indicatif;
+    m_delai = m_premierDelai;
+    ouvre();
+}
+
+void ClientCluster::deconnecte()
+{
+    m_reprise.stop();
+    m_delaiConnexion.stop();
+    // Set first: the socket's own signals, sent while it closes, must not start a new try.
+    changeEtat(Etat::Deconnecte);
+    m_socket->abort();
+}
+
+void ClientCluster::ouvre()
+{
+    m_ligne.clear();
+    m_tropLongue = false;
+    m_identifie = false;
+    m_telnet = Texte;
+    changeEtat(Etat::Connexion);
+    m_delaiConnexion.start();
+    m_socket->connectToHost(m_adresse.hote, m_adresse.port);
+}
+
+void ClientCluster::perdu()
+{
+    if (m_etat == Etat::Deconnecte || m_etat == Etat::Attente)
+        return;
+    m_delaiConnexion.stop();
+    m_reprise.start(m_delai);
+    m_delai = std::min(m_delai * 2, m_delaiMax);
+    changeEtat(Etat::Attente);
+}
+
+void ClientCluster::changeEtat(Etat etat)
+{
+    if (m_etat == etat)
+        return;
+    m_etat = etat;
+    emit etatChange(etat);
+}
+
+void ClientCluster::recoit()
+{
+    filtreTelnet(m_socket->readAll());
+    repondSiDemande();
+}
+
+void ClientCluster::filtreTelnet(const QByteArray& octets)
+{
+    for (const char c : octets) {
+        const auto u = static_cast<unsigned char>(c);
+        switch (m_telnet) {
+        case Texte:
+            if (c == kIac) {
+                m_telnet = ApresIac;
+            } else if (c == '\r' || c == '\n') {
+                if (!m_ligne.isEmpty() || m_tropLongue)
+                    ligneRecue(std::exchange(m_ligne, {}));
+                m_tropLongue = false;
+            } else if (m_ligne.size() >= LongueurMax) {
+                m_tropLongue = true;
+                m_ligne.clear();
+            } else if (!m_tropLongue) {
+                m_ligne.append(c);
+            }
+            break;
+        case ApresIac:
+            if (c == kIac) { // an escaped 255 is a data byte
+                m_telnet = Texte;
+                if (!m_tropLongue && m_ligne.size() < LongueurMax)
+                    m_ligne.append(c);
+            } else if (u >= kWill && u <= kDont) {
+                m_telnet = Option;
+            } else if (u == kSb) {
+                m_telnet = SousNego;
+            } else {
+                m_telnet = Texte;
+            }
+            break;
+        case Option:
+            m_telnet = Texte;
+            break;
+        case SousNego:
+            if (c == kIac)
+                m_telnet = SousNegoIac;
+            break;
+        case SousNegoIac:
+            m_telnet = u == kSe ? Texte : SousNego;
+            break;
+        }
+    }
+}
+
+void ClientCluster::ligneRecue(const QByteArray& octets)
+{
+    if (m_tropLongue)
+        return;
+    // The node is talking: the next drop starts again from the shortest wait.
+    m_delai = m_premierDelai;
+    const QString ligne = texte(octets);
+    if (ligne.trimmed().isEmpty())
+        return;
+    if (const std::optional<LigneSpot::Spot> s = LigneSpot::lis(ligne)) {
+        emit spot(*s);
+        return;
+    }
+    emit console(ligne);
+    if (!m_identifie && demandeIndicatif(ligne) && !m_indicatif.isEmpty()) {
+        m_identifie = true;
+        m_socket->write(m_indicatif.toLatin1() + "\r\n");
+    }
+}
+
+void ClientCluster::repondSiDemande()
+{
+    // A prompt is left open on its line, waiting for the answer after it.
+    if (m_identifie || m_indicatif.isEmpty() || m_ligne.isEmpty() || m_tropLongue)
+        return;
+    const QString ouverte = texte(m_ligne);
+    if (!demandeIndicatif(ouverte))
+        return;
+    m_identifie = true;
+    emit console(ouverte);
+    m_ligne.clear();
+    m_socket->write(m_indicatif.toLatin1() + "\r\n");
+}

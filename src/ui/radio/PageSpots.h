@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/radio/ClientCluster.h"
+#include "core/radio/LigneSpot.h"
+#include "core/radio/StatutsSpots.h"
+
+#include <QList>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+struct Traduction;
+struct EtatProgramme;
+struct Services;
+
+// The live spots of a DX-cluster node, each marked by what the award still needs of its church
+// on its band. The newest spot is on top; the oldest go past SpotsMax. The node's other lines
+// go to a small console. Activating a spot (double click, Enter) hands it to the QSO entry.
+class PageSpots final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PageSpots)
+
+public:
+    static constexpr int SpotsMax = 500;
+    static constexpr int ConsoleMax = 200; // lines
+
+    enum Colonne
+    {
+        Heure,
+        Frequence,
+        Bande,
+        Indicatif,
+        Reference,
+        Eglise,
+        Statut,
+        NombreColonnes
+    };
+
+    // Connects at once to the station's node when one is set.
+    PageSpots(EtatProgramme& etat, Services& services, QWidget* parent = nullptr);
+
+    [[nodiscard]] ClientCluster& client() { return m_client; }
+
+    // A spot received: shown on top, marked, filtered.
+    void ajoute(const LigneSpot::Spot& spot);
+
+signals:
+    void spotChoisi(const LigneSpot::Choix& choix);
+
+private:
+    struct Entree
+    {
+        LigneSpot::Spot spot;
+        QString nomEglise;
+        StatutsSpots::Statut statut = StatutsSpots::Statut::Aucun;
+    };
+
+    void connecteOuDeconnecte();
+    void montreEtat();
+    void marque(int rangee);
+    void filtre();
+    [[nodiscard]] bool visible(const Entree& entree) const;
+    void statutsChanges();
+    void choisit(int rangee);
+    [[nodiscard]] QString texte(const Traduction& t) const;
+
+    EtatProgramme& m_etat;
+    Services& m_services;
+    ClientCluster m_client;
+    StatutsSpots m_statuts;
+    QList<Entree> m_entrees; // one per row of the table, newest first
+
+    QLabel* m_aide;
+    QLineEdit* m_noeud;
+    QPushButton* m_connecte;
+    QLabel* m_etatConnexion;
+    QComboBox* m_bande;
+    QCheckBox* m_manquants;
+    QTableWidget* m_table;
+    QPlainTextEdit* m_console;
+};

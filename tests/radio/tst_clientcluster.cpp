@@ -1,0 +1,243 @@
+// The connection to a node, against a stand-in node on 127.0.0.1: the login, spots and console
+// lines out of a stream with telnet commands, garbage and overlong lines, a node that drops or
+// never answers, and the growing wait between tries.
+
+#include "NoeudFactice.h"
+#include "core/radio/ClientCluster.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// What a client handed over, in order.
+struct Recu
+{
+    QList<LigneSpot::Spot> spots;
+    QStringList console;
+    QList<ClientCluster::Etat> etats;
+    QList<int> attentes; // the wait announced at each drop
+
+    explicit Recu(ClientCluster& client)
+    {
+        QObject::connect(&client, &ClientCluster::spot, &client,
+                         [this](const LigneSpot::Spot& s) { spots.append(s); });
+        QObject::connect(&client, &ClientCluster::console, &client,
+                         [this](const QString& l) { console.append(l); });
+        QObject::connect(&client, &ClientCluster::etatChange, &client,
+                         [this, &client](ClientCluster::Etat e) {
+                             etats.append(e);
+                             if (e == ClientCluster::Etat::Attente)
+                                 attentes.append(client.delaiAttente());
+                         });
+    }
+};
+
+ClientCluster::Adresse adresse(const NoeudFactice& noeud)
+{
+    return {QStringLiteral("127.0.0.1"), noeud.port()};
+}
+
+QByteArray spot(int i, bool avecReference)
+{
+    const QByteArray ref = avecReference ? " RZ" + QByteArray::number(1000 + i) : QByteArray();
+    return "DX de F5XYZ:     14" + QByteArray::number(100 + i) + ".0  I" + QByteArray::number(i) +
+           "ABC      " + ref + " cq      1234Z\r\n";
+}
+
+} // namespace
+
+class TstClientCluster : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsAnAddress_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("hote");
+        QTest::addColumn<int>("port");
+        QTest::newRow("host and port") << " dxc.exemple.org:7300 "
+                                       << "dxc.exemple.org" << 7300;
+        QTest::newRow("blanks around the colon") << "127.0.0.1 : 23"
+                                                 << "127.0.0.1" << 23;
+        QTest::newRow("no port") << "dxc.exemple.org"
+                                 << "" << 0;
+        QTest::newRow("empty port") << "dxc.exemple.org:"
+                                    << "" << 0;
+        QTest::newRow("port 0") << "dxc.exemple.org:0"
+                                << "" << 0;
+        QTest::newRow("port too large") << "dxc.exemple.org:65536"
+                                        << "" << 0;
+        QTest::newRow("no host") << ":7300"
+                                 << "" << 0;
+        QTest::newRow("blank inside the host") << "dxc exemple:7300"
+                                               << "" << 0;
+        QTest::newRow("empty") << ""
+                               << "" << 0;
+    }
+
+    void readsAnAddress()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QString, hote);
+        QFETCH(int, port);
+        const auto lue = ClientCluster::lisAdresse(texte);
+        QCOMPARE(lue.has_value(), port != 0);
+        if (lue) {
+            QCOMPARE(lue->hote, hote);
+            QCOMPARE(int(lue->port), port);
+        }
+    }
+
+    // The callsign goes out once, when the node asks for it and not before, whether the prompt
+    // ends its line or is left open on it.
+    void logsInWhenAsked_data()
+    {
+        QTest::addColumn<QByteArray>("demande");
+        QTest::newRow("login, left open") << QByteArray("login: ");
+        QTest::newRow("capitals") << QByteArray("LOGIN:");
+        QTest::newRow("please enter your call") << QByteArray("Please enter your call: ");
+        QTest::newRow("call") << QByteArray("your call:");
+        QTest::newRow("ended line") << QByteArray("login:\r\n");
+        QTest::newRow("after telnet options") << QByteArray("\xff\xfb\x01\xff\xfd\x03login: ");
+    }
+
+    void logsInWhenAsked()
+    {
+        QFETCH(QByteArray, demande);
+        NoeudFactice noeud;
+        noeud.accueil = "Welcome to the test node\r\nRunning since 1999\r\n";
+        ClientCluster client;
+        Recu recu(client);
+        client.connecte(adresse(noeud), QStringLiteral("F6ABC/P"));
+        QTRY_COMPARE(recu.console.size(), 2);
+        QTest::qWait(100);
+        QCOMPARE(noeud.recu.value(0), QByteArray()); // not asked yet
+        noeud.envoie(demande);
+        QTRY_COMPARE(noeud.recu.value(0), QByteArray("F6ABC/P\r\n"));
+        noeud.envoie("login: \r\n");
+        QTest::qWait(100);
+        QCOMPARE(noeud.recu.value(0), QByteArray("F6ABC/P\r\n")); // once per connection
+        QCOMPARE(client.etat(), ClientCluster::Etat::Connecte);
+    }
+
+    // A burst of spots mixed with every kind of noise: each spot comes out whole, each other
+    // readable line goes to the console, and what is no line (telnet commands, an endless line)
+    // comes out nowhere.
+    void sortsABurst()
+    {
+        NoeudFactice noeud;
+        ClientCluster client;
+        Recu recu(client);
+        client.connecte(adresse(noeud), QStringLiteral("F6ABC"));
+        QTRY_COMPARE(client.etat(), ClientCluster::Etat::Connecte);
+
+        QByteArray flot;
+        for (int i = 0; i < 100; ++i) {
+            flot += spot(i, i % 2 == 0);
+            if (i % 10 == 0)
+                flot += "\xff\xfb\x01\xff\xfa\x18\x01\xff\xf0"; // WILL ECHO, a subnegotiation
+        }
+        flot += "DX de F5XYZ: 14250.0 I1ABC RZ0001 no time\r\n"; // malformed
+        flot += "\x01\x02\x1b[31mred\x1b[0m\x7f\r\n";            // control characters
+        flot += "caf\xe9 \xff\xff\r\n";                          // Latin-1, escaped 255
+        flot += QByteArray(1 << 20, 'x') + "\r\n";               // no line of a node
+        flot += "\r\n\n   \r\n";                                 // blank lines
+        noeud.envoie(flot);
+        // One spot split across writes, inside a telnet command too.
+        noeud.envoie("DX de F5XYZ: 7012.0 EA3ABC rz0042 \xff");
+        QTest::qWait(50);
+        noeud.envoie("\xfb\x01tnx 0905Z\r");
+        noeud.envoie("\n");
+
+        QTRY_COMPARE(recu.spots.size(), 101);
+        int avecReference = 0;
+        for (const LigneSpot::Spot& s : std::as_const(recu.spots))
+            avecReference += s.reference.isEmpty() ? 0 : 1;
+        QCOMPARE(avecReference, 51);
+        QCOMPARE(recu.spots[2].indicatif, QStringLiteral("I2ABC"));
+        QCOMPARE(recu.spots[2].reference, QStringLiteral("RZ1002"));
+        QCOMPARE(recu.spots.last().indicatif, QStringLiteral("EA3ABC"));
+        QCOMPARE(recu.spots.last().reference, QStringLiteral("RZ0042"));
+        QCOMPARE(recu.spots.last().commentaire, QStringLiteral("rz0042 tnx"));
+        QCOMPARE(recu.console, (QStringList{"DX de F5XYZ: 14250.0 I1ABC RZ0001 no time",
+                                            "[31mred[0m", QString::fromLatin1("caf\xe9 \xff")}));
+        QCOMPARE(client.etat(), ClientCluster::Etat::Connecte);
+        QCOMPARE(noeud.connexions.size(), 1);
+    }
+
+    // Each drop doubles the wait before the next try, up to the longest; a node that talked
+    // brings it back to the first.
+    void reconnectsWithAGrowingWait()
+    {
+        NoeudFactice noeud;
+        ClientCluster client;
+        client.setDelais(100, 400, 2000);
+        Recu recu(client);
+        client.connecte(adresse(noeud), QStringLiteral("F6ABC"));
+        for (int n = 1; n <= 4; ++n) {
+            QTRY_COMPARE(noeud.connexions.size(), n);
+            QTRY_COMPARE(client.etat(), ClientCluster::Etat::Connecte);
+            noeud.coupe();
+            QTRY_COMPARE(client.etat(), ClientCluster::Etat::Attente);
+        }
+        QCOMPARE(recu.attentes, (QList<int>{100, 200, 400, 400}));
+
+        QTRY_COMPARE(noeud.connexions.size(), 5);
+        QTRY_COMPARE(client.etat(), ClientCluster::Etat::Connecte);
+        noeud.envoie("Hello\r\n");
+        QTRY_COMPARE(recu.console, QStringList{"Hello"});
+        noeud.coupe();
+        QTRY_COMPARE(recu.attentes.size(), 5);
+        QCOMPARE(recu.attentes.last(), 100);
+        QTRY_COMPARE(noeud.connexions.size(), 6);
+    }
+
+    // A node that refuses keeps being tried, each time later, until the operator disconnects:
+    // then nothing is tried any more.
+    void stopsTryingWhenDisconnected()
+    {
+        quint16 port = 0;
+        {
+            NoeudFactice parti;
+            port = parti.port();
+        }
+        ClientCluster client;
+        client.setDelais(50, 1000, 2000);
+        Recu recu(client);
+        client.connecte({QStringLiteral("127.0.0.1"), port}, QStringLiteral("F6ABC"));
+        QTRY_VERIFY(recu.attentes.size() >= 3);
+        QCOMPARE(recu.attentes.mid(0, 3), (QList<int>{50, 100, 200}));
+        client.deconnecte();
+        QCOMPARE(client.etat(), ClientCluster::Etat::Deconnecte);
+        const qsizetype etats = recu.etats.size();
+        QTest::qWait(500);
+        QCOMPARE(recu.etats.size(), etats);
+    }
+
+    // A node that accepts and says nothing is simply connected: nothing is sent to it, nothing
+    // is shown, and disconnecting ends it at once.
+    void silentNode()
+    {
+        NoeudFactice noeud;
+        ClientCluster client;
+        client.setDelais(50, 100, 2000);
+        Recu recu(client);
+        client.connecte(adresse(noeud), QStringLiteral("F6ABC"));
+        QTRY_COMPARE(client.etat(), ClientCluster::Etat::Connecte);
+        QTest::qWait(300);
+        QCOMPARE(client.etat(), ClientCluster::Etat::Connecte);
+        QVERIFY(recu.spots.isEmpty());
+        QVERIFY(recu.console.isEmpty());
+        QCOMPARE(noeud.recu.value(0), QByteArray());
+        client.deconnecte();
+        QCOMPARE(client.etat(), ClientCluster::Etat::Deconnecte);
+        QTRY_COMPARE(noeud.connexions.value(0)->state(), QAbstractSocket::UnconnectedState);
+        QTest::qWait(200);
+        QCOMPARE(noeud.connexions.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstClientCluster)
+#include "tst_clientcluster.moc"
