@@ -23,6 +23,14 @@ Etat Eglise::etat() const
     return meilleur;
 }
 
+QsoLu lis(QStringView ligneLog)
+{
+    return {LigneQso::champ(ligneLog, LigneQso::Reference).trimmed(),
+            LigneQso::champ(ligneLog, LigneQso::Bande).trimmed(),
+            LigneQso::champ(ligneLog, LigneQso::NomEglise).trimmed(),
+            LigneQso::champ(ligneLog, LigneQso::Qsl) == u"*" ? Etat::Confirmee : Etat::Contactee};
+}
+
 Tableau calcule(QStringView texteListe, const QStringList& lignesLog, const QStringList& bandes)
 {
     Tableau tableau;
@@ -48,26 +56,23 @@ Tableau calcule(QStringView texteListe, const QStringList& lignesLog, const QStr
     for (int b = 0; b < bandes.size(); ++b)
         colonnes.insert(bandes[b], b);
     for (const QString& ligne : lignesLog) {
-        const QString reference = LigneQso::champ(ligne, LigneQso::Reference).trimmed().toString();
-        if (reference.isEmpty())
+        const QsoLu qso = lis(ligne);
+        if (qso.reference.isEmpty())
             continue;
-        const QStringView nom = LigneQso::champ(ligne, LigneQso::NomEglise).trimmed();
+        const QString reference = qso.reference.toString();
         auto rang = rangs.constFind(reference);
         if (rang == rangs.cend()) {
             rang = rangs.insert(reference, tableau.eglises.size());
-            tableau.eglises.append({reference, nom.toString(), {}, {}, vide, false});
+            tableau.eglises.append({reference, qso.nom.toString(), {}, {}, vide, false});
         } else if (Eglise& eglise = tableau.eglises[*rang];
                    !eglise.dansListe && eglise.nom.isEmpty()) {
             // A church the list does not hold takes the first name its QSOs give.
-            eglise.nom = nom.toString();
+            eglise.nom = qso.nom.toString();
         }
-        const auto colonne = colonnes.constFind(LigneQso::champ(ligne, LigneQso::Bande).trimmed());
+        const auto colonne = colonnes.constFind(qso.bande);
         if (colonne == colonnes.cend())
             continue;
-        const Etat etat =
-            LigneQso::champ(ligne, LigneQso::Qsl) == u"*" ? Etat::Confirmee : Etat::Contactee;
-        Etat& cellule = tableau.eglises[*rang].bandes[*colonne];
-        cellule = std::max(cellule, etat);
+        marque(tableau.eglises[*rang].bandes[*colonne], qso.etat);
     }
     std::stable_sort(tableau.eglises.begin(), tableau.eglises.end(),
                      [](const Eglise& a, const Eglise& b) { return a.reference < b.reference; });
