@@ -11,6 +11,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class Deja_Contacte;
 class Detail;
 class QLabel;
 class QLineEdit;
@@ -125,6 +126,7 @@ private:
     QPointer<Station> m_station;
     QPointer<Detail> m_detail;
     SaisieQso* m_saisie = nullptr;
+    Deja_Contacte* m_dejaContacte = nullptr; // beside the entry area
     QPointer<QWidget> m_affContacte;
     QPointer<QWidget> m_recherche;
     QPointer<QWidget> m_cluster;

@@ -114,9 +114,10 @@ class TstIndexContacts : public QObject
     QString chemin;
 
     // A journal holding the lines, read from a file of its own.
-    void ouvre(Journal& journal, const QStringList& lignes)
+    void ouvre(Journal& journal, const QStringList& lignes,
+               const QString& nom = QStringLiteral("F6ABC_TKVL.log"))
     {
-        chemin = dossier.filePath(QStringLiteral("F6ABC_TKVL.log"));
+        chemin = dossier.filePath(nom);
         QFile fichier(chemin);
         QVERIFY(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QVERIFY(fichier.write(enOctets(lignes)) >= 0);
@@ -247,6 +248,35 @@ private slots:
         commeLeTableau(index, apres);
         const QStringList dit = resume(index, {qso(indicatif, "", "", "", "", "", false)});
         QCOMPARE(dit.value(0), attendu);
+    }
+
+    // Another station's log comes into the journal without a signal: the next lookup sees it,
+    // and a QSO appended to it then is added to what it holds, not to the old log.
+    void anotherLogOpenedIsSeen()
+    {
+        Journal journal;
+        ouvre(journal, fixture());
+        const IndexContacts index(journal, Bandes::offertes());
+        QVERIFY(index.indicatif("F5ABC"));
+        const QStringList autre{
+            qso("G4AAA", "Tom", "RZ0005", "01/05/24", "10:00", "14 Mhz", false),
+            qso("G4AAB", "", "RZ0005", "02/05/24", "10:00", "21 Mhz", true),
+            qso("G4AAC", "", "RZ0006", "03/05/24", "10:00", "21 Mhz", true),
+            qso("G4AAD", "", "RZ0006", "04/05/24", "10:00", "21 Mhz", true),
+            qso("G4AAE", "", "RZ0007", "05/05/24", "10:00", "21 Mhz", true),
+            qso("G4AAF", "", "RZ0007", "06/05/24", "10:00", "21 Mhz", true),
+            qso("G4AAG", "", "RZ0008", "07/05/24", "10:00", "21 Mhz", true),
+        }; // as many lines as the first log
+        QCOMPARE(autre.size(), fixture().size());
+        ouvre(journal, autre, QStringLiteral("G4XYZ_TKVL.log"));
+        QVERIFY(journal.ajoute(qso("G4AAA", "", "RZ0001", "08/05/24", "10:00", "7.0 Mhz", false))
+                    .ok());
+        QVERIFY(!index.indicatif("F5ABC"));
+        QCOMPARE(resume(index, fixture() + journal.lignes()).join(u'\n'),
+                 resume(IndexContacts(journal, Bandes::offertes()), fixture() + journal.lignes())
+                     .join(u'\n'));
+        commeLeTableau(index, journal.lignes());
+        QCOMPARE(index.indicatif("G4AAA")->qso, 2);
     }
 
     // The panel's texts: the callsign's QSOs, others that begin the same, the church's name

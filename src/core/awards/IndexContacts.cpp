@@ -29,22 +29,35 @@ IndexContacts::IndexContacts(const Journal& journal, QStringList bandes, QObject
 
 void IndexContacts::suit(int debut, int retirees, int ajoutees)
 {
-    if (retirees == 0 && debut == m_lignes && m_lignes + ajoutees == m_journal.lignes().size())
+    const QStringList& lignes = m_journal.lignes();
+    // Lines added after those indexed, to the same list: the line before them is the very one
+    // indexed last (not merely equal to it), which another log read meanwhile could not give.
+    const bool ajout = retirees == 0 && debut == m_indexees.size() &&
+                       debut + ajoutees == lignes.size() &&
+                       (debut == 0 || lignes[debut - 1].constData() ==
+                                          m_indexees[debut - 1].constData());
+    if (ajout)
         ajoute(debut, debut + ajoutees);
     else
         construit(); // a line changed or went: what it gave cannot be taken back line by line
     emit change();
 }
 
-void IndexContacts::construit()
+void IndexContacts::suisLeJournal() const
+{
+    const QStringList& lignes = m_journal.lignes();
+    if (lignes.constData() != m_indexees.constData() || lignes.size() != m_indexees.size())
+        construit();
+}
+
+void IndexContacts::construit() const
 {
     m_indicatifs.clear();
     m_eglises.clear();
-    m_lignes = 0;
     ajoute(0, m_journal.lignes().size());
 }
 
-void IndexContacts::ajoute(qsizetype debut, qsizetype fin)
+void IndexContacts::ajoute(qsizetype debut, qsizetype fin) const
 {
     const QStringList& lignes = m_journal.lignes();
     const QList<EglisesParBande::Etat> vide(m_bandes.size(), EglisesParBande::Etat::Aucun);
@@ -82,11 +95,12 @@ void IndexContacts::ajoute(qsizetype debut, qsizetype fin)
         if (colonne != m_colonnes.cend())
             EglisesParBande::marque(eglise->bandes[*colonne], qso.etat);
     }
-    m_lignes = fin;
+    m_indexees = lignes;
 }
 
 std::optional<IndexContacts::Indicatif> IndexContacts::indicatif(const QString& indicatif) const
 {
+    suisLeJournal();
     const auto fiche = m_indicatifs.constFind(indicatif);
     if (fiche == m_indicatifs.cend())
         return std::nullopt;
@@ -95,6 +109,7 @@ std::optional<IndexContacts::Indicatif> IndexContacts::indicatif(const QString& 
 
 QStringList IndexContacts::commencantPar(const QString& prefixe, int maximum) const
 {
+    suisLeJournal();
     QStringList appels;
     if (prefixe.isEmpty())
         return appels;
@@ -109,6 +124,7 @@ QStringList IndexContacts::commencantPar(const QString& prefixe, int maximum) co
 
 std::optional<IndexContacts::Eglise> IndexContacts::eglise(const QString& reference) const
 {
+    suisLeJournal();
     const auto eglise = m_eglises.constFind(reference);
     if (eglise == m_eglises.cend())
         return std::nullopt;

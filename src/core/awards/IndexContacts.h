@@ -14,7 +14,8 @@ class Journal;
 
 // What the log already holds for a callsign and for a church, for the operator typing a QSO.
 // Built once from the journal's lines in memory and kept current from its signal: an append
-// adds its lines to the index, any other change builds it again. The file is never read.
+// adds its lines to the index, any other change builds it again. Lines the journal takes
+// without a signal (another station's log) are seen at the next lookup. The file is never read.
 class IndexContacts final : public QObject
 {
     Q_OBJECT
@@ -55,9 +56,11 @@ signals:
     void change();
 
 private:
-    void construit();
-    void ajoute(qsizetype debut, qsizetype fin);
+    void construit() const;
+    void ajoute(qsizetype debut, qsizetype fin) const;
     void suit(int debut, int retirees, int ajoutees);
+    // Builds the index again when the journal holds other lines than those indexed.
+    void suisLeJournal() const;
 
     struct Fiche
     {
@@ -68,7 +71,10 @@ private:
     const Journal& m_journal;
     QStringList m_bandes;
     QHash<QStringView, int> m_colonnes; // band name (into m_bandes) -> its column in a row
-    QMap<QString, Fiche> m_indicatifs; // sorted, for the prefix lookup
-    QHash<QString, Eglise> m_eglises;
-    qsizetype m_lignes = 0; // the lines of the journal the index holds
+    // The lookups keep the index current, hence mutable.
+    mutable QMap<QString, Fiche> m_indicatifs; // sorted, for the prefix lookup
+    mutable QHash<QString, Eglise> m_eglises;
+    // The journal's lines as indexed, shared with it: while the journal holds the same list its
+    // data is the same and unchanged, since a change of a shared list copies it first.
+    mutable QStringList m_indexees;
 };
