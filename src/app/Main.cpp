@@ -14,6 +14,7 @@
 #include "core/languages/TraductionsQt.h"
 #include "core/log/Bandes.h"
 #include "core/log/FichierLog.h"
+#include "ui/log/Deja_Contacte.h"
 #include "ui/log/Import_Adif.h"
 #include "ui/log/Import_Confirmations.h"
 #include "core/log/LigneQso.h"
@@ -620,6 +621,7 @@ void Main::appliqueTextes(const QString& langue)
             Plateforme::setTexte(controle, traduction);
     }
     Plateforme::ajouteMnemoniques(menuBar()->actions());
+    m_dejaContacte->retraduit();
     m_traductionsQt->charge(langue);
 }
 

@@ -11,6 +11,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class Deja_Contacte;
 class Detail;
 class LiaisonPoste;
 class Poste;
@@ -132,6 +133,7 @@ private:
     Poste* m_poste = nullptr;
     LiaisonPoste* m_liaisonPoste = nullptr;
     QPointer<QWidget> m_fenetrePoste;
+    Deja_Contacte* m_dejaContacte = nullptr; // beside the entry area
     QPointer<QWidget> m_affContacte;
     QPointer<QWidget> m_recherche;
     QPointer<QWidget> m_cluster;

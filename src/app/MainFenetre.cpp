@@ -3,6 +3,7 @@
 #include "ui/platform/GeometrieFenetres.h"
 #include "app/Main.h"
 #include "core/log/TextesLog.h"
+#include "ui/log/Deja_Contacte.h"
 #include "ui/log/EnteteListe.h"
 #include "core/log/LigneQso.h"
 #include "ui/log/ListeQso.h"
@@ -228,8 +229,16 @@ void Main::construitFenetre()
         setTabOrder(chaine[i], chaine[i + 1]);
     boutons->addStretch();
 
+    // Beside the entry fields, what the log holds for the callsign and church being typed. The
+    // fields keep the extra width.
+    m_dejaContacte =
+        new Deja_Contacte(m_journal, m_etat, m_services.repertoire, Ind_A, Ref_A, centre);
+    auto* entree = new QHBoxLayout;
+    entree->addWidget(Frame3, 1);
+    entree->addWidget(m_dejaContacte);
+
     auto* gauche = new QVBoxLayout;
-    gauche->addWidget(Frame3);
+    gauche->addLayout(entree);
     gauche->addWidget(L_Sites, 1);
     auto* corps = new QHBoxLayout;
     corps->addLayout(gauche, 1);

@@ -23,6 +23,14 @@ Etat Eglise::etat() const
     return meilleur;
 }
 
+QsoLu lis(QStringView ligneLog)
+{
+    return {LigneQso::champ(ligneLog, LigneQso::Reference).trimmed(),
+            LigneQso::champ(ligneLog, LigneQso::Bande).trimmed(),
+            LigneQso::champ(ligneLog, LigneQso::NomEglise).trimmed(),
+            LigneQso::champ(ligneLog, LigneQso::Qsl) == u"*" ? Etat::Confirmee : Etat::Contactee};
+}
+
 Tableau calcule(QStringView texteListe, const QStringList& lignesLog, const QStringList& bandes)
 {
     Tableau tableau;
@@ -46,28 +54,24 @@ Tableau calcule(QStringView texteListe, const QStringList& lignesLog, const QStr
     });
 
     for (const QString& ligne : lignesLog) {
-        const QStringView reference = LigneQso::champ(ligne, LigneQso::Reference).trimmed();
-        if (reference.isEmpty())
+        const QsoLu qso = lis(ligne);
+        if (qso.reference.isEmpty())
             continue;
-        const QStringView nom = LigneQso::champ(ligne, LigneQso::NomEglise).trimmed();
-        auto trouve = rangs.constFind(reference);
+        auto trouve = rangs.constFind(qso.reference);
         if (trouve == rangs.cend()) {
-            trouve = rangs.insert(reference, tableau.eglises.size());
-            tableau.eglises.append({reference.toString(), nom.toString(), {}, {}, vide, false});
+            trouve = rangs.insert(qso.reference, tableau.eglises.size());
+            tableau.eglises.append(
+                {qso.reference.toString(), qso.nom.toString(), {}, {}, vide, false});
         } else if (Eglise& eglise = tableau.eglises[*trouve];
                    !eglise.dansListe && eglise.nom.isEmpty()) {
             // A church the list does not hold takes the first name its QSOs give.
-            eglise.nom = nom.toString();
+            eglise.nom = qso.nom.toString();
         }
         // A handful of bands: looking along them beats hashing the label.
-        const QStringView bande = LigneQso::champ(ligne, LigneQso::Bande).trimmed();
-        const auto colonne = std::find(bandes.cbegin(), bandes.cend(), bande);
+        const auto colonne = std::find(bandes.cbegin(), bandes.cend(), qso.bande);
         if (colonne == bandes.cend())
             continue;
-        const Etat etat =
-            LigneQso::champ(ligne, LigneQso::Qsl) == u"*" ? Etat::Confirmee : Etat::Contactee;
-        Etat& cellule = tableau.eglises[*trouve].bandes[colonne - bandes.cbegin()];
-        cellule = std::max(cellule, etat);
+        marque(tableau.eglises[*trouve].bandes[colonne - bandes.cbegin()], qso.etat);
     }
 
     // The list comes in reference order, or nearly, and the log's own churches are few: the

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <algorithm>
 
 // Every church of the reference list, band by band: worked or not, confirmed (QSL received) or
 // not, with the totals per band and overall.
@@ -44,6 +45,24 @@ struct Tableau
     QStringList bandes;
     QList<Eglise> eglises; // by reference
 };
+
+// What one log line gives the row of its church: its reference and band without blanks, its
+// church name without outer blanks, and worked or confirmed ("*" in the QSL column). A line
+// without a reference counts for no church.
+struct QsoLu
+{
+    QStringView reference;
+    QStringView bande;
+    QStringView nom;
+    Etat etat = Etat::Contactee;
+};
+[[nodiscard]] QsoLu lis(QStringView ligneLog);
+
+// A cell takes the best state its QSOs give: one QSL confirms the band for good.
+inline void marque(Etat& cellule, Etat etat)
+{
+    cellule = std::max(cellule, etat);
+}
 
 // The rows of the list (first row of a reference wins, up to the first empty line), and a row
 // for each church of the log that the list does not hold, named from the log. Log lines are

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/awards/EglisesParBande.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class Journal;
+
+// What the log already holds for a callsign and for a church, for the operator typing a QSO.
+// Built once from the journal's lines in memory and kept current from its signal: an append
+// adds its lines to the index, any other change builds it again. Lines the journal takes
+// without a signal (another station's log) are seen at the next lookup. The file is never read.
+class IndexContacts final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(IndexContacts)
+
+public:
+    // The bands of a church's row, in the order of `bandes` (those of the band table).
+    IndexContacts(const Journal& journal, QStringList bandes, QObject* parent = nullptr);
+
+    struct Indicatif
+    {
+        int qso = 0;
+        QString derniereDate; // dd/mm/yy of its latest QSO by date and time
+        // Its bands, by their place in Bandes::Toutes; a band that table lacks is not kept.
+        quint32 bandes = 0;
+        QString prenom; // the first name of its last line in the log that carries one
+    };
+
+    struct Eglise
+    {
+        QList<EglisesParBande::Etat> bandes; // as the row of the band table shows them
+        QString nomLog; // the first church name its QSOs give, for a church the list lacks
+    };
+
+    // The callsign exactly as logged (without its padding).
+    [[nodiscard]] std::optional<Indicatif> indicatif(const QString& indicatif) const;
+    // The callsigns of the log that begin with the prefix, in order, the prefix itself left
+    // out, at most `maximum`.
+    [[nodiscard]] QStringList commencantPar(const QString& prefixe, int maximum) const;
+    [[nodiscard]] std::optional<Eglise> eglise(const QString& reference) const;
+
+    [[nodiscard]] const QStringList& bandes() const { return m_bandes; }
+    // The names of a set of bands of Bandes::Toutes, in the table's order.
+    [[nodiscard]] static QStringList nomsBandes(quint32 bandes);
+
+signals:
+    // The index follows a change of the log.
+    void change();
+
+private:
+    void construit() const;
+    void ajoute(qsizetype debut, qsizetype fin) const;
+    void suit(int debut, int retirees, int ajoutees);
+    // Builds the index again when the journal holds other lines than those indexed.
+    void suisLeJournal() const;
+
+    struct Fiche
+    {
+        Indicatif vu;
+        std::optional<qint64> plusTard; // the moment of derniereDate, when it is a real one
+    };
+
+    const Journal& m_journal;
+    QStringList m_bandes;
+    QHash<QStringView, int> m_colonnes; // band name (into m_bandes) -> its column in a row
+    // The lookups keep the index current, hence mutable.
+    mutable QMap<QString, Fiche> m_indicatifs; // sorted, for the prefix lookup
+    mutable QHash<QString, Eglise> m_eglises;
+    // The journal's lines as indexed, shared with it: while the journal holds the same list its
+    // data is the same and unchanged, since a change of a shared list copies it first.
+    mutable QStringList m_indexees;
+};

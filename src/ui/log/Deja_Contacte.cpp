@@ -1,0 +1,148 @@
+#include "ui/log/Deja_Contacte.h"
+
+#include "core/awards/DejaContacte.h"
+#include "core/awards/IndexContacts.h"
+#include "core/log/Bandes.h"
+#include "core/log/TextesLog.h"
+#include "core/references/ListeReferences.h"
+#include "ui/platform/Plateforme.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+using EglisesParBande::Etat;
+
+// The colours and marks of a cell of the band table.
+const QColor kConfirmee{0x90, 0xE0, 0x90};
+
+QLabel* ligne(const char* nom, QWidget* parent)
+{
+    auto* label = Plateforme::controle<QLabel>(nom, parent);
+    // Callsigns and names come from files: shown as they are, never read as markup.
+    label->setTextFormat(Qt::PlainText);
+    // A long text is cut at the panel's edge instead of widening the window.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // Empty or not, a line keeps its height: the panel does not jump as the texts come and go.
+    label->setMinimumHeight(label->fontMetrics().height());
+    return label;
+}
+
+QString marque(Etat etat)
+{
+    switch (etat) {
+    case Etat::Confirmee:
+        return QStringLiteral("*");
+    case Etat::Contactee:
+        return QStringLiteral("x");
+    case Etat::Aucun:
+        break;
+    }
+    return {};
+}
+
+QString fond(Etat etat)
+{
+    const QColor couleur = etat == Etat::Confirmee   ? kConfirmee
+                           : etat == Etat::Contactee ? Plateforme::Couleur_Repos
+                                                     : QColor();
+    return couleur.isValid() ? QStringLiteral("background-color: %1;").arg(couleur.name())
+                             : QString();
+}
+
+} // namespace
+
+Deja_Contacte::Deja_Contacte(const Journal& journal, const EtatProgramme& etat,
+                             QString repertoire, QLineEdit* Ind_A, QLineEdit* Ref_A,
+                             QWidget* parent)
+    : QGroupBox(parent), m_etat(etat), m_repertoire(std::move(repertoire)), m_indicatif(Ind_A),
+      m_reference(Ref_A), m_index(new IndexContacts(journal, Bandes::offertes(), this))
+{
+    setObjectName(QStringLiteral("Deja_Contacte"));
+    m_texteIndicatif = ligne("Deja_Indicatif", this);
+    m_details = ligne("Deja_Details", this);
+    m_autres = ligne("Deja_Autres", this);
+    m_eglise = ligne("Deja_Eglise", this);
+    m_etatEglise = ligne("Deja_Etat_Eglise", this);
+    {
+        QFont police = m_texteIndicatif->font();
+        police.setBold(true);
+        m_texteIndicatif->setFont(police);
+        m_eglise->setFont(police);
+    }
+
+    auto* grille = new QGridLayout;
+    grille->setSpacing(1);
+    const QStringList& bandes = m_index->bandes();
+    for (int b = 0; b < bandes.size(); ++b) {
+        QString court = bandes[b];
+        court.remove(QStringLiteral(" Mhz"));
+        auto* titre = Plateforme::controle<QLabel>(QStringLiteral("Deja_Bande_Titre_%1").arg(b),
+                                                   this, court);
+        auto* cellule = Plateforme::controle<QLabel>(QStringLiteral("Deja_Bande_%1").arg(b), this);
+        for (QLabel* l : {titre, cellule}) {
+            l->setAlignment(Qt::AlignCenter);
+            l->setTextFormat(Qt::PlainText);
+        }
+        cellule->setFrameShape(QFrame::Box);
+        cellule->setToolTip(bandes[b]);
+        cellule->setMinimumHeight(cellule->fontMetrics().height() + 2);
+        grille->addWidget(titre, 0, b);
+        grille->addWidget(cellule, 1, b);
+        m_cellules.append(cellule);
+        m_etats.append(Etat::Aucun);
+    }
+
+    auto* colonne = new QVBoxLayout(this);
+    colonne->setSpacing(0);
+    colonne->setContentsMargins(6, 2, 6, 4);
+    for (QLabel* l : {m_texteIndicatif, m_details, m_autres, m_eglise, m_etatEglise})
+        colonne->addWidget(l);
+    colonne->addLayout(grille);
+    colonne->addStretch();
+
+    // The panel only shows: neither it nor any of its parts takes the keyboard, so a click on
+    // it leaves the field being typed in and Tab never stops here.
+    setFocusPolicy(Qt::NoFocus);
+    for (QWidget* enfant : findChildren<QWidget*>())
+        enfant->setFocusPolicy(Qt::NoFocus);
+
+    connect(m_indicatif, &QLineEdit::textChanged, this, &Deja_Contacte::actualise);
+    connect(m_reference, &QLineEdit::textChanged, this, &Deja_Contacte::actualise);
+    connect(m_index, &IndexContacts::change, this, &Deja_Contacte::actualise);
+    retraduit();
+}
+
+void Deja_Contacte::retraduit()
+{
+    const QString titre = TextesDejaContacte::titre(m_etat.Langue);
+    if (!titre.isNull())
+        setTitle(titre);
+    actualise();
+}
+
+void Deja_Contacte::actualise()
+{
+    const DejaContacte::Contenu c = DejaContacte::contenu(
+        *m_index, m_etat.Langue, m_indicatif->text(), m_reference->text(),
+        [this](const QString& reference) {
+            return ListeReferences::Cherche_Nom_Eglise(m_repertoire, reference);
+        });
+    m_texteIndicatif->setText(c.indicatif);
+    m_details->setText(c.details);
+    m_autres->setText(c.autres);
+    m_eglise->setText(c.eglise);
+    m_etatEglise->setText(c.etatEglise);
+    for (int b = 0; b < m_cellules.size(); ++b) {
+        const Etat etat = c.bandes.value(b, Etat::Aucun);
+        // A style sheet is dear to apply: a cell is restyled only when its state changes.
+        if (etat == m_etats[b])
+            continue;
+        m_etats[b] = etat;
+        m_cellules[b]->setText(marque(etat));
+        m_cellules[b]->setStyleSheet(fond(etat));
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/awards/EglisesParBande.h"
+#include "core/station/EtatProgramme.h"
+
+#include <QGroupBox>
+#include <QList>
+
+class IndexContacts;
+class Journal;
+class QLabel;
+class QLineEdit;
+
+// The panel beside the entry area: what the log already holds for the callsign and the church
+// being typed, following each key. It only shows: it never takes the keyboard, so the entry
+// chain and Tab go on as without it.
+class Deja_Contacte final : public QGroupBox
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Deja_Contacte)
+
+public:
+    // Follows the journal's lines in memory, and the two fields as they are typed; church names
+    // come from the reference list of the data folder, as the entry area finds them.
+    Deja_Contacte(const Journal& journal, const EtatProgramme& etat, QString repertoire,
+                  QLineEdit* Ind_A, QLineEdit* Ref_A, QWidget* parent = nullptr);
+
+    // The interface language changed.
+    void retraduit();
+
+private:
+    void actualise();
+
+    const EtatProgramme& m_etat;
+    QString m_repertoire;
+    QLineEdit* m_indicatif;
+    QLineEdit* m_reference;
+    IndexContacts* m_index;
+    QLabel* m_texteIndicatif;
+    QLabel* m_details;
+    QLabel* m_autres;
+    QLabel* m_eglise;
+    QLabel* m_etatEglise;
+    QList<QLabel*> m_cellules; // one per band, as a row of the band table
+    QList<EglisesParBande::Etat> m_etats; // what each cell shows
+};
