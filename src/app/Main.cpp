@@ -31,8 +31,11 @@
 #include "core/reports/ExportAdif.h"
 #include "core/reports/ExportLogiciels.h"
 #include "ui/reports/Recherche_Indicatif.h"
+#include "core/radio/LigneSpot.h"
 #include "core/radio/Poste.h"
+#include "ui/radio/Cluster.h"
 #include "ui/radio/LiaisonPoste.h"
+#include "ui/radio/PageSpots.h"
 #include "ui/radio/Poste_Radio.h"
 
 #include <QAction>
@@ -575,9 +578,25 @@ void Main::Rechercher_Click()
 
 void Main::Mnu_Cluster_Click()
 {
-    if (m_services.fenetreCluster)
-        Plateforme::montreUneFois(
-            m_cluster, [this] { return m_services.fenetreCluster(m_etat, m_services, this); });
+    if (!m_services.fenetreCluster)
+        return;
+    Plateforme::montreUneFois(m_cluster, [this] {
+        QWidget* fenetre = m_services.fenetreCluster(m_etat, m_services, this);
+        // Beside the web page, the node's live spots, each one a QSO away from the entry area.
+        if (auto* cluster = qobject_cast<Cluster*>(fenetre)) {
+            auto* spots = new PageSpots(m_etat, m_services, cluster);
+            cluster->ajoutePage(spots, QStringLiteral("Spots"));
+            connect(spots, &PageSpots::spotChoisi, this, &Main::prendSpot);
+        }
+        return fenetre;
+    });
+}
+
+void Main::prendSpot(const LigneSpot::Choix& choix)
+{
+    // The rig follows only a spot the entry area took: never while a logged QSO is edited.
+    if (m_saisie->prendSpot(choix))
+        m_poste->accorde(qRound64(choix.kHz * 1000.0));
 }
 
 void Main::selectionneQso(int index)

@@ -23,6 +23,9 @@ class QTimer;
 class SaisieQso;
 class Station;
 class TraductionsQt;
+namespace LigneSpot {
+struct Choix;
+}
 
 // The main window: the station, the clock, the QSO entry area and the numbered log list, with
 // the menu bar from which every other window opens.
@@ -111,6 +114,7 @@ private:
     void Mnu_Adif_Logiciels_Click();
     void Mnu_L_Contacte_Click();
     void Mnu_Cluster_Click();
+    void prendSpot(const LigneSpot::Choix& choix);
     void Rechercher_Click();
     void selectionneDerniereLigne();
     void Mnu_Maj_TKVL_Click();
