@@ -167,11 +167,12 @@ private slots:
         const QByteArray avant = lisDonnee("ecritures/log.log");
         env.ecris("F6ABC_TKVL.log", avant);
         // The temporary file cannot be created: a folder holds its name.
-        QVERIFY(QDir(env.repertoire()).mkdir("Temporaire.txt"));
-        const auto resultat =
-            EcrituresLog::Ajoute_Ligne_Log(env.cheminLog("F6ABC"), nouvelle("01/01/21", "12:00"));
+        // (An ordered insert before the last line: an append would need no temporary file.)
+        QVERIFY(QDir(env.repertoire()).mkdir("Temporaire6.txt"));
+        const auto resultat = EcrituresLog::Insere_Ligne_Chronologique(
+            env.cheminLog("F6ABC"), nouvelle("01/01/21", "12:00"));
         QCOMPARE(resultat.echec, EcrituresLog::Resultat::Echec::Ecriture);
-        QVERIFY(resultat.fichier.endsWith("/Temporaire.txt"));
+        QVERIFY(resultat.fichier.endsWith("/Temporaire6.txt"));
         QVERIFY(!resultat.raison.isEmpty());
         QCOMPARE(env.lis("F6ABC_TKVL.log"), avant);
 

@@ -309,7 +309,11 @@ std::optional<Resultat> Journal::ajouteEnFin(const QString& ligne,
     const QString relue = TextFile::decode(octets);
     // A last line left without its line end (a crash during an append) is ended first, never
     // joined to the new one.
-    if (!fin.isEmpty() && fin != "\r" && fin != "\n")
+    // A file ending with a lone CR or LF came from another system: the rewrite gives it CR LF.
+    if (longueur > 0 && (fin == "\r" || fin == "\n") &&
+        TextFile::lastBytes(m_chemin, longueur, 2) != "\r\n")
+        return std::nullopt;
+    if (!fin.isEmpty() && fin != "\n")
         octets.prepend("\r\n");
     octets.append("\r\n");
 
