@@ -77,6 +77,9 @@ void Main::construitFenetre()
     auto* defilement = new QScrollArea(this);
     defilement->setFrameShape(QFrame::NoFrame);
     defilement->setWidgetResizable(true);
+    // A click on the window's background (a frame, the worked-before panel) leaves the keyboard
+    // in the field being typed, as a click on a button does.
+    defilement->setFocusPolicy(Qt::NoFocus);
     setCentralWidget(defilement);
     auto* centre = new QWidget(defilement);
     defilement->setWidget(centre);
@@ -229,16 +232,14 @@ void Main::construitFenetre()
         setTabOrder(chaine[i], chaine[i + 1]);
     boutons->addStretch();
 
-    // Beside the entry fields, what the log holds for the callsign and church being typed. The
-    // fields keep the extra width.
+    // Under the entry fields, what the log holds for the callsign and church being typed: a low
+    // strip as wide as the fields, so that the window needs no more width than they do.
     m_dejaContacte =
         new Deja_Contacte(m_journal, m_etat, m_services.repertoire, Ind_A, Ref_A, centre);
-    auto* entree = new QHBoxLayout;
-    entree->addWidget(Frame3, 1);
-    entree->addWidget(m_dejaContacte);
 
     auto* gauche = new QVBoxLayout;
-    gauche->addLayout(entree);
+    gauche->addWidget(Frame3);
+    gauche->addWidget(m_dejaContacte);
     gauche->addWidget(L_Sites, 1);
     auto* corps = new QHBoxLayout;
     corps->addLayout(gauche, 1);

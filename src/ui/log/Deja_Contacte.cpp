@@ -8,6 +8,7 @@
 #include "ui/platform/Plateforme.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -86,6 +87,9 @@ Deja_Contacte::Deja_Contacte(const Journal& journal, const EtatProgramme& etat,
         for (QLabel* l : {titre, cellule}) {
             l->setAlignment(Qt::AlignCenter);
             l->setTextFormat(Qt::PlainText);
+            // On a narrow window the row gets narrow too, rather than widening the window.
+            l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            l->setMinimumWidth(l->fontMetrics().horizontalAdvance(u'8') + 2);
         }
         cellule->setFrameShape(QFrame::Box);
         cellule->setToolTip(bandes[b]);
@@ -96,13 +100,25 @@ Deja_Contacte::Deja_Contacte(const Journal& journal, const EtatProgramme& etat,
         m_etats.append(Etat::Aucun);
     }
 
-    auto* colonne = new QVBoxLayout(this);
-    colonne->setSpacing(0);
-    colonne->setContentsMargins(6, 2, 6, 4);
-    for (QLabel* l : {m_texteIndicatif, m_details, m_autres, m_eglise, m_etatEglise})
-        colonne->addWidget(l);
-    colonne->addLayout(grille);
-    colonne->addStretch();
+    // The callsign on the left, the church on the right: a low strip that takes little from
+    // the list below it and nothing from the window's width.
+    auto* appel = new QVBoxLayout;
+    appel->setSpacing(0);
+    for (QLabel* l : {m_texteIndicatif, m_details, m_autres})
+        appel->addWidget(l);
+    appel->addStretch();
+    auto* eglise = new QVBoxLayout;
+    eglise->setSpacing(0);
+    auto* nom = new QHBoxLayout;
+    nom->addWidget(m_eglise, 1);
+    nom->addWidget(m_etatEglise, 1);
+    eglise->addLayout(nom);
+    eglise->addLayout(grille);
+    eglise->addStretch();
+    auto* rangee = new QHBoxLayout(this);
+    rangee->setContentsMargins(6, 2, 6, 4);
+    rangee->addLayout(appel, 1);
+    rangee->addLayout(eglise, 1);
 
     // The panel only shows: neither it nor any of its parts takes the keyboard, so a click on
     // it leaves the field being typed in and Tab never stops here.
