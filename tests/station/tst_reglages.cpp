@@ -2,9 +2,41 @@
 #include "core/platform/SettingsStore.h"
 #include "core/station/Reglages.h"
 
+#include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
+
+namespace {
+
+// What changes when the store rewrites a file: the rewrite puts a new file in the old one's place.
+struct Empreinte
+{
+    ino_t inode = 0;
+    timespec temps{};
+    bool operator==(const Empreinte& autre) const
+    {
+        return inode == autre.inode && temps.tv_sec == autre.temps.tv_sec
+            && temps.tv_nsec == autre.temps.tv_nsec;
+    }
+};
+
+Empreinte empreinte(const QString& fichier)
+{
+    struct stat etat{};
+    if (::stat(QFile::encodeName(fichier).constData(), &etat) != 0)
+        return {};
+    return {etat.st_ino, etat.st_mtim};
+}
+
+QByteArray contenu(const QString& fichier)
+{
+    QFile f(fichier);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
 
 // The settings are read back by sections and keys that other installations already hold, so
 // their exact spelling (the blank after "Setup" included) is part of the contract.
@@ -139,6 +171,135 @@ private slots:
         QCOMPARE(reglages.langue("F6XYZ"), "Francais");
         QCOMPARE(reglages.bandeUtilisee("F6XYZ"), 0);
         QCOMPARE(reglages.langue("F6ABC"), "Espagnol");
+    }
+
+    // A start writes back the station, bands, path and revision it has just read: each write is
+    // a durable rewrite, so one that changes nothing leaves the file alone. The file on disk is
+    // what is compared, not what the store remembers.
+    void aValueTheFileHoldsIsNotWrittenAgain_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("valeur");
+        QTest::newRow("callsign") << "Setup "
+                                  << "Indicatif Station"
+                                  << "F6ABC_P";
+        QTest::newRow("band index") << "Setup F6ABC"
+                                    << "bande Utilisee"
+                                    << "4";
+        QTest::newRow("path") << "Setup "
+                              << "Chemin Repertoire"
+                              << "/home/op/ZEP TKVL (2)/logs-1.0";
+        QTest::newRow("revision, leading blank") << "Setup F6ABC"
+                                                 << "Revision"
+                                                 << " 1.0.4";
+        QTest::newRow("trailing blank") << "Setup F6ABC"
+                                        << "Revision_Liste_TKVL"
+                                        << "Rev 012 03/04/24 ";
+        QTest::newRow("address") << "Setup "
+                                 << "Serveur Liste TKVL"
+                                 << "http://127.0.0.1:8080/miroir+x";
+        QTest::newRow("window geometry") << "Setup "
+                                         << "Geometrie Main"
+                                         << "AdnQywADAAAAAAAAAAAAZAAAAx8AAAK/AAAAAgAAA+b==";
+        // Spellings the store does not predict: written again, harmlessly.
+        QTest::newRow("comma") << "Setup F6ABC"
+                               << "Language"
+                               << "a,b";
+        QTest::newRow("accent") << "Setup F6ABC"
+                                << "Language"
+                                << "Français";
+        QTest::newRow("general section") << "General"
+                                         << "Language"
+                                         << "Italien";
+        QTest::newRow("nested key") << "Setup F6ABC"
+                                    << "a/b"
+                                    << "Italien";
+        QTest::newRow("empty") << "Setup F6ABC"
+                               << "Language"
+                               << "";
+    }
+    void aValueTheFileHoldsIsNotWrittenAgain()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, valeur);
+        QTemporaryDir racine;
+        SettingsStore store(racine.path());
+        const QString fichier = store.fileName("TKVL");
+        store.setValue("TKVL", "Setup F6XYZ", "Mode Utilise", "2");
+        store.setValue("TKVL", section, key, valeur);
+        const QByteArray ecrit = contenu(fichier);
+        const Empreinte avant = empreinte(fichier);
+        QVERIFY(avant.inode != 0);
+
+        store.setValue("TKVL", section, key, valeur);
+        QCOMPARE(contenu(fichier), ecrit);
+        const QString ligne = QTest::currentDataTag();
+        const bool previsible = !QStringList{"comma", "accent", "general section", "nested key",
+                                             "empty"}
+                                     .contains(ligne);
+        if (previsible)
+            QVERIFY(empreinte(fichier) == avant);
+
+        // Another copy of the program writes another value behind this store's back: writing the
+        // first value again must reach the disk although this store last wrote that very value.
+        {
+            SettingsStore autre(racine.path());
+            autre.setValue("TKVL", section, key, QStringLiteral("autre"));
+        }
+        QVERIFY(contenu(fichier) != ecrit);
+        store.setValue("TKVL", section, key, valeur);
+        QCOMPARE(contenu(fichier), ecrit);
+        QCOMPARE(store.value("TKVL", section, key, "absent"), valeur);
+    }
+
+    void anotherValueIsWritten()
+    {
+        QTemporaryDir racine;
+        SettingsStore store(racine.path());
+        Reglages reglages(store);
+        reglages.setBandeUtilisee("F6ABC", 3);
+        const Empreinte avant = empreinte(store.fileName("TKVL"));
+        reglages.setBandeUtilisee("F6ABC", 4);
+        QVERIFY(!(empreinte(store.fileName("TKVL")) == avant));
+        QCOMPARE(reglages.bandeUtilisee("F6ABC"), 4);
+        QCOMPARE(SettingsStore(racine.path()).value("TKVL", "Setup F6ABC", "bande Utilisee", {}),
+                 "4");
+    }
+
+    // A file the operator edited by hand: only a line QSettings reads as the value being written
+    // spares the write.
+    void handEditedFileIsWrittenUnlessItHoldsTheValue_data()
+    {
+        QTest::addColumn<QByteArray>("fichier");
+        QTest::addColumn<bool>("ecrit");
+        QTest::newRow("holds it, CR LF") << QByteArray("[Setup%20F6ABC]\r\nLanguage = Italien\r\n")
+                                         << false;
+        QTest::newRow("other section")
+            << QByteArray("[Setup%20F6ABC]\nX=1\n[Setup%20F6XYZ]\nLanguage=Italien\n") << true;
+        QTest::newRow("commented out") << QByteArray("[Setup%20F6ABC]\n;Language=Italien\n")
+                                       << true;
+        QTest::newRow("other value") << QByteArray("[Setup%20F6ABC]\nLanguage=Italiano\n")
+                                     << true;
+        QTest::newRow("given twice")
+            << QByteArray("[Setup%20F6ABC]\nLanguage=Italien\nLanguage=Espagnol\n") << true;
+    }
+    void handEditedFileIsWrittenUnlessItHoldsTheValue()
+    {
+        QFETCH(QByteArray, fichier);
+        QFETCH(bool, ecrit);
+        QTemporaryDir racine;
+        SettingsStore store(racine.path());
+        QVERIFY(QDir().mkpath(racine.filePath("TKVL")));
+        QFile edite(store.fileName("TKVL"));
+        QVERIFY(edite.open(QIODevice::WriteOnly));
+        QCOMPARE(edite.write(fichier), fichier.size());
+        edite.close();
+
+        store.setValue("TKVL", "Setup F6ABC", "Language", "Italien");
+        QCOMPARE(contenu(store.fileName("TKVL")) != fichier, ecrit);
+        QCOMPARE(Reglages(store).langue("F6ABC"), "Italien");
     }
 
     void numericKeysReadTheNumberAtTheStart_data()

@@ -3,6 +3,7 @@
 #include "core/platform/TextFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -70,9 +71,103 @@ QString SettingsStore::value(const QString& application, const QString& section,
     return valeurs(application).value(section + u'/' + key, defaultValue).toString();
 }
 
+namespace {
+
+// The spelling QSettings gives a section or key name in an INI file, for the names whose
+// spelling is plain to predict; null for the others (a '/' nests groups, "General" is renamed).
+QByteArray nomEcrit(const QString& nom)
+{
+    if (nom.isEmpty() || nom.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0)
+        return {};
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    QByteArray ecrit;
+    for (const QChar c : nom) {
+        const char16_t u = c.unicode();
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_'
+            || u == '-' || u == '.') {
+            ecrit += char(u);
+        } else if (u == '/' || u > 0xFF) {
+            return {};
+        } else {
+            ecrit += '%';
+            ecrit += kHex[u / 16];
+            ecrit += kHex[u % 16];
+        }
+    }
+    return ecrit;
+}
+
+// The spelling QSettings gives a value, for values of plain characters (no escapes, comment
+// or type marks); null for the others. A blank at either end, or an '=', puts the value in
+// quotes.
+QByteArray valeurEcrite(const QString& valeur)
+{
+    if (valeur.trimmed().isEmpty())
+        return {};
+    for (const QChar c : valeur) {
+        const char16_t u = c.unicode();
+        const bool sure = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')
+            || QStringView(u" _.:/+-()=").contains(c);
+        if (!sure)
+            return {};
+    }
+    const QByteArray latin1 = valeur.toLatin1();
+    const bool guillemets =
+        valeur.front() == u' ' || valeur.back() == u' ' || valeur.contains(u'=');
+    return guillemets ? '"' + latin1 + '"' : latin1;
+}
+
+// Whether the settings file's bytes hold exactly this value for this section and key. Only a
+// plain, unambiguous spelling counts (one line for the key, the value as QSettings would write
+// it); anything else answers no, and the value is then written as usual.
+bool contientDeja(const QByteArray& octets, const QString& section, const QString& key,
+                  const QString& value)
+{
+    const QByteArray entete = nomEcrit(section);
+    const QByteArray cle = nomEcrit(key);
+    const QByteArray attendue = valeurEcrite(value);
+    if (entete.isNull() || cle.isNull() || attendue.isNull())
+        return false;
+    bool dansLaSection = false;
+    int trouvees = 0;
+    bool egale = false;
+    for (const QByteArray& brute : octets.split('\n')) {
+        const QByteArray ligne = brute.trimmed();
+        if (ligne.startsWith('[')) {
+            dansLaSection = ligne == '[' + entete + ']';
+            continue;
+        }
+        if (!dansLaSection)
+            continue;
+        const qsizetype egal = ligne.indexOf('=');
+        if (egal < 0 || ligne.left(egal).trimmed() != cle)
+            continue;
+        ++trouvees;
+        egale = ligne.mid(egal + 1).trimmed() == attendue;
+    }
+    return trouvees == 1 && egale;
+}
+
+} // namespace
+
 void SettingsStore::setValue(const QString& application, const QString& section, const QString& key,
                              const QString& value)
 {
+    // Every write is a full durable rewrite, so a value the file already holds is not written
+    // again. The file is read now rather than trusting the values kept in memory: another copy
+    // of the program, or the operator, may have changed it since.
+    QFile surDisque(fileName(application));
+    if (surDisque.open(QIODevice::ReadOnly)) {
+        const QByteArray octets = surDisque.readAll();
+        if (surDisque.error() == QFileDevice::NoError
+            && contientDeja(octets, section, key, value)) {
+            const auto connues = m_valeurs.find(application);
+            if (connues != m_valeurs.end())
+                connues->second.insert(section + u'/' + key, value);
+            return;
+        }
+    }
+
     Valeurs nouvelles;
     const QString raison = ecrit(application, section, key, value, nouvelles);
     if (!raison.isNull()) {
