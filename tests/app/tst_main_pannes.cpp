@@ -85,9 +85,11 @@ private slots:
     {
         prepare("Francais");
         demarre();
-        // The first names go through "Temporaire.txt"; a QSO with a typed date through
-        // "Temporaire6.txt".
-        QVERIFY(QDir().mkpath(env->repertoire() + "/Temporaire.txt/occupied"));
+        // A new first name is added at the end of its file, which must itself be writable.
+        const QString prenoms = env->repertoire() + "/Liste_Prenom.txt";
+        QVERIFY(QFile::setPermissions(prenoms, QFile::ReadOwner));
+        const ModesRespectes modes;
+        QVERIFY(modes.actif());
         tape("ea3xyz");
         tape("pepe");
         tape("rz0009");
@@ -100,7 +102,7 @@ private slots:
         QCOMPARE(env->dialogues.textes.size(), 2);
         QCOMPARE(env->dialogues.textes.last(),
                  "Le QSO est dans le log, mais le fichier " + env->repertoire() +
-                     u"/Liste_Prenom.txt n'a pas pu être écrit : Est un dossier"_qs);
+                     u"/Liste_Prenom.txt n'a pas pu être écrit : Permission refusée"_qs);
         QVERIFY(env->lis("F6ABC_TKVL.log").contains("EA3XYZ          PEPE            RZ0009"));
         QCOMPARE(env->lis("Liste_Prenom.txt"), QByteArray("F5AAA        75 JEAN\r\n"));
         QCOMPARE(enfant<ListeQso>(fenetre.get(), "Liste_TKVL")->count(), 2);
@@ -129,15 +131,24 @@ private slots:
         QCOMPARE(lu.readAll(), avant);
     }
 
-    // An undo that cannot keep the log it replaces changes nothing and names the version's file.
+    // An undo that cannot keep the log it replaces changes nothing and names the file that could
+    // not be written: the cut-back record of an append, the whole version of a rewrite.
+    void anUndoThatCannotKeepTheCurrentLogSaysWhy_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("appended") << "01/02/21" << "F6ABC_TKVL.retablir.1.ajout";
+        QTest::newRow("inserted before the end") << "01/02/98" << "F6ABC_TKVL.retablir.1.log";
+    }
     void anUndoThatCannotKeepTheCurrentLogSaysWhy()
     {
+        QFETCH(QString, date);
+        QFETCH(QString, version);
         prepare("Francais");
         demarre();
-        const QString nouvelle =
-            LigneQso::construit({"EA3XYZ", "", "", "RZ0009", "01/02/21", "10:00", "SSB", "7.0 Mhz",
-                                 "59", "59", "", false});
-        QVERIFY(EcrituresLog::Ajoute_Ligne_Log(env->cheminLog("F6ABC"), nouvelle).ok());
+        const QString nouvelle = LigneQso::construit(
+            {"EA3XYZ", "", "", "RZ0009", date, "10:00", "SSB", "7.0 Mhz", "59", "59", "", false});
+        QVERIFY(EcrituresLog::Insere_Ligne_Chronologique(env->cheminLog("F6ABC"), nouvelle).ok());
         const QByteArray apres = env->lis("F6ABC_TKVL.log");
         lectureSeule(sauvegardes(), true);
         env->dialogues.reponses = {true};
@@ -148,8 +159,8 @@ private slots:
         }
         lectureSeule(sauvegardes(), false);
         QCOMPARE(env->dialogues.textes.last(),
-                 "Le fichier " + sauvegardes() +
-                     u"/F6ABC_TKVL.retablir.1.log n'a pas pu être écrit : Permission refusée"
+                 "Le fichier " + sauvegardes() + u'/' + version +
+                     u" n'a pas pu être écrit : Permission refusée"
                      "\r\nLe log n'a pas été modifié."_qs);
         QCOMPARE(env->lis("F6ABC_TKVL.log"), apres);
     }

@@ -4,6 +4,7 @@
 #include "core/platform/TextFile.h"
 #include "support/CompteAcces.h"
 #include "support/Fenetres.h"
+#include "support/Pannes.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -16,6 +17,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <optional>
 
 namespace {
 
@@ -657,39 +659,67 @@ private slots:
 
     // The log cannot be written: the operator is told which file and why, the log and the
     // first names stay as they were, and the QSO stays in the fields to be validated again.
+    // A QSO after the last line is appended to the log, one dated before it is inserted through
+    // a rewrite: either write failing keeps the QSO in the fields to be validated again.
+    void aFailedWriteKeepsTheQsoInTheFields_data()
+    {
+        QTest::addColumn<QString>("tapee");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<bool>("enFin");
+        QTest::newRow("appended") << "010124" << "01/01/24" << true;
+        QTest::newRow("inserted before the end") << "010120" << "01/01/20" << false;
+    }
     void aFailedWriteKeepsTheQsoInTheFields()
     {
+        QFETCH(QString, tapee);
+        QFETCH(QString, date);
+        QFETCH(bool, enFin);
         demarre("Francais", false);
-        QVERIFY(QDir(env->repertoire()).mkdir("Temporaire6.txt"));
         tape("f5abc");
         entree();
         entree();
         tape("rz3274");
         entree();
         entree();
-        tape("010124");
+        tape(tapee);
         entree();
         tape("1000");
         entree();
         env->dialogues.reponses = {true};
         c<QPushButton>("Valide_A")->setEnabled(true);
-        c<QPushButton>("Valide_A")->click();
-        QVERIFY(env->dialogues.textes.last().startsWith(
-            "Le fichier " + env->repertoire() + u"/Temporaire6.txt n'a pas pu être écrit : "_qs));
+        {
+            // The log may not grow (an append fails part way), or its temporary name is taken.
+            std::optional<DisquePlein> plein;
+            if (enFin) {
+                plein.emplace(rlim_t(kLog.size() + 5));
+                QVERIFY(plein->pose());
+            } else {
+                QVERIFY(QDir(env->repertoire()).mkdir("Temporaire6.txt"));
+            }
+            c<QPushButton>("Valide_A")->click();
+        }
+        const QString fichier =
+            enFin ? env->repertoire() + "/F6ABC_TKVL.log" : env->repertoire() + "/Temporaire6.txt";
+        QVERIFY2(env->dialogues.textes.last().startsWith("Le fichier " + fichier +
+                                                         u" n'a pas pu être écrit : "_qs),
+                 qPrintable(env->dialogues.textes.last()));
         QCOMPARE(env->dialogues.genres.last(), Dialogues::Genre::Erreur); // the warning icon
         QCOMPARE(log(), kLog);
         QCOMPARE(env->lis("Liste_Prenom.txt"), QByteArray("F5ABC        75 JEAN\r\n"));
         QCOMPARE(c<QLineEdit>("Ind_A")->text(), "F5ABC");
-        QCOMPARE(c<QLineEdit>("Date_A")->text(), "01/01/24");
+        QCOMPARE(c<QLineEdit>("Date_A")->text(), date);
         QVERIFY(c("Valide_A")->isEnabled());
 
         // Once the cause is gone the same QSO is validated.
-        QVERIFY(QDir(env->repertoire()).rmdir("Temporaire6.txt"));
+        if (!enFin)
+            QVERIFY(QDir(env->repertoire()).rmdir("Temporaire6.txt"));
         env->dialogues.reponses = {true};
         c<QPushButton>("Valide_A")->click();
         QCOMPARE(liste()->count(), 5);
-        QVERIFY(log().endsWith("01/01/24 10:00 SSB 14 Mhz  59  59  EGLISE SAN ORTELIO DE LA VALLE  "
-                               "\r\n"));
+        const QByteArray fin =
+            date.toLatin1() + " 10:00 SSB 14 Mhz  59  59  EGLISE SAN ORTELIO DE LA VALLE  \r\n";
+        QVERIFY(log().contains(fin));
+        QCOMPARE(log().endsWith(fin), enFin);
     }
 
     // However the band is chosen, the QSO is logged on it, and the next QSO too.

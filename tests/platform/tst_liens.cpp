@@ -30,6 +30,13 @@ QString ligne()
         {"EA3XYZ", "", "", "RZ0009", "01/02/21", "10:00", "SSB", "7.0 Mhz", "59", "59", "", false});
 }
 
+// Dated before the line of kLog: its ordered place is not the end, so the log is rewritten.
+QString ligneAvant()
+{
+    return LigneQso::construit(
+        {"EA3XYZ", "", "", "RZ0009", "01/02/98", "10:00", "SSB", "7.0 Mhz", "59", "59", "", false});
+}
+
 using Ecrivain = std::function<bool(const Environnement&)>;
 
 bool ajoute(const Environnement& env)
@@ -54,9 +61,17 @@ private slots:
     {
         QTest::addColumn<QString>("temporaire");
         QTest::addColumn<Ecrivain>("ecrit");
-        QTest::newRow("validation") << "Temporaire.txt" << Ecrivain(ajoute);
+        // A QSO after the last line is appended and never uses a temporary name; an edit and an
+        // ordered insert before the end rewrite the log through one.
+        QTest::newRow("edit") << "Temporaire.txt" << Ecrivain([](const Environnement& env) {
+            return EcrituresLog::Remplace_Ligne_Log(
+                       env.cheminLog("F6ABC"), 1,
+                       *LigneQso::ligneListe(1, QString::fromLatin1(kLog.chopped(2))), ligne())
+                .ok();
+        });
         QTest::newRow("insertion") << "Temporaire6.txt" << Ecrivain([](const Environnement& env) {
-            return EcrituresLog::Insere_Ligne_Chronologique(env.cheminLog("F6ABC"), ligne()).ok();
+            return EcrituresLog::Insere_Ligne_Chronologique(env.cheminLog("F6ABC"), ligneAvant())
+                .ok();
         });
         QTest::newRow("first names") << "Temporaire.txt" << Ecrivain([](const Environnement& env) {
             return Prenoms::Memorise_Prenom(env.repertoire(), "EA3XYZ          PEPE").resultat.ok;
@@ -98,26 +113,33 @@ private slots:
     }
 
     // The log or the first names kept elsewhere through a link: the file pointed to is written,
-    // the link stays a link, and the file keeps its mode.
+    // by an append as by a rewrite, the link stays a link, and the file keeps its mode.
     void aLinkedDataFileIsWrittenWhereItPoints_data()
     {
         QTest::addColumn<QString>("nom");
         QTest::addColumn<Ecrivain>("ecrit");
-        QTest::addColumn<QByteArray>("ajout");
-        QTest::newRow("log") << "F6ABC_TKVL.log" << Ecrivain(ajoute)
-                             << (ligne().toLatin1() + "\r\n");
+        QTest::addColumn<QByteArray>("apres");
+        QTest::newRow("log, appended") << "F6ABC_TKVL.log" << Ecrivain(ajoute)
+                                       << (kLog + ligne().toLatin1() + "\r\n");
+        QTest::newRow("log, rewritten")
+            << "F6ABC_TKVL.log" << Ecrivain([](const Environnement& env) {
+                   return EcrituresLog::Insere_Ligne_Chronologique(env.cheminLog("F6ABC"),
+                                                                   ligneAvant())
+                       .ok();
+               })
+            << (ligneAvant().toLatin1() + "\r\n" + kLog);
         QTest::newRow("first names")
             << "Liste_Prenom.txt" << Ecrivain([](const Environnement& env) {
                    return Prenoms::Memorise_Prenom(env.repertoire(), "EA3XYZ          PEPE")
                        .resultat.ok;
                })
-            << QByteArray("EA3XYZ          PEPE\r\n");
+            << (kLog + "EA3XYZ          PEPE\r\n");
     }
     void aLinkedDataFileIsWrittenWhereItPoints()
     {
         QFETCH(QString, nom);
         QFETCH(Ecrivain, ecrit);
-        QFETCH(QByteArray, ajout);
+        QFETCH(QByteArray, apres);
         Environnement env;
         QTemporaryDir ailleurs;
         const QString reel = ailleurs.filePath("kept.txt");
@@ -136,7 +158,7 @@ private slots:
         QCOMPARE(QFileInfo(lien).symLinkTarget(), reel);
         QFile relu(reel);
         QVERIFY(relu.open(QIODevice::ReadOnly));
-        QCOMPARE(relu.readAll(), kLog + ajout);
+        QCOMPARE(relu.readAll(), apres);
         QCOMPARE(mode(reel), 0600u);
         // Nothing was left beside the link or beside the file.
         QCOMPARE(QDir(ailleurs.path()).entryList(QDir::Files | QDir::Hidden),

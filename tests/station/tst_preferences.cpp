@@ -204,6 +204,9 @@ private slots:
         QFETCH(QString, liste);
         env->reglages.setServeurListe("http://127.0.0.1:9000");
         env->reglages.setServeurCluster("http://127.0.0.1:9001");
+        // The main window keeps its place in the same file half a second after it settles; on a
+        // busy machine that write would land while the dialog is open. Compare after it.
+        QTRY_VERIFY(!env->reglages.geometrie("Main").isEmpty());
         const QByteArray tkvl = fichierListe();
         const QByteArray cluster = fichierCluster();
         ouvre([&](Preferences* p) {
