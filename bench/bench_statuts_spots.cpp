@@ -75,22 +75,20 @@ void StatutsSpotsBaseRecherche(benchmark::State& state)
 BENCHMARK(StatutsSpotsBaseRecherche)->Unit(benchmark::kMicrosecond);
 
 // One QSO appended and removed again (undo): the index follows both changes.
+// The QSO both append benches write and take back.
+QString ligneAjoutee()
+{
+    return LigneQso::construit({QStringLiteral("I1ABC"), {}, {}, QStringLiteral("RZ9999"),
+                                QStringLiteral("26/12/22"), QStringLiteral("10:00"),
+                                QStringLiteral("CW"), QStringLiteral("14 Mhz"),
+                                QStringLiteral("599"), QStringLiteral("599"), {}, false});
+}
+
 void StatutsSpotsSuitAjout(benchmark::State& state)
 {
     Donnees& d = donnees();
     StatutsSpots statuts(d.journal);
-    const QString ligne = LigneQso::construit({QStringLiteral("I1ABC"),
-                                               {},
-                                               {},
-                                               QStringLiteral("RZ9999"),
-                                               QStringLiteral("26/12/22"),
-                                               QStringLiteral("10:00"),
-                                               QStringLiteral("CW"),
-                                               QStringLiteral("14 Mhz"),
-                                               QStringLiteral("599"),
-                                               QStringLiteral("599"),
-                                               {},
-                                               false});
+    const QString ligne = ligneAjoutee();
     for (auto _ : state) {
         if (!d.journal.ajoute(ligne).ok() || !d.journal.annule().ok)
             state.SkipWithError("cannot write the bench log");
@@ -104,18 +102,7 @@ BENCHMARK(StatutsSpotsSuitAjout)->Unit(benchmark::kMillisecond);
 void StatutsSpotsBaseReconstruit(benchmark::State& state)
 {
     Donnees& d = donnees();
-    const QString ligne = LigneQso::construit({QStringLiteral("I1ABC"),
-                                               {},
-                                               {},
-                                               QStringLiteral("RZ9999"),
-                                               QStringLiteral("26/12/22"),
-                                               QStringLiteral("10:00"),
-                                               QStringLiteral("CW"),
-                                               QStringLiteral("14 Mhz"),
-                                               QStringLiteral("599"),
-                                               QStringLiteral("599"),
-                                               {},
-                                               false});
+    const QString ligne = ligneAjoutee();
     for (auto _ : state) {
         if (!d.journal.ajoute(ligne).ok())
             state.SkipWithError("cannot write the bench log");

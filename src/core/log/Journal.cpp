@@ -65,6 +65,16 @@ bool finOuverte(const QByteArray& octets)
     return !octets.isEmpty() && !octets.endsWith('\r') && !octets.endsWith('\n');
 }
 
+// A write that failed, naming the file and the system's words; the log is as it was.
+Resultat echecEcriture(const QString& fichier, const QString& raison)
+{
+    Resultat resultat;
+    resultat.echec = Resultat::Echec::Ecriture;
+    resultat.fichier = fichier;
+    resultat.raison = raison;
+    return resultat;
+}
+
 } // namespace
 
 Journal::Journal(QObject* parent) : QObject(parent) {}
@@ -151,10 +161,7 @@ Resultat Journal::termineDerniereLigne()
         }
     }
     if (!ecrit.ok) {
-        resultat.echec = Resultat::Echec::Ecriture;
-        resultat.fichier = ecrit.fichier;
-        resultat.raison = ecrit.message;
-        return resultat;
+        return echecEcriture(ecrit.fichier, ecrit.message);
     }
     // The lines are those read already: only the file's last byte changed.
     m_empreinte = empreinte(m_chemin);
@@ -236,10 +243,7 @@ Resultat Journal::reecrit(const QString& nomTemporaire,
     // and the operator is told which file failed and why.
     const TextFile::WriteResult conservee = Sauvegardes::conserve(m_chemin, changement);
     if (!conservee.ok) {
-        resultat.echec = Resultat::Echec::Ecriture;
-        resultat.fichier = conservee.fichier;
-        resultat.raison = conservee.message;
-        return resultat;
+        return echecEcriture(conservee.fichier, conservee.message);
     }
     // Changed again while the copy was made: nothing is written over it, it is read instead.
     if (empreinte(m_chemin) != m_empreinte) {
@@ -254,10 +258,7 @@ Resultat Journal::reecrit(const QString& nomTemporaire,
     if (!ecriture.ok) {
         // The log did not change: there is nothing new to undo.
         Sauvegardes::oublieDerniere(m_chemin);
-        resultat.echec = Resultat::Echec::Ecriture;
-        resultat.fichier = temporaire;
-        resultat.raison = ecriture.message;
-        return resultat;
+        return echecEcriture(temporaire, ecriture.message);
     }
     m_empreinte = empreinte(m_chemin);
     m_finOuverte = false;
@@ -322,10 +323,7 @@ std::optional<Resultat> Journal::ajouteEnFin(const QString& ligne,
     const TextFile::WriteResult conservee =
         Sauvegardes::conserveAjout(m_chemin, longueur, octets, changement);
     if (!conservee.ok) {
-        resultat.echec = Resultat::Echec::Ecriture;
-        resultat.fichier = conservee.fichier;
-        resultat.raison = conservee.message;
-        return resultat;
+        return echecEcriture(conservee.fichier, conservee.message);
     }
     if (empreinte(m_chemin) != m_empreinte) {
         Sauvegardes::oublieDerniere(m_chemin);
@@ -336,10 +334,7 @@ std::optional<Resultat> Journal::ajouteEnFin(const QString& ligne,
         Sauvegardes::oublieDerniere(m_chemin);
         if (ecriture.erreur == ESTALE)
             return std::nullopt;
-        resultat.echec = Resultat::Echec::Ecriture;
-        resultat.fichier = m_chemin;
-        resultat.raison = ecriture.message;
-        return resultat;
+        return echecEcriture(m_chemin, ecriture.message);
     }
     m_empreinte = empreinte(m_chemin);
     m_finOuverte = false;
