@@ -110,6 +110,8 @@ void DejaContacteParTouche(benchmark::State& state)
     const auto nom = [&d](const QString& reference) {
         return ListeReferences::Cherche_Nom_Eglise(d.repertoire, reference);
     };
+    // The index is built at its first lookup, which ConstructionIndex measures.
+    benchmark::DoNotOptimize(index.indicatif(QStringLiteral("F1234ABC")).has_value());
     qsizetype k = 0;
     for (auto _ : state) {
         const auto& [appel, reference] = d.touches[k++ % d.touches.size()];
@@ -133,7 +135,8 @@ void LectureEtDecoupage(benchmark::State& state)
 }
 BENCHMARK(LectureEtDecoupage)->Unit(benchmark::kMillisecond);
 
-// The index built from the journal's lines, as when a log is opened or a line changed.
+// The index built from the journal's lines at the first lookup after a log is opened or a
+// line changed.
 void ConstructionIndex(benchmark::State& state)
 {
     Donnees& d = donnees();

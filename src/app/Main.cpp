@@ -206,14 +206,19 @@ bool Main::demarre()
     cocheSeparateur(reglages.separateurAuto(m_etat.Indicatif_Station));
 
     m_etat.Langue = reglages.langue(m_etat.Indicatif_Station);
+    const bool premiereInstallation =
+        m_etat.Indicatif_Station == Reglages::IndicatifPremiereInstallation;
     if (langueConnue(m_etat.Langue)) {
         cocheLangue(m_etat.Langue);
-        appliqueTextes(m_etat.Langue);
+        // The texts are applied once the window is up; before, only for the station's window
+        // of a first start.
+        if (premiereInstallation)
+            appliqueTextes(m_etat.Langue);
     }
 
     reglages.setCheminRepertoire(m_services.repertoire);
 
-    if (m_etat.Indicatif_Station == Reglages::IndicatifPremiereInstallation) {
+    if (premiereInstallation) {
         m_services.dialogues.message(this, kMessagePremiereInstallation);
         Station fenetre(
             m_etat, m_services, [this] { stationChangee(); }, this);
@@ -240,9 +245,13 @@ bool Main::demarre()
         return false;
     copieDuJour();
 
+    // The last QSO is selected, which shows it in the fields, and the fields are made ready for
+    // a new one: the panel shows only the outcome.
+    m_dejaContacte->retiens();
     selectionneDerniereLigne();
     reglages.setRevision(m_etat.Indicatif_Station, m_etat.Version);
     Reinitialise_Saisie();
+    m_dejaContacte->relache();
     m_liaisonPoste->appliqueReglages();
     return true;
 }

@@ -4,6 +4,9 @@
 #include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // The bit of a band in Bandes::Toutes; 0 for a band the table lacks.
@@ -23,7 +26,6 @@ IndexContacts::IndexContacts(const Journal& journal, QStringList bandes, QObject
 {
     for (int b = 0; b < m_bandes.size(); ++b)
         m_colonnes.insert(m_bandes[b], b);
-    construit();
     connect(&journal, &Journal::modifie, this, &IndexContacts::suit);
 }
 
@@ -35,100 +37,150 @@ void IndexContacts::suit(int debut, int retirees, int ajoutees)
     const bool ajout = retirees == 0 && debut == m_indexees.size() &&
                        debut + ajoutees == lignes.size() &&
                        (debut == 0 || lignes[debut - 1].constData() ==
-                                          m_indexees[debut - 1].constData());
-    if (ajout)
+                                          m_indexees.at(debut - 1).constData());
+    if (m_aJour && ajout)
         ajoute(debut, debut + ajoutees);
     else
-        construit(); // a line changed or went: what it gave cannot be taken back line by line
+        m_aJour = false; // a line changed or went: what it gave cannot be taken back line by line
     emit change();
 }
 
 void IndexContacts::suisLeJournal() const
 {
     const QStringList& lignes = m_journal.lignes();
-    if (lignes.constData() != m_indexees.constData() || lignes.size() != m_indexees.size())
+    if (!m_aJour || lignes.constData() != m_indexees.constData() ||
+        lignes.size() != m_indexees.size())
         construit();
 }
 
 void IndexContacts::construit() const
 {
+    m_parIndicatif.clear();
     m_indicatifs.clear();
+    m_fiches.clear();
+    m_precedente.clear();
+    m_parReference.clear();
     m_eglises.clear();
-    ajoute(0, m_journal.lignes().size());
+    m_indexees.clear();
+    const qsizetype n = m_journal.lignes().size();
+    m_parIndicatif.reserve(n);
+    m_precedente.reserve(n);
+    ajoute(0, n);
+    m_aJour = true;
 }
 
 void IndexContacts::ajoute(qsizetype debut, qsizetype fin) const
 {
-    const QStringList& lignes = m_journal.lignes();
+    // The views taken below point into the list kept, never into one that may go.
+    m_indexees = m_journal.lignes();
     const QList<EglisesParBande::Etat> vide(m_bandes.size(), EglisesParBande::Etat::Aucun);
     for (qsizetype i = debut; i < fin; ++i) {
-        const QString& ligne = lignes[i];
+        const QString& ligne = m_indexees.at(i);
         const QStringView bande = LigneQso::champ(ligne, LigneQso::Bande).trimmed();
 
+        qsizetype precedente = -1;
         const QStringView appel = LigneQso::champ(ligne, LigneQso::Indicatif).trimmed();
         if (!appel.isEmpty()) {
-            Fiche& fiche = m_indicatifs[appel.toString()];
-            ++fiche.vu.qso;
-            fiche.vu.bandes |= bitDeBande(bande);
-            const QStringView prenom = LigneQso::champ(ligne, LigneQso::Prenom).trimmed();
-            if (!prenom.isEmpty())
-                fiche.vu.prenom = prenom.toString();
-            // The latest QSO by date and time, the later line winning a tie; a line whose date
-            // cannot be read counts only while no dated one is found.
-            const std::optional<qint64> m = LigneQso::moment(ligne);
-            if (m ? (!fiche.plusTard || *m >= *fiche.plusTard) : !fiche.plusTard) {
-                fiche.vu.derniereDate = LigneQso::champ(ligne, LigneQso::Date).toString();
-                if (m)
-                    fiche.plusTard = m;
+            auto trouve = m_parIndicatif.constFind(appel);
+            if (trouve == m_parIndicatif.cend()) {
+                trouve = m_parIndicatif.insert(appel, int(m_fiches.size()));
+                m_indicatifs.append(appel);
+                m_fiches.append(Fiche{});
             }
+            Fiche& fiche = m_fiches[*trouve];
+            ++fiche.qso;
+            fiche.bandes |= bitDeBande(bande);
+            precedente = fiche.derniere;
+            fiche.derniere = i;
         }
+        m_precedente.append(precedente);
 
         const EglisesParBande::QsoLu qso = EglisesParBande::lis(ligne);
         if (qso.reference.isEmpty())
             continue;
-        auto eglise = m_eglises.find(qso.reference.toString());
-        if (eglise == m_eglises.end())
-            eglise = m_eglises.insert(qso.reference.toString(), {vide, qso.nom.toString()});
-        else if (eglise->nomLog.isEmpty())
-            eglise->nomLog = qso.nom.toString();
+        auto eglise = m_parReference.constFind(qso.reference);
+        if (eglise == m_parReference.cend()) {
+            eglise = m_parReference.insert(qso.reference, int(m_eglises.size()));
+            m_eglises.append(FicheEglise{vide, -1});
+        }
+        FicheEglise& fiche = m_eglises[*eglise];
+        if (fiche.ligneNom < 0 && !qso.nom.isEmpty())
+            fiche.ligneNom = i;
         const auto colonne = m_colonnes.constFind(qso.bande);
         if (colonne != m_colonnes.cend())
-            EglisesParBande::marque(eglise->bandes[*colonne], qso.etat);
+            EglisesParBande::marque(fiche.bandes[*colonne], qso.etat);
     }
-    m_indexees = lignes;
 }
 
 std::optional<IndexContacts::Indicatif> IndexContacts::indicatif(const QString& indicatif) const
 {
     suisLeJournal();
-    const auto fiche = m_indicatifs.constFind(indicatif);
-    if (fiche == m_indicatifs.cend())
+    const auto trouve = m_parIndicatif.constFind(QStringView(indicatif));
+    if (trouve == m_parIndicatif.cend())
         return std::nullopt;
-    return fiche->vu;
+    const Fiche& fiche = m_fiches.at(*trouve);
+    Indicatif vu{fiche.qso, {}, fiche.bandes, {}};
+    // Its lines from the last back: the first name of the last that carries one; the latest
+    // QSO by date and time, the later line winning a tie; a line whose date cannot be read
+    // counts only when none can be.
+    qsizetype datee = -1;
+    qsizetype sansDate = -1;
+    std::optional<qint64> plusTard;
+    for (qsizetype i = fiche.derniere; i >= 0; i = m_precedente.at(i)) {
+        const QString& ligne = m_indexees.at(i);
+        if (vu.prenom.isEmpty())
+            vu.prenom = LigneQso::champ(ligne, LigneQso::Prenom).trimmed().toString();
+        if (const std::optional<qint64> m = LigneQso::moment(ligne)) {
+            if (!plusTard || *m > *plusTard) {
+                plusTard = m;
+                datee = i;
+            }
+        } else if (sansDate < 0) {
+            sansDate = i;
+        }
+    }
+    const qsizetype choisie = plusTard ? datee : sansDate;
+    if (choisie >= 0)
+        vu.derniereDate = LigneQso::champ(m_indexees.at(choisie), LigneQso::Date).toString();
+    return vu;
 }
 
 QStringList IndexContacts::commencantPar(const QString& prefixe, int maximum) const
 {
     suisLeJournal();
     QStringList appels;
-    if (prefixe.isEmpty())
+    if (prefixe.isEmpty() || maximum <= 0)
         return appels;
-    for (auto it = m_indicatifs.lowerBound(prefixe);
-         it != m_indicatifs.cend() && appels.size() < maximum && it.key().startsWith(prefixe);
-         ++it) {
-        if (it.key() != prefixe)
-            appels.append(it.key());
+    // One pass over the callsigns, keeping the first `maximum` in order of those that begin
+    // with the prefix: no sorted copy of them to build or keep current.
+    std::vector<QStringView> premiers;
+    premiers.reserve(std::size_t(maximum) + 1);
+    const QStringView debut(prefixe);
+    for (const QStringView appel : std::as_const(m_indicatifs)) {
+        if (appel.size() <= debut.size() || !appel.startsWith(debut))
+            continue;
+        if (premiers.size() == std::size_t(maximum) && !(appel < premiers.back()))
+            continue;
+        premiers.insert(std::upper_bound(premiers.begin(), premiers.end(), appel), appel);
+        if (premiers.size() > std::size_t(maximum))
+            premiers.pop_back();
     }
+    for (const QStringView appel : premiers)
+        appels.append(appel.toString());
     return appels;
 }
 
 std::optional<IndexContacts::Eglise> IndexContacts::eglise(const QString& reference) const
 {
     suisLeJournal();
-    const auto eglise = m_eglises.constFind(reference);
-    if (eglise == m_eglises.cend())
+    const auto trouve = m_parReference.constFind(QStringView(reference));
+    if (trouve == m_parReference.cend())
         return std::nullopt;
-    return *eglise;
+    const FicheEglise& fiche = m_eglises.at(*trouve);
+    return Eglise{fiche.bandes,
+                  fiche.ligneNom < 0 ? QString()
+                                     : EglisesParBande::lis(m_indexees.at(fiche.ligneNom))
+                                           .nom.toString()};
 }
 
 QStringList IndexContacts::nomsBandes(quint32 bandes)

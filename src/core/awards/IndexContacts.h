@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QList>
-#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -13,9 +12,10 @@
 class Journal;
 
 // What the log already holds for a callsign and for a church, for the operator typing a QSO.
-// Built once from the journal's lines in memory and kept current from its signal: an append
-// adds its lines to the index, any other change builds it again. Lines the journal takes
-// without a signal (another station's log) are seen at the next lookup. The file is never read.
+// Built from the journal's lines in memory at the first lookup and kept current from its
+// signal: an append adds its lines to the index, any other change has it built again at the
+// next lookup. Lines the journal takes without a signal (another station's log) are seen at the
+// next lookup. The file is never read.
 class IndexContacts final : public QObject
 {
     Q_OBJECT
@@ -62,18 +62,32 @@ private:
     // Builds the index again when the journal holds other lines than those indexed.
     void suisLeJournal() const;
 
+    // What is kept per callsign and per church: counts, bands and the lines to read the rest
+    // from at a lookup, so that building the index makes no text and reads no date.
     struct Fiche
     {
-        Indicatif vu;
-        std::optional<qint64> plusTard; // the moment of derniereDate, when it is a real one
+        int qso = 0;
+        quint32 bandes = 0;
+        qsizetype derniere = -1; // its last line; m_precedente links it to the earlier ones
+    };
+    struct FicheEglise
+    {
+        QList<EglisesParBande::Etat> bandes;
+        qsizetype ligneNom = -1; // the first line that names the church
     };
 
     const Journal& m_journal;
     QStringList m_bandes;
     QHash<QStringView, int> m_colonnes; // band name (into m_bandes) -> its column in a row
-    // The lookups keep the index current, hence mutable.
-    mutable QMap<QString, Fiche> m_indicatifs; // sorted, for the prefix lookup
-    mutable QHash<QString, Eglise> m_eglises;
+    // The lookups keep the index current, hence mutable. Keys are views into m_indexees, whose
+    // strings stay alive and unchanged while it holds them.
+    mutable bool m_aJour = false;
+    mutable QHash<QStringView, int> m_parIndicatif; // -> m_fiches
+    mutable QList<QStringView> m_indicatifs;         // the callsigns, as m_fiches
+    mutable QList<Fiche> m_fiches;
+    mutable QList<qsizetype> m_precedente; // per line, the previous line of its callsign, or -1
+    mutable QHash<QStringView, int> m_parReference; // -> m_eglises
+    mutable QList<FicheEglise> m_eglises;
     // The journal's lines as indexed, shared with it: while the journal holds the same list its
     // data is the same and unchanged, since a change of a shared list copies it first.
     mutable QStringList m_indexees;

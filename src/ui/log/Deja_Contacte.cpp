@@ -140,8 +140,25 @@ void Deja_Contacte::retraduit()
     actualise();
 }
 
+void Deja_Contacte::retiens()
+{
+    ++m_retenu;
+}
+
+void Deja_Contacte::relache()
+{
+    if (m_retenu > 0 && --m_retenu == 0 && m_enRetard) {
+        m_enRetard = false;
+        actualise();
+    }
+}
+
 void Deja_Contacte::actualise()
 {
+    if (m_retenu > 0) {
+        m_enRetard = true;
+        return;
+    }
     const DejaContacte::Contenu c = DejaContacte::contenu(
         *m_index, m_etat.Langue, m_indicatif->text(), m_reference->text(),
         [this](const QString& reference) {

@@ -28,6 +28,13 @@ public:
     // The interface language changed.
     void retraduit();
 
+    // While held, the panel follows nothing and shows what it showed; let go, it shows what
+    // the fields then hold. For the fields filled and cleared again in one go (the last QSO
+    // shown, then the entry made ready, at start): a lookup for what nobody sees would build
+    // the index for nothing.
+    void retiens();
+    void relache();
+
 private:
     void actualise();
 
@@ -43,4 +50,6 @@ private:
     QLabel* m_etatEglise;
     QList<QLabel*> m_cellules; // one per band, as a row of the band table
     QList<EglisesParBande::Etat> m_etats; // what each cell shows
+    int m_retenu = 0;
+    bool m_enRetard = false; // something changed while held
 };
