@@ -29,6 +29,16 @@ QString qso(const QString& reference, const QString& date, const QString& bande,
         {"F5ABC", "75", "", reference, date, "10:00", "SSB", bande, "59", "59", nom, qsl});
 }
 
+// A row as text: its four texts, then the state of each band of the table.
+QStringList rangee(const EglisesParBande::Eglise& e, qsizetype nombreBandes)
+{
+    QStringList cellules{e.reference.toString(), e.nom.toString(), e.ville.toString(),
+                         e.province.toString()};
+    for (qsizetype b = 0; b < nombreBandes; ++b)
+        cellules.append(QString::number(int(e.bandes[std::size_t(b)])));
+    return cellules;
+}
+
 } // namespace
 
 class TstEglisesParBande : public QObject
@@ -56,9 +66,7 @@ private slots:
         };
         for (int i = 0; i < t.eglises.size(); ++i) {
             const EglisesParBande::Eglise& e = t.eglises[i];
-            QStringList cellules{e.reference, e.nom, e.ville, e.province};
-            for (Etat etat : e.bandes)
-                cellules.append(QString::number(int(etat)));
+            QStringList cellules = rangee(e, t.bandes.size());
             cellules.append(e.dansListe ? "in list" : "log only");
             QCOMPARE(cellules.join(u'|'), attendu[i]);
         }
@@ -95,9 +103,7 @@ private slots:
         const EglisesParBande::Tableau t = EglisesParBande::calcule(liste, log, Bandes::offertes());
         QStringList rangees;
         for (const EglisesParBande::Eglise& e : t.eglises) {
-            QStringList cellules{e.reference, e.nom, e.ville, e.province};
-            for (Etat etat : e.bandes)
-                cellules.append(QString::number(int(etat)));
+            QStringList cellules = rangee(e, t.bandes.size());
             cellules.append(e.dansListe ? "1" : "0");
             rangees.append(cellules.join(u'|'));
         }
