@@ -8,6 +8,7 @@
 #include "support/TestSupport.h"
 
 #include <QTest>
+#include <optional>
 
 using EglisesParBande::Etat;
 
@@ -109,6 +110,30 @@ private slots:
         }
         QCOMPARE(rangees.join(u'\n') + u'\n',
                  QString::fromUtf8(lisDonnee("varie/varie_bandes.txt")));
+    }
+
+    // The rows point into the list and the log lines the table keeps: they still read the
+    // same once the caller has changed or dropped its own texts, and in a moved table.
+    void rowsOutliveTheCallersTexts()
+    {
+        QString liste = kListe + QString(); // a text of its own, not the literal's
+        liste.detach();
+        QStringList log{qso("RZ0003", "01/05/24", "21 Mhz", true),
+                        qso("RZ0088", "01/05/24", "14 Mhz", false, "Chapelle du log")};
+        std::optional<EglisesParBande::Tableau> t =
+            EglisesParBande::calcule(liste, log, kBandes);
+        liste.fill(u'#');
+        log[1] = QString(106, u'#');
+        log.clear();
+        const EglisesParBande::Tableau garde = std::move(*t);
+        t.reset();
+        QStringList rangees;
+        for (const EglisesParBande::Eglise& e : garde.eglises)
+            rangees.append(rangee(e, garde.bandes.size()).join(u'|'));
+        QCOMPARE(rangees, (QStringList{"RZ0001|Eglise une|Aville|Aprov|0|0|0",
+                                       "RZ0002|Eglise deux|Bville|Bprov|0|0|0",
+                                       "RZ0003|Eglise trois|Cville|Cprov|0|0|2",
+                                       "RZ0088|CHAPELLE DU LOG|||0|1|0"}));
     }
 
     void noListNoLog()
