@@ -1,7 +1,11 @@
-// Exporting a 9,999-QSO log to ADIF, beside the baseline of reading the log and writing the
-// same number of bytes once, in the same run.
+// Exporting a 9,999-QSO log to ADIF, beside the baselines of reading the log and writing the
+// same number of bytes once, in the same run. The export syncs what it writes, so its ratio is
+// taken against LectureEtEcritureSynchronisee; LectureEtRemplacementAtomique shows what the
+// safe replacement alone costs (a new file, its sync, the rename, the folder's sync), and
+// LectureEtEcritureDesOctets what the disk costs when nothing waits for it.
 
 #include "LogBench.h"
+#include "core/platform/TextFile.h"
 #include "core/reports/ExportAdif.h"
 
 #include <QFile>
@@ -68,7 +72,27 @@ void LectureEtEcritureSynchronisee(benchmark::State& state)
 }
 BENCHMARK(LectureEtEcritureSynchronisee)->Unit(benchmark::kMillisecond);
 
-// The export as the menu runs it: read, decode, build every record, encode, write, sync, rename.
+// The log's bytes read, then as many bytes as the export writes put in place of an older file
+// as the export puts its file: written to a temporary file, synced, renamed over the target.
+void LectureEtRemplacementAtomique(benchmark::State& state)
+{
+    const QString chemin = cheminLog();
+    const QByteArray octets(tailleExport(), 'x');
+    const QString sortie = repertoire() + QStringLiteral("/copie.bin");
+    for (auto _ : state) {
+        QFile log(chemin);
+        if (!log.open(QIODevice::ReadOnly))
+            state.SkipWithError("cannot read the log");
+        benchmark::DoNotOptimize(log.readAll().size());
+        if (!TextFile::rewriteBytes(sortie, sortie + QStringLiteral(".tmp"), octets).ok)
+            state.SkipWithError("cannot write");
+    }
+    state.SetBytesProcessed(state.iterations() * octets.size());
+}
+BENCHMARK(LectureEtRemplacementAtomique)->Unit(benchmark::kMillisecond);
+
+// The export as the menu runs it: the log's bytes read, every record built from them, written
+// to a temporary file, synced, renamed over the older export.
 void ExportAdif9999(benchmark::State& state)
 {
     const qint64 taille = tailleExport();

@@ -161,6 +161,9 @@ void Import_10000Enregistrements(benchmark::State& state)
 }
 BENCHMARK(Import_10000Enregistrements)->Unit(benchmark::kMillisecond);
 
+// Baseline: the two files the table is built from, read and decoded as the window gets them
+// (the list as one text, the log split into its lines as the journal holds them). The table's
+// ratio is taken against this.
 void Bandes_LectureDesFichiers(benchmark::State& state)
 {
     Donnees& d = donnees();
@@ -172,7 +175,8 @@ void Bandes_LectureDesFichiers(benchmark::State& state)
 }
 BENCHMARK(Bandes_LectureDesFichiers)->Unit(benchmark::kMillisecond);
 
-// The table as the window gets it: both files read, then the core function.
+// The table as the window gets it: both files read, then the core function, which keeps both
+// texts and points into them.
 void Bandes_Tableau(benchmark::State& state)
 {
     Donnees& d = donnees();

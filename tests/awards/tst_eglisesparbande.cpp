@@ -8,6 +8,7 @@
 #include "support/TestSupport.h"
 
 #include <QTest>
+#include <optional>
 
 using EglisesParBande::Etat;
 
@@ -27,6 +28,16 @@ QString qso(const QString& reference, const QString& date, const QString& bande,
 {
     return LigneQso::construit(
         {"F5ABC", "75", "", reference, date, "10:00", "SSB", bande, "59", "59", nom, qsl});
+}
+
+// A row as text: its four texts, then the state of each band of the table.
+QStringList rangee(const EglisesParBande::Eglise& e, qsizetype nombreBandes)
+{
+    QStringList cellules{e.reference.toString(), e.nom.toString(), e.ville.toString(),
+                         e.province.toString()};
+    for (qsizetype b = 0; b < nombreBandes; ++b)
+        cellules.append(QString::number(int(e.bandes[std::size_t(b)])));
+    return cellules;
 }
 
 } // namespace
@@ -56,9 +67,7 @@ private slots:
         };
         for (int i = 0; i < t.eglises.size(); ++i) {
             const EglisesParBande::Eglise& e = t.eglises[i];
-            QStringList cellules{e.reference, e.nom, e.ville, e.province};
-            for (Etat etat : e.bandes)
-                cellules.append(QString::number(int(etat)));
+            QStringList cellules = rangee(e, t.bandes.size());
             cellules.append(e.dansListe ? "in list" : "log only");
             QCOMPARE(cellules.join(u'|'), attendu[i]);
         }
@@ -95,14 +104,36 @@ private slots:
         const EglisesParBande::Tableau t = EglisesParBande::calcule(liste, log, Bandes::offertes());
         QStringList rangees;
         for (const EglisesParBande::Eglise& e : t.eglises) {
-            QStringList cellules{e.reference, e.nom, e.ville, e.province};
-            for (Etat etat : e.bandes)
-                cellules.append(QString::number(int(etat)));
+            QStringList cellules = rangee(e, t.bandes.size());
             cellules.append(e.dansListe ? "1" : "0");
             rangees.append(cellules.join(u'|'));
         }
         QCOMPARE(rangees.join(u'\n') + u'\n',
                  QString::fromUtf8(lisDonnee("varie/varie_bandes.txt")));
+    }
+
+    // The rows point into the list and the log lines the table keeps: they still read the
+    // same once the caller has changed or dropped its own texts, and in a moved table.
+    void rowsOutliveTheCallersTexts()
+    {
+        QString liste = kListe + QString(); // a text of its own, not the literal's
+        liste.detach();
+        QStringList log{qso("RZ0003", "01/05/24", "21 Mhz", true),
+                        qso("RZ0088", "01/05/24", "14 Mhz", false, "Chapelle du log")};
+        std::optional<EglisesParBande::Tableau> t =
+            EglisesParBande::calcule(liste, log, kBandes);
+        liste.fill(u'#');
+        log[1] = QString(106, u'#');
+        log.clear();
+        const EglisesParBande::Tableau garde = std::move(*t);
+        t.reset();
+        QStringList rangees;
+        for (const EglisesParBande::Eglise& e : garde.eglises)
+            rangees.append(rangee(e, garde.bandes.size()).join(u'|'));
+        QCOMPARE(rangees, (QStringList{"RZ0001|Eglise une|Aville|Aprov|0|0|0",
+                                       "RZ0002|Eglise deux|Bville|Bprov|0|0|0",
+                                       "RZ0003|Eglise trois|Cville|Cprov|0|0|2",
+                                       "RZ0088|CHAPELLE DU LOG|||0|1|0"}));
     }
 
     void noListNoLog()

@@ -92,11 +92,13 @@ void commeLeTableau(const IndexContacts& index, const QStringList& lignes)
         EglisesParBande::calcule(QString(), lignes, index.bandes());
     QSet<QString> dansLeTableau;
     for (const EglisesParBande::Eglise& e : tableau.eglises) {
-        dansLeTableau.insert(e.reference);
-        const auto eglise = index.eglise(e.reference);
-        QVERIFY2(eglise, qPrintable(e.reference));
-        QCOMPARE(eglise->bandes, e.bandes);
-        QCOMPARE(eglise->nomLog, e.nom);
+        const QString reference = e.reference.toString();
+        dansLeTableau.insert(reference);
+        const auto eglise = index.eglise(reference);
+        QVERIFY2(eglise, qPrintable(reference));
+        QCOMPARE(eglise->bandes, QList<EglisesParBande::Etat>(
+                                     e.bandes.cbegin(), e.bandes.cbegin() + tableau.bandes.size()));
+        QCOMPARE(eglise->nomLog, e.nom.toString());
     }
     for (const QString& ligne : lignes) {
         const QString reference = LigneQso::champ(ligne, LigneQso::Reference).trimmed().toString();

@@ -110,6 +110,38 @@ private slots:
         QCOMPARE(ListeReferences::revision(u""), QString());
     }
 
+    // Rows are cut where the log's reader cuts lines (CR LF, a lone CR, a lone LF), the header
+    // left out, up to the first empty line; a line end may lie far from the other kind.
+    void rowsAreCutAtEveryKindOfLineEnd_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QStringList>("lignes");
+        QTest::newRow("CR LF") << u"h\r\nA\r\nB\r\n"_qs << QStringList{"A", "B"};
+        QTest::newRow("lone LF, no last end") << u"h\nA\nB"_qs << QStringList{"A", "B"};
+        QTest::newRow("lone CR") << u"h\rA\rB\r"_qs << QStringList{"A", "B"};
+        QTest::newRow("mixed") << u"h\r\nA\rB\nC\r\nD"_qs << QStringList{"A", "B", "C", "D"};
+        QTest::newRow("CR CR LF ends at an empty line") << u"h\r\nA\r\r\nB\r\n"_qs
+                                                        << QStringList{"A"};
+        QTest::newRow("LF CR ends at an empty line") << u"h\nA\n\rB\n"_qs << QStringList{"A"};
+        QTest::newRow("empty line") << u"h\r\nA\r\n\r\nB\r\n"_qs << QStringList{"A"};
+        QTest::newRow("LF far after CRs") << u"h\rA\rB\rC\n"_qs << QStringList{"A", "B", "C"};
+        QTest::newRow("CR far after LFs") << u"h\nA\nB\nC\r"_qs << QStringList{"A", "B", "C"};
+        QTest::newRow("header only") << u"h"_qs << QStringList{};
+        QTest::newRow("header line only") << u"h\r\n"_qs << QStringList{};
+        QTest::newRow("empty") << QString() << QStringList{};
+    }
+    void rowsAreCutAtEveryKindOfLineEnd()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QStringList, lignes);
+        QStringList lues;
+        ListeReferences::pourChaqueFiche(texte, [&](QStringView ligne) {
+            lues.append(ligne.toString());
+            return true;
+        });
+        QCOMPARE(lues, lignes);
+    }
+
     // The fields of a row found in one pass are those the field-by-field reading finds, for
     // rows short of a field, exactly full, with empty fields and with a ";" too many.
     void allFieldsAtOnce_data()

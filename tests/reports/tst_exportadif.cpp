@@ -87,6 +87,47 @@ private slots:
         QCOMPARE(ExportAdif::ADIF_SP(ligne), record);
     }
 
+    // The record reads a date and a time as the entry checks them, and as dateAdif and
+    // heureAdif (over the entry's own checks) give them.
+    void datesAndTimesAsTheEntryReadsThem_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("heure");
+        QTest::addColumn<QString>("jour");
+        QTest::addColumn<QString>("hhmm");
+        QTest::newRow("leap day 2024") << "29/02/24" << "23:59" << "20240229" << "2359";
+        QTest::newRow("leap day 2000") << "29/02/00" << "00:00" << "20000229" << "0000";
+        QTest::newRow("50 is 1950") << "01/06/50" << "24:00" << "19500601" << "";
+        QTest::newRow("49 is 2049") << "31/12/49" << "12:60" << "20491231" << "";
+        QTest::newRow("1999") << "01/01/99" << "9:30" << "19990101" << "";
+        QTest::newRow("31 April") << "31/04/22" << "09.30" << "" << "";
+        QTest::newRow("day 0") << "00/01/22" << "1a:00" << "" << "";
+        QTest::newRow("month 13") << "01/13/22" << "  :  " << "" << "";
+        QTest::newRow("one-digit day") << "1/01/22" << "" << "" << "";
+        QTest::newRow("dashes") << "01-01-22" << "12:5" << "" << "";
+        QTest::newRow("letters") << "aa/bb/cc" << "ab:cd" << "" << "";
+    }
+    void datesAndTimesAsTheEntryReadsThem()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, heure);
+        QFETCH(QString, jour);
+        QFETCH(QString, hhmm);
+        QCOMPARE(ExportAdif::dateAdif(date), jour);
+        QCOMPARE(ExportAdif::heureAdif(heure), hhmm);
+        const QString ligne = "F6ABC        75 JEAN            RZ3274 " + date.leftJustified(8) +
+                              u' ' + heure.leftJustified(5) +
+                              " SSB 14 Mhz  59  59  EGLISE                         *";
+        const std::optional<QString> record = ExportAdif::ADIF_SP(ligne);
+        QVERIFY(record);
+        QVERIFY2(record->contains(QStringLiteral(" <QSO_DATE:%1>%2 <TIME_ON:%3>%4 <MODE:3>SSB ")
+                                      .arg(jour.size())
+                                      .arg(jour)
+                                      .arg(hhmm.size())
+                                      .arg(hhmm)),
+                 qPrintable(*record));
+    }
+
     void blankLinesGiveNoRecord()
     {
         QCOMPARE(ExportAdif::ADIF_SP(u""), std::nullopt);

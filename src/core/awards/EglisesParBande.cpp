@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <vector>
 
 namespace EglisesParBande {
 
@@ -23,69 +24,182 @@ Etat Eglise::etat() const
     return meilleur;
 }
 
-QsoLu lis(QStringView ligneLog)
+namespace {
+
+// The columns of the fields a row needs, read once: the line's own table is out of line.
+LigneQso::Colonnes colonnes(LigneQso::Champ c)
 {
-    return {LigneQso::champ(ligneLog, LigneQso::Reference).trimmed(),
-            LigneQso::champ(ligneLog, LigneQso::Bande).trimmed(),
-            LigneQso::champ(ligneLog, LigneQso::NomEglise).trimmed(),
-            LigneQso::champ(ligneLog, LigneQso::Qsl) == u"*" ? Etat::Confirmee : Etat::Contactee};
+    static const std::array<LigneQso::Colonnes, LigneQso::NombreChamps> kColonnes = [] {
+        std::array<LigneQso::Colonnes, LigneQso::NombreChamps> t{};
+        for (int i = 0; i < LigneQso::NombreChamps; ++i)
+            t[std::size_t(i)] = LigneQso::colonnesFichier(LigneQso::Champ(i));
+        return t;
+    }();
+    return kColonnes[std::size_t(c)];
 }
 
-Tableau calcule(QStringView texteListe, const QStringList& lignesLog, const QStringList& bandes)
+// The field as LigneQso::champ gives it.
+QStringView champLog(QStringView ligne, LigneQso::Champ c)
+{
+    const LigneQso::Colonnes col = colonnes(c);
+    if (col.debut >= ligne.size())
+        return {};
+    return ligne.sliced(col.debut, std::min<qsizetype>(col.largeur, ligne.size() - col.debut));
+}
+
+// The same, trimmed as QStringView::trimmed trims.
+QStringView champRogne(QStringView ligne, LigneQso::Champ c)
+{
+    const QStringView texte = champLog(ligne, c);
+    const QChar* debut = texte.data();
+    const QChar* fin = debut + texte.size();
+    while (debut < fin && debut->isSpace())
+        ++debut;
+    while (fin > debut && fin[-1].isSpace())
+        --fin;
+    return {debut, fin};
+}
+
+// The number of a reference written "RZ" and four digits; -1 for any other text.
+inline int numero(QStringView reference)
+{
+    if (reference.size() != 6 || reference[0] != u'R' || reference[1] != u'Z')
+        return -1;
+    int n = 0;
+    for (qsizetype i = 2; i < 6; ++i) {
+        const char16_t c = reference[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        n = n * 10 + (c - u'0');
+    }
+    return n;
+}
+
+constexpr int kNumeros = 10000;
+
+// The order of the rows: by reference, as QString compares them. Two references of the usual
+// form compare as their numbers do.
+bool avant(QStringView a, int numeroA, QStringView b, int numeroB)
+{
+    if (numeroA >= 0 && numeroB >= 0)
+        return numeroA < numeroB;
+    return a < b;
+}
+
+bool parReference(const Eglise& a, const Eglise& b)
+{
+    return avant(a.reference, numero(a.reference), b.reference, numero(b.reference));
+}
+
+// Where each church's row stands, by its reference: the usual references by their number
+// (numero()), any other key (a malformed row, a reference in lower case) in a hash.
+class Rangs
+{
+public:
+    [[nodiscard]] int rang(QStringView reference, int numero) const
+    {
+        if (numero >= 0)
+            return m_parNumero[std::size_t(numero)];
+        const auto trouve = m_autres.constFind(reference);
+        return trouve == m_autres.cend() ? -1 : *trouve;
+    }
+    void ajoute(QStringView reference, int numero, int rang)
+    {
+        if (numero >= 0)
+            m_parNumero[std::size_t(numero)] = rang;
+        else
+            m_autres.insert(reference, rang);
+    }
+
+private:
+    std::vector<int> m_parNumero = std::vector<int>(kNumeros, -1);
+    QHash<QStringView, int> m_autres; // keys are views into the texts the table holds
+};
+
+} // namespace
+
+QsoLu lis(QStringView ligneLog)
+{
+    return {champRogne(ligneLog, LigneQso::Reference), champRogne(ligneLog, LigneQso::Bande),
+            champRogne(ligneLog, LigneQso::NomEglise),
+            champLog(ligneLog, LigneQso::Qsl) == u"*" ? Etat::Confirmee : Etat::Contactee};
+}
+
+Tableau calcule(QString texteListe, QStringList lignesLog, const QStringList& bandes)
 {
     Tableau tableau;
-    tableau.bandes = bandes;
-    // Keys are views into the list's text and the log's lines, both held for the whole call.
-    QHash<QStringView, qsizetype> rangs;
-    const QList<Etat> vide(bandes.size(), Etat::Aucun);
-    const auto texte = [](const std::optional<QStringView>& c) {
-        return c ? c->toString() : QString();
+    tableau.bandes = bandes.mid(0, MaxBandes);
+    tableau.liste = std::move(texteListe);
+    tableau.log = std::move(lignesLog);
+    // Every view below points into these two, which the table keeps as they are.
+    const QString& liste = tableau.liste;
+    const QStringList& log = tableau.log;
+    QList<Eglise>& eglises = tableau.eglises;
+
+    std::array<QStringView, MaxBandes> colonnesBandes;
+    const int nombreBandes = int(tableau.bandes.size());
+    for (int b = 0; b < nombreBandes; ++b)
+        colonnesBandes[std::size_t(b)] = tableau.bandes[b];
+
+    Rangs rangs;
+    // The rows come in reference order, or nearly: the first one out of it is noted as they
+    // come, so that the ordered start is never sorted again.
+    qsizetype desordre = -1;
+    int dernierNumero = -1;
+    const auto ajoute = [&](const Eglise& eglise, int n) {
+        if (desordre < 0 && !eglises.isEmpty() &&
+            !avant(eglises.constLast().reference, dernierNumero, eglise.reference, n))
+            desordre = eglises.size();
+        dernierNumero = n;
+        rangs.ajoute(eglise.reference, n, int(eglises.size()));
+        eglises.append(eglise);
     };
-    ListeReferences::pourChaqueFiche(texteListe, [&](QStringView ligne) {
+
+    eglises.reserve(liste.size() / 64 + log.size() / 16); // rows are longer than that
+    ListeReferences::pourChaqueFiche(liste, [&](QStringView ligne) {
         const QStringView reference = ListeReferences::cle(ligne);
-        if (rangs.contains(reference))
+        const int n = numero(reference);
+        if (rangs.rang(reference, n) >= 0)
             return true;
-        rangs.insert(reference, tableau.eglises.size());
+        // A field the row is too short to hold is empty.
         const ListeReferences::Champs champs(ligne);
-        tableau.eglises.append({reference.toString(), texte(champs[ListeReferences::Nom_Eglise]),
-                                texte(champs[ListeReferences::Ville]),
-                                texte(champs[ListeReferences::Province]), vide, true});
+        const auto texte = [&](int k) { return champs[k].value_or(QStringView()); };
+        ajoute({reference, texte(ListeReferences::Nom_Eglise), texte(ListeReferences::Ville),
+                texte(ListeReferences::Province), {}, true},
+               n);
         return true;
     });
 
-    for (const QString& ligne : lignesLog) {
+    for (const QString& ligne : log) {
         const QsoLu qso = lis(ligne);
         if (qso.reference.isEmpty())
             continue;
-        auto trouve = rangs.constFind(qso.reference);
-        if (trouve == rangs.cend()) {
-            trouve = rangs.insert(qso.reference, tableau.eglises.size());
-            tableau.eglises.append(
-                {qso.reference.toString(), qso.nom.toString(), {}, {}, vide, false});
-        } else if (Eglise& eglise = tableau.eglises[*trouve];
-                   !eglise.dansListe && eglise.nom.isEmpty()) {
+        const int n = numero(qso.reference);
+        int rang = rangs.rang(qso.reference, n);
+        if (rang < 0) {
+            rang = int(eglises.size());
+            ajoute({qso.reference, qso.nom, {}, {}, {}, false}, n);
+        } else if (Eglise& eglise = eglises[rang]; !eglise.dansListe && eglise.nom.isEmpty()) {
             // A church the list does not hold takes the first name its QSOs give.
-            eglise.nom = qso.nom.toString();
+            eglise.nom = qso.nom;
         }
         // A handful of bands: looking along them beats hashing the label.
-        const auto colonne = std::find(bandes.cbegin(), bandes.cend(), qso.bande);
-        if (colonne == bandes.cend())
-            continue;
-        marque(tableau.eglises[*trouve].bandes[colonne - bandes.cbegin()], qso.etat);
+        for (int b = 0; b < nombreBandes; ++b) {
+            const QStringView bande = colonnesBandes[std::size_t(b)];
+            if (bande.size() == qso.bande.size() && (bande.isEmpty() || bande[0] == qso.bande[0]) &&
+                bande == qso.bande) {
+                marque(eglises[rang].bandes[std::size_t(b)], qso.etat);
+                break;
+            }
+        }
     }
 
-    // The list comes in reference order, or nearly, and the log's own churches are few: the
-    // ordered start is left as it is, the rest sorted and merged in. References are all
-    // different, so no order among equals is to keep.
-    const auto parReference = [](const Eglise& a, const Eglise& b) {
-        return a.reference < b.reference;
-    };
-    const auto debut = tableau.eglises.begin();
-    const auto fin = tableau.eglises.end();
-    const auto desordre = std::is_sorted_until(debut, fin, parReference);
-    if (desordre != fin) {
-        std::sort(desordre, fin, parReference);
-        std::inplace_merge(debut, desordre, fin, parReference);
+    // The log's own churches are few: the rows from the first out of order on are sorted and
+    // merged in. References are all different, so no order among equals is to keep.
+    if (desordre >= 0) {
+        const auto debut = eglises.begin();
+        std::sort(debut + desordre, eglises.end(), parReference);
+        std::inplace_merge(debut, debut + desordre, eglises.end(), parReference);
     }
     return tableau;
 }
@@ -98,7 +212,7 @@ Totaux totaux(const QList<const Eglise*>& eglises, int nombreBandes)
     t.manquantes.fill(0, nombreBandes);
     for (const Eglise* eglise : eglises) {
         for (int b = 0; b < nombreBandes; ++b) {
-            const Etat e = eglise->bandes.value(b, Etat::Aucun);
+            const Etat e = b < MaxBandes ? eglise->bandes[std::size_t(b)] : Etat::Aucun;
             ++(e == Etat::Aucun ? t.manquantes : t.contactees)[b];
             if (e == Etat::Confirmee)
                 ++t.confirmees[b];

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/log/Bandes.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <algorithm>
+#include <array>
 
 // Every church of the reference list, band by band: worked or not, confirmed (QSL received) or
 // not, with the totals per band and overall.
@@ -17,13 +20,18 @@ enum class Etat : quint8
     Confirmee,
 };
 
+// A table has a column for some of the log's bands, never more than it has.
+constexpr int MaxBandes = int(Bandes::Toutes.size());
+
+// A row of the table. Its texts are views into the texts its Tableau holds.
 struct Eglise
 {
-    QString reference;
-    QString nom;
-    QString ville;
-    QString province;
-    QList<Etat> bandes;    // one per band, in the order of the bands given
+    QStringView reference;
+    QStringView nom;
+    QStringView ville;
+    QStringView province;
+    // One per band, in the order of the table's bands; the cells past them stay Aucun.
+    std::array<Etat, MaxBandes> bandes{};
     bool dansListe = true; // false for a church of the log that the list does not hold
 
     [[nodiscard]] int nombreBandes() const; // the bands it is worked on
@@ -42,8 +50,11 @@ struct Totaux
 
 struct Tableau
 {
-    QStringList bandes;
+    QStringList bandes;    // at most MaxBandes
     QList<Eglise> eglises; // by reference
+    // The list and the log lines the rows' texts point into, kept with them: left as they are.
+    QString liste;
+    QStringList log;
 };
 
 // What one log line gives the row of its church: its reference and band without blanks, its
@@ -67,8 +78,8 @@ inline void marque(Etat& cellule, Etat etat)
 // The rows of the list (first row of a reference wins, up to the first empty line), and a row
 // for each church of the log that the list does not hold, named from the log. Log lines are
 // matched on their reference and their band without blanks; a "*" in the QSL column confirms.
-[[nodiscard]] Tableau calcule(QStringView texteListe, const QStringList& lignesLog,
-                              const QStringList& bandes);
+// Bands past the first MaxBandes get no column. Both texts are shared, not copied.
+[[nodiscard]] Tableau calcule(QString texteListe, QStringList lignesLog, const QStringList& bandes);
 
 // Totals over the given rows (those a filter shows). A church is missing on a band when it is
 // not worked there, and missing overall when it is worked on none.

@@ -89,16 +89,32 @@ struct Index
 
 template <typename F> void ListeReferences::pourChaqueFiche(QStringView texte, F&& f)
 {
+    // Lines end where TextFile::forEachLine ends them (CR LF, a lone CR, a lone LF). A list is
+    // tens of thousands of rows: the next CR and the next LF are each looked for with a search
+    // that runs many characters at a time, and kept until the cut passes them.
+    const qsizetype taille = texte.size();
+    qsizetype cr = -2; // the next CR at or after the cut, -1 when none is left, -2 not yet known
+    qsizetype lf = -2;
+    const auto prochain = [&](char16_t c, qsizetype& position, qsizetype depuis) {
+        if (position != -1 && position < depuis)
+            position = texte.indexOf(QChar(c), depuis);
+    };
     bool entete = true;
-    bool fini = false;
-    TextFile::forEachLine(texte, [&](QStringView ligne) {
-        if (fini)
+    qsizetype debut = 0;
+    while (debut < taille) {
+        prochain(u'\r', cr, debut);
+        prochain(u'\n', lf, debut);
+        qsizetype fin = taille;
+        if (cr >= 0)
+            fin = cr;
+        if (lf >= 0 && lf < fin)
+            fin = lf;
+        const QStringView ligne = texte.sliced(debut, fin - debut);
+        if (!entete && (ligne.isEmpty() || !f(ligne)))
             return;
-        if (entete) {
-            entete = false;
-            return;
-        }
-        if (ligne.isEmpty() || !f(ligne))
-            fini = true;
-    });
+        entete = false;
+        if (fin < taille && texte[fin] == u'\r' && fin + 1 < taille && texte[fin + 1] == u'\n')
+            ++fin;
+        debut = fin + 1;
+    }
 }

@@ -21,51 +21,51 @@ namespace ExportAdif {
 namespace {
 
 // The log and the export are both Windows-1252: a record is built from the line's bytes, one
-// byte per column, and goes to the file as it is.
+// byte per column, and goes to the file as it is. A record costs a few dozen copies of a few
+// bytes each; everything here is written so that nothing else is paid per line.
 
 // The blanks a trimmed text loses, as Windows-1252 bytes (0xA0 is the no-break space).
+constexpr std::array<bool, 256> kBlancs = [] {
+    std::array<bool, 256> blancs{};
+    blancs[' '] = true;
+    for (int c = 0x09; c <= 0x0D; ++c)
+        blancs[std::size_t(c)] = true;
+    blancs[0xA0] = true;
+    return blancs;
+}();
+
 bool blanc(char c)
 {
-    const auto u = static_cast<unsigned char>(c);
-    return u == ' ' || (u >= 0x09 && u <= 0x0D) || u == 0xA0;
+    return kBlancs[static_cast<unsigned char>(c)];
 }
 
 QByteArrayView rogne(QByteArrayView texte)
 {
-    qsizetype debut = 0;
-    qsizetype fin = texte.size();
-    while (debut < fin && blanc(texte[debut]))
+    const char* debut = texte.data();
+    const char* fin = debut + texte.size();
+    while (debut < fin && blanc(*debut))
         ++debut;
-    while (fin > debut && blanc(texte[fin - 1]))
+    while (fin > debut && blanc(fin[-1]))
         --fin;
-    return texte.sliced(debut, fin - debut);
+    return {debut, fin - debut};
 }
+
+// The columns of each field, read once: the line's own table is out of line.
+const std::array<LigneQso::Colonnes, LigneQso::NombreChamps> kColonnes = [] {
+    std::array<LigneQso::Colonnes, LigneQso::NombreChamps> colonnes{};
+    for (int c = 0; c < LigneQso::NombreChamps; ++c)
+        colonnes[std::size_t(c)] = LigneQso::colonnesFichier(LigneQso::Champ(c));
+    return colonnes;
+}();
 
 QByteArrayView champ(QByteArrayView ligne, LigneQso::Champ c)
 {
-    const LigneQso::Colonnes colonnes = LigneQso::colonnesFichier(c);
+    const LigneQso::Colonnes colonnes = kColonnes[std::size_t(c)];
     if (colonnes.debut >= ligne.size())
         return {};
     return ligne.sliced(colonnes.debut,
                         std::min<qsizetype>(colonnes.largeur, ligne.size() - colonnes.debut));
 }
-
-// A date or a time field (eight columns at most) as text, for the checks the entry makes.
-class Court
-{
-public:
-    explicit Court(QByteArrayView octets)
-        : m_taille(std::min<qsizetype>(octets.size(), qsizetype(m_unites.size())))
-    {
-        for (qsizetype i = 0; i < m_taille; ++i)
-            m_unites[std::size_t(i)] = static_cast<unsigned char>(octets[i]);
-    }
-    [[nodiscard]] QStringView vue() const { return {m_unites.data(), m_taille}; }
-
-private:
-    std::array<char16_t, 8> m_unites{};
-    qsizetype m_taille;
-};
 
 // Where a record is written: a cursor into a buffer that the caller keeps large enough for
 // one record. QByteArray's appends check far more than a dozen short fields can afford.
@@ -78,6 +78,12 @@ public:
         : m_position(debut)
     {
     }
+    // A tag or a fixed text: its length is known where it is written.
+    template <std::size_t N> void ecris(const char (&texte)[N])
+    {
+        std::memcpy(m_position, texte, N - 1);
+        m_position += N - 1;
+    }
     void ecris(QByteArrayView octets)
     {
         std::memcpy(m_position, octets.data(), std::size_t(octets.size()));
@@ -86,6 +92,15 @@ public:
     void ecris(char c) { *m_position++ = c; }
     void ecrisNombre(qsizetype n)
     {
+        if (n < 10) { // every field of a line is shorter than 100 bytes
+            *m_position++ = char('0' + n);
+            return;
+        }
+        if (n < 100) {
+            *m_position++ = char('0' + n / 10);
+            *m_position++ = char('0' + n % 10);
+            return;
+        }
         char chiffres[20];
         int k = 0;
         do {
@@ -102,7 +117,8 @@ private:
 };
 
 // `nom` is the tag's start, "<NAME" or " <NAME" after the first.
-void ajouteChamp(Curseur& sortie, QByteArrayView nom, QByteArrayView valeur)
+template <std::size_t N>
+void ajouteChamp(Curseur& sortie, const char (&nom)[N], QByteArrayView valeur)
 {
     sortie.ecris(nom);
     sortie.ecris(':');
@@ -111,9 +127,39 @@ void ajouteChamp(Curseur& sortie, QByteArrayView nom, QByteArrayView valeur)
     sortie.ecris(valeur);
 }
 
+bool chiffre(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int nombre(const char* deuxChiffres)
+{
+    return (deuxChiffres[0] - '0') * 10 + (deuxChiffres[1] - '0');
+}
+
+// dd/mm/yy as the entry checks a date (Verifications::jourCalendrier), on the bytes: the day
+// as YYYYMMDD, or no value when the text is no date of the calendar.
+std::optional<int> jourCalendrier(QByteArrayView date)
+{
+    const char* t = date.data();
+    if (date.size() != 8 || !chiffre(t[0]) || !chiffre(t[1]) || t[2] != '/' || !chiffre(t[3]) ||
+        !chiffre(t[4]) || t[5] != '/' || !chiffre(t[6]) || !chiffre(t[7]))
+        return std::nullopt;
+    const int an = nombre(t + 6);
+    const int annee = an >= 50 ? 1900 + an : 2000 + an;
+    const int mois = nombre(t + 3);
+    const int jour = nombre(t);
+    static constexpr int kJours[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool bissextile = (annee % 4 == 0 && annee % 100 != 0) || annee % 400 == 0;
+    if (mois < 1 || mois > 12 || jour < 1 ||
+        jour > kJours[mois - 1] + (mois == 2 && bissextile ? 1 : 0))
+        return std::nullopt;
+    return annee * 10000 + mois * 100 + jour;
+}
+
 void ajouteDate(Curseur& sortie, QByteArrayView date)
 {
-    const std::optional<int> jour = Verifications::jourCalendrier(Court(date).vue());
+    const std::optional<int> jour = jourCalendrier(date);
     char chiffres[8];
     if (jour) {
         int reste = *jour;
@@ -123,18 +169,27 @@ void ajouteDate(Curseur& sortie, QByteArrayView date)
     ajouteChamp(sortie, " <QSO_DATE", jour ? QByteArrayView(chiffres, 8) : QByteArrayView());
 }
 
+// hh:mm as the entry checks a time of day (Verifications::Verifie_Heure), written HHMM.
 void ajouteHeure(Curseur& sortie, QByteArrayView heure)
 {
-    const bool valide = Verifications::Verifie_Heure(Court(heure).vue()) == 0;
-    const char chiffres[4] = {valide ? heure[0] : '0', valide ? heure[1] : '0',
-                              valide ? heure[3] : '0', valide ? heure[4] : '0'};
+    const char* t = heure.data();
+    const bool valide = heure.size() == 5 && chiffre(t[0]) && chiffre(t[1]) && t[2] == ':' &&
+                        chiffre(t[3]) && chiffre(t[4]) && nombre(t) <= 23 && nombre(t + 3) <= 59;
+    const char chiffres[4] = {valide ? t[0] : '0', valide ? t[1] : '0', valide ? t[3] : '0',
+                              valide ? t[4] : '0'};
     ajouteChamp(sortie, " <TIME_ON", valide ? QByteArrayView(chiffres, 4) : QByteArrayView());
 }
 
 QByteArrayView bandeAdif(QByteArrayView libelle)
 {
+    if (libelle.size() < 2)
+        return {};
     for (const Bandes::Bande& b : Bandes::Toutes) {
-        if (libelle == QByteArrayView(b.log.data(), b.log.size()))
+        // Labels of one length differ in their first two bytes: the length and those bytes
+        // settle all but the matching label without a call.
+        if (libelle.size() == b.log.size() && libelle[0] == b.log.data()[0] &&
+            libelle[1] == b.log.data()[1] &&
+            std::memcmp(libelle.data(), b.log.data(), std::size_t(libelle.size())) == 0)
             return {b.adif.data(), b.adif.size()};
     }
     return {};
@@ -159,28 +214,48 @@ bool ajouteRecord(Curseur& sortie, QByteArrayView ligne)
     ajouteChamp(sortie, " <RST_RCVD", valeur(RstRecu));
     ajouteChamp(sortie, " <RST_SENT", valeur(RstEnvoye));
     ajouteChamp(sortie, " <SIG_INFO", valeur(NomEglise));
-    ajouteChamp(sortie, " <QSL_RCVD", champ(ligne, Qsl) == "*" ? "Y" : "N");
+    const QByteArrayView qsl = champ(ligne, Qsl);
+    ajouteChamp(sortie, " <QSL_RCVD", qsl.size() == 1 && qsl[0] == '*' ? "Y" : "N");
     sortie.ecris("<eor>\r\n");
     return true;
 }
 
 // The lines of the file's bytes, cut where the log's reader cuts them: at CR LF, a lone CR or
-// a lone LF, a last line without a line end counting.
+// a lone LF, a last line without a line end counting. Eight bytes are looked at a time: a line
+// end is rare among them.
 template <typename F> void pourChaqueLigne(QByteArrayView octets, const F& f)
 {
-    qsizetype debut = 0;
+    constexpr quint64 kUns = 0x0101010101010101;
+    constexpr quint64 kHauts = 0x8080808080808080;
+    const auto contientOctet = [](quint64 mot, char c) {
+        const quint64 x = mot ^ (kUns * static_cast<unsigned char>(c));
+        return ((x - kUns) & ~x & kHauts) != 0;
+    };
+    const char* const donnees = octets.data();
     const qsizetype taille = octets.size();
-    for (qsizetype i = 0; i < taille; ++i) {
-        const char c = octets[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        f(octets.sliced(debut, i - debut));
-        if (c == '\r' && i + 1 < taille && octets[i + 1] == '\n')
+    qsizetype debut = 0;
+    qsizetype i = 0;
+    while (i < taille) {
+        if (i + 8 <= taille) {
+            quint64 mot;
+            std::memcpy(&mot, donnees + i, 8);
+            if (!contientOctet(mot, '\r') && !contientOctet(mot, '\n')) {
+                i += 8;
+                continue;
+            }
+        }
+        const char c = donnees[i];
+        if (c != '\r' && c != '\n') {
             ++i;
-        debut = i + 1;
+            continue;
+        }
+        f(QByteArrayView(donnees + debut, i - debut));
+        if (c == '\r' && i + 1 < taille && donnees[i + 1] == '\n')
+            ++i;
+        debut = ++i;
     }
     if (debut < taille)
-        f(octets.sliced(debut));
+        f(QByteArrayView(donnees + debut, taille - debut));
 }
 
 // A line of the log in memory as the file holds it: Windows-1252, a character it cannot hold

@@ -63,7 +63,7 @@ public:
         if (role == Qt::TextAlignmentRole && c >= kColonnesFixes)
             return int(Qt::AlignCenter);
         if (role == Qt::BackgroundRole && estBande) {
-            switch (e.bandes[bande]) {
+            switch (e.bandes[std::size_t(bande)]) {
             case Etat::Confirmee:
                 return QColor(0x90, 0xE0, 0x90);
             case Etat::Contactee:
@@ -74,7 +74,7 @@ public:
         }
         if (role == Qt::UserRole) { // the sort key
             if (estBande)
-                return int(e.bandes[bande]);
+                return int(e.bandes[std::size_t(bande)]);
             if (c >= kColonnesFixes)
                 return e.nombreBandes();
         }
@@ -82,18 +82,18 @@ public:
             return {};
         switch (c) {
         case 0:
-            return e.reference;
+            return e.reference.toString();
         case 1:
-            return e.nom;
+            return e.nom.toString();
         case 2:
-            return e.ville;
+            return e.ville.toString();
         case 3:
-            return e.province;
+            return e.province.toString();
         default:
             break;
         }
         if (estBande) {
-            switch (e.bandes[bande]) {
+            switch (e.bandes[std::size_t(bande)]) {
             case Etat::Confirmee:
                 return QStringLiteral("*");
             case Etat::Contactee:
@@ -133,8 +133,8 @@ protected:
             return false;
         if (m_texte.isEmpty())
             return true;
-        for (const QString* champ : {&e->reference, &e->nom, &e->ville, &e->province}) {
-            if (champ->contains(m_texte, Qt::CaseInsensitive))
+        for (const QStringView champ : {e->reference, e->nom, e->ville, e->province}) {
+            if (champ.contains(m_texte, Qt::CaseInsensitive))
                 return true;
         }
         return false;
