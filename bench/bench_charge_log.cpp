@@ -162,6 +162,11 @@ BENCHMARK(MemoireDeLaListe)->Arg(9999)->Arg(99999)->Iterations(1)->Unit(benchmar
 
 int main(int argc, char** argv)
 {
+    // glibc moves its threshold for mapping large blocks as blocks are freed: whether a
+    // buffer of a few MiB is mapped afresh, and page-faulted, at each iteration would depend on
+    // the benches run before. Fixed thresholds give the work and its baseline the same memory.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication application(argc, argv);
