@@ -14,8 +14,10 @@ QString resume(const LectureAdif::Lecture& lecture)
     QStringList enregistrements;
     for (const LectureAdif::Enregistrement& e : lecture.enregistrements) {
         QStringList champs;
-        for (auto it = e.champs.cbegin(); it != e.champs.cend(); ++it)
-            champs.append(it.key() + u'=' + it.value());
+        for (const LectureAdif::Champ c : LectureAdif::TousLesChamps) {
+            if (e.contient(c))
+                champs.append(QString(LectureAdif::nom(c)) + u'=' + e.valeur(c).toString());
+        }
         champs.sort();
         enregistrements.append((e.complet ? QString() : QStringLiteral("!")) + champs.join(u'|'));
     }
