@@ -436,7 +436,7 @@ namespace {
 
 Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
                const QStringList& lignesLog, const ListeReferences::Index& references,
-               const QHash<QString, Prenoms::Souvenir>& souvenirs)
+               const QHash<QStringView, Prenoms::SouvenirVu>& souvenirs)
 {
     using LigneQso::champ;
     QSet<CleQso> qsos;
@@ -483,7 +483,8 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
                            p != prenomsDuFichier.cend()) {
                     q.prenom = *p;
                 } else if (const auto s = souvenirs.constFind(q.indicatif); s != souvenirs.cend()) {
-                    q.prenom = prenomEcrit(QStringView(s->prenom).left(15));
+                    // In capitals before the cut, as a lookup gives it.
+                    q.prenom = prenomEcrit(QStringView(majuscules(s->prenom)).left(15));
                 }
                 fiche.ligne = ligneDuLog(q);
             }
@@ -500,7 +501,7 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
                const QStringList& lignesLog, const ListeReferences::Index& references,
                QStringView prenoms)
 {
-    return prepare(enregistrements, lignesLog, references, Prenoms::indexe(prenoms));
+    return prepare(enregistrements, lignesLog, references, Prenoms::indexeVues(prenoms));
 }
 
 Import importe(const QString& repertoire, const QString& cheminLog,
@@ -518,8 +519,8 @@ Import importe(const QString& repertoire, Journal& journal,
 {
     Import import;
     const TextFile::ReadTextResult fichierPrenoms = TextFile::readText(Prenoms::chemin(repertoire));
-    const QHash<QString, Prenoms::Souvenir> souvenirs =
-        Prenoms::indexe(fichierPrenoms.ok() ? fichierPrenoms.text : QString());
+    const QString textePrenoms = fichierPrenoms.ok() ? fichierPrenoms.text : QString();
+    const QHash<QStringView, Prenoms::SouvenirVu> souvenirs = Prenoms::indexeVues(textePrenoms);
 
     Apercu apercu;
     Sauvegardes::Changement changement{Sauvegardes::Changement::Genre::Import, {}, 0};
@@ -553,7 +554,7 @@ Import importe(const QString& repertoire, Journal& journal,
             if (const auto d = departements.constFind(q.indicatif); d != departements.cend())
                 departement = *d;
             else if (const auto s = souvenirs.constFind(q.indicatif); s != souvenirs.cend())
-                departement = s->departement.trimmed();
+                departement = s->departement.trimmed().toString();
         }
         departements.insert(q.indicatif, departement);
         lignesPrenoms.append(Prenoms::Ligne_Prenom(q.indicatif, departement, q.prenom));

@@ -61,13 +61,25 @@ constexpr std::array<QLatin1StringView, NombreChamps> kNoms{
     QLatin1StringView("QSL_RCVD"),
 };
 
+// The same name in any case, `connu` being in capitals. Done here rather than through the
+// library: it runs for every field of the file.
+bool memeNomConnu(QByteArrayView nom, QLatin1StringView connu)
+{
+    if (nom.size() != connu.size())
+        return false;
+    for (qsizetype i = 0; i < nom.size(); ++i) {
+        const char c = nom[i];
+        if ((c >= 'a' && c <= 'z' ? char(c - 32) : c) != connu.data()[i])
+            return false;
+    }
+    return true;
+}
+
 // The field kept under that name, in any case; none for a field the program does not read.
 std::optional<Champ> champ(QByteArrayView nom)
 {
     for (int c = 0; c < NombreChamps; ++c) {
-        const QLatin1StringView connu = kNoms[std::size_t(c)];
-        if (connu.size() == nom.size() &&
-            nom.compare(QByteArrayView(connu.data(), connu.size()), Qt::CaseInsensitive) == 0)
+        if (memeNomConnu(nom, kNoms[std::size_t(c)]))
             return Champ(c);
     }
     return std::nullopt;
@@ -116,6 +128,8 @@ struct Lecteur
 {
     bool utf8 = false;
     QString valeurs;
+    // Each value on its own, as QString::fromUtf8 reads it: a character cut by the length
+    // becomes U+FFFD, a byte-order mark at the start is dropped.
     QStringDecoder utf8Decodeur{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
 
     void ajoute(Enregistrement& e, Champ champ, QByteArrayView octets)
@@ -131,9 +145,6 @@ struct Lecteur
                 valeurs.append(TextFile::decode(octets.toByteArray()));
             else
                 valeurs.append(QLatin1StringView(octets));
-        } else if (octets.startsWith("\xEF\xBB\xBF")) {
-            // The decoder would drop a byte-order mark at the start; a value keeps it.
-            valeurs.append(QString::fromUtf8(octets));
         } else {
             valeurs.resize(debut + utf8Decodeur.requiredSpace(octets.size()));
             const QChar* fin = utf8Decodeur.appendToBuffer(valeurs.data() + debut, octets);
