@@ -454,6 +454,7 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
     }
     // First names given by earlier records of the file, before those of the file on disk.
     QHash<QString, QString> prenomsDuFichier;
+    prenomsDuFichier.reserve(enregistrements.size());
 
     Apercu apercu;
     apercu.fiches.reserve(enregistrements.size());
@@ -544,7 +545,9 @@ Import importe(const QString& repertoire, Journal& journal,
 
     // Each imported callsign's line, keeping what the record does not give.
     QHash<QString, QString> departements;
+    departements.reserve(import.importes);
     QStringList lignesPrenoms;
+    lignesPrenoms.reserve(import.importes);
     for (const Fiche& fiche : apercu.fiches) {
         if (fiche.sort != Sort::AImporter)
             continue;

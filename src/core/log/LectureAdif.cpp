@@ -178,6 +178,8 @@ Lecture lis(const QByteArray& octets, const std::function<bool(qsizetype lus)>& 
     lecture.utf8 = estUtf8(octets);
     Lecteur lecteur;
     lecteur.utf8 = lecture.utf8;
+    // The values take at most one character a byte: room made once, never moved as it grows.
+    lecteur.valeurs.reserve(octets.size());
 
     Enregistrement courant;
     qsizetype debutCourant = 0; // where the values of the current record begin

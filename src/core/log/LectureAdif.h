@@ -69,6 +69,13 @@ private:
     std::array<Tranche, NombreChamps> m_tranches{};
 };
 
+} // namespace LectureAdif
+
+// Moved as its bytes when a list of thousands grows.
+Q_DECLARE_TYPEINFO(LectureAdif::Enregistrement, Q_RELOCATABLE_TYPE);
+
+namespace LectureAdif {
+
 struct Lecture
 {
     QList<Enregistrement> enregistrements; // in file order
