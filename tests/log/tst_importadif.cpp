@@ -141,6 +141,27 @@ private slots:
         QCOMPARE(env.lis(kLog), lisDonnee("import/log_importe.log"));
     }
 
+    // The import is one change of the log: undo gives back its bytes from before, redo those
+    // after, and the journal's lines follow.
+    void undoAndRedoOfAnImport()
+    {
+        Environnement env;
+        prepareDossier(env);
+        Journal journal;
+        journal.ouvre(env.repertoire() + u'/' + kLog);
+        const ImportAdif::Import import = ImportAdif::importe(
+            env.repertoire(), journal, enregistrements("import/logger.adi"), references(env));
+        QVERIFY(import.ecrit.ok());
+        QCOMPARE(import.importes, 4);
+        QVERIFY(journal.annule().ok);
+        QCOMPARE(env.lis(kLog), lisDonnee("import/log.log"));
+        QCOMPARE(journal.lignes(), TextFile::splitLines(TextFile::decode(lisDonnee("import/log.log"))));
+        QVERIFY(journal.retablit().ok);
+        QCOMPARE(env.lis(kLog), lisDonnee("import/log_importe.log"));
+        QCOMPARE(journal.lignes(),
+                 TextFile::splitLines(TextFile::decode(lisDonnee("import/log_importe.log"))));
+    }
+
     // A UTF-8 file of 160 records of every kind (tags in either case, accented and over-long
     // names, no call, bad dates and times, FREQ without BAND, USB and LSB, other modes, bad
     // reports, references in SIG or SIG_INFO, records twice, a last record without <eor>):

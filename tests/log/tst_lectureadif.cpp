@@ -14,8 +14,10 @@ QString resume(const LectureAdif::Lecture& lecture)
     QStringList enregistrements;
     for (const LectureAdif::Enregistrement& e : lecture.enregistrements) {
         QStringList champs;
-        for (auto it = e.champs.cbegin(); it != e.champs.cend(); ++it)
-            champs.append(it.key() + u'=' + it.value());
+        for (const LectureAdif::Champ c : LectureAdif::TousLesChamps) {
+            if (e.contient(c))
+                champs.append(QString(LectureAdif::nom(c)) + u'=' + e.valeur(c).toString());
+        }
         champs.sort();
         enregistrements.append((e.complet ? QString() : QStringLiteral("!")) + champs.join(u'|'));
     }
@@ -50,6 +52,19 @@ private slots:
         QTest::newRow("Windows-1252 when not valid UTF-8")
             << QByteArray("<NAME:6>J\xE9r\xF4me<CALL:2>AB<eor>") << u"CALL=AB|NAME=Jérôme"_qs
             << false;
+        QTest::newRow("Windows-1252 beyond Latin-1")
+            << QByteArray("<NAME:5>\x80 \x8C\x93x<CALL:2>AB<eor>") << u"CALL=AB|NAME=€ Œ“x"_qs
+            << false;
+        QTest::newRow("UTF-8: a length that cuts a character")
+            << QByteArray("<NAME:2>J\xC3\xA9r\xC3\xB4me<CALL:2>AB<eor>")
+            << u"CALL=AB|NAME=J\uFFFD"_qs << true;
+        QTest::newRow("UTF-8: a byte-order mark at the start of a value is dropped")
+            << QByteArray("<NAME:5>\xEF\xBB\xBFJo<eor>") << "NAME=Jo" << true;
+        QTest::newRow("the header's fields are none of the first record's")
+            << QByteArray("<CALL:3>HDR <NAME:2>Jo <EOH><MODE:2>CW<eor><CALL:2>AB<eor>")
+            << "MODE=CW\nCALL=AB" << true;
+        QTest::newRow("a record of fields the program does not read")
+            << QByteArray("<COMMENT:2>ok<eor><CALL:2>AB<eor>") << "\nCALL=AB" << true;
         QTest::newRow("a value may hold a tag")
             << QByteArray("<NAME:5><eor><eor>") << "NAME=<eor>" << true;
         QTest::newRow("a malformed tag is read over")

@@ -208,9 +208,13 @@ private slots:
             break;
         case Ecrivain::Import:
             ecrit = [&] {
+                using LectureAdif::Champ;
                 LectureAdif::Enregistrement qso;
-                qso.champs = {{"CALL", "EA3XYZ"}, {"QSO_DATE", "20210203"}, {"TIME_ON", "1200"},
-                              {"BAND", "20m"},    {"MODE", "CW"},           {"SIG_INFO", "RZ0045"}};
+                for (const auto& [champ, valeur] :
+                     {std::pair{Champ::Call, u"EA3XYZ"}, {Champ::QsoDate, u"20210203"},
+                      {Champ::TimeOn, u"1200"}, {Champ::Band, u"20m"}, {Champ::Mode, u"CW"},
+                      {Champ::SigInfo, u"RZ0045"}})
+                    qso.donne(champ, valeur);
                 const ImportAdif::Import import = ImportAdif::importe(
                     env.repertoire(), cheminLog, {qso},
                     ListeReferences::indexe(TextFile::decode(env.lis("Liste_TKVL.csv"))));

@@ -36,7 +36,8 @@ std::optional<qint64> minutesDuLog(QStringView ligne)
 
 bool recu(const LectureAdif::Enregistrement& e)
 {
-    return e.valeur(QStringLiteral("QSL_RCVD")).trimmed().compare(u"Y", Qt::CaseInsensitive) == 0;
+    return e.valeur(LectureAdif::Champ::QslRcvd).trimmed().compare(u"Y", Qt::CaseInsensitive) ==
+           0;
 }
 
 } // namespace
@@ -63,17 +64,18 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
     for (const LectureAdif::Enregistrement& e : enregistrements) {
         Fiche fiche;
         fiche.numero = ++numero;
-        const auto valeur = [&](const char* nom) { return e.valeur(QLatin1String(nom)).trimmed(); };
-        fiche.indicatif = valeur("CALL").toUpper();
-        const QString dateAdif = valeur("QSO_DATE");
-        const QString heureAdif = valeur("TIME_ON");
+        using LectureAdif::Champ;
+        const auto valeur = [&](Champ champ) { return e.valeur(champ).trimmed().toString(); };
+        fiche.indicatif = valeur(Champ::Call).toUpper();
+        const QString dateAdif = valeur(Champ::QsoDate);
+        const QString heureAdif = valeur(Champ::TimeOn);
         fiche.date = ImportAdif::dateDuLog(dateAdif);
         fiche.heure = ImportAdif::heureDuLog(heureAdif);
-        const QString bande = valeur("BAND");
-        fiche.bande = bande.isEmpty() ? ImportAdif::bandeDeFrequence(valeur("FREQ"))
+        const QString bande = valeur(Champ::Band);
+        fiche.bande = bande.isEmpty() ? ImportAdif::bandeDeFrequence(valeur(Champ::Freq))
                                       : ImportAdif::bandeDuLog(bande);
-        const QString sigInfo = valeur("SIG_INFO").toUpper();
-        const QString sig = valeur("SIG").toUpper();
+        const QString sigInfo = valeur(Champ::SigInfo).toUpper();
+        const QString sig = valeur(Champ::Sig).toUpper();
         if (ImportAdif::estReference(sigInfo))
             fiche.reference = sigInfo;
         else if (ImportAdif::estReference(sig))

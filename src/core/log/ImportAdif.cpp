@@ -5,10 +5,12 @@
 #include "core/log/Prenoms.h"
 #include "core/log/Verifications.h"
 
-#include <QDate>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <optional>
+#include <type_traits>
+#include <vector>
 
 namespace ImportAdif {
 
@@ -77,6 +79,8 @@ QString heureDuLog(QStringView adif)
 
 namespace {
 
+using LectureAdif::Champ;
+
 // Text Windows-1252 holds as it is, one byte a character: Latin-1 outside the C1 controls.
 // Nearly every field is such text, and needs no round trip through the converter.
 bool tenu(QStringView texte)
@@ -90,14 +94,57 @@ bool tenu(QStringView texte)
 }
 
 // What LigneQso::commeEcrit gives, without a copy for text that is already so.
-QString commeEcrit(const QString& texte)
+QString commeEcrit(QString texte)
 {
     return tenu(texte) ? texte : LigneQso::commeEcrit(texte);
 }
 
-QString prenomEcrit(const QString& prenom)
+// The text in capitals or in small letters, as QString::toUpper and toLower give it. Latin-1
+// letters, nearly every field, are changed here in one pass; the few characters whose case
+// takes more (µ, ß, ÿ and beyond Latin-1) go through Qt.
+QString majuscules(QStringView texte)
 {
-    return commeEcrit(prenom.toUpper());
+    if (texte.isEmpty())
+        return {};
+    QString resultat(texte.size(), Qt::Uninitialized);
+    QChar* sortie = resultat.data();
+    for (const QChar c : texte) {
+        const char16_t u = c.unicode();
+        if (u < 0x80)
+            *sortie++ = QChar(u >= u'a' && u <= u'z' ? char16_t(u - 32) : u);
+        else if (u >= 0xE0 && u <= 0xFE && u != 0xF7)
+            *sortie++ = QChar(char16_t(u - 32));
+        else if (u >= 0xA0 && u <= 0xFE && u != 0xB5 && u != 0xDF)
+            *sortie++ = c;
+        else
+            return texte.toString().toUpper();
+    }
+    return resultat;
+}
+
+QString minuscules(QStringView texte)
+{
+    if (texte.isEmpty())
+        return {};
+    QString resultat(texte.size(), Qt::Uninitialized);
+    QChar* sortie = resultat.data();
+    for (const QChar c : texte) {
+        const char16_t u = c.unicode();
+        if (u < 0x80)
+            *sortie++ = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u);
+        else if (u >= 0xC0 && u <= 0xDE && u != 0xD7)
+            *sortie++ = QChar(char16_t(u + 32));
+        else if (u >= 0xA0)
+            *sortie++ = c;
+        else
+            return texte.toString().toLower();
+    }
+    return resultat;
+}
+
+QString prenomEcrit(QStringView prenom)
+{
+    return commeEcrit(majuscules(prenom));
 }
 
 qsizetype largeur(QStringView texte)
@@ -105,48 +152,144 @@ qsizetype largeur(QStringView texte)
     return tenu(texte) ? texte.size() : TextFile::encode(texte).size();
 }
 
+// The band labels of the log, made once: a QSO shares them.
+const std::array<QString, Bandes::Toutes.size()>& labelsDesBandes()
+{
+    static const std::array<QString, Bandes::Toutes.size()> labels = [] {
+        std::array<QString, Bandes::Toutes.size()> l;
+        for (std::size_t i = 0; i < l.size(); ++i)
+            l[i] = QString(Bandes::Toutes[i].log);
+        return l;
+    }();
+    return labels;
+}
+
+// The place in Bandes::Toutes of the band of that ADIF name, in any case; -1 when none.
+int placeBandeAdif(QStringView nom)
+{
+    for (std::size_t i = 0; i < Bandes::Toutes.size(); ++i) {
+        const QLatin1StringView adif = Bandes::Toutes[i].adif;
+        if (nom.size() == adif.size() && nom.compare(adif, Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return -1;
+}
+
+// The same for a frequency in MHz.
+int placeFrequence(QStringView frequence)
+{
+    bool ok = false;
+    const double mhz = frequence.toDouble(&ok);
+    if (!ok)
+        return -1;
+    for (std::size_t i = 0; i < Bandes::Toutes.size(); ++i) {
+        if (mhz >= Bandes::Toutes[i].basse && mhz <= Bandes::Toutes[i].haute)
+            return int(i);
+    }
+    return -1;
+}
+
+// The place of a band as the log writes it; -1 when it is none of them.
+int placeBandeEcrite(QStringView label)
+{
+    for (std::size_t i = 0; i < Bandes::Toutes.size(); ++i) {
+        if (label == Bandes::Toutes[i].log)
+            return int(i);
+    }
+    return -1;
+}
+
 // The log line of a QSO as LigneQso::construit writes it, built in one text.
 QString ligneDuLog(const LigneQso::Qso& q)
 {
     using namespace LigneQso;
-    const QString nomEglise =
-        commeEcrit(QStringView(q.nomEglise).trimmed().left(colonnesFichier(NomEglise).largeur)
-                       .toString()
-                       .toUpper());
-    const std::array<QString, NombreChamps - 1> champs{
-        commeEcrit(q.indicatif), commeEcrit(q.departement), prenomEcrit(q.prenom),
-        commeEcrit(q.reference), commeEcrit(q.date),        commeEcrit(q.heure),
-        commeEcrit(q.mode),      commeEcrit(q.bande),       commeEcrit(q.rstRecu),
-        commeEcrit(q.rstEnvoye), nomEglise};
     QString ligne(Longueur, u' ');
     QChar* sortie = ligne.data();
-    for (int c = 0; c < Qsl; ++c) {
-        const Colonnes colonnes = colonnesFichier(Champ(c));
-        const QString& texte = champs[std::size_t(c)];
-        std::copy_n(texte.constData(), std::min<qsizetype>(texte.size(), colonnes.largeur),
-                    sortie + colonnes.debut);
-    }
+    const auto ecris = [sortie](LigneQso::Champ champ, QStringView texte) {
+        const Colonnes colonnes = colonnesFichier(champ);
+        const auto copie = [&](QStringView t) {
+            std::copy_n(t.data(), std::min<qsizetype>(t.size(), colonnes.largeur),
+                        sortie + colonnes.debut);
+        };
+        if (tenu(texte))
+            copie(texte);
+        else
+            copie(LigneQso::commeEcrit(texte));
+    };
+    ecris(Indicatif, q.indicatif);
+    ecris(Departement, q.departement);
+    ecris(Prenom, q.prenom);
+    ecris(Reference, q.reference);
+    ecris(Date, q.date);
+    ecris(Heure, q.heure);
+    ecris(Mode, q.mode);
+    ecris(Bande, q.bande);
+    ecris(RstRecu, q.rstRecu);
+    ecris(RstEnvoye, q.rstEnvoye);
+    // Cut before and after the capitals: an upper-cased letter may become two.
+    ecris(NomEglise,
+          majuscules(QStringView(q.nomEglise).trimmed().left(colonnesFichier(NomEglise).largeur)));
     sortie[colonnesFichier(Qsl).debut] = q.qsl ? u'*' : u' ';
     return ligne;
 }
 
-QString cleQso(QStringView indicatif, QStringView date, QStringView heure, QStringView bande)
+// A QSO told apart from the others by its callsign, date, time and band, compared as the log
+// writes them (the callsign and the band without their padding). Made of fixed characters,
+// so that keeping thousands of them makes no text.
+struct CleQso
 {
-    QString cle = indicatif.trimmed().toString();
-    for (QStringView partie : {date, heure, bande.trimmed()}) {
-        cle += u'\x1f';
-        cle += partie;
+    static constexpr int kIndicatif = 12, kDate = 8, kHeure = 5, kBande = 7;
+    std::array<char16_t, kIndicatif + kDate + kHeure + kBande> texte{};
+    std::array<quint8, 4> longueurs{};
+
+    bool operator==(const CleQso&) const = default;
+
+    // None when a part is longer than its columns: such a QSO is in no log line.
+    static std::optional<CleQso> de(QStringView indicatif, QStringView date, QStringView heure,
+                                    QStringView bande)
+    {
+        CleQso cle;
+        char16_t* sortie = cle.texte.data();
+        const std::pair<QStringView, int> parties[] = {
+            {indicatif.trimmed(), kIndicatif}, {date, kDate}, {heure, kHeure}, {bande.trimmed(), kBande}};
+        for (std::size_t i = 0; i < std::size(parties); ++i) {
+            const auto [partie, place] = parties[i];
+            if (partie.size() > place)
+                return std::nullopt;
+            std::copy_n(partie.utf16(), partie.size(), sortie);
+            sortie += place;
+            cle.longueurs[i] = quint8(partie.size());
+        }
+        return cle;
     }
-    return cle;
+};
+static_assert(std::has_unique_object_representations_v<CleQso>); // hashed as its bytes
+static_assert(std::all_of(Bandes::Toutes.begin(), Bandes::Toutes.end(),
+                          [](const Bandes::Bande& b) { return b.log.size() <= CleQso::kBande; }));
+
+size_t qHash(const CleQso& cle, size_t seed = 0)
+{
+    return qHashBits(&cle, sizeof cle, seed);
 }
 
-QString cleEglise(QStringView reference, QStringView bande)
+// The churches worked on each band: one mark for each reference (RZ and four digits) and band.
+class EglisesContactees
 {
-    QString cle = reference.toString();
-    cle += u'\x1f';
-    cle += bande.trimmed();
-    return cle;
-}
+public:
+    // The church of that reference on that band, when both can be a QSO's.
+    [[nodiscard]] static std::optional<std::size_t> place(QStringView reference, int bande)
+    {
+        if (bande < 0 || !estReference(reference))
+            return std::nullopt;
+        const std::size_t numero = std::size_t(reference.sliced(2).toInt());
+        return numero * Bandes::Toutes.size() + std::size_t(bande);
+    }
+    [[nodiscard]] bool contient(std::size_t place) const { return m_marques[place]; }
+    void ajoute(std::size_t place) { m_marques[place] = true; }
+
+private:
+    std::vector<bool> m_marques = std::vector<bool>(10000 * Bandes::Toutes.size());
+};
 
 void ecarte(Fiche& fiche, Raison raison, const QString& detail = {})
 {
@@ -155,91 +298,85 @@ void ecarte(Fiche& fiche, Raison raison, const QString& detail = {})
     fiche.detail = detail;
 }
 
-// The fields read, as the reader keys them: texts made once, not at every lookup.
-namespace Noms {
-const QString Call = QStringLiteral("CALL");
-const QString QsoDate = QStringLiteral("QSO_DATE");
-const QString TimeOn = QStringLiteral("TIME_ON");
-const QString Mode = QStringLiteral("MODE");
-const QString Band = QStringLiteral("BAND");
-const QString Freq = QStringLiteral("FREQ");
-const QString Sig = QStringLiteral("SIG");
-const QString SigInfo = QStringLiteral("SIG_INFO");
-const QString State = QStringLiteral("STATE");
-const QString Name = QStringLiteral("NAME");
-const QString RstRcvd = QStringLiteral("RST_RCVD");
-const QString RstSent = QStringLiteral("RST_SENT");
-const QString QslRcvd = QStringLiteral("QSL_RCVD");
-} // namespace Noms
-
-// Reads one record into a QSO, or tells why it cannot be one.
-Fiche convertit(const LectureAdif::Enregistrement& e, int numero,
-                const ListeReferences::Index& references)
+// A record read into a QSO, or why it cannot be one; `bande` is its band's place in
+// Bandes::Toutes, for a record to import.
+struct Conversion
 {
     Fiche fiche;
+    int bande = -1;
+};
+
+// Reads one record into a QSO, or tells why it cannot be one.
+Conversion convertit(const LectureAdif::Enregistrement& e, int numero,
+                     const ListeReferences::Index& references)
+{
+    Conversion conversion;
+    Fiche& fiche = conversion.fiche;
     fiche.numero = numero;
     LigneQso::Qso& q = fiche.qso;
-    const auto valeur = [&](const QString& nom) { return e.valeur(nom).trimmed(); };
-    q.indicatif = commeEcrit(valeur(Noms::Call).toUpper());
-    q.date = valeur(Noms::QsoDate);
-    q.heure = valeur(Noms::TimeOn);
-    q.mode = valeur(Noms::Mode).toUpper();
-    q.bande = valeur(Noms::Band);
+    const auto valeur = [&](Champ champ) { return e.valeur(champ).trimmed(); };
+    q.indicatif = commeEcrit(majuscules(valeur(Champ::Call)));
+    // The date, time and band as the file gives them, until they are read.
+    const QStringView dateAdif = valeur(Champ::QsoDate);
+    const QStringView heureAdif = valeur(Champ::TimeOn);
+    const QStringView bandeAdif = valeur(Champ::Band);
+    const QStringView frequence = valeur(Champ::Freq);
+    q.mode = majuscules(valeur(Champ::Mode));
 
-    const QString sigInfo = valeur(Noms::SigInfo).toUpper();
-    const QString sig = valeur(Noms::Sig).toUpper();
-    QString nomDuRecord;
-    if (estReference(sigInfo)) {
-        q.reference = sigInfo;
-    } else if (estReference(sig)) {
-        q.reference = sig;
-        nomDuRecord = valeur(Noms::SigInfo);
+    const QStringView sigInfo = valeur(Champ::SigInfo);
+    const QStringView sig = valeur(Champ::Sig);
+    QStringView nomDuRecord;
+    const auto reference = [](QStringView texte) {
+        // Upper-cased only when it can be one: a reference is RZ and four digits.
+        return texte.size() == 6 ? majuscules(texte) : QString();
+    };
+    if (QString r = reference(sigInfo); estReference(r)) {
+        q.reference = std::move(r);
+    } else if (r = reference(sig); estReference(r)) {
+        q.reference = std::move(r);
+        nomDuRecord = sigInfo;
     }
 
-    if (!e.complet) {
-        ecarte(fiche, Raison::Incomplet);
-        return fiche;
-    }
-    if (q.indicatif.isEmpty()) {
-        ecarte(fiche, Raison::SansIndicatif);
-        return fiche;
-    }
-    if (q.reference.isEmpty()) {
-        ecarte(fiche, Raison::SansReference);
-        return fiche;
-    }
+    // A record set aside shows the file's own date, time and band where they were not read.
+    const auto refuse = [&](Raison raison, const QString& detail = {}) {
+        if (q.date.isEmpty())
+            q.date = dateAdif.toString();
+        if (q.heure.isEmpty())
+            q.heure = heureAdif.toString();
+        if (q.bande.isEmpty())
+            q.bande = bandeAdif.toString();
+        ecarte(fiche, raison, detail);
+        return conversion;
+    };
+    if (!e.complet)
+        return refuse(Raison::Incomplet);
+    if (q.indicatif.isEmpty())
+        return refuse(Raison::SansIndicatif);
+    if (q.reference.isEmpty())
+        return refuse(Raison::SansReference);
+    static const QString kSsb = QStringLiteral("SSB");
     if (q.mode == u"USB" || q.mode == u"LSB")
-        q.mode = QStringLiteral("SSB");
-    if (q.mode != u"CW" && q.mode != u"SSB" && q.mode != u"FM") {
-        ecarte(fiche, Raison::AutreMode, q.mode);
-        return fiche;
-    }
-    const QString bande =
-        q.bande.isEmpty() ? bandeDeFrequence(valeur(Noms::Freq)) : bandeDuLog(q.bande);
-    if (bande.isEmpty()) {
-        ecarte(fiche, Raison::BandeInconnue, q.bande.isEmpty() ? valeur(Noms::Freq) : q.bande);
-        return fiche;
-    }
-    q.bande = bande;
-    const QString date = dateDuLog(q.date);
-    if (date.isEmpty()) {
-        ecarte(fiche, Raison::DateInvalide, q.date);
-        return fiche;
-    }
-    q.date = date;
-    const QString heure = heureDuLog(q.heure);
-    if (heure.isEmpty()) {
-        ecarte(fiche, Raison::HeureInvalide, q.heure);
-        return fiche;
-    }
-    q.heure = heure;
+        q.mode = kSsb;
+    if (q.mode != u"CW" && q.mode != u"SSB" && q.mode != u"FM")
+        return refuse(Raison::AutreMode, q.mode);
+    const int bande = bandeAdif.isEmpty() ? placeFrequence(frequence) : placeBandeAdif(bandeAdif);
+    if (bande < 0)
+        return refuse(Raison::BandeInconnue,
+                      (bandeAdif.isEmpty() ? frequence : bandeAdif).toString());
+    q.bande = labelsDesBandes()[std::size_t(bande)];
+    q.date = dateDuLog(dateAdif);
+    if (q.date.isEmpty())
+        return refuse(Raison::DateInvalide, dateAdif.toString());
+    q.heure = heureDuLog(heureAdif);
+    if (q.heure.isEmpty())
+        return refuse(Raison::HeureInvalide, heureAdif.toString());
 
     // The departement is lower-cased as the entry does.
-    q.departement = commeEcrit(valeur(Noms::State).toLower());
-    q.prenom = prenomEcrit(valeur(Noms::Name));
+    q.departement = commeEcrit(minuscules(valeur(Champ::State)));
+    q.prenom = prenomEcrit(valeur(Champ::Name));
     const QString defaut = LigneQso::reportParDefaut(q.mode);
-    q.rstRecu = commeEcrit(valeur(Noms::RstRcvd));
-    q.rstEnvoye = commeEcrit(valeur(Noms::RstSent));
+    q.rstRecu = commeEcrit(valeur(Champ::RstRcvd).toString());
+    q.rstEnvoye = commeEcrit(valeur(Champ::RstSent).toString());
     if (q.rstRecu.isEmpty())
         q.rstRecu = defaut;
     if (q.rstEnvoye.isEmpty())
@@ -250,53 +387,39 @@ Fiche convertit(const LectureAdif::Enregistrement& e, int numero,
         {"RST_SENT", largeur(q.rstEnvoye) - 3},
     };
     for (const auto& [nom, deTrop] : longueurs) {
-        if (deTrop > 0) {
-            ecarte(fiche, Raison::ChampTropLong, QLatin1String(nom));
-            return fiche;
-        }
+        if (deTrop > 0)
+            return refuse(Raison::ChampTropLong, QLatin1String(nom));
     }
     for (const QString* report : {&q.rstRecu, &q.rstEnvoye}) {
-        if (Verifications::report(*report)) {
-            ecarte(fiche, Raison::ReportInvalide, *report);
-            return fiche;
-        }
+        if (Verifications::report(*report))
+            return refuse(Raison::ReportInvalide, *report);
     }
 
     const std::optional<QStringView> nomListe = references.nom(q.reference);
-    q.nomEglise = nomListe && !nomListe->isEmpty() ? nomListe->toString() : nomDuRecord;
-    q.qsl = valeur(Noms::QslRcvd).compare(u"Y", Qt::CaseInsensitive) == 0;
+    q.nomEglise = (nomListe && !nomListe->isEmpty() ? *nomListe : nomDuRecord).toString();
+    q.qsl = valeur(Champ::QslRcvd).compare(u"Y", Qt::CaseInsensitive) == 0;
 
     // Every check the entry makes before writing is met by now (callsign, first name and
     // departement within their columns, a reference, a real date and time, a known mode and
     // band, reports the entry accepts): the line will be exactly its 106 columns.
     // The line is built once the first name is known, for a QSO that is imported.
     fiche.sort = Sort::AImporter;
-    return fiche;
+    conversion.bande = bande;
+    return conversion;
 }
 
 } // namespace
 
 QString bandeDuLog(const QString& bandeAdif)
 {
-    for (const Bandes::Bande& b : Bandes::Toutes) {
-        if (bandeAdif.size() == b.adif.size() &&
-            bandeAdif.compare(b.adif, Qt::CaseInsensitive) == 0)
-            return b.log;
-    }
-    return {};
+    const int bande = placeBandeAdif(bandeAdif);
+    return bande < 0 ? QString() : labelsDesBandes()[std::size_t(bande)];
 }
 
 QString bandeDeFrequence(const QString& frequence)
 {
-    bool ok = false;
-    const double mhz = frequence.toDouble(&ok);
-    if (!ok)
-        return {};
-    for (const Bandes::Bande& b : Bandes::Toutes) {
-        if (mhz >= b.basse && mhz <= b.haute)
-            return b.log;
-    }
-    return {};
+    const int bande = placeFrequence(frequence);
+    return bande < 0 ? QString() : labelsDesBandes()[std::size_t(bande)];
 }
 
 QStringList Apercu::lignesAImporter() const
@@ -313,49 +436,59 @@ namespace {
 
 Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
                const QStringList& lignesLog, const ListeReferences::Index& references,
-               const QHash<QString, Prenoms::Souvenir>& souvenirs)
+               const QHash<QStringView, Prenoms::SouvenirVu>& souvenirs)
 {
     using LigneQso::champ;
-    QSet<QString> qsos;
-    QSet<QString> eglises;
+    QSet<CleQso> qsos;
+    EglisesContactees eglises;
     qsos.reserve(lignesLog.size() + enregistrements.size());
-    eglises.reserve(lignesLog.size() + enregistrements.size());
     for (const QString& ligne : lignesLog) {
-        qsos.insert(cleQso(champ(ligne, LigneQso::Indicatif), champ(ligne, LigneQso::Date),
-                           champ(ligne, LigneQso::Heure), champ(ligne, LigneQso::Bande)));
-        eglises.insert(cleEglise(champ(ligne, LigneQso::Reference), champ(ligne, LigneQso::Bande)));
+        const QStringView bande = champ(ligne, LigneQso::Bande).trimmed();
+        if (const std::optional<CleQso> cle =
+                CleQso::de(champ(ligne, LigneQso::Indicatif), champ(ligne, LigneQso::Date),
+                           champ(ligne, LigneQso::Heure), bande))
+            qsos.insert(*cle);
+        if (const std::optional<std::size_t> eglise =
+                EglisesContactees::place(champ(ligne, LigneQso::Reference), placeBandeEcrite(bande)))
+            eglises.ajoute(*eglise);
     }
     // First names given by earlier records of the file, before those of the file on disk.
     QHash<QString, QString> prenomsDuFichier;
+    prenomsDuFichier.reserve(enregistrements.size());
 
     Apercu apercu;
     apercu.fiches.reserve(enregistrements.size());
     int numero = 0;
     for (const LectureAdif::Enregistrement& e : enregistrements) {
-        Fiche fiche = convertit(e, ++numero, references);
+        Conversion conversion = convertit(e, ++numero, references);
+        Fiche& fiche = conversion.fiche;
         if (fiche.sort == Sort::AImporter) {
             LigneQso::Qso& q = fiche.qso;
-            const QString cle = cleQso(q.indicatif, q.date, q.heure, q.bande);
-            const QString eglise = cleEglise(q.reference, q.bande);
-            if (qsos.contains(cle)) {
+            // Within their columns by now: the callsign was checked, the rest was written here.
+            const std::optional<CleQso> cle = CleQso::de(q.indicatif, q.date, q.heure, q.bande);
+            const std::optional<std::size_t> eglise =
+                EglisesContactees::place(q.reference, conversion.bande);
+            if (!cle || !eglise) {
+                // Only a QSO whose line could not be written gets here: set aside, not lost.
+                ecarte(fiche, Raison::ChampTropLong, QStringLiteral("CALL"));
+            } else if (qsos.contains(*cle)) {
                 fiche.sort = Sort::DejaDansLeLog;
-            } else if (eglises.contains(eglise)) {
+            } else if (eglises.contient(*eglise)) {
                 fiche.sort = Sort::EgliseDejaContactee;
             } else {
-                qsos.insert(cle);
-                eglises.insert(eglise);
+                qsos.insert(*cle);
+                eglises.ajoute(*eglise);
                 if (!q.prenom.isEmpty()) {
                     prenomsDuFichier.insert(q.indicatif, q.prenom);
                 } else if (const auto p = prenomsDuFichier.constFind(q.indicatif);
                            p != prenomsDuFichier.cend()) {
                     q.prenom = *p;
                 } else if (const auto s = souvenirs.constFind(q.indicatif); s != souvenirs.cend()) {
-                    q.prenom = prenomEcrit(s->prenom.left(15));
+                    // In capitals before the cut, as a lookup gives it.
+                    q.prenom = prenomEcrit(QStringView(majuscules(s->prenom)).left(15));
                 }
                 fiche.ligne = ligneDuLog(q);
             }
-            if (fiche.sort != Sort::AImporter)
-                fiche.ligne.clear();
         }
         ++apercu.comptes[static_cast<int>(fiche.sort)];
         apercu.fiches.append(std::move(fiche));
@@ -369,7 +502,7 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
                const QStringList& lignesLog, const ListeReferences::Index& references,
                QStringView prenoms)
 {
-    return prepare(enregistrements, lignesLog, references, Prenoms::indexe(prenoms));
+    return prepare(enregistrements, lignesLog, references, Prenoms::indexeVues(prenoms));
 }
 
 Import importe(const QString& repertoire, const QString& cheminLog,
@@ -387,8 +520,8 @@ Import importe(const QString& repertoire, Journal& journal,
 {
     Import import;
     const TextFile::ReadTextResult fichierPrenoms = TextFile::readText(Prenoms::chemin(repertoire));
-    const QHash<QString, Prenoms::Souvenir> souvenirs =
-        Prenoms::indexe(fichierPrenoms.ok() ? fichierPrenoms.text : QString());
+    const QString textePrenoms = fichierPrenoms.ok() ? fichierPrenoms.text : QString();
+    const QHash<QStringView, Prenoms::SouvenirVu> souvenirs = Prenoms::indexeVues(textePrenoms);
 
     Apercu apercu;
     Sauvegardes::Changement changement{Sauvegardes::Changement::Genre::Import, {}, 0};
@@ -412,7 +545,9 @@ Import importe(const QString& repertoire, Journal& journal,
 
     // Each imported callsign's line, keeping what the record does not give.
     QHash<QString, QString> departements;
+    departements.reserve(import.importes);
     QStringList lignesPrenoms;
+    lignesPrenoms.reserve(import.importes);
     for (const Fiche& fiche : apercu.fiches) {
         if (fiche.sort != Sort::AImporter)
             continue;
@@ -422,7 +557,7 @@ Import importe(const QString& repertoire, Journal& journal,
             if (const auto d = departements.constFind(q.indicatif); d != departements.cend())
                 departement = *d;
             else if (const auto s = souvenirs.constFind(q.indicatif); s != souvenirs.cend())
-                departement = s->departement.trimmed();
+                departement = s->departement.trimmed().toString();
         }
         departements.insert(q.indicatif, departement);
         lignesPrenoms.append(Prenoms::Ligne_Prenom(q.indicatif, departement, q.prenom));

@@ -2,9 +2,11 @@
 
 #include "core/platform/TextFile.h"
 
+#include <QStringDecoder>
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 
 namespace LectureAdif {
 
@@ -51,28 +53,115 @@ std::optional<qsizetype> longueur(QByteArrayView texte, qsizetype reste)
     return std::min(n, reste);
 }
 
-// The name of a field in capitals. The names most files use come from one table, so that a
-// record does not build the same short texts again and again.
-QString nomDuChamp(QByteArrayView nom)
+constexpr std::array<QLatin1StringView, NombreChamps> kNoms{
+    QLatin1StringView("CALL"),     QLatin1StringView("QSO_DATE"), QLatin1StringView("TIME_ON"),
+    QLatin1StringView("BAND"),     QLatin1StringView("FREQ"),     QLatin1StringView("MODE"),
+    QLatin1StringView("NAME"),     QLatin1StringView("STATE"),    QLatin1StringView("SIG"),
+    QLatin1StringView("SIG_INFO"), QLatin1StringView("RST_RCVD"), QLatin1StringView("RST_SENT"),
+    QLatin1StringView("QSL_RCVD"),
+};
+
+// The same name in any case, `connu` being in capitals. Done here rather than through the
+// library: it runs for every field of the file.
+bool memeNomConnu(QByteArrayView nom, QLatin1StringView connu)
 {
-    static const std::array<QString, 24> kConnus{
-        QStringLiteral("CALL"),     QStringLiteral("QSO_DATE"),     QStringLiteral("TIME_ON"),
-        QStringLiteral("BAND"),     QStringLiteral("MODE"),         QStringLiteral("FREQ"),
-        QStringLiteral("RST_RCVD"), QStringLiteral("RST_SENT"),     QStringLiteral("NAME"),
-        QStringLiteral("STATE"),    QStringLiteral("SIG"),          QStringLiteral("SIG_INFO"),
-        QStringLiteral("QSL_RCVD"), QStringLiteral("QSL_SENT"),     QStringLiteral("SUBMODE"),
-        QStringLiteral("TIME_OFF"), QStringLiteral("QSO_DATE_OFF"), QStringLiteral("GRIDSQUARE"),
-        QStringLiteral("QTH"),      QStringLiteral("COMMENT"),      QStringLiteral("OPERATOR"),
-        QStringLiteral("TX_PWR"),   QStringLiteral("COUNTRY"),      QStringLiteral("STATION_CALLSIGN"),
-    };
-    for (const QString& connu : kConnus) {
-        if (connu.size() == nom.size() && QLatin1StringView(nom).compare(connu, Qt::CaseInsensitive) == 0)
-            return connu;
+    if (nom.size() != connu.size())
+        return false;
+    for (qsizetype i = 0; i < nom.size(); ++i) {
+        const char c = nom[i];
+        if ((c >= 'a' && c <= 'z' ? char(c - 32) : c) != connu.data()[i])
+            return false;
     }
-    return QString::fromLatin1(nom).toUpper();
+    return true;
+}
+
+// The field kept under that name, in any case; none for a field the program does not read.
+std::optional<Champ> champ(QByteArrayView nom)
+{
+    for (int c = 0; c < NombreChamps; ++c) {
+        if (memeNomConnu(nom, kNoms[std::size_t(c)]))
+            return Champ(c);
+    }
+    return std::nullopt;
+}
+
+bool horsLatin1(QByteArrayView octets)
+{
+    // Windows-1252 is Latin-1 outside 0x80-0x9F.
+    return std::any_of(octets.begin(), octets.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) <= 0x9F;
+    });
 }
 
 } // namespace
+
+QLatin1StringView nom(Champ champ)
+{
+    return kNoms[std::size_t(champ)];
+}
+
+QStringView Enregistrement::valeur(Champ champ) const
+{
+    const Tranche& t = m_tranches[std::size_t(champ)];
+    if (t.longueur < 0)
+        return {};
+    return QStringView(m_valeurs).sliced(t.debut, t.longueur);
+}
+
+bool Enregistrement::contient(Champ champ) const
+{
+    return m_tranches[std::size_t(champ)].longueur >= 0;
+}
+
+void Enregistrement::donne(Champ champ, QStringView valeur)
+{
+    Tranche& t = m_tranches[std::size_t(champ)];
+    if (t.longueur >= 0)
+        return;
+    t = {m_valeurs.size(), valeur.size()};
+    m_valeurs.append(valeur);
+}
+
+// Fills records as the reading goes: their values decoded straight into one text, no text
+// made for a field on its own.
+struct Lecteur
+{
+    bool utf8 = false;
+    QString valeurs;
+    // Each value on its own, as QString::fromUtf8 reads it: a character cut by the length
+    // becomes U+FFFD, a byte-order mark at the start is dropped.
+    QStringDecoder utf8Decodeur{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+
+    void ajoute(Enregistrement& e, Champ champ, QByteArrayView octets)
+    {
+        Enregistrement::Tranche& t = e.m_tranches[std::size_t(champ)];
+        if (t.longueur >= 0)
+            return; // the first of a name wins
+        const qsizetype debut = valeurs.size();
+        if (estAscii(octets)) {
+            valeurs.append(QLatin1StringView(octets));
+        } else if (!utf8) {
+            if (horsLatin1(octets))
+                valeurs.append(TextFile::decode(octets.toByteArray()));
+            else
+                valeurs.append(QLatin1StringView(octets));
+        } else {
+            valeurs.resize(debut + utf8Decodeur.requiredSpace(octets.size()));
+            const QChar* fin = utf8Decodeur.appendToBuffer(valeurs.data() + debut, octets);
+            valeurs.truncate(fin - valeurs.constData());
+        }
+        t = {debut, valeurs.size() - debut};
+    }
+
+    static void vide(Enregistrement& e) { e.m_tranches.fill({}); }
+
+    // Every record takes its share of the values once they are all read.
+    void partage(QList<Enregistrement>& enregistrements) const
+    {
+        for (Enregistrement& e : enregistrements)
+            e.m_valeurs = valeurs;
+    }
+};
 
 Lecture lis(const QByteArray& octets, const std::function<bool(qsizetype lus)>& suite)
 {
@@ -87,18 +176,19 @@ Lecture lis(const QByteArray& octets, const std::function<bool(qsizetype lus)>& 
         return true;
     };
     lecture.utf8 = estUtf8(octets);
-    const auto decode = [&](QByteArrayView valeur) {
-        if (lecture.utf8)
-            return QString::fromUtf8(valeur);
-        // Windows-1252 is Latin-1 outside 0x80-0x9F: most values need no converter.
-        const bool latin1 = std::none_of(valeur.begin(), valeur.end(), [](char c) {
-            return static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) <= 0x9F;
-        });
-        return latin1 ? QString::fromLatin1(valeur) : TextFile::decode(valeur.toByteArray());
-    };
+    Lecteur lecteur;
+    lecteur.utf8 = lecture.utf8;
+    // The values take at most one character a byte: room made once, never moved as it grows.
+    lecteur.valeurs.reserve(octets.size());
 
     Enregistrement courant;
+    qsizetype debutCourant = 0; // where the values of the current record begin
     bool champVu = false;
+    const auto recommence = [&] {
+        Lecteur::vide(courant);
+        debutCourant = lecteur.valeurs.size();
+        champVu = false;
+    };
     const qsizetype taille = octets.size();
     qsizetype i = 0;
     while (i < taille) {
@@ -128,12 +218,11 @@ Lecture lis(const QByteArray& octets, const std::function<bool(qsizetype lus)>& 
             if (memeNom(tag, "eor")) {
                 if (champVu)
                     lecture.enregistrements.append(courant);
-                courant = {};
-                champVu = false;
+                recommence();
             } else if (memeNom(tag, "eoh") && lecture.enregistrements.isEmpty()) {
-                // Whatever came before was the header.
-                courant = {};
-                champVu = false;
+                // Whatever came before was the header: its values are not kept.
+                lecteur.valeurs.truncate(debutCourant);
+                recommence();
             }
             continue;
         }
@@ -147,9 +236,8 @@ Lecture lis(const QByteArray& octets, const std::function<bool(qsizetype lus)>& 
             i = ferme + 1;
             continue;
         }
-        const QString cle = nomDuChamp(nom);
-        if (!courant.champs.contains(cle))
-            courant.champs.insert(cle, decode(QByteArrayView(octets.constData() + ferme + 1, *n)));
+        if (const std::optional<Champ> c = champ(nom))
+            lecteur.ajoute(courant, *c, QByteArrayView(octets.constData() + ferme + 1, *n));
         champVu = true;
         i = ferme + 1 + *n;
     }
@@ -157,7 +245,8 @@ Lecture lis(const QByteArray& octets, const std::function<bool(qsizetype lus)>& 
         courant.complet = false;
         lecture.enregistrements.append(courant);
     }
-    interrompt(taille);
+    if (!interrompt(taille))
+        lecteur.partage(lecture.enregistrements);
     return lecture;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
+#include <QLatin1StringView>
 #include <QList>
 #include <QString>
+#include <QStringView>
+#include <array>
 #include <functional>
 
 // A reader of ADIF files in their tagged-text form: an optional header up to <eoh>, then
@@ -12,13 +14,67 @@
 // it is valid UTF-8, else as Windows-1252.
 namespace LectureAdif {
 
-struct Enregistrement
+// The fields the program reads; a record keeps only these. Any other field still makes a
+// record of what holds it.
+enum class Champ
 {
-    QHash<QString, QString> champs; // by field name in capitals; the first of a name wins
-    bool complet = true;            // false for fields left after the last <eor>
-
-    [[nodiscard]] QString valeur(const QString& nom) const { return champs.value(nom); }
+    Call,
+    QsoDate,
+    TimeOn,
+    Band,
+    Freq,
+    Mode,
+    Name,
+    State,
+    Sig,
+    SigInfo,
+    RstRcvd,
+    RstSent,
+    QslRcvd,
 };
+inline constexpr int NombreChamps = 13;
+
+// Every field kept, in the order above.
+inline constexpr std::array<Champ, NombreChamps> TousLesChamps{
+    Champ::Call,  Champ::QsoDate, Champ::TimeOn,  Champ::Band,    Champ::Freq,
+    Champ::Mode,  Champ::Name,    Champ::State,   Champ::Sig,     Champ::SigInfo,
+    Champ::RstRcvd, Champ::RstSent, Champ::QslRcvd};
+
+// The field's name as files write it, in capitals.
+[[nodiscard]] QLatin1StringView nom(Champ champ);
+
+class Enregistrement
+{
+public:
+    // The value as the file gives it (the first field of that name); empty when there is none.
+    // It lives as long as a copy of the record does.
+    [[nodiscard]] QStringView valeur(Champ champ) const;
+    // The record has that field, even empty.
+    [[nodiscard]] bool contient(Champ champ) const;
+    // Gives a field that the record does not have yet its value, as a file would.
+    void donne(Champ champ, QStringView valeur);
+
+    bool complet = true; // false for fields left after the last <eor>
+
+private:
+    friend struct Lecteur;
+    struct Tranche
+    {
+        qsizetype debut = 0;
+        qsizetype longueur = -1; // none
+    };
+    // The values of every record of a file, decoded once, one after another; each record
+    // holds a share of the same text.
+    QString m_valeurs;
+    std::array<Tranche, NombreChamps> m_tranches{};
+};
+
+} // namespace LectureAdif
+
+// Moved as its bytes when a list of thousands grows.
+Q_DECLARE_TYPEINFO(LectureAdif::Enregistrement, Q_RELOCATABLE_TYPE);
+
+namespace LectureAdif {
 
 struct Lecture
 {

@@ -161,6 +161,17 @@ QHash<QString, Souvenir> indexe(QStringView texte)
     return index;
 }
 
+QHash<QStringView, SouvenirVu> indexeVues(QStringView texte)
+{
+    QHash<QStringView, SouvenirVu> index;
+    index.reserve(texte.size() / (kDebutPrenom + 8)); // a line holds a name after its columns
+    TextFile::forEachLine(texte, [&](QStringView ligne) {
+        index.insert(ligne.left(kLargeurIndicatif).trimmed(),
+                     SouvenirVu{ligne.mid(13, 2), ligne.mid(kDebutPrenom)});
+    });
+    return index;
+}
+
 std::optional<Souvenir> Cherche_Prenom(const QString& repertoire, const QString& indicatif)
 {
     const TextFile::ReadTextResult fichier = TextFile::readText(chemin(repertoire));

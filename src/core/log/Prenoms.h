@@ -35,6 +35,15 @@ struct Souvenir
 // many callsigns.
 [[nodiscard]] QHash<QString, Souvenir> indexe(QStringView texte);
 
+// The same for work over thousands of callsigns: views into the text, which must outlive the
+// index, the first name as the file has it (not yet in capitals). Nothing is copied.
+struct SouvenirVu
+{
+    QStringView departement;
+    QStringView prenom;
+};
+[[nodiscard]] QHash<QStringView, SouvenirVu> indexeVues(QStringView texte);
+
 // Looks the callsign up in the file of the data folder; a missing or unreadable file
 // remembers nothing.
 [[nodiscard]] std::optional<Souvenir> Cherche_Prenom(const QString& repertoire,
