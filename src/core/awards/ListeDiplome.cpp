@@ -7,6 +7,7 @@
 #include "core/log/TitresColonnes.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace ListeDiplome {
@@ -75,21 +76,71 @@ QString item(QStringView ligneQso)
     return resultat;
 }
 
+namespace {
+
+// The case folding of the characters a Windows-1252 log holds, looked up rather than worked
+// out for each character. It is the library's, character by character.
+const std::array<char16_t, 256>& plis()
+{
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t{};
+        for (char16_t c = 0; c < 256; ++c)
+            t[c] = QChar::toCaseFolded(c);
+        return t;
+    }();
+    return table;
+}
+
+QString plie(const QString& item)
+{
+    const std::array<char16_t, 256>& table = plis();
+    QString pliee(item.size(), Qt::Uninitialized);
+    char16_t* sortie = reinterpret_cast<char16_t*>(pliee.data());
+    const char16_t* entree = reinterpret_cast<const char16_t*>(item.constData());
+    for (qsizetype i = 0; i < item.size(); ++i) {
+        if (entree[i] > 0xFF)
+            return item.toCaseFolded(); // any other text is folded by the library
+        sortie[i] = table[entree[i]];
+    }
+    return pliee;
+}
+
+// The first twelve units of a folded item (blanks, the reference, the blanks after it) as
+// numbers that order as the texts do, a missing unit counting as 0: most comparisons end
+// there, and only equal starts compare the texts.
+std::array<quint64, 3> debut(const QString& pliee)
+{
+    std::array<quint64, 3> cle{};
+    for (qsizetype i = 0; i < 12 && i < pliee.size(); ++i)
+        cle[std::size_t(i / 4)] |= quint64(pliee[i].unicode()) << (16 * (3 - i % 4));
+    return cle;
+}
+
+} // namespace
+
 void trie(QStringList& items)
 {
     // Comparing letter case aside folds both texts at every comparison, most of the sort's
-    // time: each item is folded once and the folded texts compare plainly, in the same order.
+    // time: each item is folded once, its start made numbers, and the folded texts compare
+    // plainly where the starts are equal, in the same order.
     struct Cle
     {
+        std::array<quint64, 3> debut;
         QString pliee;
         qsizetype rang;
     };
     std::vector<Cle> cles;
     cles.reserve(std::size_t(items.size()));
-    for (qsizetype i = 0; i < items.size(); ++i)
-        cles.push_back({items[i].toCaseFolded(), i});
-    std::stable_sort(cles.begin(), cles.end(),
-                     [](const Cle& a, const Cle& b) { return a.pliee < b.pliee; });
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QString pliee = plie(items.at(i));
+        const std::array<quint64, 3> d = debut(pliee);
+        cles.push_back({d, std::move(pliee), i});
+    }
+    std::stable_sort(cles.begin(), cles.end(), [](const Cle& a, const Cle& b) {
+        if (a.debut != b.debut)
+            return a.debut < b.debut;
+        return a.pliee < b.pliee;
+    });
     QStringList triees;
     triees.reserve(items.size());
     for (const Cle& cle : cles)
