@@ -51,11 +51,8 @@ QString dateDuLog(QStringView adif)
     const int annee = nombre(0, 4);
     const int mois = nombre(4, 2);
     const int jour = nombre(6, 2);
-    if (annee < 1950 || annee > 2049 || mois < 1 || mois > 12 || jour < 1)
-        return {};
-    static constexpr int kJours[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool bissextile = (annee % 4 == 0 && annee % 100 != 0) || annee % 400 == 0;
-    if (jour > kJours[mois - 1] + (mois == 2 && bissextile ? 1 : 0))
+    // The log keeps two digits of the year: only 1950-2049 can be written back as they were.
+    if (annee < 1950 || annee > 2049 || !Verifications::jourCalendrier(annee, mois, jour))
         return {};
     // Written by hand: going through QDate's text formatting costs more than the whole record.
     const char16_t texte[8] = {adif[6].unicode(), adif[7].unicode(), u'/', adif[4].unicode(),

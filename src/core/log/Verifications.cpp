@@ -41,9 +41,12 @@ std::optional<int> jourCalendrier(QStringView texte)
     if (!forme(texte, u"99/99/99"))
         return std::nullopt;
     const int an = nombre(texte.mid(6, 2));
-    const int annee = an >= 50 ? 1900 + an : 2000 + an;
-    const int mois = nombre(texte.mid(3, 2));
-    const int jour = nombre(texte.left(2));
+    return jourCalendrier(an >= 50 ? 1900 + an : 2000 + an, nombre(texte.mid(3, 2)),
+                          nombre(texte.left(2)));
+}
+
+std::optional<int> jourCalendrier(int annee, int mois, int jour)
+{
     static constexpr int kJours[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool bissextile = (annee % 4 == 0 && annee % 100 != 0) || annee % 400 == 0;
     if (mois < 1 || mois > 12 || jour < 1 ||

@@ -45,6 +45,8 @@ enum class Message
 [[nodiscard]] std::optional<QDate> dateCalendrier(QStringView texte);
 // The same date as the number yyyymmdd.
 [[nodiscard]] std::optional<int> jourCalendrier(QStringView texte);
+// yyyymmdd when the year, month and day make a real date of the calendar.
+[[nodiscard]] std::optional<int> jourCalendrier(int annee, int mois, int jour);
 
 using Resultat = std::optional<Message>;
 

@@ -146,15 +146,8 @@ std::optional<int> jourCalendrier(QByteArrayView date)
         !chiffre(t[4]) || t[5] != '/' || !chiffre(t[6]) || !chiffre(t[7]))
         return std::nullopt;
     const int an = nombre(t + 6);
-    const int annee = an >= 50 ? 1900 + an : 2000 + an;
-    const int mois = nombre(t + 3);
-    const int jour = nombre(t);
-    static constexpr int kJours[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool bissextile = (annee % 4 == 0 && annee % 100 != 0) || annee % 400 == 0;
-    if (mois < 1 || mois > 12 || jour < 1 ||
-        jour > kJours[mois - 1] + (mois == 2 && bissextile ? 1 : 0))
-        return std::nullopt;
-    return annee * 10000 + mois * 100 + jour;
+    return Verifications::jourCalendrier(an >= 50 ? 1900 + an : 2000 + an, nombre(t + 3),
+                                         nombre(t));
 }
 
 void ajouteDate(Curseur& sortie, QByteArrayView date)
