@@ -38,7 +38,10 @@ qint64 tailleExport()
     return taille;
 }
 
-void lisEtEcris(benchmark::State& state, bool synchronise)
+// How a baseline puts its bytes on the disk.
+enum class Ecriture { Simple, Synchronisee, RemplacementAtomique };
+
+void lisEtEcris(benchmark::State& state, Ecriture ecriture)
 {
     const QString chemin = cheminLog();
     const QByteArray octets(tailleExport(), 'x');
@@ -48,11 +51,16 @@ void lisEtEcris(benchmark::State& state, bool synchronise)
         if (!log.open(QIODevice::ReadOnly))
             state.SkipWithError("cannot read the log");
         benchmark::DoNotOptimize(log.readAll().size());
+        if (ecriture == Ecriture::RemplacementAtomique) {
+            if (!TextFile::rewriteBytes(sortie, sortie + QStringLiteral(".tmp"), octets).ok)
+                state.SkipWithError("cannot write");
+            continue;
+        }
         QFile fichier(sortie);
         if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
             fichier.write(octets) != octets.size() || !fichier.flush())
             state.SkipWithError("cannot write");
-        if (synchronise)
+        if (ecriture == Ecriture::Synchronisee)
             ::fsync(fichier.handle());
     }
     state.SetBytesProcessed(state.iterations() * octets.size());
@@ -61,14 +69,14 @@ void lisEtEcris(benchmark::State& state, bool synchronise)
 // Baseline: the log's bytes read, then as many bytes as the export writes, written once.
 void LectureEtEcritureDesOctets(benchmark::State& state)
 {
-    lisEtEcris(state, false);
+    lisEtEcris(state, Ecriture::Simple);
 }
 BENCHMARK(LectureEtEcritureDesOctets)->Unit(benchmark::kMillisecond);
 
 // The same, flushed to the disk as the export's atomic rewrite does.
 void LectureEtEcritureSynchronisee(benchmark::State& state)
 {
-    lisEtEcris(state, true);
+    lisEtEcris(state, Ecriture::Synchronisee);
 }
 BENCHMARK(LectureEtEcritureSynchronisee)->Unit(benchmark::kMillisecond);
 
@@ -76,18 +84,7 @@ BENCHMARK(LectureEtEcritureSynchronisee)->Unit(benchmark::kMillisecond);
 // as the export puts its file: written to a temporary file, synced, renamed over the target.
 void LectureEtRemplacementAtomique(benchmark::State& state)
 {
-    const QString chemin = cheminLog();
-    const QByteArray octets(tailleExport(), 'x');
-    const QString sortie = repertoire() + QStringLiteral("/copie.bin");
-    for (auto _ : state) {
-        QFile log(chemin);
-        if (!log.open(QIODevice::ReadOnly))
-            state.SkipWithError("cannot read the log");
-        benchmark::DoNotOptimize(log.readAll().size());
-        if (!TextFile::rewriteBytes(sortie, sortie + QStringLiteral(".tmp"), octets).ok)
-            state.SkipWithError("cannot write");
-    }
-    state.SetBytesProcessed(state.iterations() * octets.size());
+    lisEtEcris(state, Ecriture::RemplacementAtomique);
 }
 BENCHMARK(LectureEtRemplacementAtomique)->Unit(benchmark::kMillisecond);
 

@@ -56,12 +56,10 @@ void IndexContacts::suisLeJournal() const
 void IndexContacts::construit() const
 {
     m_parIndicatif.clear();
-    m_indicatifs.clear();
     m_fiches.clear();
     m_precedente.clear();
     m_parReference.clear();
     m_eglises.clear();
-    m_indexees.clear();
     const qsizetype n = m_journal.lignes().size();
     m_parIndicatif.reserve(n);
     m_precedente.reserve(n);
@@ -84,8 +82,7 @@ void IndexContacts::ajoute(qsizetype debut, qsizetype fin) const
             auto trouve = m_parIndicatif.constFind(appel);
             if (trouve == m_parIndicatif.cend()) {
                 trouve = m_parIndicatif.insert(appel, int(m_fiches.size()));
-                m_indicatifs.append(appel);
-                m_fiches.append(Fiche{});
+                m_fiches.append(Fiche{appel});
             }
             Fiche& fiche = m_fiches[*trouve];
             ++fiche.qso;
@@ -156,7 +153,8 @@ QStringList IndexContacts::commencantPar(const QString& prefixe, int maximum) co
     std::vector<QStringView> premiers;
     premiers.reserve(std::size_t(maximum) + 1);
     const QStringView debut(prefixe);
-    for (const QStringView appel : std::as_const(m_indicatifs)) {
+    for (const Fiche& fiche : std::as_const(m_fiches)) {
+        const QStringView appel = fiche.appel;
         if (appel.size() <= debut.size() || !appel.startsWith(debut))
             continue;
         if (premiers.size() == std::size_t(maximum) && !(appel < premiers.back()))

@@ -66,6 +66,7 @@ private:
     // from at a lookup, so that building the index makes no text and reads no date.
     struct Fiche
     {
+        QStringView appel; // into m_indexees
         int qso = 0;
         quint32 bandes = 0;
         qsizetype derniere = -1; // its last line; m_precedente links it to the earlier ones
@@ -83,7 +84,6 @@ private:
     // strings stay alive and unchanged while it holds them.
     mutable bool m_aJour = false;
     mutable QHash<QStringView, int> m_parIndicatif; // -> m_fiches
-    mutable QList<QStringView> m_indicatifs;         // the callsigns, as m_fiches
     mutable QList<Fiche> m_fiches;
     mutable QList<qsizetype> m_precedente; // per line, the previous line of its callsign, or -1
     mutable QHash<QStringView, int> m_parReference; // -> m_eglises
