@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <sys/stat.h>
 
 class TstImportAdifFenetre : public QObject
 {
@@ -131,14 +132,14 @@ private slots:
                  QStringList{u"Aucun QSO trouvé dans le fichier vide.adi."_qs});
     }
 
-    // A large file is read on a thread of its own while a progress window shows; its Cancel
-    // stops the reading: no preview, nothing imported.
+    // A file that is long to read is read on a thread of its own while a progress window
+    // shows; its Cancel stops the reading: no preview, nothing imported. The file is a pipe
+    // whose bytes come only once Cancel is pressed, so that the reading lasts, however fast.
     void largeFileReadingCanBeCancelled()
     {
         demarre("Francais");
-        // One record whose field comes back four million times: long to read, little memory.
-        env->ecris("grand.adi", QByteArray("<CALL:2>AB").repeated(4000000) + "<eor>");
         const QString grand = env->repertoire() + u"/grand.adi"_qs;
+        QVERIFY(::mkfifo(QFile::encodeName(grand).constData(), 0600) == 0);
         fenetre->setChoixFichierAdif([grand](QWidget*) { return grand; });
 
         struct Vu
@@ -149,11 +150,16 @@ private slots:
             bool apercu = false;
         };
         const auto vu = std::make_shared<Vu>();
-        surFenetreModale<QProgressDialog>([vu](QProgressDialog* p) {
+        surFenetreModale<QProgressDialog>([vu, grand](QProgressDialog* p) {
             vu->texte = p->labelText();
-            if (auto* annuler = p->findChild<QPushButton*>(); annuler && vu->actif) {
+            if (auto* annuler = p->findChild<QPushButton*>();
+                annuler && vu->actif && !vu->annule) {
                 annuler->click();
                 vu->annule = true;
+                // The reading, waiting on the pipe, now gets a record and the end of the file.
+                QFile tuyau(grand);
+                if (tuyau.open(QIODevice::WriteOnly))
+                    tuyau.write("<CALL:2>AB <SIG_INFO:6>RZ0001 <eor>");
             }
         });
         // Should the reading end first, the preview is closed rather than left waiting.
