@@ -35,6 +35,57 @@ private slots:
         QCOMPARE(decode(octets), relu);
     }
 
+    // Lines are checked and converted several characters at a time: a character that is not
+    // written as it is must be seen wherever it stands, in a block or in the tail after them.
+    void oddCharacterSeenAtEveryPlace_data()
+    {
+        QTest::addColumn<char16_t>("caractere");
+        QTest::addColumn<bool>("tel");      // written one byte, as it is
+        QTest::addColumn<bool>("relu");     // and read back as itself within a line
+        QTest::addColumn<QByteArray>("octet");
+        QTest::newRow("DEL") << char16_t(0x7F) << true << true << QByteArray("\x7F");
+        QTest::newRow("first C1") << char16_t(0x80) << false << false << QByteArray("?");
+        QTest::newRow("last C1") << char16_t(0x9F) << false << false << QByteArray("?");
+        QTest::newRow("no-break space") << char16_t(0xA0) << true << true << QByteArray("\xA0");
+        QTest::newRow("y diaeresis") << char16_t(0xFF) << true << true << QByteArray("\xFF");
+        QTest::newRow("beyond Latin-1") << char16_t(0x100) << false << false << QByteArray("?");
+        QTest::newRow("euro sign") << char16_t(0x20AC) << false << false << QByteArray("\x80");
+        QTest::newRow("carriage return") << char16_t(u'\r') << true << false << QByteArray("\r");
+        QTest::newRow("line feed") << char16_t(u'\n') << true << false << QByteArray("\n");
+    }
+    void oddCharacterSeenAtEveryPlace()
+    {
+        QFETCH(char16_t, caractere);
+        QFETCH(bool, tel);
+        QFETCH(bool, relu);
+        QFETCH(QByteArray, octet);
+        QTemporaryDir dossier;
+        const QString cible = dossier.filePath(QStringLiteral("x.log"));
+        QStringList lignes;
+        QByteArray fichier;
+        for (int longueur = 1; longueur <= 40; ++longueur) {
+            for (int place = 0; place < longueur; ++place) {
+                QString texte(longueur, u'\xE9');
+                texte[place] = QChar(caractere);
+                QByteArray attendu(longueur, '\xE9');
+                attendu.replace(place, 1, octet);
+                const QString ou = QStringLiteral("length %1, place %2").arg(longueur).arg(place);
+                QVERIFY2(heldAsIs(texte) == tel, qPrintable(ou));
+                QVERIFY2(readBackAsIs(texte) == relu, qPrintable(ou));
+                QVERIFY2(encode(texte) == attendu, qPrintable(ou));
+                lignes.append(texte);
+                fichier += attendu + "\r\n";
+                QString texteRelu = texte;
+                if (octet == "?")
+                    texteRelu[place] = u'?';
+                QVERIFY2(decode(attendu) == texteRelu, qPrintable(ou));
+            }
+        }
+        // Written into the file's buffer as the lines go, the same bytes.
+        QVERIFY(rewrite(cible, cible + QStringLiteral(".tmp"), lignes).ok);
+        QCOMPARE(readBytes(cible).bytes, fichier);
+    }
+
     void splitLines_data()
     {
         QTest::addColumn<QString>("texte");

@@ -4,6 +4,7 @@
 #include "core/log/PlaceChronologique.h"
 #include "core/log/Prenoms.h"
 #include "core/log/Verifications.h"
+#include "core/platform/TextFile.h"
 
 #include <QHash>
 #include <QSet>
@@ -78,22 +79,10 @@ namespace {
 
 using LectureAdif::Champ;
 
-// Text Windows-1252 holds as it is, one byte a character: Latin-1 outside the C1 controls.
-// Nearly every field is such text, and needs no round trip through the converter.
-bool tenu(QStringView texte)
-{
-    for (QChar c : texte) {
-        const char16_t u = c.unicode();
-        if ((u >= 0x80 && u < 0xA0) || u > 0xFF)
-            return false;
-    }
-    return true;
-}
-
 // What LigneQso::commeEcrit gives, without a copy for text that is already so.
 QString commeEcrit(QString texte)
 {
-    return tenu(texte) ? texte : LigneQso::commeEcrit(texte);
+    return TextFile::heldAsIs(texte) ? texte : LigneQso::commeEcrit(texte);
 }
 
 // The text in capitals or in small letters, as QString::toUpper and toLower give it. Latin-1
@@ -144,10 +133,6 @@ QString prenomEcrit(QStringView prenom)
     return commeEcrit(majuscules(prenom));
 }
 
-qsizetype largeur(QStringView texte)
-{
-    return tenu(texte) ? texte.size() : TextFile::encode(texte).size();
-}
 
 // The band labels of the log, made once: a QSO shares them.
 const std::array<QString, Bandes::Toutes.size()>& labelsDesBandes()
@@ -208,7 +193,7 @@ QString ligneDuLog(const LigneQso::Qso& q)
             std::copy_n(t.data(), std::min<qsizetype>(t.size(), colonnes.largeur),
                         sortie + colonnes.debut);
         };
-        if (tenu(texte))
+        if (TextFile::heldAsIs(texte))
             copie(texte);
         else
             copie(LigneQso::commeEcrit(texte));
@@ -379,9 +364,11 @@ Conversion convertit(const LectureAdif::Enregistrement& e, int numero,
     if (q.rstEnvoye.isEmpty())
         q.rstEnvoye = defaut;
     const std::pair<const char*, qsizetype> longueurs[] = {
-        {"CALL", largeur(q.indicatif) - 12},    {"STATE", largeur(q.departement) - 2},
-        {"NAME", largeur(q.prenom) - 15},       {"RST_RCVD", largeur(q.rstRecu) - 3},
-        {"RST_SENT", largeur(q.rstEnvoye) - 3},
+        {"CALL", TextFile::encodedSize(q.indicatif) - 12},
+        {"STATE", TextFile::encodedSize(q.departement) - 2},
+        {"NAME", TextFile::encodedSize(q.prenom) - 15},
+        {"RST_RCVD", TextFile::encodedSize(q.rstRecu) - 3},
+        {"RST_SENT", TextFile::encodedSize(q.rstEnvoye) - 3},
     };
     for (const auto& [nom, deTrop] : longueurs) {
         if (deTrop > 0)

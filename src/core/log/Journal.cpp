@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <limits>
+#include <span>
 #include <sys/stat.h>
 #include <utility>
 
@@ -264,13 +265,18 @@ Resultat Journal::reecrit(const QString& nomTemporaire,
     m_finOuverte = false;
     // Memory holds what a read would give: the lines alike at both ends are the file's already.
     const auto [debut, fin] = communes(m_lignes, lignes);
-    const QStringList relues = commeRelues(lignes, debut, lignes.size() - fin);
-    if (relues.size() != lignes.size() - fin - debut ||
-        !std::equal(relues.begin(), relues.end(), lignes.begin() + debut)) {
-        QStringList corrigees = lignes.mid(0, debut);
-        corrigees += relues;
-        corrigees += lignes.mid(lignes.size() - fin);
-        lignes = std::move(corrigees);
+    const std::span<const QString> nouvelles(lignes.constData() + debut,
+                                             std::size_t(lignes.size() - fin - debut));
+    // Nearly always every new line comes back as itself, which one look at each tells.
+    if (!std::all_of(nouvelles.begin(), nouvelles.end(), TextFile::readBackAsIs)) {
+        const QStringList relues = commeRelues(lignes, debut, lignes.size() - fin);
+        if (relues.size() != qsizetype(nouvelles.size()) ||
+            !std::equal(relues.begin(), relues.end(), nouvelles.begin())) {
+            QStringList corrigees = lignes.mid(0, debut);
+            corrigees += relues;
+            corrigees += lignes.mid(lignes.size() - fin);
+            lignes = std::move(corrigees);
+        }
     }
     remplaceLignes(lignes);
     resultat.lignes = m_lignes;

@@ -61,25 +61,37 @@ constexpr std::array<QLatin1StringView, NombreChamps> kNoms{
     QLatin1StringView("QSL_RCVD"),
 };
 
-// The same name in any case, `connu` being in capitals. Done here rather than through the
-// library: it runs for every field of the file.
-bool memeNomConnu(QByteArrayView nom, QLatin1StringView connu)
+// A name of up to eight bytes in capitals, packed in one word; none for a longer name, which is
+// none the program reads.
+constexpr std::optional<quint64> motDuNom(QByteArrayView nom)
 {
-    if (nom.size() != connu.size())
-        return false;
+    if (nom.size() > 8)
+        return std::nullopt;
+    quint64 mot = 0;
     for (qsizetype i = 0; i < nom.size(); ++i) {
         const char c = nom[i];
-        if ((c >= 'a' && c <= 'z' ? char(c - 32) : c) != connu.data()[i])
-            return false;
+        mot = (mot << 8) | quint8(c >= 'a' && c <= 'z' ? char(c - 32) : c);
     }
-    return true;
+    return mot;
 }
 
+constexpr std::array<quint64, NombreChamps> kMotsDesNoms = [] {
+    std::array<quint64, NombreChamps> mots{};
+    for (std::size_t c = 0; c < mots.size(); ++c)
+        mots[c] = *motDuNom(QByteArrayView(kNoms[c].data(), kNoms[c].size()));
+    return mots;
+}();
+
 // The field kept under that name, in any case; none for a field the program does not read.
+// Every field of the file asks it: one word compared to thirteen (and the length, so that a
+// leading NUL byte makes no other name).
 std::optional<Champ> champ(QByteArrayView nom)
 {
+    const std::optional<quint64> mot = motDuNom(nom);
+    if (!mot || nom.isEmpty())
+        return std::nullopt;
     for (int c = 0; c < NombreChamps; ++c) {
-        if (memeNomConnu(nom, kNoms[std::size_t(c)]))
+        if (kMotsDesNoms[std::size_t(c)] == *mot && kNoms[std::size_t(c)].size() == nom.size())
             return Champ(c);
     }
     return std::nullopt;
@@ -138,9 +150,20 @@ struct Lecteur
         if (t.longueur >= 0)
             return; // the first of a name wins
         const qsizetype debut = valeurs.size();
-        if (estAscii(octets)) {
-            valeurs.append(QLatin1StringView(octets));
-        } else if (!utf8) {
+        // Nearly every value is ASCII: widened in place as it is looked at.
+        valeurs.resize(debut + octets.size());
+        char16_t* sortie = reinterpret_cast<char16_t*>(valeurs.data()) + debut;
+        quint8 ou = 0;
+        for (qsizetype i = 0; i < octets.size(); ++i) {
+            ou |= quint8(octets[i]);
+            sortie[i] = quint8(octets[i]);
+        }
+        if (ou < 0x80) {
+            t = {debut, octets.size()};
+            return;
+        }
+        valeurs.truncate(debut);
+        if (!utf8) {
             if (horsLatin1(octets))
                 valeurs.append(TextFile::decode(octets.toByteArray()));
             else
@@ -212,7 +235,11 @@ Lecture lis(const QByteArray& octets, const std::function<bool(qsizetype lus)>& 
         }
         const qsizetype ouvre = static_cast<const char*>(debut) - donnees;
         const QByteArrayView tag(octets.constData() + ouvre + 1, ferme - ouvre - 1);
-        const qsizetype deuxPoints = tag.indexOf(':');
+        const auto deuxDans = [](QByteArrayView t) -> qsizetype {
+            const void* trouve = std::memchr(t.data(), ':', size_t(t.size()));
+            return trouve ? static_cast<const char*>(trouve) - t.data() : -1;
+        };
+        const qsizetype deuxPoints = deuxDans(tag);
         if (deuxPoints < 0) {
             i = ferme + 1;
             if (memeNom(tag, "eor")) {
@@ -228,7 +255,7 @@ Lecture lis(const QByteArray& octets, const std::function<bool(qsizetype lus)>& 
         }
         const QByteArrayView nom = tag.first(deuxPoints).trimmed();
         QByteArrayView reste = tag.sliced(deuxPoints + 1);
-        if (const qsizetype type = reste.indexOf(':'); type >= 0)
+        if (const qsizetype type = deuxDans(reste); type >= 0)
             reste = reste.first(type);
         const std::optional<qsizetype> n = longueur(reste.trimmed(), taille - ferme - 1);
         if (nom.isEmpty() || !n) {

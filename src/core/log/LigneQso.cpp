@@ -175,7 +175,11 @@ std::optional<qint64> moment(QStringView ligne)
     const QStringView heure = champ(ligne, Heure);
     if (!jour || heure.size() != kLargeurs[Heure] || Verifications::Verifie_Heure(heure) != 0)
         return std::nullopt;
-    return qint64(*jour) * 10000 + heure.left(2).toInt() * 100 + heure.mid(3, 2).toInt();
+    // Digits by now ("hh:mm"): read by hand, the ordered insert asks this of every line.
+    const auto nombre = [heure](qsizetype i) {
+        return (heure[i].unicode() - u'0') * 10 + (heure[i + 1].unicode() - u'0');
+    };
+    return qint64(*jour) * 10000 + nombre(0) * 100 + nombre(3);
 }
 
 } // namespace LigneQso

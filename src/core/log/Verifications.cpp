@@ -8,7 +8,7 @@ namespace {
 
 qsizetype largeur(QStringView texte)
 {
-    return TextFile::encode(texte).size();
+    return TextFile::encodedSize(texte);
 }
 
 bool chiffre(QChar c)

@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -145,14 +148,103 @@ QString cause(int erreur)
     return translated(text);
 }
 
+namespace {
+
+// Whether any character is beyond Latin-1 or a C1 control; with `lineEnds`, a CR or LF too.
+// Eight characters at a time where the processor has SSE2 (every x86-64 has it).
+template <bool lineEnds> bool anyOutside(QStringView text)
+{
+    const char16_t* p = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i high = _mm_set1_epi16(qint16(0xFF00));
+    const __m128i c1Mask = _mm_set1_epi16(qint16(0xFFE0));
+    const __m128i c1 = _mm_set1_epi16(0x0080);
+    const __m128i cr = _mm_set1_epi16(0x000D);
+    const __m128i lf = _mm_set1_epi16(0x000A);
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        // Lanes beyond Latin-1 are not zero once the low byte is masked off.
+        __m128i out = _mm_andnot_si128(_mm_cmpeq_epi16(_mm_and_si128(v, high), zero),
+                                       _mm_set1_epi16(-1));
+        out = _mm_or_si128(out, _mm_cmpeq_epi16(_mm_and_si128(v, c1Mask), c1));
+        if constexpr (lineEnds)
+            out = _mm_or_si128(out, _mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf)));
+        if (_mm_movemask_epi8(out) != 0)
+            return true;
+    }
+#endif
+    for (; i < n; ++i) {
+        const char16_t u = p[i];
+        if (u > 0xFF || (u >= 0x80 && u < 0xA0) || (lineEnds && (u == u'\r' || u == u'\n')))
+            return true;
+    }
+    return false;
+}
+
+// Bytes 0x80-0x9F, where Windows-1252 differs from Latin-1.
+bool anyC1(QByteArrayView bytes)
+{
+    const char* p = bytes.data();
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i mask = _mm_set1_epi8(char(0xE0));
+    const __m128i c1 = _mm_set1_epi8(char(0x80));
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, mask), c1)) != 0)
+            return true;
+    }
+#endif
+    for (; i < n; ++i) {
+        if ((quint8(p[i]) & 0xE0) == 0x80)
+            return true;
+    }
+    return false;
+}
+
+// Text held as it is, one byte a character, written at `out`.
+void narrow(QStringView text, char* out)
+{
+    const char16_t* p = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // Every character is below 0x100: packing with saturation keeps each as it is.
+    for (; i + 16 <= n; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(a, b));
+    }
+#endif
+    for (; i < n; ++i)
+        out[i] = char(p[i]);
+}
+
+} // namespace
+
+bool heldAsIs(QStringView text)
+{
+    return !anyOutside<false>(text);
+}
+
+bool readBackAsIs(QStringView line)
+{
+    return !anyOutside<true>(line);
+}
+
+qsizetype encodedSize(QStringView text)
+{
+    return heldAsIs(text) ? text.size() : encode(text).size();
+}
+
 QString decode(const QByteArray& bytes)
 {
     // Windows-1252 is Latin-1 outside 0x80-0x9F.
-    const bool latin1 = std::none_of(bytes.begin(), bytes.end(), [](char c) {
-        const auto octet = static_cast<unsigned char>(c);
-        return octet >= 0x80 && octet <= 0x9F;
-    });
-    if (latin1)
+    if (!anyC1(bytes))
         return QString::fromLatin1(bytes);
     // As for encode: opening a converter costs more than decoding a field.
     thread_local QStringDecoder decoder(kCodec);
@@ -163,12 +255,11 @@ QString decode(const QByteArray& bytes)
 QByteArray encode(QStringView text)
 {
     // Windows-1252 is Latin-1 outside 0x80-0x9F: most lines need no converter at all.
-    const bool latin1 = std::all_of(text.begin(), text.end(), [](QChar c) {
-        const char16_t u = c.unicode();
-        return u < 0x80 || (u >= 0xA0 && u <= 0xFF);
-    });
-    if (latin1)
-        return text.toLatin1();
+    if (heldAsIs(text)) {
+        QByteArray bytes(text.size(), Qt::Uninitialized);
+        narrow(text, bytes.data());
+        return bytes;
+    }
 
     // One converter per thread: opening one is far dearer than converting a line.
     thread_local QStringEncoder encoder(kCodec);
@@ -358,7 +449,14 @@ void AtomicRewrite::writeLine(QStringView line)
 {
     if (m_erreur != 0 || m_fd < 0)
         return;
-    m_buffer += encode(line);
+    // Nearly every line is held as it is: written straight into the buffer, no bytes made apart.
+    if (heldAsIs(line)) {
+        const qsizetype at = m_buffer.size();
+        m_buffer.resize(at + line.size());
+        narrow(line, m_buffer.data() + at);
+    } else {
+        m_buffer += encode(line);
+    }
     m_buffer.append("\r\n", 2);
     if (m_buffer.size() >= kBuffer)
         flushBuffer();

@@ -31,6 +31,14 @@ enum class FileError
 [[nodiscard]] QString decode(const QByteArray& bytes);
 // A character Windows-1252 cannot hold becomes one "?" byte, so fixed columns keep their width.
 [[nodiscard]] QByteArray encode(QStringView text);
+// True when Windows-1252 holds the text as it is, one byte a character: Latin-1 outside the C1
+// controls, as nearly every field and line is.
+[[nodiscard]] bool heldAsIs(QStringView text);
+// True when the line, written and read again, comes back as itself: held as it is, and no line
+// end inside it.
+[[nodiscard]] bool readBackAsIs(QStringView line);
+// The bytes the text takes once encoded, which fixed columns count.
+[[nodiscard]] qsizetype encodedSize(QStringView text);
 
 // Calls f with each line of the text, as a view into it. Lines end at CR LF, at a lone CR or at
 // a lone LF (a log edited on another system); a last line without a line end counts, an empty
