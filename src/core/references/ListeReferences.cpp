@@ -17,19 +17,27 @@ std::optional<QStringView> champ(QStringView ligne, int k)
 {
     if (k < 1 || k > NombreChamps)
         return std::nullopt;
+    // One plain pass up to the field: every row of the list is asked for its name.
+    const char16_t* p = ligne.utf16();
+    const qsizetype n = ligne.size();
+    const auto separateur = [&](qsizetype i) {
+        while (i < n && p[i] != u';')
+            ++i;
+        return i;
+    };
     qsizetype debut = 0;
     for (int i = 1; i < k; ++i) {
-        const qsizetype separateur = ligne.indexOf(u';', debut);
-        if (separateur < 0)
+        const qsizetype fin = separateur(debut);
+        if (fin == n)
             return std::nullopt;
-        debut = separateur + 1;
+        debut = fin + 1;
     }
     if (k == NombreChamps)
-        return ligne.mid(debut);
-    const qsizetype fin = ligne.indexOf(u';', debut);
-    if (fin < 0)
+        return ligne.sliced(debut);
+    const qsizetype fin = separateur(debut);
+    if (fin == n)
         return std::nullopt;
-    return ligne.mid(debut, fin - debut);
+    return ligne.sliced(debut, fin - debut);
 }
 
 Champs::Champs(QStringView ligne)
