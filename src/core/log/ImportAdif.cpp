@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -185,8 +187,15 @@ int placeBandeEcrite(QStringView label)
 QString ligneDuLog(const LigneQso::Qso& q)
 {
     using namespace LigneQso;
-    QString ligne(Longueur, u' ');
+    // Blank columns copied in one move rather than set one by one.
+    static constexpr std::array<char16_t, Longueur> kBlancs = [] {
+        std::array<char16_t, Longueur> blancs{};
+        blancs.fill(u' ');
+        return blancs;
+    }();
+    QString ligne(Longueur, Qt::Uninitialized);
     QChar* sortie = ligne.data();
+    std::memcpy(static_cast<void*>(sortie), kBlancs.data(), sizeof kBlancs);
     const auto ecris = [sortie](LigneQso::Champ champ, QStringView texte) {
         const Colonnes colonnes = colonnesFichier(champ);
         const auto copie = [&](QStringView t) {
