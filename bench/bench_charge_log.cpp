@@ -1,17 +1,23 @@
 // Listing a log of 9,999 and of 99,999 lines into the main list, beside the baseline of reading
-// and splitting the same file in the same run; and what the list holds in memory beside the
-// file's size.
+// and splitting the same file in the same run, and beside a second one that also lists those
+// lines in a plain Qt list of the same size and draws it; and what the list holds in memory
+// beside the file's size.
 
 #include "LogBench.h"
 #include "core/log/FichierLog.h"
 #include "core/log/Journal.h"
 #include "core/platform/TextFile.h"
 #include "ui/log/ListeQso.h"
+#include "ui/platform/Plateforme.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QListView>
+#include <QStringListModel>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <array>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -51,6 +57,22 @@ const Logs& logs(int lignes)
     return *l;
 }
 
+// Shows a list as the main window holds it (its font, a size of the window's order) and waits
+// until its window is exposed: before that a repaint draws nothing. False if it never is.
+bool montre(QListView& vue)
+{
+    vue.setFont(Plateforme::policeFixe(
+        {QStringLiteral("Letter Gothic"), QStringLiteral("Courier New")}, 8.25));
+    vue.resize(900, 400);
+    vue.show();
+    QElapsedTimer attente;
+    attente.start();
+    while (!(vue.windowHandle() && vue.windowHandle()->isExposed()) && attente.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents();
+    return vue.windowHandle() && vue.windowHandle()->isExposed();
+}
+
 // Baseline: the bytes of the file read, decoded and cut into lines, nothing more.
 void LectureEtDecoupage(benchmark::State& state)
 {
@@ -64,6 +86,35 @@ void LectureEtDecoupage(benchmark::State& state)
     }
 }
 BENCHMARK(LectureEtDecoupage)->Arg(9999)->Arg(99999)->Unit(benchmark::kMillisecond);
+
+// Second baseline: the same read and cut, the lines listed in a plain Qt list of the same size
+// and font, its last row made current and brought into view, the rows in view drawn. What any
+// Qt list pays beyond the read (laying out every row, drawing those in view) is in it too.
+void LectureDecoupageEtListeQt(benchmark::State& state)
+{
+    const Logs& l = logs(int(state.range(0)));
+    QStringListModel modele;
+    QListView vue;
+    vue.setUniformItemSizes(true);
+    vue.setModel(&modele);
+    if (!montre(vue))
+        state.SkipWithError("the list is not shown");
+    for (auto _ : state) {
+        QFile fichier(l.chemins[0]);
+        if (!fichier.open(QIODevice::ReadOnly))
+            state.SkipWithError("cannot read the log");
+        modele.setStringList(TextFile::splitLines(TextFile::decode(fichier.readAll())));
+        // Brought into view before it is made current: laid out while no row is a persistent
+        // index, the cheaper order.
+        const QModelIndex derniere = modele.index(modele.rowCount() - 1);
+        vue.scrollTo(derniere);
+        vue.setCurrentIndex(derniere);
+        vue.viewport()->repaint();
+    }
+    if (modele.rowCount() != state.range(0))
+        state.SkipWithError("the list does not hold every line");
+}
+BENCHMARK(LectureDecoupageEtListeQt)->Arg(9999)->Arg(99999)->Unit(benchmark::kMillisecond);
 
 // For comparison: every item of the list built at once, as a list of ready texts would need.
 void ConstructionDesLignes(benchmark::State& state)
@@ -81,8 +132,8 @@ void ChargementDesTextes(benchmark::State& state)
 {
     const Logs& l = logs(int(state.range(0)));
     ListeQso liste;
-    liste.resize(900, 400);
-    liste.show();
+    if (!montre(liste))
+        state.SkipWithError("the list is not shown");
     for (auto _ : state) {
         liste.remplace(FichierLog::lisPourListe(l.chemins[0]).lignesListe);
         liste.setCurrentRow(liste.count() - 1);
@@ -101,8 +152,8 @@ void ChargementDansLaListe(benchmark::State& state)
     Journal journal;
     ListeQso liste;
     liste.suit(&journal);
-    liste.resize(900, 400);
-    liste.show();
+    if (!montre(liste))
+        state.SkipWithError("the list is not shown");
     int tour = 0;
     for (auto _ : state) {
         if (journal.ouvre(l.chemins[tour++ % 2]) != FichierLog::Lecture::Etat::Ok)
@@ -124,8 +175,9 @@ qint64 alloues()
 }
 
 // Memory, once: what the journal's lines hold, what the list holds over them (its model, the
-// view and the rows drawn) and, for comparison, what the ready texts of every item would hold;
-// each beside the file's size.
+// view's layout of the rows and the rows drawn) and, for comparison, what the ready texts of
+// every item would hold; each beside the file's size. The list is shown empty before it is
+// counted: its window's drawing surface is the same whatever it lists.
 void MemoireDeLaListe(benchmark::State& state)
 {
     const Logs& l = logs(int(state.range(0)));
@@ -139,16 +191,17 @@ void MemoireDeLaListe(benchmark::State& state)
             state.SkipWithError("cannot read the log");
         const qint64 apresJournal = alloues();
         auto vue = std::make_unique<ListeQso>();
+        if (!montre(*vue))
+            state.SkipWithError("the list is not shown");
+        const qint64 avantListe = alloues();
         vue->suit(j.get());
-        vue->resize(900, 400);
-        vue->show();
         vue->setCurrentRow(vue->count() - 1);
         vue->viewport()->repaint();
         const qint64 apresListe = alloues();
         const QStringList items = j->lisPourListe().lignesListe;
         textes = alloues() - apresListe;
         journal = apresJournal - avant;
-        liste = apresListe - apresJournal;
+        liste = apresListe - avantListe;
     }
     const double taille = double(l.taille);
     state.counters["fichier_Mo"] = taille / 1e6;

@@ -1,5 +1,6 @@
 // The log list following its journal: a change of the log leaves the rows in view where they
-// were, selects nothing and raises no selection event (the entry area would take it for a click).
+// were, selects nothing and raises no selection event (the entry area would take it for a click);
+// the row then chosen, straight after the change, is selected and brought into view.
 
 #include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
@@ -68,6 +69,70 @@ private slots:
                  *LigneQso::ligneListe(liste.count(), journal.lignes().last()));
         // A click after the change is the operator's again.
         liste.setCurrentRow(10);
+        QCOMPARE(selection.size(), 1);
+    }
+
+    // The row chosen at once after the rows changed, before the list was drawn again, is the
+    // one selected, told once and in view, wherever the list was scrolled before.
+    void theRowChosenAfterAChangeIsSelectedAndInView_data()
+    {
+        QTest::addColumn<int>("avant");
+        QTest::addColumn<int>("apres");
+        QTest::addColumn<QString>("changement");
+        QTest::addColumn<int>("choisie");
+        QTest::newRow("a longer log read, its last line") << 300 << 2000 << "autre" << 1999;
+        QTest::newRow("a shorter log read, its last line") << 2000 << 40 << "autre" << 39;
+        QTest::newRow("a shorter log read, its first line") << 2000 << 40 << "autre" << 0;
+        QTest::newRow("a line appended, the new line") << 300 << 301 << "ajoute" << 300;
+    }
+    void theRowChosenAfterAChangeIsSelectedAndInView()
+    {
+        QFETCH(int, avant);
+        QFETCH(int, apres);
+        QFETCH(QString, changement);
+        QFETCH(int, choisie);
+        Environnement env;
+        env.ecris("F6ABC_TKVL.log", logDe(avant));
+        env.ecris("F6ABD_TKVL.log", logDe(apres));
+        Journal journal;
+        QCOMPARE(journal.ouvre(env.cheminLog("F6ABC")), FichierLog::Lecture::Etat::Ok);
+        ListeQso liste;
+        liste.suit(&journal);
+        liste.resize(600, 200);
+        liste.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&liste));
+        // Scrolled to the end, as after a start.
+        liste.setCurrentRow(avant - 1);
+        QCoreApplication::processEvents();
+        QSignalSpy selection(&liste, &ListeQso::currentRowChanged);
+
+        if (changement == u"ajoute") {
+            const QString nouvelle =
+                LigneQso::construit({"F6NEW", "75", "PAUL", "RZ0009", "26/12/22", "10:00", "SSB",
+                                     "7 Mhz", "59", "59", "", false});
+            QVERIFY(journal.ajoute(nouvelle).ok());
+        } else {
+            QCOMPARE(journal.ouvre(env.cheminLog("F6ABD")), FichierLog::Lecture::Etat::Ok);
+            liste.relit();
+        }
+        liste.setCurrentRow(choisie);
+
+        QCOMPARE(liste.count(), apres);
+        QCOMPARE(liste.currentRow(), choisie);
+        QCOMPARE(selection.size(), 1);
+        QCOMPARE(selection.first().first().toInt(), choisie);
+        const QModelIndexList choisies = liste.selectionModel()->selectedRows();
+        QCOMPARE(choisies.size(), 1);
+        QCOMPARE(choisies.first().row(), choisie);
+        const QRect rangee = liste.visualRect(liste.model()->index(choisie, 0));
+        QVERIFY(rangee.isValid());
+        QVERIFY2(rangee.top() >= 0 && rangee.bottom() <= liste.viewport()->height(),
+                 qPrintable(QStringLiteral("row at %1-%2, view of %3")
+                                .arg(rangee.top())
+                                .arg(rangee.bottom())
+                                .arg(liste.viewport()->height())));
+        QCoreApplication::processEvents();
+        QCOMPARE(liste.currentRow(), choisie);
         QCOMPARE(selection.size(), 1);
     }
 };

@@ -99,6 +99,13 @@ int ModeleListeQso::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : m_nombre;
 }
 
+QModelIndex ModeleListeQso::index(int row, int column, const QModelIndex& parent) const
+{
+    if (row < 0 || row >= m_nombre || column != 0 || parent.isValid())
+        return {};
+    return createIndex(row, 0);
+}
+
 QVariant ModeleListeQso::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole && role != Qt::EditRole)

@@ -27,6 +27,10 @@ public:
     void remplace(const QStringList& items);
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    // The view asks it for every row each time it lays the list out: answered without the two
+    // virtual calls of the base class's range check.
+    [[nodiscard]] QModelIndex index(int row, int column = 0,
+                                    const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index,
                                 int role = Qt::DisplayRole) const override;
     // The item of a row; empty out of range.

@@ -68,6 +68,10 @@ int ListeQso::currentRow() const
 
 void ListeQso::setCurrentRow(int row)
 {
+    // Laying the list out looks every row up among the model's persistent indexes, a hash
+    // lookup per row once one exists: a layout still owed (after a change of the rows, which
+    // left nothing current) is done before the new current row becomes one.
+    executeDelayedItemsLayout();
     const QModelIndex index = m_modele.index(row);
     setCurrentIndex(index);
     if (index.isValid())
