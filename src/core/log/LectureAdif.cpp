@@ -97,6 +97,13 @@ std::optional<Champ> champ(QByteArrayView nom)
     return std::nullopt;
 }
 
+// The first ":" of a tag, -1 when none; by the C library's scan, as every tag asks it.
+qsizetype placeDeuxPoints(QByteArrayView tag)
+{
+    const void* trouve = std::memchr(tag.data(), ':', size_t(tag.size()));
+    return trouve ? static_cast<const char*>(trouve) - tag.data() : -1;
+}
+
 bool horsLatin1(QByteArrayView octets)
 {
     // Windows-1252 is Latin-1 outside 0x80-0x9F.
@@ -235,11 +242,7 @@ Lecture lis(const QByteArray& octets, const std::function<bool(qsizetype lus)>& 
         }
         const qsizetype ouvre = static_cast<const char*>(debut) - donnees;
         const QByteArrayView tag(octets.constData() + ouvre + 1, ferme - ouvre - 1);
-        const auto deuxDans = [](QByteArrayView t) -> qsizetype {
-            const void* trouve = std::memchr(t.data(), ':', size_t(t.size()));
-            return trouve ? static_cast<const char*>(trouve) - t.data() : -1;
-        };
-        const qsizetype deuxPoints = deuxDans(tag);
+        const qsizetype deuxPoints = placeDeuxPoints(tag);
         if (deuxPoints < 0) {
             i = ferme + 1;
             if (memeNom(tag, "eor")) {
@@ -255,7 +258,7 @@ Lecture lis(const QByteArray& octets, const std::function<bool(qsizetype lus)>& 
         }
         const QByteArrayView nom = tag.first(deuxPoints).trimmed();
         QByteArrayView reste = tag.sliced(deuxPoints + 1);
-        if (const qsizetype type = deuxDans(reste); type >= 0)
+        if (const qsizetype type = placeDeuxPoints(reste); type >= 0)
             reste = reste.first(type);
         const std::optional<qsizetype> n = longueur(reste.trimmed(), taille - ferme - 1);
         if (nom.isEmpty() || !n) {
