@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace ListeDiplome {
@@ -65,14 +66,19 @@ QString niveau(const QString& langue, int seuil)
 
 QString item(QStringView ligneQso)
 {
-    QString resultat;
-    resultat.reserve(LongueurItem);
+    // Written in place: the list builds one item for each line of the log.
+    QString resultat(LongueurItem, Qt::Uninitialized);
+    auto* const debut = reinterpret_cast<char16_t*>(resultat.data());
+    char16_t* sortie = debut;
     for (const Morceau& m : kMorceaux) {
-        for (int i = 0; i < m.blancs; ++i)
-            resultat.append(u' ');
-        if (m.debut < ligneQso.size())
-            resultat.append(ligneQso.mid(m.debut, m.largeur));
+        sortie = std::fill_n(sortie, m.blancs, u' ');
+        if (m.debut < ligneQso.size()) {
+            const QStringView champ = ligneQso.mid(m.debut, m.largeur);
+            sortie = std::copy_n(reinterpret_cast<const char16_t*>(champ.data()), champ.size(),
+                                 sortie);
+        }
     }
+    resultat.truncate(sortie - debut);
     return resultat;
 }
 
@@ -91,55 +97,118 @@ const std::array<char16_t, 256>& plis()
     return table;
 }
 
-QString plie(const QString& item)
+// The folded text of an item, in `pliee` (whose room is reused from item to item).
+void plie(QStringView item, std::vector<char16_t>& pliee)
 {
-    const std::array<char16_t, 256>& table = plis();
-    QString pliee(item.size(), Qt::Uninitialized);
-    char16_t* sortie = reinterpret_cast<char16_t*>(pliee.data());
-    const char16_t* entree = reinterpret_cast<const char16_t*>(item.constData());
-    for (qsizetype i = 0; i < item.size(); ++i) {
-        if (entree[i] > 0xFF)
-            return item.toCaseFolded(); // any other text is folded by the library
-        sortie[i] = table[entree[i]];
+    const auto* const debut = reinterpret_cast<const char16_t*>(item.data());
+    const auto* const fin = debut + item.size();
+    if (std::all_of(debut, fin, [](char16_t u) { return u <= 0xFF; })) {
+        const std::array<char16_t, 256>& table = plis();
+        pliee.resize(std::size_t(item.size()));
+        std::transform(debut, fin, pliee.begin(), [&table](char16_t u) { return table[u]; });
+    } else {
+        // Any other text is folded by the library, which may change its length.
+        const QString texte = item.toString().toCaseFolded();
+        const auto* const unites = reinterpret_cast<const char16_t*>(texte.constData());
+        pliee.assign(unites, unites + texte.size());
     }
-    return pliee;
 }
 
-// The first twelve units of a folded item (blanks, the reference, the blanks after it) as
-// numbers that order as the texts do, a missing unit counting as 0: most comparisons end
-// there, and only equal starts compare the texts.
-std::array<quint64, 3> debut(const QString& pliee)
+// One byte of an item's sort key: a byte of its folded unit at `position` (high byte at
+// decalage 8, low at 0; 0 past the end of the text), or, at position -1, a byte of its length.
+struct Octet
 {
-    std::array<quint64, 3> cle{};
-    for (qsizetype i = 0; i < 12 && i < pliee.size(); ++i)
-        cle[std::size_t(i / 4)] |= quint64(pliee[i].unicode()) << (16 * (3 - i % 4));
-    return cle;
+    qsizetype position;
+    int decalage;
+};
+
+quint8 octet(const Octet& o, const std::vector<char16_t>& pliee)
+{
+    if (o.position < 0)
+        return quint8(quint64(pliee.size()) >> o.decalage);
+    return o.position < qsizetype(pliee.size()) ? quint8(pliee[std::size_t(o.position)] >> o.decalage)
+                                                : 0;
+}
+
+// The bytes that tell the items apart. Two folded texts compare as their units, a text that
+// ends first padded with zeros, then their lengths; a byte that is the same in every item
+// decides no comparison, so the key keeps only the bytes where some items differ.
+std::vector<Octet> octetsQuiDifferent(const QStringList& items)
+{
+    std::vector<char16_t> pliee;
+    std::vector<char16_t> premiere; // the first item's folded text, padded with zeros
+    std::vector<char16_t> differences;
+    quint64 longueurs = 0; // the bits where the lengths differ from the first item's
+    quint64 longueurPremiere = 0;
+    for (qsizetype rang = 0; rang < items.size(); ++rang) {
+        plie(items.at(rang), pliee);
+        if (rang == 0) {
+            premiere = pliee;
+            longueurPremiere = pliee.size();
+        }
+        if (pliee.size() > premiere.size())
+            premiere.resize(pliee.size(), 0);
+        differences.resize(premiere.size(), 0);
+        for (std::size_t i = 0; i < premiere.size(); ++i)
+            differences[i] |= char16_t((i < pliee.size() ? pliee[i] : 0) ^ premiere[i]);
+        longueurs |= quint64(pliee.size()) ^ longueurPremiere;
+    }
+    std::vector<Octet> octets;
+    for (std::size_t i = 0; i < differences.size(); ++i) {
+        for (int decalage : {8, 0}) {
+            if ((differences[i] >> decalage) & 0xFF)
+                octets.push_back({qsizetype(i), decalage});
+        }
+    }
+    for (int decalage = 56; decalage >= 0; decalage -= 8) {
+        if ((longueurs >> decalage) & 0xFF)
+            octets.push_back({-1, decalage});
+    }
+    return octets;
 }
 
 } // namespace
 
 void trie(QStringList& items)
 {
-    // Comparing letter case aside folds both texts at every comparison, most of the sort's
-    // time: each item is folded once, its start made numbers, and the folded texts compare
-    // plainly where the starts are equal, in the same order.
+    // Comparing letter case aside folds both texts at every comparison, most of a sort's time.
+    // Here each item is folded once, into a short key of the bytes where the folded items
+    // differ: its first eight bytes as a number, which most often decides, the others beside
+    // it. Keys compare as the folded texts do, and the place before the sort ends every tie,
+    // so the unstable sort keeps the stable order. The keys are small and read from few places,
+    // where comparing the texts themselves reads all over the list.
+    const std::vector<Octet> octets = octetsQuiDifferent(items);
+    const std::size_t largeurTete = std::min<std::size_t>(octets.size(), 8);
+    const std::size_t largeurReste = octets.size() - largeurTete;
     struct Cle
     {
-        std::array<quint64, 3> debut;
-        QString pliee;
+        quint64 tete;
         qsizetype rang;
     };
-    std::vector<Cle> cles;
-    cles.reserve(std::size_t(items.size()));
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        QString pliee = plie(items.at(i));
-        const std::array<quint64, 3> d = debut(pliee);
-        cles.push_back({d, std::move(pliee), i});
+    std::vector<Cle> cles(static_cast<std::size_t>(items.size()));
+    std::vector<quint8> restes(cles.size() * largeurReste);
+    std::vector<char16_t> pliee;
+    for (qsizetype rang = 0; rang < items.size(); ++rang) {
+        plie(items.at(rang), pliee);
+        quint64 tete = 0;
+        for (std::size_t k = 0; k < 8; ++k)
+            tete = (tete << 8) | (k < largeurTete ? octet(octets[k], pliee) : 0);
+        cles[std::size_t(rang)] = {tete, rang};
+        quint8* reste = restes.data() + std::size_t(rang) * largeurReste;
+        for (std::size_t k = 0; k < largeurReste; ++k)
+            reste[k] = octet(octets[largeurTete + k], pliee);
     }
-    std::stable_sort(cles.begin(), cles.end(), [](const Cle& a, const Cle& b) {
-        if (a.debut != b.debut)
-            return a.debut < b.debut;
-        return a.pliee < b.pliee;
+    std::sort(cles.begin(), cles.end(), [&](const Cle& a, const Cle& b) {
+        if (a.tete != b.tete)
+            return a.tete < b.tete;
+        if (largeurReste > 0) {
+            const int c = std::memcmp(restes.data() + std::size_t(a.rang) * largeurReste,
+                                      restes.data() + std::size_t(b.rang) * largeurReste,
+                                      largeurReste);
+            if (c != 0)
+                return c < 0;
+        }
+        return a.rang < b.rang;
     });
     QStringList triees;
     triees.reserve(items.size());
