@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace ListeDiplome {
@@ -97,74 +98,70 @@ const std::array<char16_t, 256>& plis()
     return table;
 }
 
-// The folded text of an item, in `pliee` (whose room is reused from item to item).
-void plie(QStringView item, std::vector<char16_t>& pliee)
+// The units an item's key is taken from: its own, folded through the table where they are
+// read; or, for an item with a character beyond the table, its folded text, which the library
+// gives whole (its folding may move the units), in `pliee`.
+struct Unites
 {
-    const auto* const debut = reinterpret_cast<const char16_t*>(item.data());
-    const auto* const fin = debut + item.size();
-    if (std::all_of(debut, fin, [](char16_t u) { return u <= 0xFF; })) {
-        const std::array<char16_t, 256>& table = plis();
-        pliee.resize(std::size_t(item.size()));
-        std::transform(debut, fin, pliee.begin(), [&table](char16_t u) { return table[u]; });
-    } else {
-        // Any other text is folded by the library, which may change its length.
-        const QString texte = item.toString().toCaseFolded();
-        const auto* const unites = reinterpret_cast<const char16_t*>(texte.constData());
-        pliee.assign(unites, unites + texte.size());
-    }
-}
+    QStringView texte;
+    bool aPlier;
 
-// One byte of an item's sort key: a byte of its folded unit at `position` (high byte at
-// decalage 8, low at 0; 0 past the end of the text), or, at position -1, a byte of its length.
-struct Octet
-{
-    qsizetype position;
-    int decalage;
+    Unites(const QString& item, QString& pliee)
+    {
+        aPlier = std::all_of(item.begin(), item.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+        if (!aPlier)
+            pliee = item.toCaseFolded();
+        texte = aPlier ? QStringView(item) : QStringView(pliee);
+    }
 };
 
-quint8 octet(const Octet& o, const std::vector<char16_t>& pliee)
+// The folded unit of an item at a place, 0 past the end of its text.
+char16_t unitePliee(const Unites& unites, qsizetype position)
 {
-    if (o.position < 0)
-        return quint8(quint64(pliee.size()) >> o.decalage);
-    return o.position < qsizetype(pliee.size()) ? quint8(pliee[std::size_t(o.position)] >> o.decalage)
-                                                : 0;
+    if (position >= unites.texte.size())
+        return 0;
+    const char16_t u = unites.texte[position].unicode();
+    return unites.aPlier ? plis()[u] : u;
 }
 
-// The bytes that tell the items apart. Two folded texts compare as their units, a text that
-// ends first padded with zeros, then their lengths; a byte that is the same in every item
-// decides no comparison, so the key keeps only the bytes where some items differ.
-std::vector<Octet> octetsQuiDifferent(const QStringList& items)
+struct Places
 {
-    std::vector<char16_t> pliee;
-    std::vector<char16_t> premiere; // the first item's folded text, padded with zeros
-    std::vector<char16_t> differences;
-    quint64 longueurs = 0; // the bits where the lengths differ from the first item's
-    quint64 longueurPremiere = 0;
+    std::vector<qsizetype> places; // of the units where some items differ
+    bool longueurs = false;        // whether some items differ in length
+};
+
+// Where the items' folded texts may differ. Two folded texts compare as their units, a text
+// that ends first padded with zeros, then as their lengths: a place where every item has the
+// same unit decides no comparison. The places are found on the items' units before folding,
+// which is quicker: two items with the same unit at a place have the same folded unit there
+// (a text the library folded meets the others' units as their folded units would, since a
+// folded unit is its own folding).
+Places placesQuiDifferent(const QStringList& items)
+{
+    QString pliee;
+    std::vector<char16_t> premiere; // the first item's units, padded with zeros
+    std::vector<char16_t> differences; // the bits where some item's unit differs from it
+    Places resultat;
     for (qsizetype rang = 0; rang < items.size(); ++rang) {
-        plie(items.at(rang), pliee);
-        if (rang == 0) {
-            premiere = pliee;
-            longueurPremiere = pliee.size();
-        }
-        if (pliee.size() > premiere.size())
-            premiere.resize(pliee.size(), 0);
+        const QStringView texte = Unites(items.at(rang), pliee).texte;
+        const auto* const unites = reinterpret_cast<const char16_t*>(texte.data());
+        const auto taille = std::size_t(texte.size());
+        if (rang == 0)
+            premiere.assign(unites, unites + taille);
+        resultat.longueurs = resultat.longueurs || taille != premiere.size();
+        if (taille > premiere.size())
+            premiere.resize(taille, 0);
         differences.resize(premiere.size(), 0);
-        for (std::size_t i = 0; i < premiere.size(); ++i)
-            differences[i] |= char16_t((i < pliee.size() ? pliee[i] : 0) ^ premiere[i]);
-        longueurs |= quint64(pliee.size()) ^ longueurPremiere;
+        for (std::size_t i = 0; i < taille; ++i)
+            differences[i] |= char16_t(unites[i] ^ premiere[i]);
+        for (std::size_t i = taille; i < premiere.size(); ++i)
+            differences[i] |= premiere[i];
     }
-    std::vector<Octet> octets;
     for (std::size_t i = 0; i < differences.size(); ++i) {
-        for (int decalage : {8, 0}) {
-            if ((differences[i] >> decalage) & 0xFF)
-                octets.push_back({qsizetype(i), decalage});
-        }
+        if (differences[i] != 0)
+            resultat.places.push_back(qsizetype(i));
     }
-    for (int decalage = 56; decalage >= 0; decalage -= 8) {
-        if ((longueurs >> decalage) & 0xFF)
-            octets.push_back({-1, decalage});
-    }
-    return octets;
+    return resultat;
 }
 
 } // namespace
@@ -172,48 +169,102 @@ std::vector<Octet> octetsQuiDifferent(const QStringList& items)
 void trie(QStringList& items)
 {
     // Comparing letter case aside folds both texts at every comparison, most of a sort's time.
-    // Here each item is folded once, into a short key of the bytes where the folded items
-    // differ: its first eight bytes as a number, which most often decides, the others beside
-    // it. Keys compare as the folded texts do, and the place before the sort ends every tie,
-    // so the unstable sort keeps the stable order. The keys are small and read from few places,
-    // where comparing the texts themselves reads all over the list.
-    const std::vector<Octet> octets = octetsQuiDifferent(items);
+    // Here each item is folded once, into a short key: the bytes of its folded text (and of its
+    // length) where the items differ, its first eight as a number, which most often decides,
+    // the others beside it. Keys order as the folded texts do, and items with equal keys keep
+    // the order in which they came. The keys are small and read from few places, where
+    // comparing the texts themselves reads all over the list.
+    const std::size_t nombre = std::size_t(items.size());
+    const Places places = placesQuiDifferent(items);
+
+    // Each item's folded units at those places and its length, high byte first.
+    const std::size_t largeurLigne = 2 * places.places.size() + (places.longueurs ? 8 : 0);
+    std::vector<quint8> lignes(nombre * largeurLigne);
+    QString pliee;
+    for (std::size_t rang = 0; rang < nombre; ++rang) {
+        const Unites unites(items.at(qsizetype(rang)), pliee);
+        quint8* octet = lignes.data() + rang * largeurLigne;
+        for (qsizetype place : places.places) {
+            const char16_t u = unitePliee(unites, place);
+            *octet++ = quint8(u >> 8);
+            *octet++ = quint8(u);
+        }
+        if (places.longueurs) {
+            for (int decalage = 56; decalage >= 0; decalage -= 8)
+                *octet++ = quint8(quint64(unites.texte.size()) >> decalage);
+        }
+    }
+    // Of those bytes, the ones that differ somewhere.
+    std::vector<quint8> differences(largeurLigne, 0);
+    for (std::size_t rang = 1; rang < nombre; ++rang) {
+        const quint8* octet = lignes.data() + rang * largeurLigne;
+        for (std::size_t k = 0; k < largeurLigne; ++k)
+            differences[k] |= octet[k] ^ lignes[k];
+    }
+    std::vector<std::size_t> octets;
+    for (std::size_t k = 0; k < largeurLigne; ++k) {
+        if (differences[k] != 0)
+            octets.push_back(k);
+    }
+
     const std::size_t largeurTete = std::min<std::size_t>(octets.size(), 8);
     const std::size_t largeurReste = octets.size() - largeurTete;
     struct Cle
     {
         quint64 tete;
-        qsizetype rang;
+        std::size_t rang;
     };
-    std::vector<Cle> cles(static_cast<std::size_t>(items.size()));
-    std::vector<quint8> restes(cles.size() * largeurReste);
-    std::vector<char16_t> pliee;
-    for (qsizetype rang = 0; rang < items.size(); ++rang) {
-        plie(items.at(rang), pliee);
+    std::vector<Cle> cles(nombre);
+    std::vector<quint8> restes(nombre * largeurReste);
+    for (std::size_t rang = 0; rang < nombre; ++rang) {
+        const quint8* ligne = lignes.data() + rang * largeurLigne;
         quint64 tete = 0;
         for (std::size_t k = 0; k < 8; ++k)
-            tete = (tete << 8) | (k < largeurTete ? octet(octets[k], pliee) : 0);
-        cles[std::size_t(rang)] = {tete, rang};
-        quint8* reste = restes.data() + std::size_t(rang) * largeurReste;
+            tete = (tete << 8) | (k < largeurTete ? ligne[octets[k]] : 0);
+        cles[rang] = {tete, rang};
+        quint8* reste = restes.data() + rang * largeurReste;
         for (std::size_t k = 0; k < largeurReste; ++k)
-            reste[k] = octet(octets[largeurTete + k], pliee);
+            reste[k] = ligne[octets[largeurTete + k]];
     }
-    std::sort(cles.begin(), cles.end(), [&](const Cle& a, const Cle& b) {
-        if (a.tete != b.tete)
-            return a.tete < b.tete;
-        if (largeurReste > 0) {
-            const int c = std::memcmp(restes.data() + std::size_t(a.rang) * largeurReste,
-                                      restes.data() + std::size_t(b.rang) * largeurReste,
-                                      largeurReste);
-            if (c != 0)
-                return c < 0;
+
+    // By the first eight bytes, a byte at a time from the last: each pass keeps the order of
+    // the one before among equal bytes, so equal numbers stay in their places before the sort.
+    std::vector<Cle> tampon(cles.size());
+    for (int decalage = 0; decalage < 64; decalage += 8) {
+        std::array<std::size_t, 256> places{};
+        for (const Cle& cle : cles)
+            ++places[(cle.tete >> decalage) & 0xFF];
+        if (std::find(places.begin(), places.end(), cles.size()) != places.end())
+            continue; // one value for all: nothing moves
+        std::size_t place = 0;
+        for (std::size_t& p : places)
+            place = std::exchange(p, place) + place;
+        for (const Cle& cle : cles)
+            tampon[places[(cle.tete >> decalage) & 0xFF]++] = cle;
+        cles.swap(tampon);
+    }
+    // Then the items whose first eight bytes are equal, by the other bytes.
+    if (largeurReste > 0) {
+        const auto reste = [&](const Cle& c) {
+            return restes.data() + c.rang * largeurReste;
+        };
+        for (auto debut = cles.begin(); debut != cles.end();) {
+            const auto fin = std::find_if(debut + 1, cles.end(),
+                                          [&](const Cle& c) { return c.tete != debut->tete; });
+            if (fin - debut > 1) {
+                std::sort(debut, fin, [&](const Cle& a, const Cle& b) {
+                    const int c = std::memcmp(reste(a), reste(b), largeurReste);
+                    return c != 0 ? c < 0 : a.rang < b.rang;
+                });
+            }
+            debut = fin;
         }
-        return a.rang < b.rang;
-    });
+    }
+
     QStringList triees;
     triees.reserve(items.size());
     for (const Cle& cle : cles)
-        triees.append(std::move(items[cle.rang]));
+        triees.append(std::move(items[qsizetype(cle.rang)]));
     items = std::move(triees);
 }
 
