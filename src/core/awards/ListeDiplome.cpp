@@ -75,8 +75,8 @@ QString item(QStringView ligneQso)
         sortie = std::fill_n(sortie, m.blancs, u' ');
         if (m.debut < ligneQso.size()) {
             const QStringView champ = ligneQso.mid(m.debut, m.largeur);
-            sortie = std::copy_n(reinterpret_cast<const char16_t*>(champ.data()), champ.size(),
-                                 sortie);
+            sortie =
+                std::copy_n(reinterpret_cast<const char16_t*>(champ.data()), champ.size(), sortie);
         }
     }
     resultat.truncate(sortie - debut);
@@ -139,7 +139,7 @@ struct Places
 Places placesQuiDifferent(const QStringList& items)
 {
     QString pliee;
-    std::vector<char16_t> premiere; // the first item's units, padded with zeros
+    std::vector<char16_t> premiere;    // the first item's units, padded with zeros
     std::vector<char16_t> differences; // the bits where some item's unit differs from it
     Places resultat;
     for (qsizetype rang = 0; rang < items.size(); ++rang) {
@@ -245,9 +245,7 @@ void trie(QStringList& items)
     }
     // Then the items whose first eight bytes are equal, by the other bytes.
     if (largeurReste > 0) {
-        const auto reste = [&](const Cle& c) {
-            return restes.data() + c.rang * largeurReste;
-        };
+        const auto reste = [&](const Cle& c) { return restes.data() + c.rang * largeurReste; };
         for (auto debut = cles.begin(); debut != cles.end();) {
             const auto fin = std::find_if(debut + 1, cles.end(),
                                           [&](const Cle& c) { return c.tete != debut->tete; });
