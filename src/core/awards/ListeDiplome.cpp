@@ -86,15 +86,53 @@ QString item(QStringView ligneQso)
 namespace {
 
 // The case folding of the characters a Windows-1252 log holds, looked up rather than worked
-// out for each character. It is the library's, character by character.
-const std::array<char16_t, 256>& plis()
+// out for each character: Latin-1 in a table, and beside it the few other characters of the
+// code page (Œ, Š, Ÿ, €...). It is the library's, character by character.
+class Plis
 {
-    static const std::array<char16_t, 256> table = [] {
-        std::array<char16_t, 256> t{};
+public:
+    Plis()
+    {
         for (char16_t c = 0; c < 256; ++c)
-            t[c] = QChar::toCaseFolded(c);
-        return t;
-    }();
+            m_latin1[c] = QChar::toCaseFolded(c);
+        for (int octet = 0x80; octet < 0xA0; ++octet) {
+            const QString caractere = TextFile::decode(QByteArray(1, char(octet)));
+            const QString plie = caractere.toCaseFolded();
+            if (caractere.size() == 1 && caractere[0].unicode() > 0xFF && plie.size() == 1)
+                m_autres.push_back({caractere[0].unicode(), plie[0].unicode()});
+        }
+    }
+
+    // Whether every unit of a text is in the table.
+    [[nodiscard]] bool tient(QStringView texte) const
+    {
+        return std::all_of(texte.begin(), texte.end(), [this](QChar c) {
+            return c.unicode() <= 0xFF || autre(c.unicode()) != m_autres.end();
+        });
+    }
+
+    // The folding of a unit in the table.
+    [[nodiscard]] char16_t operator()(char16_t u) const
+    {
+        return u <= 0xFF ? m_latin1[u] : autre(u)->second;
+    }
+
+private:
+    using Paire = std::pair<char16_t, char16_t>;
+
+    [[nodiscard]] std::vector<Paire>::const_iterator autre(char16_t u) const
+    {
+        return std::find_if(m_autres.begin(), m_autres.end(),
+                            [u](const Paire& p) { return p.first == u; });
+    }
+
+    std::array<char16_t, 256> m_latin1{};
+    std::vector<Paire> m_autres;
+};
+
+const Plis& plis()
+{
+    static const Plis table;
     return table;
 }
 
@@ -108,7 +146,9 @@ struct Unites
 
     Unites(const QString& item, QString& pliee)
     {
-        aPlier = std::all_of(item.begin(), item.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+        aPlier =
+            std::all_of(item.begin(), item.end(), [](QChar c) { return c.unicode() <= 0xFF; }) ||
+            plis().tient(item);
         if (!aPlier)
             pliee = item.toCaseFolded();
         texte = aPlier ? QStringView(item) : QStringView(pliee);
@@ -121,7 +161,7 @@ char16_t unitePliee(const Unites& unites, qsizetype position)
     if (position >= unites.texte.size())
         return 0;
     const char16_t u = unites.texte[position].unicode();
-    return unites.aPlier ? plis()[u] : u;
+    return unites.aPlier ? plis()(u) : u;
 }
 
 struct Places
