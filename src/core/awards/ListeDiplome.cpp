@@ -156,12 +156,12 @@ struct Unites
 };
 
 // The folded unit of an item at a place, 0 past the end of its text.
-char16_t unitePliee(const Unites& unites, qsizetype position)
+char16_t unitePliee(const Unites& unites, qsizetype position, const Plis& table)
 {
     if (position >= unites.texte.size())
         return 0;
     const char16_t u = unites.texte[position].unicode();
-    return unites.aPlier ? plis()(u) : u;
+    return unites.aPlier ? table(u) : u;
 }
 
 struct Places
@@ -220,12 +220,13 @@ void trie(QStringList& items)
     // Each item's folded units at those places and its length, high byte first.
     const std::size_t largeurLigne = 2 * places.places.size() + (places.longueurs ? 8 : 0);
     std::vector<quint8> lignes(nombre * largeurLigne);
+    const Plis& table = plis();
     QString pliee;
     for (std::size_t rang = 0; rang < nombre; ++rang) {
         const Unites unites(items.at(qsizetype(rang)), pliee);
         quint8* octet = lignes.data() + rang * largeurLigne;
         for (qsizetype place : places.places) {
-            const char16_t u = unitePliee(unites, place);
+            const char16_t u = unitePliee(unites, place, table);
             *octet++ = quint8(u >> 8);
             *octet++ = quint8(u);
         }
