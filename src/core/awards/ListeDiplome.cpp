@@ -217,14 +217,17 @@ void trie(QStringList& items)
     const std::size_t nombre = std::size_t(items.size());
     const Places places = placesQuiDifferent(items);
 
-    // Each item's folded units at those places and its length, high byte first.
+    // Each item's folded units at those places and its length, high byte first; and of those
+    // bytes, the ones that differ from the first item's somewhere.
     const std::size_t largeurLigne = 2 * places.places.size() + (places.longueurs ? 8 : 0);
     std::vector<quint8> lignes(nombre * largeurLigne);
+    std::vector<quint8> differences(largeurLigne, 0);
     const Plis& table = plis();
     QString pliee;
     for (std::size_t rang = 0; rang < nombre; ++rang) {
         const Unites unites(items.at(qsizetype(rang)), pliee);
-        quint8* octet = lignes.data() + rang * largeurLigne;
+        quint8* const ligne = lignes.data() + rang * largeurLigne;
+        quint8* octet = ligne;
         for (qsizetype place : places.places) {
             const char16_t u = unitePliee(unites, place, table);
             *octet++ = quint8(u >> 8);
@@ -234,13 +237,8 @@ void trie(QStringList& items)
             for (int decalage = 56; decalage >= 0; decalage -= 8)
                 *octet++ = quint8(quint64(unites.texte.size()) >> decalage);
         }
-    }
-    // Of those bytes, the ones that differ somewhere.
-    std::vector<quint8> differences(largeurLigne, 0);
-    for (std::size_t rang = 1; rang < nombre; ++rang) {
-        const quint8* octet = lignes.data() + rang * largeurLigne;
         for (std::size_t k = 0; k < largeurLigne; ++k)
-            differences[k] |= octet[k] ^ lignes[k];
+            differences[k] |= quint8(ligne[k] ^ lignes[k]);
     }
     std::vector<std::size_t> octets;
     for (std::size_t k = 0; k < largeurLigne; ++k) {
