@@ -204,6 +204,25 @@ Places placesQuiDifferent(const QStringList& items)
     return resultat;
 }
 
+// Marks in `differences` the bits where `a` and `b` differ, eight bytes at a time where it can:
+// a byte at a time, this is a good part of the sort's time.
+void ajouteDifferences(const quint8* a, const quint8* b, quint8* differences, std::size_t taille)
+{
+    std::size_t k = 0;
+    for (; k + 8 <= taille; k += 8) {
+        quint64 x = 0;
+        quint64 y = 0;
+        quint64 d = 0;
+        std::memcpy(&x, a + k, 8);
+        std::memcpy(&y, b + k, 8);
+        std::memcpy(&d, differences + k, 8);
+        d |= x ^ y;
+        std::memcpy(differences + k, &d, 8);
+    }
+    for (; k < taille; ++k)
+        differences[k] |= quint8(a[k] ^ b[k]);
+}
+
 } // namespace
 
 void trie(QStringList& items)
@@ -237,8 +256,7 @@ void trie(QStringList& items)
             for (int decalage = 56; decalage >= 0; decalage -= 8)
                 *octet++ = quint8(quint64(unites.texte.size()) >> decalage);
         }
-        for (std::size_t k = 0; k < largeurLigne; ++k)
-            differences[k] |= quint8(ligne[k] ^ lignes[k]);
+        ajouteDifferences(ligne, lignes.data(), differences.data(), largeurLigne);
     }
     std::vector<std::size_t> octets;
     for (std::size_t k = 0; k < largeurLigne; ++k) {
