@@ -65,6 +65,60 @@ void Diplome_ListeTriee(benchmark::State& state)
 }
 BENCHMARK(Diplome_ListeTriee)->Unit(benchmark::kMillisecond);
 
+// A log where every field of an item varies (departements, church names in both cases and with
+// the code page's Œ, dates, times, callsigns in both cases): the sort's keys are long, and the
+// names with Œ are decoded by the converter.
+QString cheminLogVarie()
+{
+    static const QString chemin = [] {
+        const QString c = dossier().filePath(QStringLiteral("F6XYZ_TKVL.log"));
+        QFile fichier(c);
+        if (!fichier.open(QIODevice::WriteOnly))
+            qFatal("cannot write the bench log");
+        const QByteArray noms[] = {
+            "\xC9GLISE SAN ORTELIO", "eglise saint-pierre", "CHIESA DI SANT'ORTELIO DI MILA",
+            "Abbaye Notre-Dame",     "SACR\xC9-C\x8CUR",    "chapelle sainte-anne",
+            "\xC9glise Saint-\x8Cil"};
+        QRandomGenerator hasard(11);
+        const auto nombre = [&hasard](int base, int etendue) {
+            return QByteArray::number(base + hasard.bounded(etendue));
+        };
+        for (int i = 1; i <= kQso; ++i) {
+            const QByteArray indicatif = (hasard.bounded(2) ? "F" : "f") + nombre(0, 9000) + "ABC";
+            const QByteArray reference = "RZ" + nombre(0, 10000).rightJustified(4, '0');
+            const QByteArray date = nombre(10, 18) + "/" + nombre(10, 2) + "/" + nombre(10, 14);
+            fichier.write(indicatif.leftJustified(12) + " " + nombre(10, 85) +
+                          " J\xC9R\xD4ME          " + reference + " " + date + " " +
+                          nombre(10, 13) + ":" + nombre(10, 49) + " SSB 14 Mhz  59  59  " +
+                          noms[hasard.bounded(7)].leftJustified(31) + "*\r\n");
+        }
+        return c;
+    }();
+    return chemin;
+}
+
+void Diplome_LectureEtDecoupage_ChampsVaries(benchmark::State& state)
+{
+    const QString chemin = cheminLogVarie();
+    for (auto _ : state) {
+        const TextFile::ReadResult lu = TextFile::readLines(chemin);
+        benchmark::DoNotOptimize(lu.lines.size());
+    }
+}
+BENCHMARK(Diplome_LectureEtDecoupage_ChampsVaries)->Unit(benchmark::kMillisecond);
+
+void Diplome_ListeTriee_ChampsVaries(benchmark::State& state)
+{
+    const QString chemin = cheminLogVarie();
+    for (auto _ : state) {
+        const ListeDiplome::Lecture lecture = ListeDiplome::lis(chemin);
+        benchmark::DoNotOptimize(lecture.items.size());
+        if (lecture.items.size() != kQso)
+            state.SkipWithError("the list does not hold every QSO");
+    }
+}
+BENCHMARK(Diplome_ListeTriee_ChampsVaries)->Unit(benchmark::kMillisecond);
+
 // Baseline of the save: as many lines as the saved list, each as long as a numbered item (83
 // columns, the log's own characters), through the same atomic rewrite.
 void Diplome_EcritureDesLignesDuLog(benchmark::State& state)

@@ -42,6 +42,51 @@ private slots:
         QCOMPARE(items, (QStringList{"   RZ0001 A", "   rz0001 B", "   RZ0001 b", "   RZ0002 b"}));
     }
 
+    // The order of texts letter case aside, where the sort's short keys could go wrong: items
+    // that tie only once folded, far into long texts; a character that folds outside Latin-1
+    // (µ) beside one the library folds (ε); a text that stops where another goes on with a
+    // NUL; short and empty items; characters beyond Latin-1 (Œ, œ) among others.
+    void sortOrder_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QList<int>>("ordre"); // the places of the items, once sorted
+
+        QTest::newRow("case-only ties in long items")
+            << QStringList{u"   RZ1234   75   EGLISE SAINT-PIERRE            01/01/23  10:00  F1AAA       "_qs,
+                           u"   RZ0001   29   église sainte-anne             02/03/24  11:15  f2bbb/p     "_qs,
+                           u"   RZ1234   75   eglise saint-pierre            01/01/23  10:00  f1aaa       "_qs,
+                           u"   RZ0001   29   ÉGLISE SAINTE-ANNE             02/03/24  11:15  F2BBB/P     "_qs,
+                           u"   RZ1234   75   EGLISE SAINT-PIERRE            01/01/23  09:59  F1AAA       "_qs,
+                           u"   RZ0001   29   ÉGLISE SAINTE-ANNE             02/03/24  11:15  F2BBB       "_qs}
+            << QList<int>{5, 1, 3, 4, 0, 2};
+        QTest::newRow("folding beyond Latin-1")
+            << QStringList{u"µ"_qs, u"ε"_qs, u"Μ"_qs, u"ü"_qs, u"Ü"_qs}
+            << QList<int>{3, 4, 1, 0, 2};
+        QTest::newRow("apart only once folded, by the high byte")
+            << QStringList{u"µ"_qs, u"ε"_qs} << QList<int>{1, 0};
+        QTest::newRow("a text that stops first")
+            << QStringList{u"ab\0"_qs, u"ab"_qs, u"a"_qs, u"a\0b"_qs} << QList<int>{2, 3, 1, 0};
+        QTest::newRow("short and empty items")
+            << QStringList{u"   RZ0002"_qs, u""_qs, u"   RZ0001  75"_qs, u"   rz0001"_qs,
+                           u"   RZ0001"_qs}
+            << QList<int>{1, 3, 4, 2, 0};
+        QTest::newRow("windows-1252 letters")
+            << QStringList{u"   RZ0010   75   SACRÉ-CŒUR"_qs, u"   RZ0010   75   SACRÉ-CœUR"_qs,
+                           u"   RZ0010   75   sacré-cœur"_qs, u"   RZ0010   75   SACRE-COEUR"_qs,
+                           u"   RZ0010   75   SACRÉ-CŒUS"_qs, u"   RZ0010   75   SACRÉ-CŒU"_qs}
+            << QList<int>{3, 5, 0, 1, 2, 4};
+    }
+    void sortOrder()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(QList<int>, ordre);
+        QStringList attendu;
+        for (int place : ordre)
+            attendu << items[place];
+        ListeDiplome::trie(items);
+        QCOMPARE(items, attendu);
+    }
+
     // A log of every kind of key, read from the file and from lines in memory, against the
     // order kept in the golden file: references in lower and mixed case, departements and
     // church names that differ only in case or accents (É, Œ, Š, Ÿ, ß), equal items, short

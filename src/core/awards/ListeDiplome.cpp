@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 namespace ListeDiplome {
@@ -65,86 +67,259 @@ QString niveau(const QString& langue, int seuil)
 
 QString item(QStringView ligneQso)
 {
-    QString resultat;
-    resultat.reserve(LongueurItem);
+    // Written in place: the list builds one item for each line of the log.
+    QString resultat(LongueurItem, Qt::Uninitialized);
+    auto* const debut = reinterpret_cast<char16_t*>(resultat.data());
+    char16_t* sortie = debut;
     for (const Morceau& m : kMorceaux) {
-        for (int i = 0; i < m.blancs; ++i)
-            resultat.append(u' ');
-        if (m.debut < ligneQso.size())
-            resultat.append(ligneQso.mid(m.debut, m.largeur));
+        sortie = std::fill_n(sortie, m.blancs, u' ');
+        if (m.debut < ligneQso.size()) {
+            const QStringView champ = ligneQso.mid(m.debut, m.largeur);
+            sortie =
+                std::copy_n(reinterpret_cast<const char16_t*>(champ.data()), champ.size(), sortie);
+        }
     }
+    resultat.truncate(sortie - debut);
     return resultat;
 }
 
 namespace {
 
 // The case folding of the characters a Windows-1252 log holds, looked up rather than worked
-// out for each character. It is the library's, character by character.
-const std::array<char16_t, 256>& plis()
+// out for each character: Latin-1 in a table, and beside it the few other characters of the
+// code page (Œ, Š, Ÿ, €...). It is the library's, character by character.
+class Plis
 {
-    static const std::array<char16_t, 256> table = [] {
-        std::array<char16_t, 256> t{};
+public:
+    Plis()
+    {
         for (char16_t c = 0; c < 256; ++c)
-            t[c] = QChar::toCaseFolded(c);
-        return t;
-    }();
+            m_latin1[c] = QChar::toCaseFolded(c);
+        for (int octet = 0x80; octet < 0xA0; ++octet) {
+            const QString caractere = TextFile::decode(QByteArray(1, char(octet)));
+            const QString plie = caractere.toCaseFolded();
+            if (caractere.size() == 1 && caractere[0].unicode() > 0xFF && plie.size() == 1)
+                m_autres.push_back({caractere[0].unicode(), plie[0].unicode()});
+        }
+    }
+
+    // Whether every unit of a text is in the table.
+    [[nodiscard]] bool tient(QStringView texte) const
+    {
+        return std::all_of(texte.begin(), texte.end(), [this](QChar c) {
+            return c.unicode() <= 0xFF || autre(c.unicode()) != m_autres.end();
+        });
+    }
+
+    // The folding of a unit in the table.
+    [[nodiscard]] char16_t operator()(char16_t u) const
+    {
+        return u <= 0xFF ? m_latin1[u] : autre(u)->second;
+    }
+
+private:
+    using Paire = std::pair<char16_t, char16_t>;
+
+    [[nodiscard]] std::vector<Paire>::const_iterator autre(char16_t u) const
+    {
+        return std::find_if(m_autres.begin(), m_autres.end(),
+                            [u](const Paire& p) { return p.first == u; });
+    }
+
+    std::array<char16_t, 256> m_latin1{};
+    std::vector<Paire> m_autres;
+};
+
+const Plis& plis()
+{
+    static const Plis table;
     return table;
 }
 
-QString plie(const QString& item)
+// The units an item's key is taken from: its own, folded through the table where they are
+// read; or, for an item with a character beyond the table, its folded text, which the library
+// gives whole (its folding may move the units), in `pliee`.
+struct Unites
 {
-    const std::array<char16_t, 256>& table = plis();
-    QString pliee(item.size(), Qt::Uninitialized);
-    char16_t* sortie = reinterpret_cast<char16_t*>(pliee.data());
-    const char16_t* entree = reinterpret_cast<const char16_t*>(item.constData());
-    for (qsizetype i = 0; i < item.size(); ++i) {
-        if (entree[i] > 0xFF)
-            return item.toCaseFolded(); // any other text is folded by the library
-        sortie[i] = table[entree[i]];
+    QStringView texte;
+    bool aPlier;
+
+    Unites(const QString& item, QString& pliee)
+    {
+        aPlier =
+            std::all_of(item.begin(), item.end(), [](QChar c) { return c.unicode() <= 0xFF; }) ||
+            plis().tient(item);
+        if (!aPlier)
+            pliee = item.toCaseFolded();
+        texte = aPlier ? QStringView(item) : QStringView(pliee);
     }
-    return pliee;
+};
+
+// The folded unit of an item at a place, 0 past the end of its text.
+char16_t unitePliee(const Unites& unites, qsizetype position, const Plis& table)
+{
+    if (position >= unites.texte.size())
+        return 0;
+    const char16_t u = unites.texte[position].unicode();
+    return unites.aPlier ? table(u) : u;
 }
 
-// The first twelve units of a folded item (blanks, the reference, the blanks after it) as
-// numbers that order as the texts do, a missing unit counting as 0: most comparisons end
-// there, and only equal starts compare the texts.
-std::array<quint64, 3> debut(const QString& pliee)
+struct Places
 {
-    std::array<quint64, 3> cle{};
-    for (qsizetype i = 0; i < 12 && i < pliee.size(); ++i)
-        cle[std::size_t(i / 4)] |= quint64(pliee[i].unicode()) << (16 * (3 - i % 4));
-    return cle;
+    std::vector<qsizetype> places; // of the units where some items differ
+    bool longueurs = false;        // whether some items differ in length
+};
+
+// Where the items' folded texts may differ. Two folded texts compare as their units, a text
+// that ends first padded with zeros, then as their lengths: a place where every item has the
+// same unit decides no comparison. The places are found on the items' units before folding,
+// which is quicker: two items with the same unit at a place have the same folded unit there
+// (a text the library folded meets the others' units as their folded units would, since a
+// folded unit is its own folding).
+Places placesQuiDifferent(const QStringList& items)
+{
+    QString pliee;
+    std::vector<char16_t> premiere;    // the first item's units, padded with zeros
+    std::vector<char16_t> differences; // the bits where some item's unit differs from it
+    Places resultat;
+    for (qsizetype rang = 0; rang < items.size(); ++rang) {
+        const QStringView texte = Unites(items.at(rang), pliee).texte;
+        const auto* const unites = reinterpret_cast<const char16_t*>(texte.data());
+        const auto taille = std::size_t(texte.size());
+        if (rang == 0)
+            premiere.assign(unites, unites + taille);
+        resultat.longueurs = resultat.longueurs || taille != premiere.size();
+        if (taille > premiere.size())
+            premiere.resize(taille, 0);
+        differences.resize(premiere.size(), 0);
+        for (std::size_t i = 0; i < taille; ++i)
+            differences[i] |= char16_t(unites[i] ^ premiere[i]);
+        for (std::size_t i = taille; i < premiere.size(); ++i)
+            differences[i] |= premiere[i];
+    }
+    for (std::size_t i = 0; i < differences.size(); ++i) {
+        if (differences[i] != 0)
+            resultat.places.push_back(qsizetype(i));
+    }
+    return resultat;
+}
+
+// Marks in `differences` the bits where `a` and `b` differ, eight bytes at a time where it can:
+// a byte at a time, this is a good part of the sort's time.
+void ajouteDifferences(const quint8* a, const quint8* b, quint8* differences, std::size_t taille)
+{
+    std::size_t k = 0;
+    for (; k + 8 <= taille; k += 8) {
+        quint64 x = 0;
+        quint64 y = 0;
+        quint64 d = 0;
+        std::memcpy(&x, a + k, 8);
+        std::memcpy(&y, b + k, 8);
+        std::memcpy(&d, differences + k, 8);
+        d |= x ^ y;
+        std::memcpy(differences + k, &d, 8);
+    }
+    for (; k < taille; ++k)
+        differences[k] |= quint8(a[k] ^ b[k]);
 }
 
 } // namespace
 
 void trie(QStringList& items)
 {
-    // Comparing letter case aside folds both texts at every comparison, most of the sort's
-    // time: each item is folded once, its start made numbers, and the folded texts compare
-    // plainly where the starts are equal, in the same order.
+    // Comparing letter case aside folds both texts at every comparison, most of a sort's time.
+    // Here each item is folded once, into a short key: the bytes of its folded text (and of its
+    // length) where the items differ, its first eight as a number, which most often decides,
+    // the others beside it. Keys order as the folded texts do, and items with equal keys keep
+    // the order in which they came. The keys are small and read from few places, where
+    // comparing the texts themselves reads all over the list.
+    const std::size_t nombre = std::size_t(items.size());
+    const Places places = placesQuiDifferent(items);
+
+    // Each item's folded units at those places and its length, high byte first; and of those
+    // bytes, the ones that differ from the first item's somewhere.
+    const std::size_t largeurLigne = 2 * places.places.size() + (places.longueurs ? 8 : 0);
+    std::vector<quint8> lignes(nombre * largeurLigne);
+    std::vector<quint8> differences(largeurLigne, 0);
+    const Plis& table = plis();
+    QString pliee;
+    for (std::size_t rang = 0; rang < nombre; ++rang) {
+        const Unites unites(items.at(qsizetype(rang)), pliee);
+        quint8* const ligne = lignes.data() + rang * largeurLigne;
+        quint8* octet = ligne;
+        for (qsizetype place : places.places) {
+            const char16_t u = unitePliee(unites, place, table);
+            *octet++ = quint8(u >> 8);
+            *octet++ = quint8(u);
+        }
+        if (places.longueurs) {
+            for (int decalage = 56; decalage >= 0; decalage -= 8)
+                *octet++ = quint8(quint64(unites.texte.size()) >> decalage);
+        }
+        ajouteDifferences(ligne, lignes.data(), differences.data(), largeurLigne);
+    }
+    std::vector<std::size_t> octets;
+    for (std::size_t k = 0; k < largeurLigne; ++k) {
+        if (differences[k] != 0)
+            octets.push_back(k);
+    }
+
+    const std::size_t largeurTete = std::min<std::size_t>(octets.size(), 8);
+    const std::size_t largeurReste = octets.size() - largeurTete;
     struct Cle
     {
-        std::array<quint64, 3> debut;
-        QString pliee;
-        qsizetype rang;
+        quint64 tete;
+        std::size_t rang;
     };
-    std::vector<Cle> cles;
-    cles.reserve(std::size_t(items.size()));
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        QString pliee = plie(items.at(i));
-        const std::array<quint64, 3> d = debut(pliee);
-        cles.push_back({d, std::move(pliee), i});
+    std::vector<Cle> cles(nombre);
+    std::vector<quint8> restes(nombre * largeurReste);
+    for (std::size_t rang = 0; rang < nombre; ++rang) {
+        const quint8* ligne = lignes.data() + rang * largeurLigne;
+        quint64 tete = 0;
+        for (std::size_t k = 0; k < 8; ++k)
+            tete = (tete << 8) | (k < largeurTete ? ligne[octets[k]] : 0);
+        cles[rang] = {tete, rang};
+        quint8* reste = restes.data() + rang * largeurReste;
+        for (std::size_t k = 0; k < largeurReste; ++k)
+            reste[k] = ligne[octets[largeurTete + k]];
     }
-    std::stable_sort(cles.begin(), cles.end(), [](const Cle& a, const Cle& b) {
-        if (a.debut != b.debut)
-            return a.debut < b.debut;
-        return a.pliee < b.pliee;
-    });
+
+    // By the first eight bytes, a byte at a time from the last: each pass keeps the order of
+    // the one before among equal bytes, so equal numbers stay in their places before the sort.
+    std::vector<Cle> tampon(cles.size());
+    for (int decalage = 0; decalage < 64; decalage += 8) {
+        std::array<std::size_t, 256> places{};
+        for (const Cle& cle : cles)
+            ++places[(cle.tete >> decalage) & 0xFF];
+        if (std::find(places.begin(), places.end(), cles.size()) != places.end())
+            continue; // one value for all: nothing moves
+        std::size_t place = 0;
+        for (std::size_t& p : places)
+            place = std::exchange(p, place) + place;
+        for (const Cle& cle : cles)
+            tampon[places[(cle.tete >> decalage) & 0xFF]++] = cle;
+        cles.swap(tampon);
+    }
+    // Then the items whose first eight bytes are equal, by the other bytes.
+    if (largeurReste > 0) {
+        const auto reste = [&](const Cle& c) { return restes.data() + c.rang * largeurReste; };
+        for (auto debut = cles.begin(); debut != cles.end();) {
+            const auto fin = std::find_if(debut + 1, cles.end(),
+                                          [&](const Cle& c) { return c.tete != debut->tete; });
+            if (fin - debut > 1) {
+                std::sort(debut, fin, [&](const Cle& a, const Cle& b) {
+                    const int c = std::memcmp(reste(a), reste(b), largeurReste);
+                    return c != 0 ? c < 0 : a.rang < b.rang;
+                });
+            }
+            debut = fin;
+        }
+    }
+
     QStringList triees;
     triees.reserve(items.size());
     for (const Cle& cle : cles)
-        triees.append(std::move(items[cle.rang]));
+        triees.append(std::move(items[qsizetype(cle.rang)]));
     items = std::move(triees);
 }
 
