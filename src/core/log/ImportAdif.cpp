@@ -445,12 +445,25 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
                 EglisesContactees::place(champ(ligne, LigneQso::Reference), placeBandeEcrite(bande)))
             eglises.ajoute(*eglise);
     }
-    // First names given by earlier records of the file, before those of the file on disk.
-    QHash<QString, QString> prenomsDuFichier;
-    prenomsDuFichier.reserve(enregistrements.size());
 
     Apercu apercu;
     apercu.fiches.reserve(enregistrements.size());
+
+    // First names given by earlier records of the file come before those of the file on disk.
+    // Most files give one with every record, or with none: the callsigns of the records giving
+    // one are indexed only when a record lacks one, from the records imported so far.
+    std::vector<qsizetype> donneurs; // places in the preview of the imported records giving one
+    std::size_t indexes = 0;
+    QHash<QStringView, qsizetype> derniersDonneurs; // by callsign, the place of the last of them
+    const auto prenomDuFichier = [&](QStringView indicatif) -> const QString* {
+        for (; indexes < donneurs.size(); ++indexes) {
+            const qsizetype place = donneurs[indexes];
+            derniersDonneurs.insert(apercu.fiches.at(place).qso.indicatif, place);
+        }
+        const auto donneur = derniersDonneurs.constFind(indicatif);
+        return donneur == derniersDonneurs.cend() ? nullptr
+                                                  : &apercu.fiches.at(*donneur).qso.prenom;
+    };
     int numero = 0;
     for (const LectureAdif::Enregistrement& e : enregistrements) {
         Conversion conversion = convertit(e, ++numero, references);
@@ -472,9 +485,8 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
                 qsos.insert(*cle);
                 eglises.ajoute(*eglise);
                 if (!q.prenom.isEmpty()) {
-                    prenomsDuFichier.insert(q.indicatif, q.prenom);
-                } else if (const auto p = prenomsDuFichier.constFind(q.indicatif);
-                           p != prenomsDuFichier.cend()) {
+                    donneurs.push_back(apercu.fiches.size()); // its place once appended below
+                } else if (const QString* p = prenomDuFichier(q.indicatif)) {
                     q.prenom = *p;
                 } else if (const auto s = souvenirs.constFind(q.indicatif); s != souvenirs.cend()) {
                     // In capitals before the cut, as a lookup gives it.
@@ -537,7 +549,7 @@ Import importe(const QString& repertoire, Journal& journal,
     }
 
     // Each imported callsign's line, keeping what the record does not give.
-    QHash<QString, QString> departements;
+    QHash<QStringView, QString> departements; // keys are the callsigns of the preview's QSOs
     departements.reserve(import.importes);
     QStringList lignesPrenoms;
     lignesPrenoms.reserve(import.importes);
