@@ -12,6 +12,19 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace {
+
+// The list following the journal, shown and exposed as the main window's is.
+bool montre(ListeQso& liste, Journal& journal)
+{
+    liste.suit(&journal);
+    liste.resize(600, 200);
+    liste.show();
+    return QTest::qWaitForWindowExposed(&liste);
+}
+
+} // namespace
+
 class TstListeQso : public QObject
 {
     Q_OBJECT
@@ -33,10 +46,7 @@ private slots:
         Journal journal;
         QCOMPARE(journal.ouvre(env.cheminLog("F6ABC")), FichierLog::Lecture::Etat::Ok);
         ListeQso liste;
-        liste.suit(&journal);
-        liste.resize(600, 200);
-        liste.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&liste));
+        QVERIFY(montre(liste, journal));
         liste.setCurrentRow(150);
         QCoreApplication::processEvents();
         const int defilement = liste.verticalScrollBar()->value();
@@ -97,10 +107,7 @@ private slots:
         Journal journal;
         QCOMPARE(journal.ouvre(env.cheminLog("F6ABC")), FichierLog::Lecture::Etat::Ok);
         ListeQso liste;
-        liste.suit(&journal);
-        liste.resize(600, 200);
-        liste.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&liste));
+        QVERIFY(montre(liste, journal));
         // Scrolled to the end, as after a start.
         liste.setCurrentRow(avant - 1);
         QCoreApplication::processEvents();
