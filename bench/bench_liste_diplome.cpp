@@ -43,25 +43,35 @@ QString cheminLog()
     return chemin;
 }
 
-void Diplome_LectureEtDecoupage(benchmark::State& state)
+// The baseline: the log read and split into its lines.
+void lectureEtDecoupage(benchmark::State& state, const QString& chemin)
 {
-    const QString chemin = cheminLog();
     for (auto _ : state) {
         const TextFile::ReadResult lu = TextFile::readLines(chemin);
         benchmark::DoNotOptimize(lu.lines.size());
     }
 }
-BENCHMARK(Diplome_LectureEtDecoupage)->Unit(benchmark::kMillisecond);
 
-void Diplome_ListeTriee(benchmark::State& state)
+// The work: the log read into the award list, sorted.
+void listeTriee(benchmark::State& state, const QString& chemin)
 {
-    const QString chemin = cheminLog();
     for (auto _ : state) {
         const ListeDiplome::Lecture lecture = ListeDiplome::lis(chemin);
         benchmark::DoNotOptimize(lecture.items.size());
         if (lecture.items.size() != kQso)
             state.SkipWithError("the list does not hold every QSO");
     }
+}
+
+void Diplome_LectureEtDecoupage(benchmark::State& state)
+{
+    lectureEtDecoupage(state, cheminLog());
+}
+BENCHMARK(Diplome_LectureEtDecoupage)->Unit(benchmark::kMillisecond);
+
+void Diplome_ListeTriee(benchmark::State& state)
+{
+    listeTriee(state, cheminLog());
 }
 BENCHMARK(Diplome_ListeTriee)->Unit(benchmark::kMillisecond);
 
@@ -99,23 +109,13 @@ QString cheminLogVarie()
 
 void Diplome_LectureEtDecoupage_ChampsVaries(benchmark::State& state)
 {
-    const QString chemin = cheminLogVarie();
-    for (auto _ : state) {
-        const TextFile::ReadResult lu = TextFile::readLines(chemin);
-        benchmark::DoNotOptimize(lu.lines.size());
-    }
+    lectureEtDecoupage(state, cheminLogVarie());
 }
 BENCHMARK(Diplome_LectureEtDecoupage_ChampsVaries)->Unit(benchmark::kMillisecond);
 
 void Diplome_ListeTriee_ChampsVaries(benchmark::State& state)
 {
-    const QString chemin = cheminLogVarie();
-    for (auto _ : state) {
-        const ListeDiplome::Lecture lecture = ListeDiplome::lis(chemin);
-        benchmark::DoNotOptimize(lecture.items.size());
-        if (lecture.items.size() != kQso)
-            state.SkipWithError("the list does not hold every QSO");
-    }
+    listeTriee(state, cheminLogVarie());
 }
 BENCHMARK(Diplome_ListeTriee_ChampsVaries)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 #include "core/log/Confirmations.h"
 #include "core/log/ImportAdif.h"
 #include "core/log/LectureAdif.h"
+#include "core/log/LigneQso.h"
 #include "core/reports/ExportAdif.h"
 #include "support/TestSupport.h"
 
@@ -249,6 +250,23 @@ private slots:
         const ImportAdif::Apercu vide = ImportAdif::prepare(export_, {}, references(env), {});
         QCOMPARE(vide.lignesAImporter(),
                  TextFile::splitLines(TextFile::decode(lisDonnee("import/log.log"))));
+    }
+
+    // Letters beyond Latin-1 change case as Qt changes them: the departement in small letters,
+    // the first name in capitals.
+    void caseBeyondLatin1()
+    {
+        Environnement env;
+        prepareDossier(env);
+        const QByteArray adi = "<CALL:5>dl1ab <NAME:4>\xC5\x93va <STATE:3>\xC5\x92x "
+                               "<QSO_DATE:8>20240102 <TIME_ON:4>1012 <BAND:3>20m <MODE:3>SSB "
+                               "<SIG_INFO:6>RZ0009 <EOR>";
+        const ImportAdif::Apercu apercu = ImportAdif::prepare(
+            LectureAdif::lis(adi).enregistrements, {}, references(env), QString());
+        QCOMPARE(apercu.compte(Sort::AImporter), 1);
+        const QString ligne = apercu.fiches.value(0).ligne;
+        QCOMPARE(LigneQso::champ(ligne, LigneQso::Departement), u"\u0153x");
+        QCOMPARE(LigneQso::champ(ligne, LigneQso::Prenom).trimmed(), u"\u0152VA");
     }
 
     void bands_data()

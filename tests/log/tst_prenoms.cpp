@@ -13,9 +13,11 @@ namespace {
 QMap<QString, QString> souvenirs(const Environnement& env)
 {
     QMap<QString, QString> tous;
-    const auto index = Prenoms::indexe(TextFile::decode(env.lis(Prenoms::NomFichier)));
+    const QString texte = TextFile::decode(env.lis(Prenoms::NomFichier));
+    const auto index = Prenoms::indexeVues(texte);
     for (auto it = index.cbegin(); it != index.cend(); ++it)
-        tous.insert(it.key(), it->departement + u'|' + it->prenom);
+        tous.insert(it.key().toString(),
+                    it->departement.toString() + u'|' + it->prenom.toString().toUpper());
     return tous;
 }
 

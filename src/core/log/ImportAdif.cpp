@@ -87,10 +87,10 @@ QString commeEcrit(QString texte)
     return TextFile::heldAsIs(texte) ? texte : LigneQso::commeEcrit(texte);
 }
 
-// The text in capitals or in small letters, as QString::toUpper and toLower give it. Latin-1
-// letters, nearly every field, are changed here in one pass; the few characters whose case
-// takes more (µ, ß, ÿ and beyond Latin-1) go through Qt.
-QString majuscules(QStringView texte)
+// The text in capitals, or in small letters, as QString::toUpper or toLower gives it. Latin-1
+// letters, nearly every field, are changed here in one pass; the few characters whose case takes
+// more (µ, ß and ÿ in capitals, C1 controls, and anything beyond Latin-1) go through Qt.
+template <bool capitales> QString casse(QStringView texte)
 {
     if (texte.isEmpty())
         return {};
@@ -98,36 +98,31 @@ QString majuscules(QStringView texte)
     QChar* sortie = resultat.data();
     for (const QChar c : texte) {
         const char16_t u = c.unicode();
-        if (u < 0x80)
-            *sortie++ = QChar(u >= u'a' && u <= u'z' ? char16_t(u - 32) : u);
-        else if (u >= 0xE0 && u <= 0xFE && u != 0xF7)
-            *sortie++ = QChar(char16_t(u - 32));
-        else if (u >= 0xA0 && u <= 0xFE && u != 0xB5 && u != 0xDF)
+        // A letter of the other case: a-z or A-Z, à-þ or À-Þ but for ÷ and ×.
+        const bool autreCasse =
+            capitales ? (u >= u'a' && u <= u'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)
+                      : (u >= u'A' && u <= u'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7);
+        // Kept as it is: Latin-1 outside C1, but µ, ß and ÿ, which Qt puts in capitals.
+        const bool telle = u < 0x80 || (u >= 0xA0 && u <= 0xFF &&
+                                        !(capitales && (u == 0xB5 || u == 0xDF || u == 0xFF)));
+        if (autreCasse)
+            *sortie++ = QChar(char16_t(capitales ? u - 32 : u + 32));
+        else if (telle)
             *sortie++ = c;
         else
-            return texte.toString().toUpper();
+            return capitales ? texte.toString().toUpper() : texte.toString().toLower();
     }
     return resultat;
 }
 
+QString majuscules(QStringView texte)
+{
+    return casse<true>(texte);
+}
+
 QString minuscules(QStringView texte)
 {
-    if (texte.isEmpty())
-        return {};
-    QString resultat(texte.size(), Qt::Uninitialized);
-    QChar* sortie = resultat.data();
-    for (const QChar c : texte) {
-        const char16_t u = c.unicode();
-        if (u < 0x80)
-            *sortie++ = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u);
-        else if (u >= 0xC0 && u <= 0xDE && u != 0xD7)
-            *sortie++ = QChar(char16_t(u + 32));
-        else if (u >= 0xA0)
-            *sortie++ = c;
-        else
-            return texte.toString().toLower();
-    }
-    return resultat;
+    return casse<false>(texte);
 }
 
 QString prenomEcrit(QStringView prenom)

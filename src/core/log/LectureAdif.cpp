@@ -104,14 +104,6 @@ qsizetype placeDeuxPoints(QByteArrayView tag)
     return trouve ? static_cast<const char*>(trouve) - tag.data() : -1;
 }
 
-bool horsLatin1(QByteArrayView octets)
-{
-    // Windows-1252 is Latin-1 outside 0x80-0x9F.
-    return std::any_of(octets.begin(), octets.end(), [](char c) {
-        return static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) <= 0x9F;
-    });
-}
-
 } // namespace
 
 QLatin1StringView nom(Champ champ)
@@ -171,10 +163,7 @@ struct Lecteur
         }
         valeurs.truncate(debut);
         if (!utf8) {
-            if (horsLatin1(octets))
-                valeurs.append(TextFile::decode(octets.toByteArray()));
-            else
-                valeurs.append(QLatin1StringView(octets));
+            valeurs.append(TextFile::decode(octets.toByteArray()));
         } else {
             valeurs.resize(debut + utf8Decodeur.requiredSpace(octets.size()));
             const QChar* fin = utf8Decodeur.appendToBuffer(valeurs.data() + debut, octets);

@@ -150,17 +150,6 @@ std::optional<Souvenir> cherche(QStringView texte, QStringView indicatif)
     return trouve;
 }
 
-QHash<QString, Souvenir> indexe(QStringView texte)
-{
-    QHash<QString, Souvenir> index;
-    TextFile::forEachLine(texte, [&](QStringView ligne) {
-        index.insert(
-            ligne.left(kLargeurIndicatif).trimmed().toString(),
-            Souvenir{ligne.mid(13, 2).toString(), ligne.mid(kDebutPrenom).toString().toUpper()});
-    });
-    return index;
-}
-
 QHash<QStringView, SouvenirVu> indexeVues(QStringView texte)
 {
     QHash<QStringView, SouvenirVu> index;

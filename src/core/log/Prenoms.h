@@ -32,11 +32,8 @@ struct Souvenir
 [[nodiscard]] std::optional<Souvenir> cherche(QStringView texte, QStringView indicatif);
 
 // Every callsign of the text with what a lookup finds for it (its last line), for work over
-// many callsigns.
-[[nodiscard]] QHash<QString, Souvenir> indexe(QStringView texte);
-
-// The same for work over thousands of callsigns: views into the text, which must outlive the
-// index, the first name as the file has it (not yet in capitals). Nothing is copied.
+// thousands of callsigns: views into the text, which must outlive the index, the first name as
+// the file has it (not yet in capitals). Nothing is copied.
 struct SouvenirVu
 {
     QStringView departement;

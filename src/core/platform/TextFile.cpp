@@ -252,15 +252,11 @@ QString decode(const QByteArray& bytes)
     return decoder.decode(bytes);
 }
 
-QByteArray encode(QStringView text)
-{
-    // Windows-1252 is Latin-1 outside 0x80-0x9F: most lines need no converter at all.
-    if (heldAsIs(text)) {
-        QByteArray bytes(text.size(), Qt::Uninitialized);
-        narrow(text, bytes.data());
-        return bytes;
-    }
+namespace {
 
+// Text Windows-1252 does not hold as it is, through the converter.
+QByteArray converted(QStringView text)
+{
     // One converter per thread: opening one is far dearer than converting a line.
     thread_local QStringEncoder encoder(kCodec);
     encoder.resetState();
@@ -281,6 +277,28 @@ QByteArray encode(QStringView text)
         bytes += (single.hasError() || one.size() != 1) ? QByteArray("?") : one;
         i += length - 1;
     }
+    return bytes;
+}
+
+} // namespace
+
+void appendEncoded(QByteArray& bytes, QStringView text)
+{
+    // Windows-1252 is Latin-1 outside 0x80-0x9F: most lines need no converter at all, and are
+    // narrowed straight into the bytes, none made apart.
+    if (heldAsIs(text)) {
+        const qsizetype at = bytes.size();
+        bytes.resize(at + text.size());
+        narrow(text, bytes.data() + at);
+    } else {
+        bytes += converted(text);
+    }
+}
+
+QByteArray encode(QStringView text)
+{
+    QByteArray bytes;
+    appendEncoded(bytes, text);
     return bytes;
 }
 
@@ -449,14 +467,7 @@ void AtomicRewrite::writeLine(QStringView line)
 {
     if (m_erreur != 0 || m_fd < 0)
         return;
-    // Nearly every line is held as it is: written straight into the buffer, no bytes made apart.
-    if (heldAsIs(line)) {
-        const qsizetype at = m_buffer.size();
-        m_buffer.resize(at + line.size());
-        narrow(line, m_buffer.data() + at);
-    } else {
-        m_buffer += encode(line);
-    }
+    appendEncoded(m_buffer, line);
     m_buffer.append("\r\n", 2);
     if (m_buffer.size() >= kBuffer)
         flushBuffer();

@@ -252,19 +252,11 @@ template <typename F> void pourChaqueLigne(QByteArrayView octets, const F& f)
 }
 
 // A line of the log in memory as the file holds it: Windows-1252, a character it cannot hold
-// as "?". Most lines are plain Latin-1 and are copied byte by byte into a reused buffer.
+// as "?", in a reused buffer.
 QByteArrayView octetsDe(QStringView ligne, QByteArray& tampon)
 {
-    tampon.resize(ligne.size());
-    char* sortie = tampon.data();
-    for (qsizetype i = 0; i < ligne.size(); ++i) {
-        const char16_t u = ligne[i].unicode();
-        if ((u >= 0x80 && u < 0xA0) || u > 0xFF) {
-            tampon = TextFile::encode(ligne);
-            return tampon;
-        }
-        sortie[i] = char(u);
-    }
+    tampon.resize(0); // keeps its room
+    TextFile::appendEncoded(tampon, ligne);
     return tampon;
 }
 
