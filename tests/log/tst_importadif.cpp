@@ -269,6 +269,81 @@ private slots:
         QCOMPARE(LigneQso::champ(ligne, LigneQso::Prenom).trimmed(), u"\u0152VA");
     }
 
+    // Every record to import gives the line the entry writes for the same QSO (capitals and
+    // small letters as Qt makes them, what Windows-1252 lacks as "?"), whether its values are
+    // plain Latin-1 or not: letters that change length or leave Latin-1 in capitals, C0 and
+    // C1 controls, blanks around values, fields at their full width, lower-case modes and
+    // references, a church name from the record longer than its columns.
+    void eachRecordGivesTheEntrysLine()
+    {
+        const QList<QString> calls{u"f6abc"_qs, u"DL1ÄBC"_qs, u"ok1µa"_qs, u"sp9łk"_qs,
+                                   u"ea3ÿz"_qs, u"VE2ABCDEFGH"_qs, u" i2xyz "_qs};
+        const QList<QString> noms{u"jürgen"_qs,   u"Straße"_qs,  u"ÿves"_qs, u"œdipe"_qs,
+                                  u" Anne Marie "_qs, u"ABCDEFGHIJKLMNO"_qs, u"jo\u0085e"_qs,
+                                  u"ta\tb"_qs};
+        const QList<QString> etats{u"AB"_qs, u"Éx"_qs, QString(), u"ŒI"_qs, u"7"_qs};
+        const QList<QString> modes{u"usb"_qs, u"Lsb"_qs, u"cw"_qs, u"FM"_qs, u"SSB"_qs};
+        const QList<QString> reports{QString(), u"579"_qs, u" 55 "_qs};
+        const QList<QString> eglises{u"église Saint-Ortelio"_qs, u"Œuvre µ"_qs,
+                                     u"  Notre-Dame de la Garde et de tout le reste  "_qs,
+                                     u"straße"_qs};
+        QByteArray adi;
+        QList<LigneQso::Qso> attendus;
+        const int n = 40;
+        for (int i = 0; i < n; ++i) {
+            LigneQso::Qso q;
+            const QString call = calls[i % calls.size()];
+            const QString nom = noms[i % noms.size()];
+            const QString etat = etats[i % etats.size()];
+            const QString mode = modes[i % modes.size()];
+            const QString rst = reports[i % reports.size()];
+            const QString reference = (i % 2 ? u"rz"_qs : u"RZ"_qs) + QString::number(1000 + i);
+            const QString date = QString::number(2001 + i) + u"0315"_qs;
+            const QString heure = u"12"_qs + QString::number(10 + i);
+            const bool dansSig = i % 3 == 0;
+            const QString eglise = eglises[i % eglises.size()];
+            const auto champ = [&adi](const char* nom, const QString& v) {
+                const QByteArray octets = v.toUtf8();
+                adi += '<' + QByteArray(nom) + ':' + QByteArray::number(octets.size()) + '>' +
+                       octets + ' ';
+            };
+            champ("CALL", call);
+            champ("NAME", nom);
+            champ("STATE", etat);
+            champ("MODE", mode);
+            champ("RST_RCVD", rst);
+            champ("QSO_DATE", date);
+            champ("TIME_ON", heure);
+            champ(i % 4 ? "BAND" : "FREQ", i % 4 ? u"20M"_qs : u"7.074"_qs);
+            champ(dansSig ? "SIG" : "SIG_INFO", reference);
+            if (dansSig)
+                champ("SIG_INFO", eglise);
+            champ("QSL_RCVD", i % 5 ? u"y"_qs : u"N"_qs);
+            adi += "<EOR>\n";
+            q.indicatif = call.trimmed().toUpper();
+            q.departement = etat.trimmed().toLower();
+            q.prenom = nom.trimmed().toUpper();
+            q.reference = reference.toUpper();
+            q.date = ImportAdif::dateDuLog(date);
+            q.heure = ImportAdif::heureDuLog(heure);
+            const QString m = mode.toUpper();
+            q.mode = m == u"USB" || m == u"LSB" ? u"SSB"_qs : m;
+            q.bande = i % 4 ? u"14 Mhz"_qs : u"7.0 Mhz"_qs;
+            q.rstRecu = rst.trimmed().isEmpty() ? LigneQso::reportParDefaut(q.mode) : rst.trimmed();
+            q.rstEnvoye = LigneQso::reportParDefaut(q.mode);
+            q.nomEglise = dansSig ? eglise : QString();
+            q.qsl = i % 5 != 0;
+            attendus.append(q);
+        }
+        const ImportAdif::Apercu apercu =
+            ImportAdif::prepare(LectureAdif::lis(adi).enregistrements, {}, {}, u"");
+        QCOMPARE(apercu.compte(Sort::AImporter), n);
+        for (int i = 0; i < n; ++i) {
+            QCOMPARE(apercu.fiches[i].ligne, LigneQso::construit(attendus[i]));
+            QCOMPARE(apercu.fiches[i].qso().indicatif, LigneQso::commeEcrit(attendus[i].indicatif));
+        }
+    }
+
     void bands_data()
     {
         QTest::addColumn<QString>("bande");
@@ -349,10 +424,10 @@ private slots:
         fiche.sort = Sort::Ecarte;
         fiche.raison = Raison::BandeInconnue;
         fiche.detail = "60m";
-        fiche.qso.indicatif = "OK1AB";
-        fiche.qso.reference = "RZ0006";
-        fiche.qso.date = "20240602";
-        fiche.qso.heure = "101530";
+        fiche.lu.indicatif = "OK1AB";
+        fiche.lu.reference = "RZ0006";
+        fiche.lu.date = "20240602";
+        fiche.lu.heure = "101530";
         // The file's date and time as the log writes them; one that cannot be read, whole.
         QCOMPARE(ImportAdif::Textes::ligne("Francais", fiche),
                  u"    6  OK1AB                          RZ0006  02/06/24  10:15                 "
@@ -363,9 +438,9 @@ private slots:
         QVERIFY(ImportAdif::Textes::sort("Deutsch", fiche).isNull());
         fiche.raison = Raison::HeureInvalide;
         fiche.detail = "2599";
-        fiche.qso.heure = "2599";
-        fiche.qso.date = "2024-06-02";
-        fiche.qso.prenom = "JAN";
+        fiche.lu.heure = "2599";
+        fiche.lu.date = "2024-06-02";
+        fiche.lu.prenom = "JAN";
         QCOMPARE(ImportAdif::Textes::ligne("Francais", fiche),
                  u"    6  OK1AB         JAN              RZ0006  2024-06-02  2599                  "
                  "Ecarté : heure invalide (2599)"_qs);

@@ -93,7 +93,7 @@ private slots:
         QStringList qsos = log;
         qsos.removeAll(QString());
         for (int i = 0; i < qsos.size(); ++i) {
-            const LigneQso::Qso& q = apercu.fiches[i].qso;
+            const LigneQso::Qso q = apercu.fiches[i].qso();
             QStringList champs;
             for (int c = 0; c < LigneQso::NomEglise; ++c)
                 champs.append(LigneQso::champ(qsos[i], LigneQso::Champ(c)).trimmed().toString());

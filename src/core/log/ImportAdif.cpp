@@ -39,12 +39,32 @@ bool chiffres(QStringView texte)
     return true;
 }
 
+// Without its outer blanks, as QStringView::trimmed gives it, by the same QChar::isSpace; here,
+// where every field of every record and line asks it, without a call for each.
+QStringView sansBlancs(QStringView texte)
+{
+    const auto blanc = [texte](qsizetype i) {
+        const char16_t u = texte[i].unicode();
+        return !(u > u' ' && u < 0x80) && QChar::isSpace(u);
+    };
+    qsizetype debut = 0;
+    qsizetype fin = texte.size();
+    while (debut < fin && blanc(debut))
+        ++debut;
+    while (fin > debut && blanc(fin - 1))
+        --fin;
+    return texte.sliced(debut, fin - debut);
+}
+
 } // namespace
 
-QString dateDuLog(QStringView adif)
+namespace {
+
+// The date as the log writes it, into 8 characters; false when it is none (see dateDuLog).
+bool ecritDate(QStringView adif, char16_t* sortie)
 {
     if (adif.size() != 8 || !chiffres(adif))
-        return {};
+        return false;
     const auto nombre = [adif](qsizetype debut, qsizetype n) {
         int valeur = 0;
         for (qsizetype i = debut; i < debut + n; ++i)
@@ -56,25 +76,42 @@ QString dateDuLog(QStringView adif)
     const int jour = nombre(6, 2);
     // The log keeps two digits of the year: only 1950-2049 can be written back as they were.
     if (annee < 1950 || annee > 2049 || !Verifications::jourCalendrier(annee, mois, jour))
-        return {};
+        return false;
     // Written by hand: going through QDate's text formatting costs more than the whole record.
     const char16_t texte[8] = {adif[6].unicode(), adif[7].unicode(), u'/', adif[4].unicode(),
                                adif[5].unicode(), u'/', adif[2].unicode(), adif[3].unicode()};
-    return QString(reinterpret_cast<const QChar*>(texte), 8);
+    std::copy_n(texte, 8, sortie);
+    return true;
 }
 
-QString heureDuLog(QStringView adif)
+// The time as the log writes it, into 5 characters; false when it is none (see heureDuLog).
+bool ecritHeure(QStringView adif, char16_t* sortie)
 {
     if ((adif.size() != 4 && adif.size() != 6) || !chiffres(adif))
-        return {};
+        return false;
     const auto nombre = [adif](qsizetype debut) {
         return (adif[debut].unicode() - u'0') * 10 + (adif[debut + 1].unicode() - u'0');
     };
     if (nombre(0) > 23 || nombre(2) > 59 || (adif.size() == 6 && nombre(4) > 59))
-        return {};
+        return false;
     const char16_t texte[5] = {adif[0].unicode(), adif[1].unicode(), u':', adif[2].unicode(),
                                adif[3].unicode()};
-    return QString(reinterpret_cast<const QChar*>(texte), 5);
+    std::copy_n(texte, 5, sortie);
+    return true;
+}
+
+} // namespace
+
+QString dateDuLog(QStringView adif)
+{
+    char16_t texte[8];
+    return ecritDate(adif, texte) ? QString(reinterpret_cast<const QChar*>(texte), 8) : QString();
+}
+
+QString heureDuLog(QStringView adif)
+{
+    char16_t texte[5];
+    return ecritHeure(adif, texte) ? QString(reinterpret_cast<const QChar*>(texte), 5) : QString();
 }
 
 namespace {
@@ -87,9 +124,26 @@ QString commeEcrit(QString texte)
     return TextFile::heldAsIs(texte) ? texte : LigneQso::commeEcrit(texte);
 }
 
-// The text in capitals, or in small letters, as QString::toUpper or toLower gives it. Latin-1
-// letters, nearly every field, are changed here in one pass; the few characters whose case takes
-// more (µ, ß and ÿ in capitals, C1 controls, and anything beyond Latin-1) go through Qt.
+// A character in capitals, or in small letters, as QString::toUpper or toLower changes it, for
+// Latin-1 letters and signs, nearly every character of a field; none for the few whose case
+// takes more (µ, ß and ÿ in capitals, C1 controls, anything beyond Latin-1). What it gives is
+// held by Windows-1252 as it is.
+template <bool capitales> std::optional<char16_t> casseSimple(char16_t u)
+{
+    // A letter of the other case: a-z or A-Z, à-þ or À-Þ but for ÷ and ×.
+    const bool autreCasse = capitales
+                                ? (u >= u'a' && u <= u'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)
+                                : (u >= u'A' && u <= u'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7);
+    if (autreCasse)
+        return char16_t(capitales ? u - 32 : u + 32);
+    // Kept as it is: Latin-1 outside C1, but µ, ß and ÿ, which Qt puts in capitals.
+    if (u < 0x80 ||
+        (u >= 0xA0 && u <= 0xFF && !(capitales && (u == 0xB5 || u == 0xDF || u == 0xFF))))
+        return u;
+    return std::nullopt;
+}
+
+// The text in capitals, or in small letters, as QString::toUpper or toLower gives it.
 template <bool capitales> QString casse(QStringView texte)
 {
     if (texte.isEmpty())
@@ -97,20 +151,10 @@ template <bool capitales> QString casse(QStringView texte)
     QString resultat(texte.size(), Qt::Uninitialized);
     QChar* sortie = resultat.data();
     for (const QChar c : texte) {
-        const char16_t u = c.unicode();
-        // A letter of the other case: a-z or A-Z, à-þ or À-Þ but for ÷ and ×.
-        const bool autreCasse =
-            capitales ? (u >= u'a' && u <= u'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)
-                      : (u >= u'A' && u <= u'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7);
-        // Kept as it is: Latin-1 outside C1, but µ, ß and ÿ, which Qt puts in capitals.
-        const bool telle = u < 0x80 || (u >= 0xA0 && u <= 0xFF &&
-                                        !(capitales && (u == 0xB5 || u == 0xDF || u == 0xFF)));
-        if (autreCasse)
-            *sortie++ = QChar(char16_t(capitales ? u - 32 : u + 32));
-        else if (telle)
-            *sortie++ = c;
-        else
+        const std::optional<char16_t> u = casseSimple<capitales>(c.unicode());
+        if (!u)
             return capitales ? texte.toString().toUpper() : texte.toString().toLower();
+        *sortie++ = QChar(*u);
     }
     return resultat;
 }
@@ -178,45 +222,66 @@ int placeBandeEcrite(QStringView label)
     return -1;
 }
 
+// A log line of blanks, its columns to be written.
+QString ligneBlanche()
+{
+    // Copied in one move rather than set one by one.
+    static constexpr std::array<char16_t, LigneQso::Longueur> kBlancs = [] {
+        std::array<char16_t, LigneQso::Longueur> blancs{};
+        blancs.fill(u' ');
+        return blancs;
+    }();
+    QString ligne(LigneQso::Longueur, Qt::Uninitialized);
+    std::memcpy(static_cast<void*>(ligne.data()), kBlancs.data(), sizeof kBlancs);
+    return ligne;
+}
+
+// Writes a field into its blank columns as LigneQso::construit does: what Windows-1252 cannot
+// hold as "?", cut to the columns.
+void ecrisChamp(QChar* ligne, LigneQso::Champ champ, QStringView texte)
+{
+    const LigneQso::Colonnes colonnes = LigneQso::colonnesFichier(champ);
+    const auto copie = [&](QStringView t) {
+        std::copy_n(t.data(), std::min<qsizetype>(t.size(), colonnes.largeur),
+                    ligne + colonnes.debut);
+    };
+    if (TextFile::heldAsIs(texte))
+        copie(texte);
+    else
+        copie(LigneQso::commeEcrit(texte));
+}
+
 // The log line of a QSO as LigneQso::construit writes it, built in one text.
 QString ligneDuLog(const LigneQso::Qso& q)
 {
     using namespace LigneQso;
-    // Blank columns copied in one move rather than set one by one.
-    static constexpr std::array<char16_t, Longueur> kBlancs = [] {
-        std::array<char16_t, Longueur> blancs{};
-        blancs.fill(u' ');
-        return blancs;
-    }();
-    QString ligne(Longueur, Qt::Uninitialized);
+    QString ligne = ligneBlanche();
     QChar* sortie = ligne.data();
-    std::memcpy(static_cast<void*>(sortie), kBlancs.data(), sizeof kBlancs);
-    const auto ecris = [sortie](LigneQso::Champ champ, QStringView texte) {
-        const Colonnes colonnes = colonnesFichier(champ);
-        const auto copie = [&](QStringView t) {
-            std::copy_n(t.data(), std::min<qsizetype>(t.size(), colonnes.largeur),
-                        sortie + colonnes.debut);
-        };
-        if (TextFile::heldAsIs(texte))
-            copie(texte);
-        else
-            copie(LigneQso::commeEcrit(texte));
-    };
-    ecris(Indicatif, q.indicatif);
-    ecris(Departement, q.departement);
-    ecris(Prenom, q.prenom);
-    ecris(Reference, q.reference);
-    ecris(Date, q.date);
-    ecris(Heure, q.heure);
-    ecris(Mode, q.mode);
-    ecris(Bande, q.bande);
-    ecris(RstRecu, q.rstRecu);
-    ecris(RstEnvoye, q.rstEnvoye);
+    ecrisChamp(sortie, Indicatif, q.indicatif);
+    ecrisChamp(sortie, Departement, q.departement);
+    ecrisChamp(sortie, Prenom, q.prenom);
+    ecrisChamp(sortie, Reference, q.reference);
+    ecrisChamp(sortie, Date, q.date);
+    ecrisChamp(sortie, Heure, q.heure);
+    ecrisChamp(sortie, Mode, q.mode);
+    ecrisChamp(sortie, Bande, q.bande);
+    ecrisChamp(sortie, RstRecu, q.rstRecu);
+    ecrisChamp(sortie, RstEnvoye, q.rstEnvoye);
     // Cut before and after the capitals: an upper-cased letter may become two.
-    ecris(NomEglise,
-          majuscules(QStringView(q.nomEglise).trimmed().left(colonnesFichier(NomEglise).largeur)));
+    ecrisChamp(sortie, NomEglise,
+               majuscules(sansBlancs(q.nomEglise).left(colonnesFichier(NomEglise).largeur)));
     sortie[colonnesFichier(Qsl).debut] = q.qsl ? u'*' : u' ';
     return ligne;
+}
+
+// The QSO of a log line written here, each field without its padding.
+LigneQso::Qso qsoDeLaLigne(QStringView ligne)
+{
+    using namespace LigneQso;
+    const auto texte = [ligne](LigneQso::Champ c) { return sansBlancs(champ(ligne, c)).toString(); };
+    return {texte(Indicatif), texte(Departement), texte(Prenom),  texte(Reference),
+            texte(Date),      texte(Heure),       texte(Mode),    texte(Bande),
+            texte(RstRecu),   texte(RstEnvoye),   texte(NomEglise), champ(ligne, Qsl) == u"*"};
 }
 
 // A QSO told apart from the others by its callsign, date, time and band, compared as the log
@@ -237,7 +302,7 @@ struct CleQso
         CleQso cle;
         char16_t* sortie = cle.texte.data();
         const std::pair<QStringView, int> parties[] = {
-            {indicatif.trimmed(), kIndicatif}, {date, kDate}, {heure, kHeure}, {bande.trimmed(), kBande}};
+            {sansBlancs(indicatif), kIndicatif}, {date, kDate}, {heure, kHeure}, {sansBlancs(bande), kBande}};
         for (std::size_t i = 0; i < std::size(parties); ++i) {
             const auto [partie, place] = parties[i];
             if (partie.size() > place)
@@ -299,8 +364,8 @@ Conversion convertit(const LectureAdif::Enregistrement& e, int numero,
     Conversion conversion;
     Fiche& fiche = conversion.fiche;
     fiche.numero = numero;
-    LigneQso::Qso& q = fiche.qso;
-    const auto valeur = [&](Champ champ) { return e.valeur(champ).trimmed(); };
+    LigneQso::Qso& q = fiche.lu;
+    const auto valeur = [&](Champ champ) { return sansBlancs(e.valeur(champ)); };
     q.indicatif = commeEcrit(majuscules(valeur(Champ::Call)));
     // The date, time and band as the file gives them, until they are read.
     const QStringView dateAdif = valeur(Champ::QsoDate);
@@ -396,6 +461,118 @@ Conversion convertit(const LectureAdif::Enregistrement& e, int numero,
     return conversion;
 }
 
+// RZ and four digits, the letters in either case.
+bool estReferenceSansCasse(QStringView texte)
+{
+    return texte.size() == 6 && (texte[0] == u'R' || texte[0] == u'r') &&
+           (texte[1] == u'Z' || texte[1] == u'z') && chiffres(texte.sliced(2));
+}
+
+// The text in that case into the columns of the field; false when a character's case takes more
+// than a plain change or the text is wider than the columns.
+template <bool capitales> bool ecritSimple(QChar* ligne, LigneQso::Champ champ, QStringView texte)
+{
+    const LigneQso::Colonnes colonnes = LigneQso::colonnesFichier(champ);
+    if (texte.size() > colonnes.largeur)
+        return false;
+    QChar* sortie = ligne + colonnes.debut;
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const std::optional<char16_t> u = casseSimple<capitales>(texte[i].unicode());
+        if (!u)
+            return false;
+        sortie[i] = QChar(*u);
+    }
+    return true;
+}
+
+// The record straight into its log line, when every value is plain (its case changed a
+// character at a time, Windows-1252 holding the result as it is) and the record is one that
+// convertit reads into a QSO to import: the line is then the one convertit's QSO makes. Any
+// other record gives none, and convertit reads it, or tells why it cannot be read. Nearly every
+// record of a file takes this way, which makes no text but its line.
+std::optional<Conversion> convertitDirectement(const LectureAdif::Enregistrement& e, int numero,
+                                               const ListeReferences::Index& references)
+{
+    using namespace LigneQso;
+    if (!e.complet)
+        return std::nullopt;
+    const auto valeur = [&](Champ champ) { return sansBlancs(e.valeur(champ)); };
+    QStringView reference = valeur(Champ::SigInfo);
+    QStringView nomDuRecord;
+    if (!estReferenceSansCasse(reference)) {
+        nomDuRecord = reference;
+        reference = valeur(Champ::Sig);
+        if (!estReferenceSansCasse(reference))
+            return std::nullopt;
+    }
+    // The mode in capitals: ASCII letters here, anything else read by convertit.
+    const QStringView mode = valeur(Champ::Mode);
+    if (mode.size() > 3)
+        return std::nullopt;
+    std::array<char16_t, 3> capitales{};
+    for (qsizetype i = 0; i < mode.size(); ++i) {
+        const char16_t u = mode[i].unicode();
+        if (u >= 0x80)
+            return std::nullopt;
+        capitales[std::size_t(i)] = u >= u'a' && u <= u'z' ? char16_t(u - 32) : u;
+    }
+    const QStringView modeLu(capitales.data(), mode.size());
+    QStringView modeEcrit;
+    for (QStringView m : {u"CW", u"SSB", u"FM"}) {
+        if (modeLu == m)
+            modeEcrit = m;
+    }
+    if (modeLu == u"USB" || modeLu == u"LSB")
+        modeEcrit = u"SSB";
+    if (modeEcrit.isEmpty())
+        return std::nullopt;
+    const QStringView bandeAdif = valeur(Champ::Band);
+    const int bande = bandeAdif.isEmpty() ? placeFrequence(valeur(Champ::Freq))
+                                          : placeBandeAdif(bandeAdif);
+    if (bande < 0)
+        return std::nullopt;
+
+    Conversion conversion;
+    conversion.bande = bande;
+    Fiche& fiche = conversion.fiche;
+    fiche.numero = numero;
+    fiche.sort = Sort::AImporter;
+    fiche.ligne = ligneBlanche();
+    QChar* ligne = fiche.ligne.data();
+    const auto colonnes = [ligne](LigneQso::Champ champ) {
+        return reinterpret_cast<char16_t*>(ligne + colonnesFichier(champ).debut);
+    };
+    const QStringView indicatif = valeur(Champ::Call);
+    if (indicatif.isEmpty() || !ecritSimple<true>(ligne, Indicatif, indicatif) ||
+        !ecritSimple<false>(ligne, Departement, valeur(Champ::State)) ||
+        !ecritSimple<true>(ligne, Prenom, valeur(Champ::Name)) ||
+        !ecritSimple<true>(ligne, Reference, reference) ||
+        !ecritDate(valeur(Champ::QsoDate), colonnes(Date)) ||
+        !ecritHeure(valeur(Champ::TimeOn), colonnes(Heure)))
+        return std::nullopt;
+    std::copy_n(modeEcrit.utf16(), modeEcrit.size(), colonnes(Mode));
+    const QLatin1StringView label = Bandes::Toutes[std::size_t(bande)].log;
+    std::copy_n(label.data(), label.size(), colonnes(Bande));
+    const QString defaut = reportParDefaut(modeEcrit);
+    for (const auto& [champ, adif] : {std::pair{RstRecu, Champ::RstRcvd}, {RstEnvoye, Champ::RstSent}}) {
+        QStringView report = valeur(adif);
+        if (report.isEmpty())
+            report = defaut;
+        if (report.size() > colonnesFichier(champ).largeur || !TextFile::heldAsIs(report) ||
+            Verifications::report(report))
+            return std::nullopt;
+        std::copy_n(report.utf16(), report.size(), colonnes(champ));
+    }
+    const std::optional<QStringView> nomListe = references.nom(champ(fiche.ligne, Reference));
+    const QStringView nom = nomListe && !nomListe->isEmpty() ? *nomListe : nomDuRecord;
+    if (!ecritSimple<true>(ligne, NomEglise,
+                           sansBlancs(nom).left(colonnesFichier(NomEglise).largeur)))
+        return std::nullopt;
+    if (valeur(Champ::QslRcvd).compare(u"Y", Qt::CaseInsensitive) == 0)
+        ligne[colonnesFichier(Qsl).debut] = u'*';
+    return conversion;
+}
+
 } // namespace
 
 QString bandeDuLog(const QString& bandeAdif)
@@ -408,6 +585,11 @@ QString bandeDeFrequence(const QString& frequence)
 {
     const int bande = placeFrequence(frequence);
     return bande < 0 ? QString() : labelsDesBandes()[std::size_t(bande)];
+}
+
+LigneQso::Qso Fiche::qso() const
+{
+    return ligne.isEmpty() ? lu : qsoDeLaLigne(ligne);
 }
 
 QStringList Apercu::lignesAImporter() const
@@ -431,7 +613,7 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
     EglisesContactees eglises;
     qsos.reserve(lignesLog.size() + enregistrements.size());
     for (const QString& ligne : lignesLog) {
-        const QStringView bande = champ(ligne, LigneQso::Bande).trimmed();
+        const QStringView bande = sansBlancs(champ(ligne, LigneQso::Bande));
         if (const std::optional<CleQso> cle =
                 CleQso::de(champ(ligne, LigneQso::Indicatif), champ(ligne, LigneQso::Date),
                            champ(ligne, LigneQso::Heure), bande))
@@ -446,48 +628,71 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
 
     // First names given by earlier records of the file come before those of the file on disk.
     // Most files give one with every record, or with none: the callsigns of the records giving
-    // one are indexed only when a record lacks one, from the records imported so far.
+    // one are indexed only when a record lacks one, from the records imported so far. Keys and
+    // names are views into the lines of the preview, which do not move.
     std::vector<qsizetype> donneurs; // places in the preview of the imported records giving one
     std::size_t indexes = 0;
     QHash<QStringView, qsizetype> derniersDonneurs; // by callsign, the place of the last of them
-    const auto prenomDuFichier = [&](QStringView indicatif) -> const QString* {
+    const auto prenomDuFichier = [&](QStringView indicatif) -> std::optional<QStringView> {
         for (; indexes < donneurs.size(); ++indexes) {
             const qsizetype place = donneurs[indexes];
-            derniersDonneurs.insert(apercu.fiches.at(place).qso.indicatif, place);
+            derniersDonneurs.insert(sansBlancs(champ(apercu.fiches.at(place).ligne, LigneQso::Indicatif)),
+                                    place);
         }
         const auto donneur = derniersDonneurs.constFind(indicatif);
-        return donneur == derniersDonneurs.cend() ? nullptr
-                                                  : &apercu.fiches.at(*donneur).qso.prenom;
+        if (donneur == derniersDonneurs.cend())
+            return std::nullopt;
+        return sansBlancs(champ(apercu.fiches.at(*donneur).ligne, LigneQso::Prenom));
     };
     int numero = 0;
     for (const LectureAdif::Enregistrement& e : enregistrements) {
-        Conversion conversion = convertit(e, ++numero, references);
+        ++numero;
+        std::optional<Conversion> directe = convertitDirectement(e, numero, references);
+        Conversion conversion = directe ? std::move(*directe) : convertit(e, numero, references);
         Fiche& fiche = conversion.fiche;
-        if (fiche.sort == Sort::AImporter) {
-            LigneQso::Qso& q = fiche.qso;
+        if (fiche.sort == Sort::AImporter && !directe) {
+            const LigneQso::Qso& q = fiche.lu;
             // Within their columns by now: the callsign was checked, the rest was written here.
-            const std::optional<CleQso> cle = CleQso::de(q.indicatif, q.date, q.heure, q.bande);
-            const std::optional<std::size_t> eglise =
-                EglisesContactees::place(q.reference, conversion.bande);
-            if (!cle || !eglise) {
+            if (CleQso::de(q.indicatif, q.date, q.heure, q.bande)) {
+                fiche.ligne = ligneDuLog(q);
+                fiche.lu = {};
+            } else {
                 // Only a QSO whose line could not be written gets here: set aside, not lost.
                 ecarte(fiche, Raison::ChampTropLong, QStringLiteral("CALL"));
-            } else if (qsos.contains(*cle)) {
-                fiche.sort = Sort::DejaDansLeLog;
-            } else if (eglises.contient(*eglise)) {
-                fiche.sort = Sort::EgliseDejaContactee;
+            }
+        }
+        if (fiche.sort == Sort::AImporter) {
+            const QStringView ligne = fiche.ligne;
+            const QStringView indicatif = sansBlancs(champ(ligne, LigneQso::Indicatif));
+            // The line's columns hold every part within its width.
+            const std::optional<CleQso> cle =
+                CleQso::de(indicatif, champ(ligne, LigneQso::Date), champ(ligne, LigneQso::Heure),
+                           champ(ligne, LigneQso::Bande));
+            const std::optional<std::size_t> eglise =
+                EglisesContactees::place(champ(ligne, LigneQso::Reference), conversion.bande);
+            const Sort sort = !cle || !eglise ? Sort::Ecarte
+                              : qsos.contains(*cle)   ? Sort::DejaDansLeLog
+                              : eglises.contient(*eglise) ? Sort::EgliseDejaContactee
+                                                          : Sort::AImporter;
+            if (sort != Sort::AImporter) {
+                fiche.lu = qsoDeLaLigne(ligne);
+                fiche.ligne.clear();
+                fiche.sort = sort;
+                if (sort == Sort::Ecarte) // not expected: a line holds a QSO's key
+                    ecarte(fiche, Raison::ChampTropLong, QStringLiteral("CALL"));
             } else {
                 qsos.insert(*cle);
                 eglises.ajoute(*eglise);
-                if (!q.prenom.isEmpty()) {
+                QChar* colonnes = fiche.ligne.data(); // the fiche's own text: written in place
+                if (!sansBlancs(champ(ligne, LigneQso::Prenom)).isEmpty()) {
                     donneurs.push_back(apercu.fiches.size()); // its place once appended below
-                } else if (const QString* p = prenomDuFichier(q.indicatif)) {
-                    q.prenom = *p;
-                } else if (const auto s = souvenirs.constFind(q.indicatif); s != souvenirs.cend()) {
+                } else if (const std::optional<QStringView> p = prenomDuFichier(indicatif)) {
+                    ecrisChamp(colonnes, LigneQso::Prenom, *p);
+                } else if (const auto s = souvenirs.constFind(indicatif); s != souvenirs.cend()) {
                     // In capitals before the cut, as a lookup gives it.
-                    q.prenom = prenomEcrit(QStringView(majuscules(s->prenom)).left(15));
+                    ecrisChamp(colonnes, LigneQso::Prenom,
+                               prenomEcrit(QStringView(majuscules(s->prenom)).left(15)));
                 }
-                fiche.ligne = ligneDuLog(q);
             }
         }
         ++apercu.comptes[static_cast<int>(fiche.sort)];
@@ -543,24 +748,29 @@ Import importe(const QString& repertoire, Journal& journal,
         return import;
     }
 
-    // Each imported callsign's line, keeping what the record does not give.
-    QHash<QStringView, QString> departements; // keys are the callsigns of the preview's QSOs
+    // Each imported callsign's line, keeping what the record does not give; read from the
+    // imported line, whose columns hold the QSO (the first name without its padding).
+    QHash<QStringView, QStringView> departements; // views into the preview's lines
     departements.reserve(import.importes);
     QStringList lignesPrenoms;
     lignesPrenoms.reserve(import.importes);
     for (const Fiche& fiche : apercu.fiches) {
         if (fiche.sort != Sort::AImporter)
             continue;
-        const LigneQso::Qso& q = fiche.qso;
-        QString departement = q.departement;
+        const QStringView ligne = fiche.ligne;
+        const QStringView indicatif = sansBlancs(LigneQso::champ(ligne, LigneQso::Indicatif));
+        QStringView departement = sansBlancs(LigneQso::champ(ligne, LigneQso::Departement));
         if (departement.isEmpty()) {
-            if (const auto d = departements.constFind(q.indicatif); d != departements.cend())
+            if (const auto d = departements.constFind(indicatif); d != departements.cend())
                 departement = *d;
-            else if (const auto s = souvenirs.constFind(q.indicatif); s != souvenirs.cend())
-                departement = s->departement.trimmed().toString();
+            else if (const auto s = souvenirs.constFind(indicatif); s != souvenirs.cend())
+                departement = sansBlancs(s->departement);
         }
-        departements.insert(q.indicatif, departement);
-        lignesPrenoms.append(Prenoms::Ligne_Prenom(q.indicatif, departement, q.prenom));
+        departements.insert(indicatif, departement);
+        QStringView prenom = LigneQso::champ(ligne, LigneQso::Prenom);
+        while (prenom.endsWith(u' '))
+            prenom.chop(1);
+        lignesPrenoms.append(Prenoms::Ligne_Prenom(indicatif, departement, prenom));
     }
     if (!lignesPrenoms.isEmpty())
         import.prenoms = Prenoms::Memorise_Prenoms(repertoire, lignesPrenoms).resultat;

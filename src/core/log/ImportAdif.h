@@ -47,9 +47,14 @@ struct Fiche
     int numero = 0; // the record's place in the file, from 1
     Sort sort = Sort::Ecarte;
     Raison raison = Raison::Aucune;
-    QString detail;    // the value or field name behind the reason
-    LigneQso::Qso qso; // as far as it could be read, for the preview
-    QString ligne;     // the log line, for a record to import
+    QString detail; // the value or field name behind the reason
+    QString ligne;  // the log line, for a record to import
+    // As far as the record could be read, for one that is not imported; a record to import has
+    // only its line, which holds it all.
+    LigneQso::Qso lu;
+
+    // The QSO as the preview shows it.
+    [[nodiscard]] LigneQso::Qso qso() const;
 };
 
 struct Apercu

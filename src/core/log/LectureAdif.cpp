@@ -97,6 +97,51 @@ std::optional<Champ> champ(QByteArrayView nom)
     return std::nullopt;
 }
 
+// The field of a name packed as motDuNom packs it; none for a field the program does not read.
+std::optional<Champ> champDuMot(quint64 mot)
+{
+    for (int c = 0; c < NombreChamps; ++c) {
+        if (kMotsDesNoms[std::size_t(c)] == mot)
+            return Champ(c);
+    }
+    return std::nullopt;
+}
+
+// A field tag as nearly every file writes it, NAME:length or NAME:length:type, with no blank,
+// read in one pass: the field kept under that name (none for one the program does not read)
+// and the length, kept within the bytes that remain. None for any other tag, which the
+// general reading then looks at.
+struct TagSimple
+{
+    std::optional<Champ> champ;
+    qsizetype longueur = 0;
+};
+std::optional<TagSimple> tagSimple(QByteArrayView tag, qsizetype reste)
+{
+    const char* p = tag.data();
+    const qsizetype n = tag.size();
+    qsizetype i = 0;
+    quint64 mot = 0;
+    for (; i < n && p[i] != ':'; ++i) {
+        const char c = p[i];
+        if (c <= ' ') // a blank, a control or a byte past ASCII: read the general way
+            return std::nullopt;
+        mot = (mot << 8) | quint8(c >= 'a' && c <= 'z' ? char(c - 32) : c);
+    }
+    const qsizetype longueurNom = i;
+    if (longueurNom == 0 || i == n)
+        return std::nullopt;
+    ++i;
+    const qsizetype debutChiffres = i;
+    qsizetype longueur = 0;
+    for (; i < n && p[i] >= '0' && p[i] <= '9'; ++i)
+        longueur = longueur * 10 + (p[i] - '0');
+    const qsizetype chiffres = i - debutChiffres;
+    if (chiffres == 0 || chiffres > 18 || (i < n && p[i] != ':'))
+        return std::nullopt;
+    return TagSimple{longueurNom <= 8 ? champDuMot(mot) : std::nullopt, std::min(longueur, reste)};
+}
+
 // The first ":" of a tag, -1 when none; by the C library's scan, as every tag asks it.
 qsizetype placeDeuxPoints(QByteArrayView tag)
 {
@@ -138,45 +183,54 @@ void Enregistrement::donne(Champ champ, QStringView valeur)
 struct Lecteur
 {
     bool utf8 = false;
+    // The values so far are its first `fin` characters; the rest is room, made ahead.
     QString valeurs;
+    qsizetype fin = 0;
     // Each value on its own, as QString::fromUtf8 reads it: a character cut by the length
     // becomes U+FFFD, a byte-order mark at the start is dropped.
     QStringDecoder utf8Decodeur{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+
+    // Room for n more characters after the values, the text grown only when it lacks it.
+    char16_t* place(qsizetype n)
+    {
+        if (valeurs.size() - fin < n)
+            valeurs.resize(std::max(fin + n, valeurs.size() * 2));
+        return reinterpret_cast<char16_t*>(valeurs.data()) + fin;
+    }
 
     void ajoute(Enregistrement& e, Champ champ, QByteArrayView octets)
     {
         Enregistrement::Tranche& t = e.m_tranches[std::size_t(champ)];
         if (t.longueur >= 0)
             return; // the first of a name wins
-        const qsizetype debut = valeurs.size();
         // Nearly every value is ASCII: widened in place as it is looked at.
-        valeurs.resize(debut + octets.size());
-        char16_t* sortie = reinterpret_cast<char16_t*>(valeurs.data()) + debut;
+        char16_t* sortie = place(octets.size());
         quint8 ou = 0;
         for (qsizetype i = 0; i < octets.size(); ++i) {
             ou |= quint8(octets[i]);
             sortie[i] = quint8(octets[i]);
         }
-        if (ou < 0x80) {
-            t = {debut, octets.size()};
-            return;
+        qsizetype longueur = octets.size();
+        if (ou >= 0x80) {
+            if (!utf8) {
+                const QString texte = TextFile::decode(octets.toByteArray());
+                std::copy_n(texte.utf16(), texte.size(), place(texte.size()));
+                longueur = texte.size();
+            } else {
+                QChar* debut = reinterpret_cast<QChar*>(place(utf8Decodeur.requiredSpace(octets.size())));
+                longueur = utf8Decodeur.appendToBuffer(debut, octets) - debut;
+            }
         }
-        valeurs.truncate(debut);
-        if (!utf8) {
-            valeurs.append(TextFile::decode(octets.toByteArray()));
-        } else {
-            valeurs.resize(debut + utf8Decodeur.requiredSpace(octets.size()));
-            const QChar* fin = utf8Decodeur.appendToBuffer(valeurs.data() + debut, octets);
-            valeurs.truncate(fin - valeurs.constData());
-        }
-        t = {debut, valeurs.size() - debut};
+        t = {fin, longueur};
+        fin += longueur;
     }
 
     static void vide(Enregistrement& e) { e.m_tranches.fill({}); }
 
     // Every record takes its share of the values once they are all read.
-    void partage(QList<Enregistrement>& enregistrements) const
+    void partage(QList<Enregistrement>& enregistrements)
     {
+        valeurs.truncate(fin);
         for (Enregistrement& e : enregistrements)
             e.m_valeurs = valeurs;
     }
@@ -197,18 +251,20 @@ Lecture lis(const QByteArray& octets, const std::function<bool(qsizetype lus)>& 
     lecture.utf8 = estUtf8(octets);
     Lecteur lecteur;
     lecteur.utf8 = lecture.utf8;
-    // The values take at most one character a byte: room made once, never moved as it grows.
-    lecteur.valeurs.reserve(octets.size());
+    // The values take at most one character a byte (and a little more for a value cut within a
+    // UTF-8 character): room made once, seldom grown.
+    lecteur.valeurs.resize(octets.size() + 16);
 
     Enregistrement courant;
     qsizetype debutCourant = 0; // where the values of the current record begin
     bool champVu = false;
     const auto recommence = [&] {
         Lecteur::vide(courant);
-        debutCourant = lecteur.valeurs.size();
+        debutCourant = lecteur.fin;
         champVu = false;
     };
     const qsizetype taille = octets.size();
+    constexpr qsizetype kEstimeApres = 64;
     qsizetype i = 0;
     while (i < taille) {
         if (i >= prochainPas) {
@@ -231,16 +287,33 @@ Lecture lis(const QByteArray& octets, const std::function<bool(qsizetype lus)>& 
         }
         const qsizetype ouvre = static_cast<const char*>(debut) - donnees;
         const QByteArrayView tag(octets.constData() + ouvre + 1, ferme - ouvre - 1);
+        if (const std::optional<TagSimple> simple = tagSimple(tag, taille - ferme - 1)) {
+            if (simple->champ)
+                lecteur.ajoute(courant, *simple->champ,
+                               QByteArrayView(octets.constData() + ferme + 1, simple->longueur));
+            champVu = true;
+            i = ferme + 1 + simple->longueur;
+            continue;
+        }
         const qsizetype deuxPoints = placeDeuxPoints(tag);
         if (deuxPoints < 0) {
             i = ferme + 1;
             if (memeNom(tag, "eor")) {
-                if (champVu)
-                    lecture.enregistrements.append(courant);
+                if (champVu) {
+                    // Once a few records are read, room for as many as the file seems to
+                    // hold, rather than moving them all each time the list grows; never more
+                    // than twice the file's size, whatever its first records were like.
+                    QList<Enregistrement>& liste = lecture.enregistrements;
+                    if (liste.size() == kEstimeApres)
+                        liste.reserve(std::min<qsizetype>(
+                            kEstimeApres + kEstimeApres * (taille - ferme) / ferme,
+                            2 * taille / qsizetype(sizeof(Enregistrement))));
+                    liste.append(courant);
+                }
                 recommence();
             } else if (memeNom(tag, "eoh") && lecture.enregistrements.isEmpty()) {
                 // Whatever came before was the header: its values are not kept.
-                lecteur.valeurs.truncate(debutCourant);
+                lecteur.fin = debutCourant;
                 recommence();
             }
             continue;

@@ -122,10 +122,16 @@ QString chemin(const QString& repertoire)
     return repertoire + u'/' + NomFichier;
 }
 
-QString Ligne_Prenom(const QString& indicatif, const QString& departement, const QString& prenom)
+QString Ligne_Prenom(QStringView indicatif, QStringView departement, QStringView prenom)
 {
-    // Built in place: an import writes one per QSO.
-    const QString capitales = prenom.toUpper();
+    // Built in place: an import writes one per QSO. Nearly every name is in capitals already;
+    // only another one goes through Qt's change of case.
+    const bool enCapitales = std::all_of(prenom.begin(), prenom.end(), [](QChar c) {
+        const char16_t u = c.unicode(); // what toUpper leaves as it is, in Latin-1
+        return u < 0xDF ? !(u >= u'a' && u <= u'z') && u != 0xB5 : u == 0xF7;
+    });
+    const QString autre = enCapitales ? QString() : prenom.toString().toUpper();
+    const QStringView capitales = enCapitales ? prenom : QStringView(autre);
     const qsizetype largeurIndicatif = std::max<qsizetype>(indicatif.size(), kLargeurIndicatif);
     const qsizetype largeurDepartement = std::max<qsizetype>(departement.size(), 2);
     QString ligne(largeurIndicatif + largeurDepartement + 2 + capitales.size(), u' ');

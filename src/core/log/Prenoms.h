@@ -19,8 +19,13 @@ inline const QString NomTemporaire = QStringLiteral("Temporaire.txt");
 [[nodiscard]] QString chemin(const QString& repertoire);
 
 // The line remembered for a validated QSO.
-[[nodiscard]] QString Ligne_Prenom(const QString& indicatif, const QString& departement,
-                                   const QString& prenom);
+[[nodiscard]] QString Ligne_Prenom(QStringView indicatif, QStringView departement,
+                                   QStringView prenom);
+[[nodiscard]] inline QString Ligne_Prenom(const QString& indicatif, const QString& departement,
+                                          const QString& prenom)
+{
+    return Ligne_Prenom(QStringView(indicatif), QStringView(departement), QStringView(prenom));
+}
 
 struct Souvenir
 {

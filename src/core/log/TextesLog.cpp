@@ -666,7 +666,7 @@ QString ligne(const QString& langue, const Fiche& fiche)
 {
     if (!langueConnue(langue))
         return {};
-    const LigneQso::Qso& q = fiche.qso;
+    const LigneQso::Qso q = fiche.qso();
     // A record set aside keeps the file's date and time: shown as the log writes them when
     // they can be read, else whole.
     const QString date = dateDuLog(q.date);
