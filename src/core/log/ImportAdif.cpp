@@ -41,7 +41,7 @@ bool chiffres(QStringView texte)
 
 // Without its outer blanks, as QStringView::trimmed gives it, by the same QChar::isSpace; here,
 // where every field of every record and line asks it, without a call for each.
-QStringView sansBlancs(QStringView texte)
+QStringView sansBlancsAuBord(QStringView texte)
 {
     const auto blanc = [texte](qsizetype i) {
         const char16_t u = texte[i].unicode();
@@ -54,6 +54,15 @@ QStringView sansBlancs(QStringView texte)
     while (fin > debut && blanc(fin - 1))
         --fin;
     return texte.sliced(debut, fin - debut);
+}
+
+inline QStringView sansBlancs(QStringView texte)
+{
+    // Most values begin and end with a visible ASCII character: nothing to take off.
+    const auto visible = [](QChar c) { return c.unicode() > u' ' && c.unicode() < 0x7F; };
+    if (!texte.isEmpty() && visible(texte.front()) && visible(texte.back()))
+        return texte;
+    return sansBlancsAuBord(texte);
 }
 
 } // namespace
@@ -190,9 +199,18 @@ const std::array<QString, Bandes::Toutes.size()>& labelsDesBandes()
 // The place in Bandes::Toutes of the band of that ADIF name, in any case; -1 when none.
 int placeBandeAdif(QStringView nom)
 {
+    // ASCII, as every name is, compared here a character at a time; anything else by Qt, whose
+    // comparison folds letters beyond ASCII too.
+    const bool ascii = std::all_of(nom.begin(), nom.end(), [](QChar c) { return c.unicode() < 0x80; });
+    const auto capitale = [](char16_t u) { return u >= u'a' && u <= u'z' ? char16_t(u - 32) : u; };
     for (std::size_t i = 0; i < Bandes::Toutes.size(); ++i) {
         const QLatin1StringView adif = Bandes::Toutes[i].adif;
-        if (nom.size() == adif.size() && nom.compare(adif, Qt::CaseInsensitive) == 0)
+        if (ascii ? nom.size() == adif.size() &&
+                        std::equal(nom.begin(), nom.end(), adif.begin(),
+                                   [&](QChar a, char b) {
+                                       return capitale(a.unicode()) == capitale(char16_t(b));
+                                   })
+                  : nom.compare(adif, Qt::CaseInsensitive) == 0)
             return int(i);
     }
     return -1;
@@ -332,7 +350,9 @@ public:
     {
         if (bande < 0 || !estReference(reference))
             return std::nullopt;
-        const std::size_t numero = std::size_t(reference.sliced(2).toInt());
+        std::size_t numero = 0; // four digits by now
+        for (const QChar c : reference.sliced(2))
+            numero = numero * 10 + std::size_t(c.unicode() - u'0');
         return numero * Bandes::Toutes.size() + std::size_t(bande);
     }
     [[nodiscard]] bool contient(std::size_t place) const { return m_marques[place]; }

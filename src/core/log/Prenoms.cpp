@@ -201,13 +201,15 @@ Memorisation Memorise_Prenoms(const QString& repertoire, const QStringList& lign
     }
 
     // The last new line of each padded callsign, and the callsigns in their first order.
-    QHash<QStringView, qsizetype> derniere;
+    QHash<QStringView, qsizetype> derniere; // the place of the last, from 1
+    derniere.reserve(lignes.size());
     QList<QStringView> ordre;
     for (qsizetype i = 0; i < lignes.size(); ++i) {
         const QStringView cle = QStringView(lignes[i]).left(kLargeurIndicatif);
-        if (!derniere.contains(cle))
+        qsizetype& place = derniere[cle]; // one lookup: 0 for a callsign met first here
+        if (place == 0)
             ordre.append(cle);
-        derniere.insert(cle, i);
+        place = i + 1;
     }
 
     TextFile::AtomicRewrite ecriture(cible, repertoire + u'/' + NomTemporaire);
@@ -224,12 +226,12 @@ Memorisation Memorise_Prenoms(const QString& repertoire, const QStringList& lign
             ecriture.writeLine(existante);
             return;
         }
-        ecriture.writeLine(lignes[*nouvelle]);
+        ecriture.writeLine(lignes[*nouvelle - 1]);
         remplaces.insert(cle);
     });
     for (QStringView cle : ordre) {
         if (!remplaces.contains(cle))
-            ecriture.writeLine(lignes[derniere.value(cle)]);
+            ecriture.writeLine(lignes[derniere.value(cle) - 1]);
     }
     memo.resultat = ecriture.commit();
     return memo;
