@@ -137,7 +137,7 @@ QString commeEcrit(QString texte)
 // Latin-1 letters and signs, nearly every character of a field; none for the few whose case
 // takes more (µ, ß and ÿ in capitals, C1 controls, anything beyond Latin-1). What it gives is
 // held by Windows-1252 as it is.
-template <bool capitales> std::optional<char16_t> casseSimple(char16_t u)
+template <bool capitales> constexpr std::optional<char16_t> casseSimpleCalculee(char16_t u)
 {
     // A letter of the other case: a-z or A-Z, à-þ or À-Þ but for ÷ and ×.
     const bool autreCasse = capitales
@@ -150,6 +150,21 @@ template <bool capitales> std::optional<char16_t> casseSimple(char16_t u)
         (u >= 0xA0 && u <= 0xFF && !(capitales && (u == 0xB5 || u == 0xDF || u == 0xFF))))
         return u;
     return std::nullopt;
+}
+
+// The same for every Latin-1 character, worked out once; kAucune where there is none.
+constexpr char16_t kAucune = 0xFFFF;
+template <bool capitales> constexpr std::array<char16_t, 256> kCasseSimple = [] {
+    std::array<char16_t, 256> table{};
+    for (char16_t u = 0; u < 256; ++u)
+        table[u] = casseSimpleCalculee<capitales>(u).value_or(kAucune);
+    return table;
+}();
+
+template <bool capitales> std::optional<char16_t> casseSimple(char16_t u)
+{
+    const char16_t changee = u < 256 ? kCasseSimple<capitales>[u] : kAucune;
+    return changee == kAucune ? std::nullopt : std::optional<char16_t>(changee);
 }
 
 // The text in capitals, or in small letters, as QString::toUpper or toLower gives it.
