@@ -210,8 +210,8 @@ bool Main::demarre()
         m_etat.Indicatif_Station == Reglages::IndicatifPremiereInstallation;
     if (langueConnue(m_etat.Langue)) {
         cocheLangue(m_etat.Langue);
-        // The texts are applied once the window is up; before, only for the station's window
-        // of a first start.
+        // The texts are applied just before the window is shown; here only for the station's
+        // window of a first start.
         if (premiereInstallation)
             appliqueTextes(m_etat.Langue);
     }
@@ -228,18 +228,19 @@ bool Main::demarre()
     }
 
     m_etat.Mode_Edition = false;
-    show();
-
-    Ind_A->setEnabled(true);
-    Ind_A->setFocus();
-
     const QString modeSaisie = TextesMain::modeSaisieNouveau(m_etat.Langue);
     if (!modeSaisie.isNull())
         Mode_Aff->setText(modeSaisie);
 
     m_etat.Historique = historique(m_etat.Langue);
     m_etat.Version = Version;
+    // The texts go in before the window is shown: once the menu bar is on screen, each caption
+    // changed lays it out again.
     appliqueTextes(m_etat.Langue);
+    show();
+
+    Ind_A->setEnabled(true);
+    Ind_A->setFocus();
 
     if (m_etat.Indicatif_Station != Reglages::IndicatifPremiereInstallation && !Charge_Log())
         return false;
