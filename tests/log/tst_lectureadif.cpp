@@ -58,6 +58,12 @@ private slots:
         QTest::newRow("UTF-8: a length that cuts a character")
             << QByteArray("<NAME:2>J\xC3\xA9r\xC3\xB4me<CALL:2>AB<eor>")
             << u"CALL=AB|NAME=J\uFFFD"_qs << true;
+        QTest::newRow("UTF-8: two-, three- and four-byte characters in one value")
+            << QByteArray("<NAME:14>\xC3\xA9\xE2\x82\xAC\xC5\x93\xF0\x9F\x98\x80x\xC3\xBF<eor>")
+            << u"NAME=é€œ😀xÿ"_qs << true;
+        QTest::newRow("UTF-8: a length that cuts the second of two accented letters")
+            << QByteArray("<NAME:3>\xC3\xA9\xC3\xA9<CALL:2>AB<eor>") << u"CALL=AB|NAME=é\uFFFD"_qs
+            << true;
         QTest::newRow("UTF-8: a byte-order mark at the start of a value is dropped")
             << QByteArray("<NAME:5>\xEF\xBB\xBFJo<eor>") << "NAME=Jo" << true;
         QTest::newRow("the header's fields are none of the first record's")

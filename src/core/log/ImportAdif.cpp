@@ -384,20 +384,11 @@ void ecarte(Fiche& fiche, Raison raison, const QString& detail = {})
     fiche.detail = detail;
 }
 
-// A record read into a QSO, or why it cannot be one; `bande` is its band's place in
-// Bandes::Toutes, for a record to import.
-struct Conversion
+// Reads one record into a QSO, or tells why it cannot be one, in the preview's fiche (new); for
+// a record to import, gives its band's place in Bandes::Toutes, else -1.
+int convertit(const LectureAdif::Enregistrement& e, int numero,
+              const ListeReferences::Index& references, Fiche& fiche)
 {
-    Fiche fiche;
-    int bande = -1;
-};
-
-// Reads one record into a QSO, or tells why it cannot be one.
-Conversion convertit(const LectureAdif::Enregistrement& e, int numero,
-                     const ListeReferences::Index& references)
-{
-    Conversion conversion;
-    Fiche& fiche = conversion.fiche;
     fiche.numero = numero;
     LigneQso::Qso& q = fiche.lu;
     const auto valeur = [&](Champ champ) { return sansBlancs(e.valeur(champ)); };
@@ -432,7 +423,7 @@ Conversion convertit(const LectureAdif::Enregistrement& e, int numero,
         if (q.bande.isEmpty())
             q.bande = bandeAdif.toString();
         ecarte(fiche, raison, detail);
-        return conversion;
+        return -1;
     };
     if (!e.complet)
         return refuse(Raison::Incomplet);
@@ -492,8 +483,7 @@ Conversion convertit(const LectureAdif::Enregistrement& e, int numero,
     // band, reports the entry accepts): the line will be exactly its 106 columns.
     // The line is built once the first name is known, for a QSO that is imported.
     fiche.sort = Sort::AImporter;
-    conversion.bande = bande;
-    return conversion;
+    return bande;
 }
 
 // RZ and four digits, the letters in either case.
@@ -525,8 +515,8 @@ template <bool capitales> bool ecritSimple(QChar* ligne, LigneQso::Champ champ, 
 // convertit reads into a QSO to import: the line is then the one convertit's QSO makes. Any
 // other record gives none, and convertit reads it, or tells why it cannot be read. Nearly every
 // record of a file takes this way, which makes no text but its line.
-std::optional<Conversion> convertitDirectement(const LectureAdif::Enregistrement& e, int numero,
-                                               const ListeReferences::Index& references)
+std::optional<int> convertitDirectement(const LectureAdif::Enregistrement& e, int numero,
+                                        const ListeReferences::Index& references, Fiche& fiche)
 {
     using namespace LigneQso;
     if (!e.complet)
@@ -567,9 +557,6 @@ std::optional<Conversion> convertitDirectement(const LectureAdif::Enregistrement
     if (bande < 0)
         return std::nullopt;
 
-    Conversion conversion;
-    conversion.bande = bande;
-    Fiche& fiche = conversion.fiche;
     fiche.numero = numero;
     fiche.sort = Sort::AImporter;
     fiche.ligne = ligneBlanche();
@@ -605,7 +592,7 @@ std::optional<Conversion> convertitDirectement(const LectureAdif::Enregistrement
         return std::nullopt;
     if (valeur(Champ::QslRcvd).compare(u"Y", Qt::CaseInsensitive) == 0)
         ligne[colonnesFichier(Qsl).debut] = u'*';
-    return conversion;
+    return bande;
 }
 
 } // namespace
@@ -682,9 +669,12 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
     int numero = 0;
     for (const LectureAdif::Enregistrement& e : enregistrements) {
         ++numero;
-        std::optional<Conversion> directe = convertitDirectement(e, numero, references);
-        Conversion conversion = directe ? std::move(*directe) : convertit(e, numero, references);
-        Fiche& fiche = conversion.fiche;
+        // Made in its place in the preview, never moved.
+        Fiche& fiche = apercu.fiches.emplaceBack();
+        const std::optional<int> directe = convertitDirectement(e, numero, references, fiche);
+        if (!directe)
+            fiche = Fiche{}; // whatever the plain way wrote before it gave up
+        const int bande = directe ? *directe : convertit(e, numero, references, fiche);
         if (fiche.sort == Sort::AImporter && !directe) {
             const LigneQso::Qso& q = fiche.lu;
             // Within their columns by now: the callsign was checked, the rest was written here.
@@ -704,7 +694,7 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
                 CleQso::de(indicatif, champ(ligne, LigneQso::Date), champ(ligne, LigneQso::Heure),
                            champ(ligne, LigneQso::Bande));
             const std::optional<std::size_t> eglise =
-                EglisesContactees::place(champ(ligne, LigneQso::Reference), conversion.bande);
+                EglisesContactees::place(champ(ligne, LigneQso::Reference), bande);
             const Sort sort = !cle || !eglise ? Sort::Ecarte
                               : qsos.contains(*cle)   ? Sort::DejaDansLeLog
                               : eglises.contient(*eglise) ? Sort::EgliseDejaContactee
@@ -720,7 +710,7 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
                 eglises.ajoute(*eglise);
                 QChar* colonnes = fiche.ligne.data(); // the fiche's own text: written in place
                 if (!sansBlancs(champ(ligne, LigneQso::Prenom)).isEmpty()) {
-                    donneurs.push_back(apercu.fiches.size()); // its place once appended below
+                    donneurs.push_back(apercu.fiches.size() - 1);
                 } else if (const std::optional<QStringView> p = prenomDuFichier(indicatif)) {
                     ecrisChamp(colonnes, LigneQso::Prenom, *p);
                 } else if (const auto s = souvenirs.constFind(indicatif); s != souvenirs.cend()) {
@@ -731,7 +721,6 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
             }
         }
         ++apercu.comptes[static_cast<int>(fiche.sort)];
-        apercu.fiches.append(std::move(fiche));
     }
     return apercu;
 }

@@ -198,6 +198,25 @@ struct Lecteur
         return reinterpret_cast<char16_t*>(valeurs.data()) + fin;
     }
 
+    // A UTF-8 value of ASCII and two-byte characters (the accented letters of Latin scripts)
+    // decoded here, as the decoder would; none for any other, which the decoder reads.
+    static std::optional<qsizetype> deuxOctets(QByteArrayView octets, char16_t* sortie)
+    {
+        qsizetype n = 0;
+        for (qsizetype i = 0; i < octets.size(); ++i) {
+            const quint8 b = quint8(octets[i]);
+            if (b < 0x80) {
+                sortie[n++] = b;
+            } else if (b >= 0xC2 && b <= 0xDF && i + 1 < octets.size() &&
+                       (quint8(octets[i + 1]) & 0xC0) == 0x80) {
+                sortie[n++] = char16_t(((b & 0x1F) << 6) | (quint8(octets[++i]) & 0x3F));
+            } else {
+                return std::nullopt;
+            }
+        }
+        return n;
+    }
+
     void ajoute(Enregistrement& e, Champ champ, QByteArrayView octets)
     {
         Enregistrement::Tranche& t = e.m_tranches[std::size_t(champ)];
@@ -216,6 +235,8 @@ struct Lecteur
                 const QString texte = TextFile::decode(octets.toByteArray());
                 std::copy_n(texte.utf16(), texte.size(), place(texte.size()));
                 longueur = texte.size();
+            } else if (const std::optional<qsizetype> n = deuxOctets(octets, sortie)) {
+                longueur = *n;
             } else {
                 QChar* debut = reinterpret_cast<QChar*>(place(utf8Decodeur.requiredSpace(octets.size())));
                 longueur = utf8Decodeur.appendToBuffer(debut, octets) - debut;

@@ -138,9 +138,11 @@ Index indexe(QString texte)
     index.texte = std::move(texte);
     index.noms.reserve(index.texte.size() / 64); // rows are longer than that
     pourChaqueFiche(index.texte, [&](QStringView ligne) {
-        const QStringView c = cle(ligne);
-        if (!index.noms.contains(c))
-            index.noms.insert(c, champ(ligne, Nom_Eglise).value_or(QStringView()));
+        // One lookup a row: the row makes its key's entry only when it is the first.
+        const qsizetype avant = index.noms.size();
+        QStringView& nom = index.noms[cle(ligne)];
+        if (index.noms.size() > avant)
+            nom = champ(ligne, Nom_Eglise).value_or(QStringView());
         return true;
     });
     return index;
