@@ -307,6 +307,16 @@ QString ligneDuLog(const LigneQso::Qso& q)
     return ligne;
 }
 
+// A field of a log line written here, without its padding: every value was written without
+// outer blanks.
+QStringView colonne(QStringView ligne, LigneQso::Champ champ)
+{
+    QStringView texte = LigneQso::champ(ligne, champ);
+    while (texte.endsWith(u' '))
+        texte.chop(1);
+    return texte;
+}
+
 // The QSO of a log line written here, each field without its padding.
 LigneQso::Qso qsoDeLaLigne(QStringView ligne)
 {
@@ -658,13 +668,13 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
     const auto prenomDuFichier = [&](QStringView indicatif) -> std::optional<QStringView> {
         for (; indexes < donneurs.size(); ++indexes) {
             const qsizetype place = donneurs[indexes];
-            derniersDonneurs.insert(sansBlancs(champ(apercu.fiches.at(place).ligne, LigneQso::Indicatif)),
+            derniersDonneurs.insert(colonne(apercu.fiches.at(place).ligne, LigneQso::Indicatif),
                                     place);
         }
         const auto donneur = derniersDonneurs.constFind(indicatif);
         if (donneur == derniersDonneurs.cend())
             return std::nullopt;
-        return sansBlancs(champ(apercu.fiches.at(*donneur).ligne, LigneQso::Prenom));
+        return colonne(apercu.fiches.at(*donneur).ligne, LigneQso::Prenom);
     };
     int numero = 0;
     for (const LectureAdif::Enregistrement& e : enregistrements) {
@@ -688,7 +698,7 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
         }
         if (fiche.sort == Sort::AImporter) {
             const QStringView ligne = fiche.ligne;
-            const QStringView indicatif = sansBlancs(champ(ligne, LigneQso::Indicatif));
+            const QStringView indicatif = colonne(ligne, LigneQso::Indicatif);
             // The line's columns hold every part within its width.
             const std::optional<CleQso> cle =
                 CleQso::de(indicatif, champ(ligne, LigneQso::Date), champ(ligne, LigneQso::Heure),
@@ -709,7 +719,7 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
                 qsos.insert(*cle);
                 eglises.ajoute(*eglise);
                 QChar* colonnes = fiche.ligne.data(); // the fiche's own text: written in place
-                if (!sansBlancs(champ(ligne, LigneQso::Prenom)).isEmpty()) {
+                if (!colonne(ligne, LigneQso::Prenom).isEmpty()) {
                     donneurs.push_back(apercu.fiches.size() - 1);
                 } else if (const std::optional<QStringView> p = prenomDuFichier(indicatif)) {
                     ecrisChamp(colonnes, LigneQso::Prenom, *p);
@@ -782,8 +792,8 @@ Import importe(const QString& repertoire, Journal& journal,
         if (fiche.sort != Sort::AImporter)
             continue;
         const QStringView ligne = fiche.ligne;
-        const QStringView indicatif = sansBlancs(LigneQso::champ(ligne, LigneQso::Indicatif));
-        QStringView departement = sansBlancs(LigneQso::champ(ligne, LigneQso::Departement));
+        const QStringView indicatif = colonne(ligne, LigneQso::Indicatif);
+        QStringView departement = colonne(ligne, LigneQso::Departement);
         if (departement.isEmpty()) {
             if (const auto d = departements.constFind(indicatif); d != departements.cend())
                 departement = *d;
@@ -791,9 +801,7 @@ Import importe(const QString& repertoire, Journal& journal,
                 departement = sansBlancs(s->departement);
         }
         departements.insert(indicatif, departement);
-        QStringView prenom = LigneQso::champ(ligne, LigneQso::Prenom);
-        while (prenom.endsWith(u' '))
-            prenom.chop(1);
+        const QStringView prenom = colonne(ligne, LigneQso::Prenom);
         lignesPrenoms.append(Prenoms::Ligne_Prenom(indicatif, departement, prenom));
     }
     if (!lignesPrenoms.isEmpty())
