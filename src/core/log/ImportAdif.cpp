@@ -87,8 +87,9 @@ bool ecritDate(QStringView adif, char16_t* sortie)
     if (annee < 1950 || annee > 2049 || !Verifications::jourCalendrier(annee, mois, jour))
         return false;
     // Written by hand: going through QDate's text formatting costs more than the whole record.
-    const char16_t texte[8] = {adif[6].unicode(), adif[7].unicode(), u'/', adif[4].unicode(),
-                               adif[5].unicode(), u'/', adif[2].unicode(), adif[3].unicode()};
+    const char16_t texte[8] = {adif[6].unicode(), adif[7].unicode(), u'/',
+                               adif[4].unicode(), adif[5].unicode(), u'/',
+                               adif[2].unicode(), adif[3].unicode()};
     std::copy_n(texte, 8, sortie);
     return true;
 }
@@ -154,7 +155,8 @@ template <bool capitales> constexpr std::optional<char16_t> casseSimpleCalculee(
 
 // The same for every Latin-1 character, worked out once; kAucune where there is none.
 constexpr char16_t kAucune = 0xFFFF;
-template <bool capitales> constexpr std::array<char16_t, 256> kCasseSimple = [] {
+template <bool capitales>
+constexpr std::array<char16_t, 256> kCasseSimple = [] {
     std::array<char16_t, 256> table{};
     for (char16_t u = 0; u < 256; ++u)
         table[u] = casseSimpleCalculee<capitales>(u).value_or(kAucune);
@@ -198,7 +200,6 @@ QString prenomEcrit(QStringView prenom)
     return commeEcrit(majuscules(prenom));
 }
 
-
 // The band labels of the log, made once: a QSO shares them.
 const std::array<QString, Bandes::Toutes.size()>& labelsDesBandes()
 {
@@ -216,16 +217,19 @@ int placeBandeAdif(QStringView nom)
 {
     // ASCII, as every name is, compared here a character at a time; anything else by Qt, whose
     // comparison folds letters beyond ASCII too.
-    const bool ascii = std::all_of(nom.begin(), nom.end(), [](QChar c) { return c.unicode() < 0x80; });
+    const bool ascii =
+        std::all_of(nom.begin(), nom.end(), [](QChar c) { return c.unicode() < 0x80; });
     const auto capitale = [](char16_t u) { return u >= u'a' && u <= u'z' ? char16_t(u - 32) : u; };
+    const auto egal = [&](QLatin1StringView adif) {
+        if (!ascii)
+            return nom.compare(adif, Qt::CaseInsensitive) == 0;
+        return nom.size() == adif.size() &&
+               std::equal(nom.begin(), nom.end(), adif.begin(), [&](QChar a, char b) {
+                   return capitale(a.unicode()) == capitale(char16_t(b));
+               });
+    };
     for (std::size_t i = 0; i < Bandes::Toutes.size(); ++i) {
-        const QLatin1StringView adif = Bandes::Toutes[i].adif;
-        if (ascii ? nom.size() == adif.size() &&
-                        std::equal(nom.begin(), nom.end(), adif.begin(),
-                                   [&](QChar a, char b) {
-                                       return capitale(a.unicode()) == capitale(char16_t(b));
-                                   })
-                  : nom.compare(adif, Qt::CaseInsensitive) == 0)
+        if (egal(Bandes::Toutes[i].adif))
             return int(i);
     }
     return -1;
@@ -321,9 +325,11 @@ QStringView colonne(QStringView ligne, LigneQso::Champ champ)
 LigneQso::Qso qsoDeLaLigne(QStringView ligne)
 {
     using namespace LigneQso;
-    const auto texte = [ligne](LigneQso::Champ c) { return sansBlancs(champ(ligne, c)).toString(); };
-    return {texte(Indicatif), texte(Departement), texte(Prenom),  texte(Reference),
-            texte(Date),      texte(Heure),       texte(Mode),    texte(Bande),
+    const auto texte = [ligne](LigneQso::Champ c) {
+        return sansBlancs(champ(ligne, c)).toString();
+    };
+    return {texte(Indicatif), texte(Departement), texte(Prenom),    texte(Reference),
+            texte(Date),      texte(Heure),       texte(Mode),      texte(Bande),
             texte(RstRecu),   texte(RstEnvoye),   texte(NomEglise), champ(ligne, Qsl) == u"*"};
 }
 
@@ -344,8 +350,10 @@ struct CleQso
     {
         CleQso cle;
         char16_t* sortie = cle.texte.data();
-        const std::pair<QStringView, int> parties[] = {
-            {sansBlancs(indicatif), kIndicatif}, {date, kDate}, {heure, kHeure}, {sansBlancs(bande), kBande}};
+        const std::pair<QStringView, int> parties[] = {{sansBlancs(indicatif), kIndicatif},
+                                                       {date, kDate},
+                                                       {heure, kHeure},
+                                                       {sansBlancs(bande), kBande}};
         for (std::size_t i = 0; i < std::size(parties); ++i) {
             const auto [partie, place] = parties[i];
             if (partie.size() > place)
@@ -562,8 +570,8 @@ std::optional<int> convertitDirectement(const LectureAdif::Enregistrement& e, in
     if (modeEcrit.isEmpty())
         return std::nullopt;
     const QStringView bandeAdif = valeur(Champ::Band);
-    const int bande = bandeAdif.isEmpty() ? placeFrequence(valeur(Champ::Freq))
-                                          : placeBandeAdif(bandeAdif);
+    const int bande =
+        bandeAdif.isEmpty() ? placeFrequence(valeur(Champ::Freq)) : placeBandeAdif(bandeAdif);
     if (bande < 0)
         return std::nullopt;
 
@@ -586,7 +594,8 @@ std::optional<int> convertitDirectement(const LectureAdif::Enregistrement& e, in
     const QLatin1StringView label = Bandes::Toutes[std::size_t(bande)].log;
     std::copy_n(label.data(), label.size(), colonnes(Bande));
     const QString defaut = reportParDefaut(modeEcrit);
-    for (const auto& [champ, adif] : {std::pair{RstRecu, Champ::RstRcvd}, {RstEnvoye, Champ::RstSent}}) {
+    for (const auto& [champ, adif] :
+         {std::pair{RstRecu, Champ::RstRcvd}, {RstEnvoye, Champ::RstSent}}) {
         QStringView report = valeur(adif);
         if (report.isEmpty())
             report = defaut;
@@ -650,8 +659,8 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
                 CleQso::de(champ(ligne, LigneQso::Indicatif), champ(ligne, LigneQso::Date),
                            champ(ligne, LigneQso::Heure), bande))
             qsos.insert(*cle);
-        if (const std::optional<std::size_t> eglise =
-                EglisesContactees::place(champ(ligne, LigneQso::Reference), placeBandeEcrite(bande)))
+        if (const std::optional<std::size_t> eglise = EglisesContactees::place(
+                champ(ligne, LigneQso::Reference), placeBandeEcrite(bande)))
             eglises.ajoute(*eglise);
     }
 
@@ -705,8 +714,8 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
                            champ(ligne, LigneQso::Bande));
             const std::optional<std::size_t> eglise =
                 EglisesContactees::place(champ(ligne, LigneQso::Reference), bande);
-            const Sort sort = !cle || !eglise ? Sort::Ecarte
-                              : qsos.contains(*cle)   ? Sort::DejaDansLeLog
+            const Sort sort = !cle || !eglise             ? Sort::Ecarte
+                              : qsos.contains(*cle)       ? Sort::DejaDansLeLog
                               : eglises.contient(*eglise) ? Sort::EgliseDejaContactee
                                                           : Sort::AImporter;
             if (sort != Sort::AImporter) {

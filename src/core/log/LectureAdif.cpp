@@ -238,7 +238,8 @@ struct Lecteur
             } else if (const std::optional<qsizetype> n = deuxOctets(octets, sortie)) {
                 longueur = *n;
             } else {
-                QChar* debut = reinterpret_cast<QChar*>(place(utf8Decodeur.requiredSpace(octets.size())));
+                QChar* debut =
+                    reinterpret_cast<QChar*>(place(utf8Decodeur.requiredSpace(octets.size())));
                 longueur = utf8Decodeur.appendToBuffer(debut, octets) - debut;
             }
         }
