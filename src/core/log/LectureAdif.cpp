@@ -118,15 +118,23 @@ struct TagSimple
 };
 std::optional<TagSimple> tagSimple(QByteArrayView tag, qsizetype reste)
 {
+    // Each byte of a name in capitals; 0 for a blank, a control or a byte past ASCII, which the
+    // general reading looks at.
+    static constexpr std::array<quint8, 256> kCapitales = [] {
+        std::array<quint8, 256> table{};
+        for (int c = '!'; c < 0x80; ++c)
+            table[std::size_t(c)] = quint8(c >= 'a' && c <= 'z' ? c - 32 : c);
+        return table;
+    }();
     const char* p = tag.data();
     const qsizetype n = tag.size();
     qsizetype i = 0;
     quint64 mot = 0;
     for (; i < n && p[i] != ':'; ++i) {
-        const char c = p[i];
-        if (c <= ' ') // a blank, a control or a byte past ASCII: read the general way
+        const quint8 c = kCapitales[quint8(p[i])];
+        if (c == 0)
             return std::nullopt;
-        mot = (mot << 8) | quint8(c >= 'a' && c <= 'z' ? char(c - 32) : c);
+        mot = (mot << 8) | c;
     }
     const qsizetype longueurNom = i;
     if (longueurNom == 0 || i == n)
