@@ -1,6 +1,7 @@
 #include "core/log/ImportAdif.h"
 
 #include "core/log/Bandes.h"
+#include "core/log/Casse.h"
 #include "core/log/PlaceChronologique.h"
 #include "core/log/Prenoms.h"
 #include "core/log/Verifications.h"
@@ -134,66 +135,9 @@ QString commeEcrit(QString texte)
     return TextFile::heldAsIs(texte) ? texte : LigneQso::commeEcrit(texte);
 }
 
-// A character in capitals, or in small letters, as QString::toUpper or toLower changes it, for
-// Latin-1 letters and signs, nearly every character of a field; none for the few whose case
-// takes more (µ, ß and ÿ in capitals, C1 controls, anything beyond Latin-1). What it gives is
-// held by Windows-1252 as it is.
-template <bool capitales> constexpr std::optional<char16_t> casseSimpleCalculee(char16_t u)
-{
-    // A letter of the other case: a-z or A-Z, à-þ or À-Þ but for ÷ and ×.
-    const bool autreCasse = capitales
-                                ? (u >= u'a' && u <= u'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)
-                                : (u >= u'A' && u <= u'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7);
-    if (autreCasse)
-        return char16_t(capitales ? u - 32 : u + 32);
-    // Kept as it is: Latin-1 outside C1, but µ, ß and ÿ, which Qt puts in capitals.
-    if (u < 0x80 ||
-        (u >= 0xA0 && u <= 0xFF && !(capitales && (u == 0xB5 || u == 0xDF || u == 0xFF))))
-        return u;
-    return std::nullopt;
-}
-
-// The same for every Latin-1 character, worked out once; kAucune where there is none.
-constexpr char16_t kAucune = 0xFFFF;
-template <bool capitales>
-constexpr std::array<char16_t, 256> kCasseSimple = [] {
-    std::array<char16_t, 256> table{};
-    for (char16_t u = 0; u < 256; ++u)
-        table[u] = casseSimpleCalculee<capitales>(u).value_or(kAucune);
-    return table;
-}();
-
-template <bool capitales> std::optional<char16_t> casseSimple(char16_t u)
-{
-    const char16_t changee = u < 256 ? kCasseSimple<capitales>[u] : kAucune;
-    return changee == kAucune ? std::nullopt : std::optional<char16_t>(changee);
-}
-
-// The text in capitals, or in small letters, as QString::toUpper or toLower gives it.
-template <bool capitales> QString casse(QStringView texte)
-{
-    if (texte.isEmpty())
-        return {};
-    QString resultat(texte.size(), Qt::Uninitialized);
-    QChar* sortie = resultat.data();
-    for (const QChar c : texte) {
-        const std::optional<char16_t> u = casseSimple<capitales>(c.unicode());
-        if (!u)
-            return capitales ? texte.toString().toUpper() : texte.toString().toLower();
-        *sortie++ = QChar(*u);
-    }
-    return resultat;
-}
-
-QString majuscules(QStringView texte)
-{
-    return casse<true>(texte);
-}
-
-QString minuscules(QStringView texte)
-{
-    return casse<false>(texte);
-}
+using Casse::casseSimple;
+using Casse::majuscules;
+using Casse::minuscules;
 
 QString prenomEcrit(QStringView prenom)
 {

@@ -82,21 +82,6 @@ constexpr std::array<quint64, NombreChamps> kMotsDesNoms = [] {
     return mots;
 }();
 
-// The field kept under that name, in any case; none for a field the program does not read.
-// Every field of the file asks it: one word compared to thirteen (and the length, so that a
-// leading NUL byte makes no other name).
-std::optional<Champ> champ(QByteArrayView nom)
-{
-    const std::optional<quint64> mot = motDuNom(nom);
-    if (!mot || nom.isEmpty())
-        return std::nullopt;
-    for (int c = 0; c < NombreChamps; ++c) {
-        if (kMotsDesNoms[std::size_t(c)] == *mot && kNoms[std::size_t(c)].size() == nom.size())
-            return Champ(c);
-    }
-    return std::nullopt;
-}
-
 // The field of a name packed as motDuNom packs it; none for a field the program does not read.
 std::optional<Champ> champDuMot(quint64 mot)
 {
@@ -105,6 +90,19 @@ std::optional<Champ> champDuMot(quint64 mot)
             return Champ(c);
     }
     return std::nullopt;
+}
+
+// The field kept under that name, in any case; none for a field the program does not read.
+// The length is compared too, so that a leading NUL byte makes no other name.
+std::optional<Champ> champ(QByteArrayView nom)
+{
+    const std::optional<quint64> mot = motDuNom(nom);
+    if (!mot || nom.isEmpty())
+        return std::nullopt;
+    const std::optional<Champ> c = champDuMot(*mot);
+    if (!c || kNoms[std::size_t(*c)].size() != nom.size())
+        return std::nullopt;
+    return c;
 }
 
 // A field tag as nearly every file writes it, NAME:length or NAME:length:type, with no blank,

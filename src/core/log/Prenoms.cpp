@@ -1,5 +1,7 @@
 #include "core/log/Prenoms.h"
 
+#include "core/log/Casse.h"
+
 #include <QFile>
 #include <QHash>
 #include <QMutex>
@@ -125,13 +127,10 @@ QString chemin(const QString& repertoire)
 QString Ligne_Prenom(QStringView indicatif, QStringView departement, QStringView prenom)
 {
     // Built in place: an import writes one per QSO. Nearly every name is in capitals already;
-    // only another one goes through Qt's change of case.
-    const bool enCapitales = std::all_of(prenom.begin(), prenom.end(), [](QChar c) {
-        const char16_t u = c.unicode(); // what toUpper leaves as it is, in Latin-1
-        return u < 0xDF ? !(u >= u'a' && u <= u'z') && u != 0xB5 : u == 0xF7;
-    });
-    const QString autre = enCapitales ? QString() : prenom.toString().toUpper();
-    const QStringView capitales = enCapitales ? prenom : QStringView(autre);
+    // only another one is made anew.
+    const bool dejaEnCapitales = Casse::enCapitales(prenom);
+    const QString autre = dejaEnCapitales ? QString() : Casse::majuscules(prenom);
+    const QStringView capitales = dejaEnCapitales ? prenom : QStringView(autre);
     const qsizetype largeurIndicatif = std::max<qsizetype>(indicatif.size(), kLargeurIndicatif);
     const qsizetype largeurDepartement = std::max<qsizetype>(departement.size(), 2);
     QString ligne(largeurIndicatif + largeurDepartement + 2 + capitales.size(), u' ');
