@@ -128,7 +128,7 @@ private slots:
         QFETCH(QString, ligne);
         QFETCH(QString, attendue);
         ListeReferences::Index index;
-        index.noms.insert(u"RZ0001", u"NOM DE LA LISTE");
+        index.retiens(u"RZ0001", u"NOM DE LA LISTE");
         QCOMPARE(MajNomsEglises::ligneMiseAJour(ligne, index), attendue);
     }
 

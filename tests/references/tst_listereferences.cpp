@@ -54,6 +54,11 @@ private slots:
         QTest::newRow("short matching row has no name")
             << entete + "RZ3274;a;b\r\n" + fiche("RZ3274", "X") << "RZ3274"
             << "";
+        QTest::newRow("key other than RZ and four digits")
+            << entete + fiche("RZ12A4", "PREMIERE") + fiche("RZ12A4", "SECONDE") +
+                   fiche("RZ1204", "X")
+            << "RZ12A4"
+            << "PREMIERE";
         QTest::newRow("lf line ends") << QByteArray("h;\n") + "RZ3274;1;2;3;4;5;6;7;8;NOM;\n"
                                       << "RZ3274"
                                       << "NOM";

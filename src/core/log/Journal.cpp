@@ -7,9 +7,11 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
+#include <future>
 #include <limits>
 #include <span>
 #include <sys/stat.h>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -234,18 +236,31 @@ Resultat Journal::reecrit(const QString& nomTemporaire,
         resultat.raison = TextFile::describe(m_erreur);
         return resultat;
     }
+    // The version replaced is kept for "undo" first. Its copy is made while the change is worked
+    // out, one waiting on the disk while the other works in memory; where no thread can be had,
+    // it is made first.
+    std::future<Sauvegardes::Copie> enCours;
+    try {
+        enCours = std::async(std::launch::async, Sauvegardes::copieAvant, m_chemin);
+    } catch (const std::system_error&) {
+        enCours = std::async(std::launch::deferred, Sauvegardes::copieAvant, m_chemin);
+        enCours.wait();
+    }
     QStringList lignes = m_lignes;
-    if (!transforme(lignes)) {
+    const bool change = transforme(lignes);
+    const Sauvegardes::Copie copie = enCours.get();
+    if (!change) {
+        if (copie.resultat.ok)
+            Sauvegardes::oublie(m_chemin, copie);
         resultat.echec = Resultat::Echec::LigneChangee;
         resultat.fichier = m_chemin;
         return resultat;
     }
-    // The version replaced is kept for "undo" first: when it cannot be, the log is not changed
-    // and the operator is told which file failed and why.
-    const TextFile::WriteResult conservee = Sauvegardes::conserve(m_chemin, changement);
-    if (!conservee.ok) {
-        return echecEcriture(conservee.fichier, conservee.message);
-    }
+    // When the copy could not be made, the log is not changed and the operator is told which
+    // file failed and why.
+    if (!copie.resultat.ok)
+        return echecEcriture(copie.resultat.fichier, copie.resultat.message);
+    Sauvegardes::garde(m_chemin, copie, changement);
     // Changed again while the copy was made: nothing is written over it, it is read instead.
     if (empreinte(m_chemin) != m_empreinte) {
         Sauvegardes::oublieDerniere(m_chemin);

@@ -157,14 +157,34 @@ TextFile::WriteResult ecritRecord(const QString& cible, const QByteArray& octets
     return {false, TextFile::cause(erreur), erreur, cible};
 }
 
+// The number the next version of a stack takes; a description left by a version gone by hand is
+// removed.
+int prochain(const QString& cheminLog, const QString& pile)
+{
+    const QList<int> existants = numeros(cheminLog, pile);
+    const int numero = existants.isEmpty() ? 1 : existants.last() + 1;
+    QFile::remove(description(cheminLog, pile, numero));
+    return numero;
+}
+
+// The version just put on top takes its description, and the oldest beyond the number of levels
+// go.
+void range(const QString& cheminLog, const QString& pile, int numero, const Changement& changement)
+{
+    decrit(cheminLog, pile, numero, changement);
+    const QList<int> existants = numeros(cheminLog, pile);
+    for (qsizetype i = 0; i + NiveauxAnnulation < existants.size(); ++i) {
+        if (existants[i] != numero)
+            retire(cheminLog, pile, existants[i]);
+    }
+}
+
 // Puts a new version on top of the stack: a copy of the log, or an append's record when one is
 // given.
 TextFile::WriteResult empile(const QString& cheminLog, const QString& pile,
                              const Changement& changement, const Ajout* ajout = nullptr)
 {
-    const QList<int> existants = numeros(cheminLog, pile);
-    const int numero = existants.isEmpty() ? 1 : existants.last() + 1;
-    QFile::remove(description(cheminLog, pile, numero)); // one left by a version gone by hand
+    const int numero = prochain(cheminLog, pile);
     TextFile::WriteResult gardee;
     if (ajout) {
         const QString cible = version(cheminLog, pile, numero, kAjout);
@@ -174,12 +194,8 @@ TextFile::WriteResult empile(const QString& cheminLog, const QString& pile,
     } else {
         gardee = copie(cheminLog, version(cheminLog, pile, numero));
     }
-    if (!gardee.ok)
-        return gardee;
-    decrit(cheminLog, pile, numero, changement);
-    // With the new one, the oldest beyond the number of levels go.
-    for (qsizetype i = 0; i + NiveauxAnnulation < existants.size() + 1; ++i)
-        retire(cheminLog, pile, existants[i]);
+    if (gardee.ok)
+        range(cheminLog, pile, numero, changement);
     return gardee;
 }
 
@@ -330,12 +346,23 @@ Changement Changement::depuisTexte(const QString& texte)
     return {};
 }
 
-TextFile::WriteResult conserve(const QString& cheminLog, const Changement& changement)
+Copie copieAvant(const QString& cheminLog)
 {
-    TextFile::WriteResult gardee = empile(cheminLog, kAnnuler, changement);
-    if (gardee.ok)
-        vide(cheminLog, kRetablir);
-    return gardee;
+    Copie faite;
+    faite.numero = prochain(cheminLog, kAnnuler);
+    faite.resultat = copie(cheminLog, version(cheminLog, kAnnuler, faite.numero));
+    return faite;
+}
+
+void garde(const QString& cheminLog, const Copie& faite, const Changement& changement)
+{
+    range(cheminLog, kAnnuler, faite.numero, changement);
+    vide(cheminLog, kRetablir);
+}
+
+void oublie(const QString& cheminLog, const Copie& faite)
+{
+    retire(cheminLog, kAnnuler, faite.numero);
 }
 
 TextFile::WriteResult conserveAjout(const QString& cheminLog, qint64 longueur,

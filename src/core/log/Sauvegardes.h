@@ -40,12 +40,20 @@ struct Changement
     bool operator==(const Changement&) const = default;
 };
 
-// Keeps the log as it is now, with what the coming rewrite changes, before that rewrite
-// replaces it; a new change forgets what could be redone. When the copy cannot be made the
-// result names the version's file and the cause, and the rewrite must not go on: no change goes
-// through without its way back.
-[[nodiscard]] TextFile::WriteResult conserve(const QString& cheminLog,
-                                             const Changement& changement = {});
+// Keeping the log as it is now before a rewrite replaces it, in two steps so that the copy can
+// be made while the change is worked out: `copieAvant` copies the log on top of the undo stack
+// (it reads the log and touches only the folder of versions); `garde` then records what the
+// rewrite changes and forgets what could be redone, or `oublie` drops the copy when nothing is
+// rewritten after all. When the copy cannot be made its result names the version's file and the
+// cause, and the rewrite must not go on: no change goes through without its way back.
+struct Copie
+{
+    int numero = 0;
+    TextFile::WriteResult resultat;
+};
+[[nodiscard]] Copie copieAvant(const QString& cheminLog);
+void garde(const QString& cheminLog, const Copie& copie, const Changement& changement = {});
+void oublie(const QString& cheminLog, const Copie& copie);
 
 // The same for a change that only adds `octets` at the end of a log `longueur` bytes long: what
 // is kept is that length and those bytes, not a copy of the whole log. Undo cuts the log back
@@ -55,7 +63,7 @@ struct Changement
                                                   const QByteArray& octets,
                                                   const Changement& changement = {});
 
-// Drops the version conserve() kept last, when the rewrite it was kept for failed.
+// Drops the version kept last, when the rewrite it was kept for failed.
 void oublieDerniere(const QString& cheminLog);
 
 [[nodiscard]] bool peutAnnuler(const QString& cheminLog);

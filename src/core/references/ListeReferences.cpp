@@ -124,25 +124,62 @@ QString Cherche_Nom_Eglise(const QString& repertoire, const QString& reference)
     return nom ? nom->toString() : QString();
 }
 
+namespace {
+
+// The number of a key made of "RZ" and four digits, else none.
+std::optional<int> numero(QStringView cle)
+{
+    if (cle.size() != LongueurCle || cle[0] != u'R' || cle[1] != u'Z')
+        return std::nullopt;
+    int n = 0;
+    for (qsizetype i = 2; i < LongueurCle; ++i) {
+        const char16_t c = cle[i].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        n = n * 10 + (c - u'0');
+    }
+    return n;
+}
+
+} // namespace
+
 std::optional<QStringView> Index::nom(QStringView reference) const
 {
-    const auto trouve = noms.constFind(reference);
-    if (trouve == noms.cend())
+    if (const std::optional<int> n = numero(reference)) {
+        if (m_parNumero.empty() || !m_parNumero[std::size_t(*n)].cle)
+            return std::nullopt;
+        return m_parNumero[std::size_t(*n)].nom;
+    }
+    const auto trouve = m_autres.constFind(reference);
+    if (trouve == m_autres.cend())
         return std::nullopt;
     return *trouve;
+}
+
+void Index::retiens(QStringView cle, QStringView nom)
+{
+    if (const std::optional<int> n = numero(cle)) {
+        if (m_parNumero.empty())
+            m_parNumero.resize(kNumeros);
+        ParNumero& entree = m_parNumero[std::size_t(*n)];
+        if (!entree.cle)
+            entree = {cle.data(), nom};
+        return;
+    }
+    // One lookup: the entry is new when the hash grew.
+    const qsizetype avant = m_autres.size();
+    QStringView& place = m_autres[cle];
+    if (m_autres.size() > avant)
+        place = nom;
 }
 
 Index indexe(QString texte)
 {
     Index index;
     index.texte = std::move(texte);
-    index.noms.reserve(index.texte.size() / 64); // rows are longer than that
     pourChaqueFiche(index.texte, [&](QStringView ligne) {
-        // One lookup a row: the row makes its key's entry only when it is the first.
-        const qsizetype avant = index.noms.size();
-        QStringView& nom = index.noms[cle(ligne)];
-        if (index.noms.size() > avant)
-            nom = champ(ligne, Nom_Eglise).value_or(QStringView());
+        // The first row of a key wins.
+        index.retiens(cle(ligne), champ(ligne, Nom_Eglise).value_or(QStringView()));
         return true;
     });
     return index;

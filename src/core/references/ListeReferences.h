@@ -5,6 +5,7 @@
 #include <QStringView>
 #include <array>
 #include <optional>
+#include <vector>
 
 // The reference list "Liste_TKVL.csv": a header line whose text before the first ";" is the
 // list's revision, then one row per church, fields separated by ";" with no quoting. The key of
@@ -75,17 +76,45 @@ template <typename F> void pourChaqueFiche(QStringView texte, F&& f);
 // Every name the lookup would find, by key, for work over a whole log: the first row of a key
 // wins and an empty line ends the rows that count. Keys and names are views into the list's
 // text, which the index holds.
-struct Index
+class Index
 {
+public:
     QString texte; // the list the views point into; left as it is
-    QHash<QStringView, QStringView> noms;
+
     [[nodiscard]] std::optional<QStringView> nom(QStringView reference) const;
+    // Adds a key's name unless the key has one already. Both views must live as long as the
+    // index: into `texte`, or into static text.
+    void retiens(QStringView cle, QStringView nom);
+    // f(key, name) for every key, those of the form "RZ" and four digits first, by number.
+    template <typename F> void pourChaque(F&& f) const;
+
+private:
+    // A key made of "RZ" and four digits (nearly every row) has its place by number, found
+    // without hashing nor comparing texts; any other key is in the hash.
+    struct ParNumero
+    {
+        const QChar* cle = nullptr; // none for a number no row has
+        QStringView nom;
+    };
+    static constexpr int kNumeros = 10000;
+    std::vector<ParNumero> m_parNumero; // kNumeros entries once any such key is met
+    QHash<QStringView, QStringView> m_autres;
 };
 [[nodiscard]] Index indexe(QString texte);
 
 } // namespace ListeReferences
 
 #include "core/platform/TextFile.h"
+
+template <typename F> void ListeReferences::Index::pourChaque(F&& f) const
+{
+    for (const ParNumero& entree : m_parNumero) {
+        if (entree.cle)
+            f(QStringView(entree.cle, LongueurCle), entree.nom);
+    }
+    for (auto i = m_autres.cbegin(); i != m_autres.cend(); ++i)
+        f(i.key(), i.value());
+}
 
 template <typename F> void ListeReferences::pourChaqueFiche(QStringView texte, F&& f)
 {

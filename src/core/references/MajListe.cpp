@@ -69,17 +69,17 @@ Bilan compare(const QString& ancienne, const QString& nouvelle)
     const ListeReferences::Index avant = ListeReferences::indexe(ancienne);
     const ListeReferences::Index apres = ListeReferences::indexe(nouvelle);
     Bilan bilan;
-    for (auto i = apres.noms.cbegin(); i != apres.noms.cend(); ++i) {
-        const auto trouve = avant.noms.constFind(i.key());
-        if (trouve == avant.noms.cend())
+    apres.pourChaque([&](QStringView cle, QStringView nom) {
+        const std::optional<QStringView> trouve = avant.nom(cle);
+        if (!trouve)
             ++bilan.ajoutees;
-        else if (*trouve != i.value())
+        else if (*trouve != nom)
             ++bilan.renommees;
-    }
-    for (auto i = avant.noms.cbegin(); i != avant.noms.cend(); ++i) {
-        if (!apres.noms.contains(i.key()))
+    });
+    avant.pourChaque([&](QStringView cle, QStringView) {
+        if (!apres.nom(cle))
             ++bilan.retirees;
-    }
+    });
     return bilan;
 }
 
