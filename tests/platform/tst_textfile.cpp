@@ -73,6 +73,14 @@ private slots:
                 QVERIFY2(heldAsIs(texte) == tel, qPrintable(ou));
                 QVERIFY2(readBackAsIs(texte) == relu, qPrintable(ou));
                 QVERIFY2(encode(texte) == attendu, qPrintable(ou));
+                {
+                    // The writer tells the same as it narrows the line; never committed.
+                    AtomicRewrite ecriture(cible, cible + QStringLiteral(".seule"));
+                    QVERIFY(ecriture.open());
+                    ecriture.writeLine(u"ABC");
+                    ecriture.writeLine(texte);
+                    QVERIFY2(ecriture.linesReadBack() == relu, qPrintable(ou));
+                }
                 lignes.append(texte);
                 fichier += attendu + "\r\n";
                 QString texteRelu = texte;

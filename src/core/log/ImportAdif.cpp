@@ -737,8 +737,9 @@ Import importe(const QString& repertoire, Journal& journal,
 
     // Each imported callsign's line, keeping what the record does not give; read from the
     // imported line, whose columns hold the QSO (the first name without its padding).
-    QHash<QStringView, QStringView> departements; // views into the preview's lines
-    departements.reserve(import.importes);
+    // By callsign, the departement of the last imported record giving one: views into the
+    // preview's lines. A record without one takes it from there, else from the remembered line.
+    QHash<QStringView, QStringView> departements;
     QStringList lignesPrenoms;
     lignesPrenoms.reserve(import.importes);
     for (const Fiche& fiche : apercu.fiches) {
@@ -747,13 +748,13 @@ Import importe(const QString& repertoire, Journal& journal,
         const QStringView ligne = fiche.ligne;
         const QStringView indicatif = colonne(ligne, LigneQso::Indicatif);
         QStringView departement = colonne(ligne, LigneQso::Departement);
-        if (departement.isEmpty()) {
-            if (const auto d = departements.constFind(indicatif); d != departements.cend())
-                departement = *d;
-            else if (const auto s = souvenirs.constFind(indicatif); s != souvenirs.cend())
-                departement = sansBlancs(s->departement);
+        if (!departement.isEmpty()) {
+            departements.insert(indicatif, departement);
+        } else if (const auto d = departements.constFind(indicatif); d != departements.cend()) {
+            departement = *d;
+        } else if (const auto s = souvenirs.constFind(indicatif); s != souvenirs.cend()) {
+            departement = sansBlancs(s->departement);
         }
-        departements.insert(indicatif, departement);
         const QStringView prenom = colonne(ligne, LigneQso::Prenom);
         lignesPrenoms.append(Prenoms::Ligne_Prenom(indicatif, departement, prenom));
     }

@@ -270,7 +270,9 @@ Resultat Journal::reecrit(const QString& nomTemporaire,
         return resultat;
     }
     const QString temporaire = QFileInfo(m_chemin).absolutePath() + u'/' + nomTemporaire;
-    const TextFile::WriteResult ecriture = TextFile::rewrite(m_chemin, temporaire, lignes);
+    bool commeEcrites = false; // every line comes back as itself: found while writing
+    const TextFile::WriteResult ecriture =
+        TextFile::rewrite(m_chemin, temporaire, lignes, &commeEcrites);
     if (!ecriture.ok) {
         // The log did not change: there is nothing new to undo.
         Sauvegardes::oublieDerniere(m_chemin);
@@ -278,19 +280,22 @@ Resultat Journal::reecrit(const QString& nomTemporaire,
     }
     m_empreinte = empreinte(m_chemin);
     m_finOuverte = false;
-    // Memory holds what a read would give: the lines alike at both ends are the file's already.
-    const auto [debut, fin] = communes(m_lignes, lignes);
-    const std::span<const QString> nouvelles(lignes.constData() + debut,
-                                             std::size_t(lignes.size() - fin - debut));
-    // Nearly always every new line comes back as itself, which one look at each tells.
-    if (!std::all_of(nouvelles.begin(), nouvelles.end(), TextFile::readBackAsIs)) {
-        const QStringList relues = commeRelues(lignes, debut, lignes.size() - fin);
-        if (relues.size() != qsizetype(nouvelles.size()) ||
-            !std::equal(relues.begin(), relues.end(), nouvelles.begin())) {
-            QStringList corrigees = lignes.mid(0, debut);
-            corrigees += relues;
-            corrigees += lignes.mid(lignes.size() - fin);
-            lignes = std::move(corrigees);
+    // Memory holds what a read would give. Nearly always every line comes back as itself, which
+    // the writing told. Else the lines alike at both ends are the file's already, and one look at
+    // each new line tells.
+    if (!commeEcrites) {
+        const auto [debut, fin] = communes(m_lignes, lignes);
+        const std::span<const QString> nouvelles(lignes.constData() + debut,
+                                                 std::size_t(lignes.size() - fin - debut));
+        if (!std::all_of(nouvelles.begin(), nouvelles.end(), TextFile::readBackAsIs)) {
+            const QStringList relues = commeRelues(lignes, debut, lignes.size() - fin);
+            if (relues.size() != qsizetype(nouvelles.size()) ||
+                !std::equal(relues.begin(), relues.end(), nouvelles.begin())) {
+                QStringList corrigees = lignes.mid(0, debut);
+                corrigees += relues;
+                corrigees += lignes.mid(lignes.size() - fin);
+                lignes = std::move(corrigees);
+            }
         }
     }
     remplaceLignes(lignes);

@@ -6,7 +6,9 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Sauvegardes {
@@ -25,21 +27,46 @@ const QString kCopie = QStringLiteral(".log");
 // An append's way back: its length before, a line end, the bytes it added.
 const QString kAjout = QStringLiteral(".ajout");
 
-// The numbered versions of one stack, oldest first: whole copies and appends alike.
+// The numbered versions of one stack, oldest first: whole copies and appends alike. The folder
+// is read with the system's own calls: a listing filtered by name patterns costs more than the
+// rest of keeping a version.
 QList<int> numeros(const QString& cheminLog, const QString& pile)
 {
-    const QString prefixe = base(cheminLog) + u'.' + pile + u'.';
+    const QByteArray prefixe = QFile::encodeName(base(cheminLog) + u'.' + pile + u'.');
+    const QByteArray copie = kCopie.toLatin1();
+    const QByteArray ajout = kAjout.toLatin1();
     QList<int> liste;
-    const QStringList noms =
-        QDir(dossier(cheminLog))
-            .entryList({prefixe + u'*' + kCopie, prefixe + u'*' + kAjout}, QDir::Files);
-    for (const QString& nom : noms) {
-        const qsizetype extension = nom.endsWith(kAjout) ? kAjout.size() : kCopie.size();
-        bool ok = false;
-        const int n = nom.mid(prefixe.size(), nom.size() - prefixe.size() - extension).toInt(&ok);
-        if (ok && n > 0)
+    DIR* repertoire = ::opendir(QFile::encodeName(dossier(cheminLog)).constData());
+    if (!repertoire)
+        return liste;
+    while (const dirent* entree = ::readdir(repertoire)) {
+        const QByteArrayView nom(entree->d_name);
+        if (!nom.startsWith(prefixe))
+            continue;
+        const QByteArrayView extension = nom.endsWith(ajout) ? QByteArrayView(ajout)
+                                         : nom.endsWith(copie) ? QByteArrayView(copie)
+                                                               : QByteArrayView();
+        if (extension.isEmpty())
+            continue;
+        const QByteArrayView chiffres =
+            nom.sliced(prefixe.size(), nom.size() - prefixe.size() - extension.size());
+        if (chiffres.isEmpty() || chiffres.size() > 9 ||
+            !std::all_of(chiffres.begin(), chiffres.end(),
+                         [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        // Only files count, as a link to one does.
+        if (entree->d_type != DT_REG) {
+            struct stat etat;
+            const QByteArray chemin =
+                QFile::encodeName(dossier(cheminLog)) + '/' + nom.toByteArray();
+            if (::stat(chemin.constData(), &etat) != 0 || !S_ISREG(etat.st_mode))
+                continue;
+        }
+        const int n = QByteArray(chiffres.data(), chiffres.size()).toInt();
+        if (n > 0)
             liste.append(n);
     }
+    ::closedir(repertoire);
     std::sort(liste.begin(), liste.end());
     liste.erase(std::unique(liste.begin(), liste.end()), liste.end());
     return liste;

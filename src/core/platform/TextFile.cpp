@@ -206,22 +206,66 @@ bool anyC1(QByteArrayView bytes)
     return false;
 }
 
-// Text held as it is, one byte a character, written at `out`.
-void narrow(QStringView text, char* out)
+// What narrowing a text found: every character held as it is, some of them line ends, or a
+// character Windows-1252 does not hold as it is (the narrowing then stopped there).
+enum class Narrowed
+{
+    AsIs,
+    LineEnds,
+    NotHeld,
+};
+
+// Text narrowed to one byte a character at `out`, checked in the same pass: a line is read once.
+Narrowed narrowChecked(QStringView text, char* out)
 {
     const char16_t* p = text.utf16();
     const qsizetype n = text.size();
     qsizetype i = 0;
+    bool lineEnds = false;
 #ifdef __SSE2__
-    // Every character is below 0x100: packing with saturation keeps each as it is.
+    const __m128i high = _mm_set1_epi16(qint16(0xFF00));
+    const __m128i c1Mask = _mm_set1_epi16(qint16(0xFFE0));
+    const __m128i c1 = _mm_set1_epi16(0x0080);
+    const __m128i cr = _mm_set1_epi16(0x000D);
+    const __m128i lf = _mm_set1_epi16(0x000A);
+    const __m128i zero = _mm_setzero_si128();
+    // Lanes beyond Latin-1 (not zero once the low byte is masked off) or in the C1 controls.
+    const auto notHeld = [&](__m128i v) {
+        return _mm_or_si128(
+            _mm_andnot_si128(_mm_cmpeq_epi16(_mm_and_si128(v, high), zero), _mm_set1_epi16(-1)),
+            _mm_cmpeq_epi16(_mm_and_si128(v, c1Mask), c1));
+    };
+    const auto ends = [&](__m128i v) {
+        return _mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf));
+    };
+    __m128i found = zero;
     for (; i + 16 <= n; i += 16) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 8));
+        if (_mm_movemask_epi8(_mm_or_si128(notHeld(a), notHeld(b))) != 0)
+            return Narrowed::NotHeld;
+        found = _mm_or_si128(found, _mm_or_si128(ends(a), ends(b)));
+        // Every character is below 0x100: packing with saturation keeps each as it is.
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(a, b));
     }
+    if (i + 8 <= n) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        if (_mm_movemask_epi8(notHeld(a)) != 0)
+            return Narrowed::NotHeld;
+        found = _mm_or_si128(found, ends(a));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(a, zero));
+        i += 8;
+    }
+    lineEnds = _mm_movemask_epi8(found) != 0;
 #endif
-    for (; i < n; ++i)
-        out[i] = char(p[i]);
+    for (; i < n; ++i) {
+        const char16_t u = p[i];
+        if (u > 0xFF || (u >= 0x80 && u < 0xA0))
+            return Narrowed::NotHeld;
+        lineEnds = lineEnds || u == u'\r' || u == u'\n';
+        out[i] = char(u);
+    }
+    return lineEnds ? Narrowed::LineEnds : Narrowed::AsIs;
 }
 
 } // namespace
@@ -282,17 +326,29 @@ QByteArray converted(QStringView text)
 
 } // namespace
 
-void appendEncoded(QByteArray& bytes, QStringView text)
+namespace {
+
+// The text's bytes added at the end of `bytes`; true when the text, written as a line and read
+// again, comes back as itself.
+bool appendChecked(QByteArray& bytes, QStringView text)
 {
     // Windows-1252 is Latin-1 outside 0x80-0x9F: most lines need no converter at all, and are
     // narrowed straight into the bytes, none made apart.
-    if (heldAsIs(text)) {
-        const qsizetype at = bytes.size();
-        bytes.resize(at + text.size());
-        narrow(text, bytes.data() + at);
-    } else {
-        bytes += converted(text);
-    }
+    const qsizetype at = bytes.size();
+    bytes.resize(at + text.size());
+    const Narrowed narrowed = narrowChecked(text, bytes.data() + at);
+    if (narrowed != Narrowed::NotHeld)
+        return narrowed == Narrowed::AsIs;
+    bytes.truncate(at);
+    bytes += converted(text);
+    return false;
+}
+
+} // namespace
+
+void appendEncoded(QByteArray& bytes, QStringView text)
+{
+    appendChecked(bytes, text);
 }
 
 QByteArray encode(QStringView text)
@@ -467,7 +523,7 @@ void AtomicRewrite::writeLine(QStringView line)
 {
     if (m_erreur != 0 || m_fd < 0)
         return;
-    appendEncoded(m_buffer, line);
+    m_readsBack = appendChecked(m_buffer, line) && m_readsBack;
     m_buffer.append("\r\n", 2);
     if (m_buffer.size() >= kBuffer)
         flushBuffer();
@@ -521,13 +577,15 @@ void AtomicRewrite::abandon()
 }
 
 WriteResult rewrite(const QString& targetPath, const QString& temporaryPath,
-                    const QStringList& lines)
+                    const QStringList& lines, bool* linesReadBack)
 {
     AtomicRewrite writer(targetPath, temporaryPath);
     if (writer.open()) {
         for (const QString& line : lines)
             writer.writeLine(line);
     }
+    if (linesReadBack)
+        *linesReadBack = writer.linesReadBack();
     return writer.commit();
 }
 

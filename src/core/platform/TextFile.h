@@ -139,6 +139,8 @@ public:
     void writeLine(QStringView line);
     // Bytes as they are, no line end added (to put back a file read earlier).
     void writeBytes(const QByteArray& bytes);
+    // True while every line written would be read back as itself (see readBackAsIs).
+    [[nodiscard]] bool linesReadBack() const { return m_readsBack; }
     [[nodiscard]] WriteResult commit();
 
 private:
@@ -154,11 +156,13 @@ private:
     int m_erreur = 0; // the first failure
     bool m_created = false;
     bool m_committed = false;
+    bool m_readsBack = true;
 };
 
-// Convenience for writers that already hold every line.
+// Convenience for writers that already hold every line. With `linesReadBack`, it tells whether
+// every line would be read back as itself, found while writing.
 [[nodiscard]] WriteResult rewrite(const QString& targetPath, const QString& temporaryPath,
-                                  const QStringList& lines);
+                                  const QStringList& lines, bool* linesReadBack = nullptr);
 
 // The same for bytes kept as they are (a file read earlier, a downloaded list).
 [[nodiscard]] WriteResult rewriteBytes(const QString& targetPath, const QString& temporaryPath,
