@@ -5,6 +5,7 @@
 #include "core/log/PlaceChronologique.h"
 #include "core/log/Prenoms.h"
 #include "core/log/Verifications.h"
+#include "core/platform/EnParallele.h"
 #include "core/platform/TextFile.h"
 
 #include <QHash>
@@ -706,42 +707,18 @@ Import importe(const QString& repertoire, const QString& cheminLog,
     return importe(repertoire, journal, enregistrements, references);
 }
 
-Import importe(const QString& repertoire, Journal& journal,
-               const QList<LectureAdif::Enregistrement>& enregistrements,
-               const ListeReferences::Index& references)
+namespace {
+
+// Each imported callsign's first-name line, keeping what the record does not give; read from the
+// imported line, whose columns hold the QSO (the first name without its padding).
+QStringList lignesPrenoms(const Apercu& apercu,
+                          const QHash<QStringView, Prenoms::SouvenirVu>& souvenirs)
 {
-    Import import;
-    const TextFile::ReadTextResult fichierPrenoms = TextFile::readText(Prenoms::chemin(repertoire));
-    const QString textePrenoms = fichierPrenoms.ok() ? fichierPrenoms.text : QString();
-    const QHash<QStringView, Prenoms::SouvenirVu> souvenirs = Prenoms::indexeVues(textePrenoms);
-
-    Apercu apercu;
-    Sauvegardes::Changement changement{Sauvegardes::Changement::Genre::Import, {}, 0};
-    const auto place = [&](QStringList& lignes) {
-        apercu = prepare(enregistrements, lignes, references, souvenirs);
-        const QStringList nouvelles = apercu.lignesAImporter();
-        if (lignes.size() + nouvelles.size() > qsizetype(LigneQso::NumeroMax)) {
-            import.tropLong = true;
-            return false;
-        }
-        PlaceChronologique::insere(lignes, nouvelles);
-        import.importes = int(nouvelles.size());
-        changement.nombre = import.importes;
-        return true;
-    };
-    import.ecrit = journal.reecrit(EcrituresLog::TemporaireChronologique, place, changement);
-    if (!import.ecrit.ok()) {
-        import.importes = 0;
-        return import;
-    }
-
-    // Each imported callsign's line, keeping what the record does not give; read from the
-    // imported line, whose columns hold the QSO (the first name without its padding).
     // By callsign, the departement of the last imported record giving one: views into the
     // preview's lines. A record without one takes it from there, else from the remembered line.
     QHash<QStringView, QStringView> departements;
-    QStringList lignesPrenoms;
-    lignesPrenoms.reserve(import.importes);
+    QStringList lignes;
+    lignes.reserve(apercu.compte(Sort::AImporter));
     for (const Fiche& fiche : apercu.fiches) {
         if (fiche.sort != Sort::AImporter)
             continue;
@@ -756,10 +733,52 @@ Import importe(const QString& repertoire, Journal& journal,
             departement = sansBlancs(s->departement);
         }
         const QStringView prenom = colonne(ligne, LigneQso::Prenom);
-        lignesPrenoms.append(Prenoms::Ligne_Prenom(indicatif, departement, prenom));
+        lignes.append(Prenoms::Ligne_Prenom(indicatif, departement, prenom));
     }
-    if (!lignesPrenoms.isEmpty())
-        import.prenoms = Prenoms::Memorise_Prenoms(repertoire, lignesPrenoms).resultat;
+    return lignes;
+}
+
+} // namespace
+
+Import importe(const QString& repertoire, Journal& journal,
+               const QList<LectureAdif::Enregistrement>& enregistrements,
+               const ListeReferences::Index& references)
+{
+    Import import;
+    const TextFile::ReadTextResult fichierPrenoms = TextFile::readText(Prenoms::chemin(repertoire));
+    const QString textePrenoms = fichierPrenoms.ok() ? fichierPrenoms.text : QString();
+    const QHash<QStringView, Prenoms::SouvenirVu> souvenirs = Prenoms::indexeVues(textePrenoms);
+
+    Apercu apercu;
+    Sauvegardes::Changement changement{Sauvegardes::Changement::Genre::Import, {}, 0};
+    // The first names' new file is written and synced while the log is, and put in place only
+    // once the log is: a log left as it was leaves the first names as they were.
+    std::future<std::unique_ptr<Prenoms::MemorisationPreparee>> prenoms;
+    const auto place = [&](QStringList& lignes) {
+        apercu = prepare(enregistrements, lignes, references, souvenirs);
+        const QStringList nouvelles = apercu.lignesAImporter();
+        if (lignes.size() + nouvelles.size() > qsizetype(LigneQso::NumeroMax)) {
+            import.tropLong = true;
+            return false;
+        }
+        if (!nouvelles.isEmpty()) {
+            prenoms = enParallele([&] {
+                return std::make_unique<Prenoms::MemorisationPreparee>(
+                    repertoire, lignesPrenoms(apercu, souvenirs));
+            });
+        }
+        PlaceChronologique::insere(lignes, nouvelles);
+        import.importes = int(nouvelles.size());
+        changement.nombre = import.importes;
+        return true;
+    };
+    import.ecrit = journal.reecrit(EcrituresLog::TemporaireChronologique, place, changement);
+    if (!import.ecrit.ok()) {
+        import.importes = 0;
+        return import; // the first names' new file goes with `prenoms`
+    }
+    if (prenoms.valid())
+        import.prenoms = prenoms.get()->termine().resultat;
     return import;
 }
 

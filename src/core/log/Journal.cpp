@@ -2,16 +2,15 @@
 
 #include "core/log/LigneQso.h"
 #include "core/log/PlaceChronologique.h"
+#include "core/platform/EnParallele.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
-#include <future>
 #include <limits>
 #include <span>
 #include <sys/stat.h>
-#include <system_error>
 #include <utility>
 
 namespace {
@@ -237,15 +236,9 @@ Resultat Journal::reecrit(const QString& nomTemporaire,
         return resultat;
     }
     // The version replaced is kept for "undo" first. Its copy is made while the change is worked
-    // out, one waiting on the disk while the other works in memory; where no thread can be had,
-    // it is made first.
-    std::future<Sauvegardes::Copie> enCours;
-    try {
-        enCours = std::async(std::launch::async, Sauvegardes::copieAvant, m_chemin);
-    } catch (const std::system_error&) {
-        enCours = std::async(std::launch::deferred, Sauvegardes::copieAvant, m_chemin);
-        enCours.wait();
-    }
+    // out, one waiting on the disk while the other works in memory.
+    std::future<Sauvegardes::Copie> enCours =
+        enParallele([chemin = m_chemin] { return Sauvegardes::copieAvant(chemin); });
     QStringList lignes = m_lignes;
     const bool change = transforme(lignes);
     const Sauvegardes::Copie copie = enCours.get();

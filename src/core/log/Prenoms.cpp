@@ -183,19 +183,23 @@ Memorisation Memorise_Prenom(const QString& repertoire, const QString& ligne)
 
 Memorisation Memorise_Prenoms(const QString& repertoire, const QStringList& lignes)
 {
-    Memorisation memo;
+    return MemorisationPreparee(repertoire, lignes).termine();
+}
+
+MemorisationPreparee::MemorisationPreparee(const QString& repertoire, const QStringList& lignes)
+{
     const QString cible = chemin(repertoire);
     QFile fichier(cible);
     QByteArray ancien;
     if (fichier.exists()) {
         if (!fichier.open(QIODevice::ReadOnly)) {
-            memo.resultat = {false, fichier.errorString()};
-            return memo;
+            m_lecture.resultat = {false, fichier.errorString()};
+            return;
         }
         ancien = fichier.readAll();
         if (fichier.error() != QFileDevice::NoError) {
-            memo.resultat = {false, fichier.errorString()};
-            return memo;
+            m_lecture.resultat = {false, fichier.errorString()};
+            return;
         }
     }
 
@@ -211,11 +215,11 @@ Memorisation Memorise_Prenoms(const QString& repertoire, const QStringList& lign
         place = i + 1;
     }
 
-    TextFile::AtomicRewrite ecriture(cible, repertoire + u'/' + NomTemporaire);
-    if (!ecriture.open()) {
-        memo.resultat = ecriture.commit();
-        return memo;
-    }
+    m_ecriture =
+        std::make_unique<TextFile::AtomicRewrite>(cible, repertoire + u'/' + NomTemporaire);
+    TextFile::AtomicRewrite& ecriture = *m_ecriture;
+    if (!ecriture.open())
+        return; // termine() tells why
     QSet<QStringView> remplaces;
     const QString texte = TextFile::decode(ancien);
     TextFile::forEachLine(texte, [&](QStringView existante) {
@@ -232,7 +236,15 @@ Memorisation Memorise_Prenoms(const QString& repertoire, const QStringList& lign
         if (!remplaces.contains(cle))
             ecriture.writeLine(lignes[derniere.value(cle) - 1]);
     }
-    memo.resultat = ecriture.commit();
+    ecriture.sync();
+}
+
+Memorisation MemorisationPreparee::termine()
+{
+    if (!m_ecriture)
+        return m_lecture;
+    Memorisation memo;
+    memo.resultat = m_ecriture->commit();
     return memo;
 }
 

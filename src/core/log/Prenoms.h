@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 // The first names remembered for every callsign ever validated, in "Liste_Prenom.txt": the
@@ -66,5 +67,19 @@ struct Memorisation
 // The same for many callsigns in one rewrite of the file, as one memorisation per line in
 // their order would leave it: a callsign met twice keeps its last line.
 [[nodiscard]] Memorisation Memorise_Prenoms(const QString& repertoire, const QStringList& lignes);
+
+// Memorise_Prenoms in two steps, for a caller that writes another file meanwhile: made, it has
+// written the new file beside the old one and synced it; termine() puts it in place. Dropped
+// before that, it leaves the file as it was.
+class MemorisationPreparee
+{
+public:
+    MemorisationPreparee(const QString& repertoire, const QStringList& lignes);
+    [[nodiscard]] Memorisation termine();
+
+private:
+    std::unique_ptr<TextFile::AtomicRewrite> m_ecriture;
+    Memorisation m_lecture; // the failure to read the file, when there was one
+};
 
 } // namespace Prenoms

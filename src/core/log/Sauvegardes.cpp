@@ -43,7 +43,7 @@ QList<int> numeros(const QString& cheminLog, const QString& pile)
         const QByteArrayView nom(entree->d_name);
         if (!nom.startsWith(prefixe))
             continue;
-        const QByteArrayView extension = nom.endsWith(ajout) ? QByteArrayView(ajout)
+        const QByteArrayView extension = nom.endsWith(ajout)   ? QByteArrayView(ajout)
                                          : nom.endsWith(copie) ? QByteArrayView(copie)
                                                                : QByteArrayView();
         if (extension.isEmpty())

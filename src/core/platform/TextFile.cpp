@@ -537,8 +537,11 @@ void AtomicRewrite::writeBytes(const QByteArray& bytes)
     writeAll(bytes.constData(), bytes.size());
 }
 
-WriteResult AtomicRewrite::commit()
+bool AtomicRewrite::sync()
 {
+    if (m_synced)
+        return m_erreur == 0;
+    m_synced = true;
     if (m_fd < 0)
         fail(EBADF); // never opened: the failure of open() is kept first
     flushBuffer();
@@ -549,6 +552,12 @@ WriteResult AtomicRewrite::commit()
             fail(errno);
         m_fd = -1;
     }
+    return m_erreur == 0;
+}
+
+WriteResult AtomicRewrite::commit()
+{
+    sync();
     // rename() replaces the target in one step; the target is never deleted first.
     if (m_erreur == 0 && std::rename(QFile::encodeName(m_temporary).constData(),
                                      QFile::encodeName(m_target).constData()) != 0)

@@ -141,6 +141,9 @@ public:
     void writeBytes(const QByteArray& bytes);
     // True while every line written would be read back as itself (see readBackAsIs).
     [[nodiscard]] bool linesReadBack() const { return m_readsBack; }
+    // Writes what is left and syncs the temporary file, so that commit() has only to put it in
+    // place; nothing can be written after it. False when that failed: commit() then says why.
+    bool sync();
     [[nodiscard]] WriteResult commit();
 
 private:
@@ -157,6 +160,7 @@ private:
     bool m_created = false;
     bool m_committed = false;
     bool m_readsBack = true;
+    bool m_synced = false;
 };
 
 // Convenience for writers that already hold every line. With `linesReadBack`, it tells whether
