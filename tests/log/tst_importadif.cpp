@@ -424,10 +424,10 @@ private slots:
         fiche.sort = Sort::Ecarte;
         fiche.raison = Raison::BandeInconnue;
         fiche.detail = "60m";
-        fiche.lu.indicatif = "OK1AB";
-        fiche.lu.reference = "RZ0006";
-        fiche.lu.date = "20240602";
-        fiche.lu.heure = "101530";
+        fiche.lu->indicatif = "OK1AB";
+        fiche.lu->reference = "RZ0006";
+        fiche.lu->date = "20240602";
+        fiche.lu->heure = "101530";
         // The file's date and time as the log writes them; one that cannot be read, whole.
         QCOMPARE(ImportAdif::Textes::ligne("Francais", fiche),
                  u"    6  OK1AB                          RZ0006  02/06/24  10:15                 "
@@ -438,9 +438,9 @@ private slots:
         QVERIFY(ImportAdif::Textes::sort("Deutsch", fiche).isNull());
         fiche.raison = Raison::HeureInvalide;
         fiche.detail = "2599";
-        fiche.lu.heure = "2599";
-        fiche.lu.date = "2024-06-02";
-        fiche.lu.prenom = "JAN";
+        fiche.lu->heure = "2599";
+        fiche.lu->date = "2024-06-02";
+        fiche.lu->prenom = "JAN";
         QCOMPARE(ImportAdif::Textes::ligne("Francais", fiche),
                  u"    6  OK1AB         JAN              RZ0006  2024-06-02  2599                  "
                  "Ecarté : heure invalide (2599)"_qs);

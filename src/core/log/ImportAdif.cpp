@@ -353,7 +353,7 @@ int convertit(const LectureAdif::Enregistrement& e, int numero,
               const ListeReferences::Index& references, Fiche& fiche)
 {
     fiche.numero = numero;
-    LigneQso::Qso& q = fiche.lu;
+    LigneQso::Qso& q = *fiche.lu;
     const auto valeur = [&](Champ champ) { return sansBlancs(e.valeur(champ)); };
     q.indicatif = commeEcrit(majuscules(valeur(Champ::Call)));
     // The date, time and band as the file gives them, until they are read.
@@ -575,7 +575,7 @@ QString bandeDeFrequence(const QString& frequence)
 
 LigneQso::Qso Fiche::qso() const
 {
-    return ligne.isEmpty() ? lu : qsoDeLaLigne(ligne);
+    return ligne.isEmpty() ? *lu : qsoDeLaLigne(ligne);
 }
 
 QStringList Apercu::lignesAImporter() const
@@ -640,11 +640,11 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
             fiche = Fiche{}; // whatever the plain way wrote before it gave up
         const int bande = directe ? *directe : convertit(e, numero, references, fiche);
         if (fiche.sort == Sort::AImporter && !directe) {
-            const LigneQso::Qso& q = fiche.lu;
+            const LigneQso::Qso& q = *fiche.lu;
             // Within their columns by now: the callsign was checked, the rest was written here.
             if (CleQso::de(q.indicatif, q.date, q.heure, q.bande)) {
                 fiche.ligne = ligneDuLog(q);
-                fiche.lu = {};
+                fiche.lu.efface();
             } else {
                 // Only a QSO whose line could not be written gets here: set aside, not lost.
                 ecarte(fiche, Raison::ChampTropLong, QStringLiteral("CALL"));
