@@ -150,6 +150,26 @@ QString cause(int erreur)
 
 namespace {
 
+#ifdef __SSE2__
+// Of eight characters, the lanes beyond Latin-1 (not zero once the low byte is masked off) or in
+// the C1 controls: those Windows-1252 does not hold as they are.
+inline __m128i notHeld8(__m128i v)
+{
+    const __m128i beyond =
+        _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(qint16(0xFF00))), _mm_setzero_si128());
+    return _mm_or_si128(
+        _mm_andnot_si128(beyond, _mm_set1_epi16(-1)),
+        _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(qint16(0xFFE0))), _mm_set1_epi16(0x0080)));
+}
+
+// Of eight characters, the lanes holding a CR or a LF.
+inline __m128i lineEnds8(__m128i v)
+{
+    return _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(0x000D)),
+                        _mm_cmpeq_epi16(v, _mm_set1_epi16(0x000A)));
+}
+#endif
+
 // Whether any character is beyond Latin-1 or a C1 control; with `lineEnds`, a CR or LF too.
 // Eight characters at a time where the processor has SSE2 (every x86-64 has it).
 template <bool lineEnds> bool anyOutside(QStringView text)
@@ -158,20 +178,11 @@ template <bool lineEnds> bool anyOutside(QStringView text)
     const qsizetype n = text.size();
     qsizetype i = 0;
 #ifdef __SSE2__
-    const __m128i high = _mm_set1_epi16(qint16(0xFF00));
-    const __m128i c1Mask = _mm_set1_epi16(qint16(0xFFE0));
-    const __m128i c1 = _mm_set1_epi16(0x0080);
-    const __m128i cr = _mm_set1_epi16(0x000D);
-    const __m128i lf = _mm_set1_epi16(0x000A);
-    const __m128i zero = _mm_setzero_si128();
     for (; i + 8 <= n; i += 8) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        // Lanes beyond Latin-1 are not zero once the low byte is masked off.
-        __m128i out = _mm_andnot_si128(_mm_cmpeq_epi16(_mm_and_si128(v, high), zero),
-                                       _mm_set1_epi16(-1));
-        out = _mm_or_si128(out, _mm_cmpeq_epi16(_mm_and_si128(v, c1Mask), c1));
+        __m128i out = notHeld8(v);
         if constexpr (lineEnds)
-            out = _mm_or_si128(out, _mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf)));
+            out = _mm_or_si128(out, lineEnds8(v));
         if (_mm_movemask_epi8(out) != 0)
             return true;
     }
@@ -223,36 +234,22 @@ Narrowed narrowChecked(QStringView text, char* out)
     qsizetype i = 0;
     bool lineEnds = false;
 #ifdef __SSE2__
-    const __m128i high = _mm_set1_epi16(qint16(0xFF00));
-    const __m128i c1Mask = _mm_set1_epi16(qint16(0xFFE0));
-    const __m128i c1 = _mm_set1_epi16(0x0080);
-    const __m128i cr = _mm_set1_epi16(0x000D);
-    const __m128i lf = _mm_set1_epi16(0x000A);
     const __m128i zero = _mm_setzero_si128();
-    // Lanes beyond Latin-1 (not zero once the low byte is masked off) or in the C1 controls.
-    const auto notHeld = [&](__m128i v) {
-        return _mm_or_si128(
-            _mm_andnot_si128(_mm_cmpeq_epi16(_mm_and_si128(v, high), zero), _mm_set1_epi16(-1)),
-            _mm_cmpeq_epi16(_mm_and_si128(v, c1Mask), c1));
-    };
-    const auto ends = [&](__m128i v) {
-        return _mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf));
-    };
     __m128i found = zero;
     for (; i + 16 <= n; i += 16) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 8));
-        if (_mm_movemask_epi8(_mm_or_si128(notHeld(a), notHeld(b))) != 0)
+        if (_mm_movemask_epi8(_mm_or_si128(notHeld8(a), notHeld8(b))) != 0)
             return Narrowed::NotHeld;
-        found = _mm_or_si128(found, _mm_or_si128(ends(a), ends(b)));
+        found = _mm_or_si128(found, _mm_or_si128(lineEnds8(a), lineEnds8(b)));
         // Every character is below 0x100: packing with saturation keeps each as it is.
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(a, b));
     }
     if (i + 8 <= n) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        if (_mm_movemask_epi8(notHeld(a)) != 0)
+        if (_mm_movemask_epi8(notHeld8(a)) != 0)
             return Narrowed::NotHeld;
-        found = _mm_or_si128(found, ends(a));
+        found = _mm_or_si128(found, lineEnds8(a));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(a, zero));
         i += 8;
     }
