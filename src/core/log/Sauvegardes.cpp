@@ -35,8 +35,9 @@ QList<int> numeros(const QString& cheminLog, const QString& pile)
     const QByteArray prefixe = QFile::encodeName(base(cheminLog) + u'.' + pile + u'.');
     const QByteArray copie = kCopie.toLatin1();
     const QByteArray ajout = kAjout.toLatin1();
+    const QByteArray chemin = QFile::encodeName(dossier(cheminLog));
     QList<int> liste;
-    DIR* repertoire = ::opendir(QFile::encodeName(dossier(cheminLog)).constData());
+    DIR* repertoire = ::opendir(chemin.constData());
     if (!repertoire)
         return liste;
     while (const dirent* entree = ::readdir(repertoire)) {
@@ -57,9 +58,8 @@ QList<int> numeros(const QString& cheminLog, const QString& pile)
         // Only files count, as a link to one does.
         if (entree->d_type != DT_REG) {
             struct stat etat;
-            const QByteArray chemin =
-                QFile::encodeName(dossier(cheminLog)) + '/' + nom.toByteArray();
-            if (::stat(chemin.constData(), &etat) != 0 || !S_ISREG(etat.st_mode))
+            const QByteArray fichier = chemin + '/' + nom.toByteArray();
+            if (::stat(fichier.constData(), &etat) != 0 || !S_ISREG(etat.st_mode))
                 continue;
         }
         const int n = QByteArray(chiffres.data(), chiffres.size()).toInt();
@@ -200,10 +200,8 @@ void range(const QString& cheminLog, const QString& pile, int numero, const Chan
 {
     decrit(cheminLog, pile, numero, changement);
     const QList<int> existants = numeros(cheminLog, pile);
-    for (qsizetype i = 0; i + NiveauxAnnulation < existants.size(); ++i) {
-        if (existants[i] != numero)
-            retire(cheminLog, pile, existants[i]);
-    }
+    for (qsizetype i = 0; i + NiveauxAnnulation < existants.size(); ++i)
+        retire(cheminLog, pile, existants[i]);
 }
 
 // Puts a new version on top of the stack: a copy of the log, or an append's record when one is

@@ -150,6 +150,12 @@ QString cause(int erreur)
 
 namespace {
 
+// A character Windows-1252 does not hold as it is: beyond Latin-1, or a C1 control.
+constexpr bool notHeld(char16_t u)
+{
+    return u > 0xFF || (u >= 0x80 && u < 0xA0);
+}
+
 #ifdef __SSE2__
 // Of eight characters, the lanes beyond Latin-1 (not zero once the low byte is masked off) or in
 // the C1 controls: those Windows-1252 does not hold as they are.
@@ -189,7 +195,7 @@ template <bool lineEnds> bool anyOutside(QStringView text)
 #endif
     for (; i < n; ++i) {
         const char16_t u = p[i];
-        if (u > 0xFF || (u >= 0x80 && u < 0xA0) || (lineEnds && (u == u'\r' || u == u'\n')))
+        if (notHeld(u) || (lineEnds && (u == u'\r' || u == u'\n')))
             return true;
     }
     return false;
@@ -257,7 +263,7 @@ Narrowed narrowChecked(QStringView text, char* out)
 #endif
     for (; i < n; ++i) {
         const char16_t u = p[i];
-        if (u > 0xFF || (u >= 0x80 && u < 0xA0))
+        if (notHeld(u))
             return Narrowed::NotHeld;
         lineEnds = lineEnds || u == u'\r' || u == u'\n';
         out[i] = char(u);

@@ -146,9 +146,10 @@ std::optional<int> numero(QStringView cle)
 std::optional<QStringView> Index::nom(QStringView reference) const
 {
     if (const std::optional<int> n = numero(reference)) {
-        if (m_parNumero.empty() || !m_parNumero[std::size_t(*n)].cle)
+        if (m_parNumero.empty())
             return std::nullopt;
-        return m_parNumero[std::size_t(*n)].nom;
+        const ParNumero& entree = m_parNumero[std::size_t(*n)];
+        return entree.cle ? std::optional(entree.nom) : std::nullopt;
     }
     const auto trouve = m_autres.constFind(reference);
     if (trouve == m_autres.cend())
