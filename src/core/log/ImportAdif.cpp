@@ -756,7 +756,7 @@ Import importe(const QString& repertoire, Journal& journal,
     std::future<std::unique_ptr<Prenoms::MemorisationPreparee>> prenoms;
     const auto place = [&](QStringList& lignes) {
         apercu = prepare(enregistrements, lignes, references, souvenirs);
-        const QStringList nouvelles = apercu.lignesAImporter();
+        QStringList nouvelles = apercu.lignesAImporter();
         if (lignes.size() + nouvelles.size() > qsizetype(LigneQso::NumeroMax)) {
             import.tropLong = true;
             return false;
@@ -767,8 +767,8 @@ Import importe(const QString& repertoire, Journal& journal,
                     repertoire, lignesPrenoms(apercu, souvenirs));
             });
         }
-        PlaceChronologique::insere(lignes, nouvelles);
         import.importes = int(nouvelles.size());
+        PlaceChronologique::insere(lignes, std::move(nouvelles));
         changement.nombre = import.importes;
         return true;
     };

@@ -5,60 +5,60 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace PlaceChronologique {
 
-void insere(QStringList& lignes, const QStringList& nouvelles)
+void insere(QStringList& lignes, QStringList nouvelles)
 {
     if (nouvelles.isEmpty())
         return;
-    // The first line of moment m or later is the first whose running maximum reaches m; the
-    // running maximum never decreases, so it is found by bisection even in an unordered log.
-    constexpr qint64 kIllisible = std::numeric_limits<qint64>::min();
-    std::vector<qint64> maximum(lignes.size());
-    qint64 courant = kIllisible;
-    for (qsizetype i = 0; i < lignes.size(); ++i) {
-        courant = std::max(courant, LigneQso::moment(lignes[i]).value_or(kIllisible));
-        maximum[i] = courant;
-    }
-
-    struct Nouvelle
+    // The new lines that have a moment, in order of moment; of the same moment the later
+    // insertion comes first, as it would stand had each been inserted in turn. Those without one
+    // keep their order at the very end.
+    struct Datee
     {
-        qsizetype place; // the old line it goes before; lignes.size() for the end
         qint64 moment;
-        qsizetype rang; // its order among the new lines
+        qsizetype rang; // its place among the new lines
     };
-    std::vector<Nouvelle> placees;
-    placees.reserve(nouvelles.size());
+    std::vector<Datee> datees;
+    datees.reserve(std::size_t(nouvelles.size()));
+    std::vector<qsizetype> sansMoment;
     for (qsizetype k = 0; k < nouvelles.size(); ++k) {
-        const std::optional<qint64> m = LigneQso::moment(nouvelles[k]);
-        if (!m) {
-            // No moment to compare: at the end, after all the others.
-            placees.push_back({lignes.size(), std::numeric_limits<qint64>::max(), -k});
-            continue;
-        }
-        const auto premiere = std::lower_bound(maximum.begin(), maximum.end(), *m);
-        placees.push_back({premiere - maximum.begin(), *m, k});
+        if (const std::optional<qint64> m = LigneQso::moment(nouvelles[k]))
+            datees.push_back({*m, k});
+        else
+            sansMoment.push_back(k);
     }
-    // New lines before the same old line stand in order of moment; of the same moment, the
-    // later insertion comes first. Those without a moment keep their order at the very end.
-    std::sort(placees.begin(), placees.end(), [](const Nouvelle& a, const Nouvelle& b) {
-        if (a.place != b.place)
-            return a.place < b.place;
-        if (a.moment != b.moment)
-            return a.moment < b.moment;
-        return a.rang > b.rang;
+    std::sort(datees.begin(), datees.end(), [](const Datee& a, const Datee& b) {
+        return a.moment != b.moment ? a.moment < b.moment : a.rang > b.rang;
     });
 
+    // A new line goes before the first old line of its moment or later, unreadable lines passed
+    // over. The new lines come by moment, so one pass over the old lines places them all: a line
+    // passed over for one is earlier than every one after it too, even in an unordered log.
+    constexpr qint64 kIllisible = std::numeric_limits<qint64>::min();
     QStringList resultat;
     resultat.reserve(lignes.size() + nouvelles.size());
-    auto suivante = placees.begin();
-    for (qsizetype i = 0; i <= lignes.size(); ++i) {
-        for (; suivante != placees.end() && suivante->place == i; ++suivante)
-            resultat.append(nouvelles[suivante->rang < 0 ? -suivante->rang : suivante->rang]);
-        if (i < lignes.size())
+    qsizetype i = 0;
+    qsizetype lue = -1; // the old line whose moment is in `momentLu`
+    qint64 momentLu = kIllisible;
+    for (const Datee& n : datees) {
+        for (; i < lignes.size(); ++i) {
+            if (lue != i) {
+                momentLu = LigneQso::moment(lignes[i]).value_or(kIllisible);
+                lue = i;
+            }
+            if (momentLu >= n.moment)
+                break;
             resultat.append(lignes[i]);
+        }
+        resultat.append(std::move(nouvelles[n.rang]));
     }
+    for (; i < lignes.size(); ++i)
+        resultat.append(lignes[i]);
+    for (const qsizetype k : sansMoment)
+        resultat.append(std::move(nouvelles[k]));
     lignes = std::move(resultat);
 }
 

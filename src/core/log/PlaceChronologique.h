@@ -12,6 +12,6 @@ namespace PlaceChronologique {
 // Inserts the new lines as one ordered insert each, in their order, would: in one pass, so
 // that thousands of QSOs go into a long log at once. New lines without a moment all go after
 // the others, in their order.
-void insere(QStringList& lignes, const QStringList& nouvelles);
+void insere(QStringList& lignes, QStringList nouvelles);
 
 } // namespace PlaceChronologique
