@@ -590,11 +590,52 @@ QStringList Apercu::lignesAImporter() const
 
 namespace {
 
+// One record read into the fiche as a QSO to import, with its line, or as what could be read of
+// it and why it is not imported; for a record to import, gives its band's place in
+// Bandes::Toutes, else -1.
+int lisRecord(const LectureAdif::Enregistrement& e, int numero,
+              const ListeReferences::Index& references, Fiche& fiche)
+{
+    const std::optional<int> directe = convertitDirectement(e, numero, references, fiche);
+    if (directe)
+        return *directe;
+    fiche = Fiche{}; // whatever the plain way wrote before it gave up
+    const int bande = convertit(e, numero, references, fiche);
+    if (fiche.sort == Sort::AImporter) {
+        const LigneQso::Qso& q = *fiche.lu;
+        // Within their columns by now: the callsign was checked, the rest was written here.
+        if (CleQso::de(q.indicatif, q.date, q.heure, q.bande)) {
+            fiche.ligne = ligneDuLog(q);
+            fiche.lu.efface();
+        } else {
+            // Only a QSO whose line could not be written gets here: set aside, not lost.
+            ecarte(fiche, Raison::ChampTropLong, QStringLiteral("CALL"));
+            return -1;
+        }
+    }
+    return bande;
+}
+
 Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
                const QStringList& lignesLog, const ListeReferences::Index& references,
                const QHash<QStringView, Prenoms::SouvenirVu>& souvenirs)
 {
     using LigneQso::champ;
+    // Each record read into its line, or into what could be read of it, on two threads, each its
+    // half of the file; the log's QSOs and churches indexed meanwhile. The fates are then settled
+    // in the file's order.
+    QList<Fiche> fiches(enregistrements.size());
+    std::vector<int> bandes(std::size_t(enregistrements.size()), -1);
+    const auto lis = [&](qsizetype debut, qsizetype fin) {
+        Fiche* const fiche = fiches.data(); // not shared: never detached from either thread
+        for (qsizetype i = debut; i < fin; ++i)
+            bandes[std::size_t(i)] =
+                lisRecord(enregistrements[i], int(i + 1), references, fiche[i]);
+    };
+    const qsizetype moitie = enregistrements.size() / 2;
+    std::future<void> secondeMoitie = enParallele([&] { lis(moitie, enregistrements.size()); });
+    lis(0, moitie);
+
     QSet<CleQso> qsos;
     EglisesContactees eglises;
     qsos.reserve(lignesLog.size() + enregistrements.size());
@@ -609,8 +650,9 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
             eglises.ajoute(*eglise);
     }
 
+    secondeMoitie.get();
+
     Apercu apercu;
-    apercu.fiches.reserve(enregistrements.size());
 
     // First names given by earlier records of the file come before those of the file on disk.
     // Most files give one with every record, or with none: the callsigns of the records giving
@@ -622,34 +664,16 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
     const auto prenomDuFichier = [&](QStringView indicatif) -> std::optional<QStringView> {
         for (; indexes < donneurs.size(); ++indexes) {
             const qsizetype place = donneurs[indexes];
-            derniersDonneurs.insert(colonne(apercu.fiches.at(place).ligne, LigneQso::Indicatif),
-                                    place);
+            derniersDonneurs.insert(colonne(fiches.at(place).ligne, LigneQso::Indicatif), place);
         }
         const auto donneur = derniersDonneurs.constFind(indicatif);
         if (donneur == derniersDonneurs.cend())
             return std::nullopt;
-        return colonne(apercu.fiches.at(*donneur).ligne, LigneQso::Prenom);
+        return colonne(fiches.at(*donneur).ligne, LigneQso::Prenom);
     };
-    int numero = 0;
-    for (const LectureAdif::Enregistrement& e : enregistrements) {
-        ++numero;
-        // Made in its place in the preview, never moved.
-        Fiche& fiche = apercu.fiches.emplaceBack();
-        const std::optional<int> directe = convertitDirectement(e, numero, references, fiche);
-        if (!directe)
-            fiche = Fiche{}; // whatever the plain way wrote before it gave up
-        const int bande = directe ? *directe : convertit(e, numero, references, fiche);
-        if (fiche.sort == Sort::AImporter && !directe) {
-            const LigneQso::Qso& q = *fiche.lu;
-            // Within their columns by now: the callsign was checked, the rest was written here.
-            if (CleQso::de(q.indicatif, q.date, q.heure, q.bande)) {
-                fiche.ligne = ligneDuLog(q);
-                fiche.lu.efface();
-            } else {
-                // Only a QSO whose line could not be written gets here: set aside, not lost.
-                ecarte(fiche, Raison::ChampTropLong, QStringLiteral("CALL"));
-            }
-        }
+    for (qsizetype i = 0; i < fiches.size(); ++i) {
+        Fiche& fiche = fiches[i];
+        const int bande = bandes[std::size_t(i)];
         if (fiche.sort == Sort::AImporter) {
             const QStringView ligne = fiche.ligne;
             const QStringView indicatif = colonne(ligne, LigneQso::Indicatif);
@@ -674,7 +698,7 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
                 eglises.ajoute(*eglise);
                 QChar* colonnes = fiche.ligne.data(); // the fiche's own text: written in place
                 if (!colonne(ligne, LigneQso::Prenom).isEmpty()) {
-                    donneurs.push_back(apercu.fiches.size() - 1);
+                    donneurs.push_back(i);
                 } else if (const std::optional<QStringView> p = prenomDuFichier(indicatif)) {
                     ecrisChamp(colonnes, LigneQso::Prenom, *p);
                 } else if (const auto s = souvenirs.constFind(indicatif); s != souvenirs.cend()) {
@@ -686,6 +710,7 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
         }
         ++apercu.comptes[static_cast<int>(fiche.sort)];
     }
+    apercu.fiches = std::move(fiches);
     return apercu;
 }
 
