@@ -5,6 +5,7 @@
 // LectureEtEcritureDesOctets what the disk costs when nothing waits for it.
 
 #include "LogBench.h"
+#include "core/log/Journal.h"
 #include "core/platform/TextFile.h"
 #include "core/reports/ExportAdif.h"
 
@@ -88,8 +89,8 @@ void LectureEtRemplacementAtomique(benchmark::State& state)
 }
 BENCHMARK(LectureEtRemplacementAtomique)->Unit(benchmark::kMillisecond);
 
-// The export as the menu runs it: the log's bytes read, every record built from them, written
-// to a temporary file, synced, renamed over the older export.
+// The export from the log's file: its bytes read, every record built from them, written to a
+// temporary file, synced, renamed over the older export.
 void ExportAdif9999(benchmark::State& state)
 {
     const qint64 taille = tailleExport();
@@ -100,5 +101,20 @@ void ExportAdif9999(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * taille);
 }
 BENCHMARK(ExportAdif9999)->Unit(benchmark::kMillisecond);
+
+// The export as the menu runs it: from the log the program holds, read once before, every record
+// built from its lines, written and put in place the same way.
+void ExportAdif9999DuJournal(benchmark::State& state)
+{
+    const qint64 taille = tailleExport();
+    Journal journal;
+    journal.ouvre(cheminLog());
+    for (auto _ : state) {
+        if (!ExportAdif::exporte(journal, repertoire(), "F6ABC", "Francais", " 1.0.4").ok)
+            state.SkipWithError("the export failed");
+    }
+    state.SetBytesProcessed(state.iterations() * taille);
+}
+BENCHMARK(ExportAdif9999DuJournal)->Unit(benchmark::kMillisecond);
 
 } // namespace
