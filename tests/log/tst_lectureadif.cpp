@@ -101,8 +101,8 @@ private slots:
         QCOMPARE(lecture.utf8, utf8);
     }
 
-    // A large file tells how far it has been read, megabyte by megabyte up to its end, and
-    // stops when told to.
+    // A large file tells how far it has been read as it goes, up to its end, and stops when told
+    // to.
     void progressAndStop()
     {
         const QByteArray octets = QByteArray("<CALL:2>AB<eor>").repeated(300000); // 4.5 MB
@@ -113,18 +113,75 @@ private slots:
         });
         QCOMPARE(entiere.enregistrements.size(), 300000);
         QVERIFY(!entiere.interrompue);
-        QCOMPARE(etapes.size(), 5);
+        QVERIFY(etapes.size() >= 3);
         QVERIFY(std::is_sorted(etapes.cbegin(), etapes.cend()));
+        QVERIFY(etapes.at(etapes.size() - 2) < octets.size());
         QCOMPARE(etapes.last(), octets.size());
 
         int appels = 0;
-        const LectureAdif::Lecture arretee = LectureAdif::lis(octets, [&](qsizetype lus) {
-            ++appels;
-            return lus < 2 * 1024 * 1024;
-        });
+        const LectureAdif::Lecture arretee =
+            LectureAdif::lis(octets, [&](qsizetype) { return ++appels < 2; });
         QVERIFY(arretee.interrompue);
         QVERIFY(arretee.enregistrements.isEmpty());
         QCOMPARE(appels, 2);
+    }
+
+    // A large file reads as a small one would, whatever stands in its middle: a value or a
+    // header holding the text of an <eor>, a record left open at the end.
+    void grandFichier_data()
+    {
+        QTest::addColumn<QByteArray>("milieu"); // between two runs of 20,000 records
+        QTest::addColumn<QString>("attendu");   // what the middle reads as
+        QTest::addColumn<QByteArray>("fin");    // after the second run
+        QTest::addColumn<QString>("attenduFin");
+        QTest::newRow("records only") << QByteArray() << QString() << QByteArray() << QString();
+        QTest::newRow("a value holding <eor> across the middle")
+            << "<CALL:3>MID <COMMENT:600000>" + QByteArray("x<EoR>").repeated(100000) + "<eor>"
+            << "CALL=MID" << QByteArray() << QString();
+        QTest::newRow("a record left open at the end")
+            << QByteArray() << QString() << QByteArray("<CALL:3>END <NAME:3>Ann")
+            << "!CALL=END|NAME=Ann";
+    }
+    void grandFichier()
+    {
+        QFETCH(QByteArray, milieu);
+        QFETCH(QString, attendu);
+        QFETCH(QByteArray, fin);
+        QFETCH(QString, attenduFin);
+        QByteArray octets = "Exported <ADIF_VER:5>3.1.4 <eoh>\r\n";
+        QStringList resumes;
+        const auto records = [&](int debut) {
+            for (int k = debut; k < debut + 20000; ++k) {
+                const QByteArray call = "F" + QByteArray::number(k);
+                octets += "<CALL:" + QByteArray::number(call.size()) + ">" + call +
+                          " <BAND:3>20m<EOR>\r\n";
+                resumes.append(QStringLiteral("BAND=20m|CALL=") + QString::fromLatin1(call));
+            }
+        };
+        records(0);
+        octets += milieu;
+        if (!attendu.isEmpty())
+            resumes.append(attendu);
+        records(20000);
+        octets += fin;
+        if (!attenduFin.isEmpty())
+            resumes.append(attenduFin);
+        const LectureAdif::Lecture lecture = LectureAdif::lis(octets);
+        QCOMPARE(resume(lecture), resumes.join(u'\n'));
+    }
+
+    // A header longer than the records, holding the text of an <eor> and a field past the
+    // middle: still a header, none of its fields a record's.
+    void grandEntete()
+    {
+        QByteArray octets = "Exported by a logger " + QByteArray("-").repeated(600000) +
+                            " see <eor> there <CALL:6>HEADER <eoh>\r\n";
+        QStringList resumes;
+        for (int k = 0; k < 20000; ++k) {
+            octets += "<CALL:5>" + QByteArray::number(10000 + k) + "<eor>";
+            resumes.append(QStringLiteral("CALL=") + QString::number(10000 + k));
+        }
+        QCOMPARE(resume(LectureAdif::lis(octets)), resumes.join(u'\n'));
     }
 };
 

@@ -1,10 +1,12 @@
 #include "core/log/LectureAdif.h"
 
+#include "core/platform/EnParallele.h"
 #include "core/platform/TextFile.h"
 
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <optional>
 
@@ -264,109 +266,226 @@ struct Lecteur
     }
 };
 
-Lecture lis(const QByteArray& octets, const std::function<bool(qsizetype lus)>& suite)
-{
-    Lecture lecture;
-    constexpr qsizetype kPas = 1 << 20;
-    qsizetype prochainPas = kPas;
-    const auto interrompt = [&](qsizetype lus) {
-        if (!suite || suite(lus))
-            return false;
-        lecture.enregistrements.clear();
-        lecture.interrompue = true;
-        return true;
-    };
-    lecture.utf8 = estUtf8(octets);
-    Lecteur lecteur;
-    lecteur.utf8 = lecture.utf8;
-    // The values take at most one character a byte (and a little more for a value cut within a
-    // UTF-8 character): room made once, seldom grown.
-    lecteur.valeurs.resize(octets.size() + 16);
+namespace {
 
+// One reading of the file's bytes from a place on: the records found, their values in one text.
+// A file is read in one reading, or a large one in two at once, each its half.
+struct Lecture1
+{
+    const QByteArray& octets;
+    const qsizetype depart;
+    const qsizetype finPrevue;       // where the reading is expected to end, for its room
+    const bool enregistrementsAvant; // records come before `depart`: <eoh> is no header
+    qsizetype i;                     // where the reading is
+    QList<Enregistrement> enregistrements;
+    Lecteur lecteur;
     Enregistrement courant;
     qsizetype debutCourant = 0; // where the values of the current record begin
     bool champVu = false;
-    const auto recommence = [&] {
+    bool finDeRecord = false; // the last tag read was an <eor>
+
+    Lecture1(const QByteArray& o, qsizetype debut, qsizetype fin, bool utf8, bool avant)
+        : octets(o), depart(debut), finPrevue(fin), enregistrementsAvant(avant), i(debut)
+    {
+        lecteur.utf8 = utf8;
+        // The values take at most one character a byte (and a little more for a value cut
+        // within a UTF-8 character): room made once, seldom grown.
+        lecteur.valeurs.resize(fin - debut + 16);
+    }
+
+    void recommence()
+    {
         Lecteur::vide(courant);
         debutCourant = lecteur.fin;
         champVu = false;
-    };
-    const qsizetype taille = octets.size();
-    constexpr qsizetype kEstimeApres = 64;
-    qsizetype i = 0;
-    while (i < taille) {
-        if (i >= prochainPas) {
-            if (interrompt(i))
-                return lecture;
-            prochainPas = (i / kPas + 1) * kPas;
-        }
-        // The next ">" closes the tag opened by the last "<" before it: a tag never holds a
-        // "<", so every earlier one is text. Both are found by the C library's scans and each
-        // byte is looked at once, however malformed the file.
-        const char* donnees = octets.constData();
-        const void* chevron = std::memchr(donnees + i, '>', size_t(taille - i));
-        if (!chevron)
-            break;
-        const qsizetype ferme = static_cast<const char*>(chevron) - donnees;
-        const void* debut = ::memrchr(donnees + i, '<', size_t(ferme - i));
-        if (!debut) { // a ">" in the text between fields
-            i = ferme + 1;
-            continue;
-        }
-        const qsizetype ouvre = static_cast<const char*>(debut) - donnees;
-        const QByteArrayView tag(octets.constData() + ouvre + 1, ferme - ouvre - 1);
-        if (const std::optional<TagSimple> simple = tagSimple(tag, taille - ferme - 1)) {
-            if (simple->champ)
-                lecteur.ajoute(courant, *simple->champ,
-                               QByteArrayView(octets.constData() + ferme + 1, simple->longueur));
-            champVu = true;
-            i = ferme + 1 + simple->longueur;
-            continue;
-        }
-        const qsizetype deuxPoints = placeDeuxPoints(tag);
-        if (deuxPoints < 0) {
-            i = ferme + 1;
-            if (memeNom(tag, "eor")) {
-                if (champVu) {
-                    // Once a few records are read, room for as many as the file seems to
-                    // hold, rather than moving them all each time the list grows; never more
-                    // than twice the file's size, whatever its first records were like.
-                    QList<Enregistrement>& liste = lecture.enregistrements;
-                    if (liste.size() == kEstimeApres)
-                        liste.reserve(std::min<qsizetype>(
-                            kEstimeApres + kEstimeApres * (taille - ferme) / ferme,
-                            2 * taille / qsizetype(sizeof(Enregistrement))));
-                    liste.append(courant);
-                }
-                recommence();
-            } else if (memeNom(tag, "eoh") && lecture.enregistrements.isEmpty()) {
-                // Whatever came before was the header: its values are not kept.
-                lecteur.fin = debutCourant;
-                recommence();
+    }
+
+    // Reads on until `limite` or the end of the file, a tag or a value at a time.
+    void avance(qsizetype limite)
+    {
+        const qsizetype taille = octets.size();
+        const char* const donnees = octets.constData();
+        while (i < limite && i < taille) {
+            finDeRecord = false;
+            // The next ">" closes the tag opened by the last "<" before it: a tag never holds a
+            // "<", so every earlier one is text. Both are found by the C library's scans and
+            // each byte is looked at once, however malformed the file.
+            const void* chevron = std::memchr(donnees + i, '>', size_t(taille - i));
+            if (!chevron) {
+                i = taille;
+                break;
             }
-            continue;
+            const qsizetype ferme = static_cast<const char*>(chevron) - donnees;
+            const void* debut = ::memrchr(donnees + i, '<', size_t(ferme - i));
+            if (!debut) { // a ">" in the text between fields
+                i = ferme + 1;
+                continue;
+            }
+            const qsizetype ouvre = static_cast<const char*>(debut) - donnees;
+            const QByteArrayView tag(donnees + ouvre + 1, ferme - ouvre - 1);
+            if (const std::optional<TagSimple> simple = tagSimple(tag, taille - ferme - 1)) {
+                if (simple->champ)
+                    lecteur.ajoute(courant, *simple->champ,
+                                   QByteArrayView(donnees + ferme + 1, simple->longueur));
+                champVu = true;
+                i = ferme + 1 + simple->longueur;
+                continue;
+            }
+            const qsizetype deuxPoints = placeDeuxPoints(tag);
+            if (deuxPoints < 0) {
+                i = ferme + 1;
+                if (memeNom(tag, "eor")) {
+                    finDeRecord = true;
+                    if (champVu)
+                        garde(ferme);
+                    recommence();
+                } else if (memeNom(tag, "eoh") && enregistrements.isEmpty() &&
+                           !enregistrementsAvant) {
+                    // Whatever came before was the header: its values are not kept.
+                    lecteur.fin = debutCourant;
+                    recommence();
+                }
+                continue;
+            }
+            const QByteArrayView nom = tag.first(deuxPoints).trimmed();
+            QByteArrayView reste = tag.sliced(deuxPoints + 1);
+            if (const qsizetype type = placeDeuxPoints(reste); type >= 0)
+                reste = reste.first(type);
+            const std::optional<qsizetype> n = longueur(reste.trimmed(), taille - ferme - 1);
+            if (nom.isEmpty() || !n) {
+                // Not a field tag: read on after it.
+                i = ferme + 1;
+                continue;
+            }
+            if (const std::optional<Champ> c = champ(nom))
+                lecteur.ajoute(courant, *c, QByteArrayView(donnees + ferme + 1, *n));
+            champVu = true;
+            i = ferme + 1 + *n;
         }
-        const QByteArrayView nom = tag.first(deuxPoints).trimmed();
-        QByteArrayView reste = tag.sliced(deuxPoints + 1);
-        if (const qsizetype type = placeDeuxPoints(reste); type >= 0)
-            reste = reste.first(type);
-        const std::optional<qsizetype> n = longueur(reste.trimmed(), taille - ferme - 1);
-        if (nom.isEmpty() || !n) {
-            // Not a field tag: read on after it.
-            i = ferme + 1;
-            continue;
+    }
+
+    // The record read, closed by the <eor> at `ferme`.
+    void garde(qsizetype ferme)
+    {
+        // Once a few records are read, room for as many as the reading seems to hold, rather
+        // than moving them all each time the list grows; never more than twice the bytes' size,
+        // whatever its first records were like.
+        constexpr qsizetype kEstimeApres = 64;
+        if (enregistrements.size() == kEstimeApres && ferme > depart) {
+            const qsizetype lus = ferme - depart;
+            enregistrements.reserve(std::min<qsizetype>(
+                kEstimeApres + kEstimeApres * std::max<qsizetype>(finPrevue - ferme, 0) / lus,
+                2 * (finPrevue - depart) / qsizetype(sizeof(Enregistrement))));
         }
-        if (const std::optional<Champ> c = champ(nom))
-            lecteur.ajoute(courant, *c, QByteArrayView(octets.constData() + ferme + 1, *n));
-        champVu = true;
-        i = ferme + 1 + *n;
+        enregistrements.append(courant);
     }
-    if (champVu) {
-        courant.complet = false;
-        lecture.enregistrements.append(courant);
+
+    // The fields left after the last <eor> make a record still, marked incomplete.
+    void termine()
+    {
+        if (champVu) {
+            courant.complet = false;
+            enregistrements.append(courant);
+        }
     }
-    if (!interrompt(taille))
-        lecteur.partage(lecture.enregistrements);
+};
+
+// Where a reading may start in the middle of a file: just after the first <eor>, in any case,
+// from `depuis` on; none when there is none before the end. Whether it truly ends a record, and
+// not a value that holds the text, is known only once the reading before it gets there.
+std::optional<qsizetype> apresUnEor(const QByteArray& octets, qsizetype depuis)
+{
+    const char* const donnees = octets.constData();
+    const qsizetype taille = octets.size();
+    for (qsizetype i = depuis; i + 5 < taille;) {
+        const void* chevron = std::memchr(donnees + i, '<', size_t(taille - i));
+        if (!chevron)
+            return std::nullopt;
+        const qsizetype ouvre = static_cast<const char*>(chevron) - donnees;
+        if (ouvre + 5 < taille && memeNom(QByteArrayView(donnees + ouvre + 1, 3), "eor") &&
+            donnees[ouvre + 4] == '>')
+            return ouvre + 5;
+        i = ouvre + 1;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Lecture lis(const QByteArray& octets, const std::function<bool(qsizetype lus)>& suite)
+{
+    Lecture lecture;
+    lecture.utf8 = estUtf8(octets);
+    const qsizetype taille = octets.size();
+
+    // A large file is read in two halves at once, the second from the first <eor> after the
+    // middle. It is kept only when the first reading ends there on that very <eor>, after a
+    // record: then both read what one reading would have. Else the first reading goes on to
+    // the end alone.
+    constexpr qsizetype kLectureEnDeux = 512 * 1024;
+    const std::optional<qsizetype> coupe =
+        taille >= kLectureEnDeux ? apresUnEor(octets, taille / 2) : std::nullopt;
+    Lecture1 premiere(octets, 0, coupe.value_or(taille), lecture.utf8, false);
+    std::optional<Lecture1> seconde;
+    std::atomic<bool> arret{false};
+    std::atomic<qsizetype> lusEnSeconde{0};
+    std::future<void> enCours;
+    constexpr qsizetype kPas = 1 << 20;
+    if (coupe) {
+        seconde.emplace(octets, *coupe, taille, lecture.utf8, true);
+        enCours = enParallele([&] {
+            // A megabyte at a time, to hear a stop.
+            while (!arret && seconde->i < taille) {
+                seconde->avance(seconde->i + kPas);
+                lusEnSeconde = seconde->i - *coupe;
+            }
+        });
+    }
+    // How far the file is read, told every megabyte the first reading goes through and at the
+    // end; false when told to stop.
+    qsizetype ditLus = 0;
+    const auto poursuit = [&](qsizetype lus) {
+        ditLus = std::max(ditLus, lus);
+        return !suite || suite(ditLus);
+    };
+    const auto interrompue = [&] {
+        arret = true;
+        if (enCours.valid())
+            enCours.wait();
+        lecture.interrompue = true;
+        return lecture;
+    };
+    const auto litJusqua = [&](qsizetype limite) {
+        while (premiere.i < limite) {
+            premiere.avance(std::min(limite, (premiere.i / kPas + 1) * kPas));
+            if (premiere.i < limite && premiere.i < taille && !poursuit(premiere.i + lusEnSeconde))
+                return false;
+        }
+        return true;
+    };
+    if (!litJusqua(coupe.value_or(taille)))
+        return interrompue();
+    if (coupe) {
+        if (premiere.i == *coupe && premiere.finDeRecord && !premiere.enregistrements.isEmpty()) {
+            enCours.get();
+        } else {
+            arret = true;
+            enCours.wait();
+            seconde.reset();
+            lusEnSeconde = 0;
+            if (!litJusqua(taille))
+                return interrompue();
+        }
+    }
+    (seconde ? *seconde : premiere).termine();
+    if (!poursuit(taille))
+        return interrompue();
+    premiere.lecteur.partage(premiere.enregistrements);
+    lecture.enregistrements = std::move(premiere.enregistrements);
+    if (seconde) {
+        seconde->lecteur.partage(seconde->enregistrements);
+        lecture.enregistrements.append(std::move(seconde->enregistrements));
+    }
     return lecture;
 }
 

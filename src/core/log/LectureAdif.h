@@ -83,8 +83,9 @@ struct Lecture
     bool interrompue = false;              // stopped on request: no record given
 };
 
-// `suite`, when given, is told how many bytes are read, every megabyte and at the end; when it
-// answers false the reading stops.
+// `suite`, when given, is told how many bytes are read, about every megabyte and at the end,
+// always from the calling thread; when it answers false the reading stops. A large file is read
+// in two halves at once.
 [[nodiscard]] Lecture lis(const QByteArray& octets,
                           const std::function<bool(qsizetype lus)>& suite = {});
 
