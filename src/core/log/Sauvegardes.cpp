@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
@@ -27,46 +26,56 @@ const QString kCopie = QStringLiteral(".log");
 // An append's way back: its length before, a line end, the bytes it added.
 const QString kAjout = QStringLiteral(".ajout");
 
-// The numbered versions of one stack, oldest first: whole copies and appends alike. The folder
-// is read with the system's own calls: a listing filtered by name patterns costs more than the
-// rest of keeping a version.
-QList<int> numeros(const QString& cheminLog, const QString& pile)
+// Calls f with the name of each file of the folder, a link to one counting. The folder is read
+// with the system's own calls: a listing filtered by name patterns costs more than the rest of
+// keeping a version, or than the rest of a start.
+template <typename F> void pourChaqueFichier(const QString& dossier, const F& f)
 {
-    const QByteArray prefixe = QFile::encodeName(base(cheminLog) + u'.' + pile + u'.');
-    const QByteArray copie = kCopie.toLatin1();
-    const QByteArray ajout = kAjout.toLatin1();
-    const QByteArray chemin = QFile::encodeName(dossier(cheminLog));
-    QList<int> liste;
+    const QByteArray chemin = QFile::encodeName(dossier);
     DIR* repertoire = ::opendir(chemin.constData());
     if (!repertoire)
-        return liste;
+        return;
     while (const dirent* entree = ::readdir(repertoire)) {
         const QByteArrayView nom(entree->d_name);
-        if (!nom.startsWith(prefixe))
-            continue;
-        const QByteArrayView extension = nom.endsWith(ajout)   ? QByteArrayView(ajout)
-                                         : nom.endsWith(copie) ? QByteArrayView(copie)
-                                                               : QByteArrayView();
-        if (extension.isEmpty())
-            continue;
-        const QByteArrayView chiffres =
-            nom.sliced(prefixe.size(), nom.size() - prefixe.size() - extension.size());
-        if (chiffres.isEmpty() || chiffres.size() > 9 ||
-            !std::all_of(chiffres.begin(), chiffres.end(),
-                         [](char c) { return c >= '0' && c <= '9'; }))
-            continue;
-        // Only files count, as a link to one does.
         if (entree->d_type != DT_REG) {
             struct stat etat;
             const QByteArray fichier = chemin + '/' + nom.toByteArray();
             if (::stat(fichier.constData(), &etat) != 0 || !S_ISREG(etat.st_mode))
                 continue;
         }
-        const int n = QByteArray(chiffres.data(), chiffres.size()).toInt();
-        if (n > 0)
-            liste.append(n);
+        f(nom);
     }
     ::closedir(repertoire);
+}
+
+bool chiffres(QByteArrayView texte)
+{
+    return std::all_of(texte.begin(), texte.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The numbered versions of one stack, oldest first: whole copies and appends alike.
+QList<int> numeros(const QString& cheminLog, const QString& pile)
+{
+    const QByteArray prefixe = QFile::encodeName(base(cheminLog) + u'.' + pile + u'.');
+    const QByteArray copie = kCopie.toLatin1();
+    const QByteArray ajout = kAjout.toLatin1();
+    QList<int> liste;
+    pourChaqueFichier(dossier(cheminLog), [&](QByteArrayView nom) {
+        if (!nom.startsWith(prefixe))
+            return;
+        const QByteArrayView extension = nom.endsWith(ajout)   ? QByteArrayView(ajout)
+                                         : nom.endsWith(copie) ? QByteArrayView(copie)
+                                                               : QByteArrayView();
+        if (extension.isEmpty())
+            return;
+        const QByteArrayView numero =
+            nom.sliced(prefixe.size(), nom.size() - prefixe.size() - extension.size());
+        if (numero.isEmpty() || numero.size() > 9 || !chiffres(numero))
+            return;
+        const int n = QByteArray(numero.data(), numero.size()).toInt();
+        if (n > 0)
+            liste.append(n);
+    });
     std::sort(liste.begin(), liste.end());
     liste.erase(std::unique(liste.begin(), liste.end()), liste.end());
     return liste;
@@ -441,17 +450,26 @@ TextFile::WriteResult copieDuJour(const QString& cheminLog, const QDate& aujourd
         return {}; // no log yet, nothing to copy
     if (!QDir().mkpath(dossier(cheminLog)))
         return dossierImpossible(dossier(cheminLog));
-    const QDir dir(dossier(cheminLog));
     const QString prefixe = base(cheminLog) + u'_';
-    const QRegularExpression date(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2})\\.log$"));
-    for (const QString& nom : dir.entryList({prefixe + QStringLiteral("*.log")}, QDir::Files)) {
-        const auto trouve = date.match(QStringView(nom).mid(prefixe.size()));
-        if (!trouve.hasMatch())
-            continue;
-        const QDate jour = QDate::fromString(trouve.captured(1), Qt::ISODate);
+    // The copies of that log are named after their day, YYYY-MM-DD.
+    const QByteArray prefixeOctets = QFile::encodeName(prefixe);
+    QStringList perimees;
+    pourChaqueFichier(dossier(cheminLog), [&](QByteArrayView nom) {
+        if (nom.size() != prefixeOctets.size() + 14 || !nom.startsWith(prefixeOctets) ||
+            !nom.endsWith(".log"))
+            return;
+        const QByteArrayView j = nom.sliced(prefixeOctets.size(), 10);
+        if (!chiffres(j.first(4)) || j[4] != '-' || !chiffres(j.sliced(5, 2)) || j[7] != '-' ||
+            !chiffres(j.sliced(8, 2)))
+            return;
+        const auto nombre = [](QByteArrayView t) { return QByteArray(t.data(), t.size()).toInt(); };
+        const QDate jour(nombre(j.first(4)), nombre(j.sliced(5, 2)), nombre(j.sliced(8, 2)));
         if (jour.isValid() && jour.daysTo(aujourdhui) > JoursConserves)
-            QFile::remove(dir.filePath(nom));
-    }
+            perimees.append(QFile::decodeName(nom.toByteArray()));
+    });
+    const QDir dir(dossier(cheminLog));
+    for (const QString& nom : perimees)
+        QFile::remove(dir.filePath(nom));
     const QString duJour =
         dir.filePath(prefixe + aujourdhui.toString(Qt::ISODate) + QStringLiteral(".log"));
     if (QFileInfo::exists(duJour))
