@@ -125,8 +125,8 @@ private slots:
         QTest::newRow("lone LF, no last end") << u"h\nA\nB"_qs << QStringList{"A", "B"};
         QTest::newRow("lone CR") << u"h\rA\rB\r"_qs << QStringList{"A", "B"};
         QTest::newRow("mixed") << u"h\r\nA\rB\nC\r\nD"_qs << QStringList{"A", "B", "C", "D"};
-        QTest::newRow("CR CR LF ends at an empty line") << u"h\r\nA\r\r\nB\r\n"_qs
-                                                        << QStringList{"A"};
+        QTest::newRow("CR CR LF ends at an empty line")
+            << u"h\r\nA\r\r\nB\r\n"_qs << QStringList{"A"};
         QTest::newRow("LF CR ends at an empty line") << u"h\nA\n\rB\n"_qs << QStringList{"A"};
         QTest::newRow("empty line") << u"h\r\nA\r\n\r\nB\r\n"_qs << QStringList{"A"};
         QTest::newRow("LF far after CRs") << u"h\rA\rB\rC\n"_qs << QStringList{"A", "B", "C"};
@@ -166,15 +166,43 @@ private slots:
     void allFieldsAtOnce()
     {
         QFETCH(QString, ligne);
-        const ListeReferences::Champs champs(ligne);
-        for (int k = 0; k <= ListeReferences::NombreChamps + 1; ++k) {
-            const std::optional<QStringView> attendu = ListeReferences::champ(ligne, k);
-            QCOMPARE(champs[k].has_value(), attendu.has_value());
-            if (attendu) {
-                QCOMPARE(champs[k]->toString(), attendu->toString());
-                QCOMPARE(champs[k]->data(), attendu->data()); // a view into the row
+        QVERIFY(memeChamps(ligne));
+    }
+
+    // The same for rows whose ";" stand at every place, near and across each group of eight
+    // characters, and when the row is read only up to a field.
+    void allFieldsAtEveryPlace()
+    {
+        for (int longueur = 1; longueur <= 12; ++longueur) {
+            for (int decalage = 0; decalage < 8; ++decalage) {
+                QString ligne = QString(decalage, u'x');
+                for (int k = 0; k < ListeReferences::NombreChamps + 1; ++k)
+                    ligne +=
+                        QString((k * 7 + longueur) % longueur, QChar(char16_t(u'a' + k))) + u';';
+                QVERIFY2(memeChamps(ligne), qPrintable(ligne));
+                QVERIFY2(memeChamps(ligne.chopped(1)), qPrintable(ligne));
             }
         }
+    }
+
+private:
+    // Every field of the row read at once, whole or up to each field, as one by one.
+    static bool memeChamps(const QString& ligne)
+    {
+        for (int dernier = 1; dernier <= ListeReferences::NombreChamps; ++dernier) {
+            const ListeReferences::Champs champs(ligne, dernier);
+            for (int k = 0; k <= ListeReferences::NombreChamps + 1; ++k) {
+                const std::optional<QStringView> attendu =
+                    k <= dernier ? ListeReferences::champ(ligne, k) : std::nullopt;
+                if (champs[k].has_value() != attendu.has_value())
+                    return false;
+                // A view into the row, the same one.
+                if (attendu &&
+                    (champs[k]->data() != attendu->data() || champs[k]->size() != attendu->size()))
+                    return false;
+            }
+        }
+        return true;
     }
 };
 

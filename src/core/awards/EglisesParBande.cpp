@@ -162,7 +162,7 @@ Tableau calcule(QString texteListe, QStringList lignesLog, const QStringList& ba
         if (rangs.rang(reference, n) >= 0)
             return true;
         // A field the row is too short to hold is empty.
-        const ListeReferences::Champs champs(ligne);
+        const ListeReferences::Champs champs(ligne, ListeReferences::Province);
         const auto texte = [&](int k) { return champs[k].value_or(QStringView()); };
         ajoute({reference, texte(ListeReferences::Nom_Eglise), texte(ListeReferences::Ville),
                 texte(ListeReferences::Province), {}, true},

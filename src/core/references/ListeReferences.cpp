@@ -4,7 +4,12 @@
 #include <QMutex>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <sys/stat.h>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace ListeReferences {
 
@@ -40,12 +45,27 @@ std::optional<QStringView> champ(QStringView ligne, int k)
     return ligne.sliced(debut, fin - debut);
 }
 
-Champs::Champs(QStringView ligne)
-    : m_ligne(ligne)
+Champs::Champs(QStringView ligne, int dernier)
+    : m_ligne(ligne), m_dernier(std::clamp(dernier, 0, NombreChamps))
 {
+    // Field k ends at the kth ";", the last field at the row's end.
+    const int voulus = std::min(m_dernier, NombreChamps - 1);
+    const char16_t* const p = ligne.utf16();
     const qsizetype taille = ligne.size();
-    for (qsizetype i = 0; i < taille && m_nombre < NombreChamps - 1; ++i) {
-        if (ligne[i] == u';')
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // Eight characters at a time: a row has a ";" in one group of eight or two.
+    const __m128i pointVirgule = _mm_set1_epi16(short(u';'));
+    for (; i + 8 <= taille && m_nombre < voulus; i += 8) {
+        const __m128i huit = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        // Two bits for each character that is a ";".
+        auto trouves = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(huit, pointVirgule)));
+        for (; trouves != 0 && m_nombre < voulus; trouves &= trouves - 1, trouves &= trouves - 1)
+            m_separateurs[std::size_t(m_nombre++)] = i + std::countr_zero(trouves) / 2;
+    }
+#endif
+    for (; i < taille && m_nombre < voulus; ++i) {
+        if (p[i] == u';')
             m_separateurs[std::size_t(m_nombre++)] = i;
     }
 }
@@ -53,7 +73,7 @@ Champs::Champs(QStringView ligne)
 std::optional<QStringView> Champs::operator[](int k) const
 {
     // Field k lies after the (k-1)th ";" and, all but the last, before the kth.
-    if (k < 1 || k > NombreChamps || m_nombre < std::min(k, NombreChamps - 1))
+    if (k < 1 || k > m_dernier || m_nombre < std::min(k, NombreChamps - 1))
         return std::nullopt;
     const qsizetype debut = k == 1 ? 0 : m_separateurs[std::size_t(k - 2)] + 1;
     const qsizetype fin = k == NombreChamps ? m_ligne.size() : m_separateurs[std::size_t(k - 1)];

@@ -38,16 +38,18 @@ constexpr int LongueurCle = 6;
 // Field k of a row, untrimmed. No value when the row has too few ";" to hold it.
 [[nodiscard]] std::optional<QStringView> champ(QStringView ligne, int k);
 
-// Every field of a row, found in one pass over it: field k as `champ` gives it, for work that
-// reads several fields of each row of a large list.
+// Every field of a row up to field `dernier`, found in one pass over it: field k as `champ`
+// gives it, for work that reads several fields of each row of a large list. The row is not read
+// past the end of field `dernier`: any later field is none.
 class Champs
 {
 public:
-    explicit Champs(QStringView ligne);
+    explicit Champs(QStringView ligne, int dernier = NombreChamps);
     [[nodiscard]] std::optional<QStringView> operator[](int k) const;
 
 private:
     QStringView m_ligne;
+    int m_dernier;
     std::array<qsizetype, NombreChamps> m_separateurs{}; // where each ";" stands, in order
     int m_nombre = 0;                                    // the ";" found, up to NombreChamps - 1
 };
