@@ -43,10 +43,17 @@ QByteArrayView rogne(QByteArrayView texte)
 {
     const char* debut = texte.data();
     const char* fin = debut + texte.size();
-    while (debut < fin && blanc(*debut))
-        ++debut;
+    // A field's padding is plain blanks: passed over eight at a time from its end.
+    constexpr quint64 kHuitBlancs = 0x2020202020202020;
+    for (quint64 mot = 0; fin - debut >= 8; fin -= 8) {
+        std::memcpy(&mot, fin - 8, 8);
+        if (mot != kHuitBlancs)
+            break;
+    }
     while (fin > debut && blanc(fin[-1]))
         --fin;
+    while (debut < fin && blanc(*debut))
+        ++debut;
     return {debut, fin - debut};
 }
 
@@ -86,8 +93,20 @@ public:
     }
     void ecris(QByteArrayView octets)
     {
-        std::memcpy(m_position, octets.data(), std::size_t(octets.size()));
-        m_position += octets.size();
+        // A field's value is short: copied in two moves of a word, which may overlap, rather
+        // than through a call.
+        const char* source = octets.data();
+        const qsizetype n = octets.size();
+        if (n >= 8 && n <= 16) {
+            std::memcpy(m_position, source, 8);
+            std::memcpy(m_position + n - 8, source + n - 8, 8);
+        } else if (n >= 4 && n < 8) {
+            std::memcpy(m_position, source, 4);
+            std::memcpy(m_position + n - 4, source + n - 4, 4);
+        } else if (n > 0) {
+            std::memcpy(m_position, source, std::size_t(n));
+        }
+        m_position += n;
     }
     void ecris(char c) { *m_position++ = c; }
     void ecrisNombre(qsizetype n)
