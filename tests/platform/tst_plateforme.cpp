@@ -146,10 +146,13 @@ private slots:
     {
         const QFont police =
             Plateforme::policeFixe({"No Such Font At All", "Letter Gothic", "Courier New"}, 8.25);
-        QVERIFY(QFontInfo(police).fixedPitch());
+        QVERIFY(Plateforme::chasseFixe(police));
         QCOMPARE(police.pointSizeF(), 8.25);
-        QVERIFY(QFontInfo(Plateforme::policeFixe({}, 9, true)).fixedPitch());
+        QVERIFY(Plateforme::chasseFixe(Plateforme::policeFixe({}, 9, true)));
         QVERIFY(Plateforme::policeFixe({}, 9, true).bold());
+        QFont proportionnelle(QStringLiteral("DejaVu Sans"));
+        proportionnelle.setStyleHint(QFont::SansSerif);
+        QVERIFY(!Plateforme::chasseFixe(proportionnelle));
     }
 
     void keyRuleReplacesOrSwallowsKeys()

@@ -1,7 +1,8 @@
 #include "Fenetres.h"
 
+#include "ui/platform/Plateforme.h"
+
 #include <QApplication>
-#include <QFontInfo>
 #include <QImage>
 #include <QPixmap>
 #include <QTimer>
@@ -45,7 +46,7 @@ QString defautEntete(const EnteteListe* entete, const QListView* liste, int rang
 {
     const QFont police = liste->font();
     const QFontMetrics mesure(police);
-    if (!QFontInfo(police).fixedPitch() ||
+    if (!Plateforme::chasseFixe(police) ||
         mesure.horizontalAdvance(u'W') != mesure.horizontalAdvance(u'i'))
         return QStringLiteral("the list's font %1 is not fixed-pitch").arg(police.toString());
 

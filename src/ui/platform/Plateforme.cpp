@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -102,6 +103,20 @@ void laisseEvenements()
     QCoreApplication::processEvents();
 }
 
+bool chasseFixe(const QFont& police)
+{
+    if (QFontInfo(police).fixedPitch())
+        return true;
+    // Some monospaced faces do not say so (font configuration gives them no spacing): their
+    // characters are measured instead, narrow, wide and accented alike.
+    const QFontMetricsF mesures(police);
+    const qreal chasse = mesures.horizontalAdvance(u'i');
+    constexpr char16_t kAutres[] = u"W.M0\u00C9";
+    return chasse > 0 && std::all_of(std::begin(kAutres), std::end(kAutres) - 1, [&](char16_t c) {
+               return mesures.horizontalAdvance(QChar(c)) == chasse;
+           });
+}
+
 QFont policeFixe(const QStringList& familles, qreal points, bool gras)
 {
     for (const QString& famille : familles) {
@@ -112,7 +127,7 @@ QFont policeFixe(const QStringList& familles, qreal points, bool gras)
         // Font configuration may answer with a substitute; only a fixed-pitch one will do, and
         // it is named by its own family, so that every control given this font draws with the
         // very same face.
-        if (info.fixedPitch()) {
+        if (chasseFixe(police)) {
             police.setFamily(info.family());
             return police;
         }
