@@ -26,25 +26,35 @@ const QString kCopie = QStringLiteral(".log");
 // An append's way back: its length before, a line end, the bytes it added.
 const QString kAjout = QStringLiteral(".ajout");
 
-// Calls f with the name of each file of the folder, a link to one counting. The folder is read
-// with the system's own calls: a listing filtered by name patterns costs more than the rest of
-// keeping a version, or than the rest of a start.
-template <typename F> void pourChaqueFichier(const QString& dossier, const F& f)
+// One entry of a folder as the system lists it.
+struct Entree
+{
+    QByteArrayView nom;
+    const QByteArray& dossier;
+    unsigned char type;
+
+    // A file, or a link to one; asked only of the names that matter, as it may cost a call.
+    [[nodiscard]] bool fichier() const
+    {
+        if (type == DT_REG)
+            return true;
+        struct stat etat;
+        const QByteArray chemin = dossier + '/' + nom.toByteArray();
+        return ::stat(chemin.constData(), &etat) == 0 && S_ISREG(etat.st_mode);
+    }
+};
+
+// Calls f with each entry of the folder. The folder is read with the system's own calls: a
+// listing filtered by name patterns costs more than the rest of keeping a version, or than the
+// rest of a start.
+template <typename F> void pourChaqueEntree(const QString& dossier, const F& f)
 {
     const QByteArray chemin = QFile::encodeName(dossier);
     DIR* repertoire = ::opendir(chemin.constData());
     if (!repertoire)
         return;
-    while (const dirent* entree = ::readdir(repertoire)) {
-        const QByteArrayView nom(entree->d_name);
-        if (entree->d_type != DT_REG) {
-            struct stat etat;
-            const QByteArray fichier = chemin + '/' + nom.toByteArray();
-            if (::stat(fichier.constData(), &etat) != 0 || !S_ISREG(etat.st_mode))
-                continue;
-        }
-        f(nom);
-    }
+    while (const dirent* entree = ::readdir(repertoire))
+        f(Entree{QByteArrayView(entree->d_name), chemin, entree->d_type});
     ::closedir(repertoire);
 }
 
@@ -60,7 +70,8 @@ QList<int> numeros(const QString& cheminLog, const QString& pile)
     const QByteArray copie = kCopie.toLatin1();
     const QByteArray ajout = kAjout.toLatin1();
     QList<int> liste;
-    pourChaqueFichier(dossier(cheminLog), [&](QByteArrayView nom) {
+    pourChaqueEntree(dossier(cheminLog), [&](const Entree& entree) {
+        const QByteArrayView nom = entree.nom;
         if (!nom.startsWith(prefixe))
             return;
         const QByteArrayView extension = nom.endsWith(ajout)   ? QByteArrayView(ajout)
@@ -70,7 +81,7 @@ QList<int> numeros(const QString& cheminLog, const QString& pile)
             return;
         const QByteArrayView numero =
             nom.sliced(prefixe.size(), nom.size() - prefixe.size() - extension.size());
-        if (numero.isEmpty() || numero.size() > 9 || !chiffres(numero))
+        if (numero.isEmpty() || numero.size() > 9 || !chiffres(numero) || !entree.fichier())
             return;
         const int n = QByteArray(numero.data(), numero.size()).toInt();
         if (n > 0)
@@ -454,7 +465,8 @@ TextFile::WriteResult copieDuJour(const QString& cheminLog, const QDate& aujourd
     // The copies of that log are named after their day, YYYY-MM-DD.
     const QByteArray prefixeOctets = QFile::encodeName(prefixe);
     QStringList perimees;
-    pourChaqueFichier(dossier(cheminLog), [&](QByteArrayView nom) {
+    pourChaqueEntree(dossier(cheminLog), [&](const Entree& entree) {
+        const QByteArrayView nom = entree.nom;
         if (nom.size() != prefixeOctets.size() + 14 || !nom.startsWith(prefixeOctets) ||
             !nom.endsWith(".log"))
             return;
@@ -464,7 +476,7 @@ TextFile::WriteResult copieDuJour(const QString& cheminLog, const QDate& aujourd
             return;
         const auto nombre = [](QByteArrayView t) { return QByteArray(t.data(), t.size()).toInt(); };
         const QDate jour(nombre(j.first(4)), nombre(j.sliced(5, 2)), nombre(j.sliced(8, 2)));
-        if (jour.isValid() && jour.daysTo(aujourdhui) > JoursConserves)
+        if (jour.isValid() && jour.daysTo(aujourdhui) > JoursConserves && entree.fichier())
             perimees.append(QFile::decodeName(nom.toByteArray()));
     });
     const QDir dir(dossier(cheminLog));
