@@ -270,7 +270,7 @@ namespace {
 
 // One reading of the file's bytes from a place on: the records found, their values in one text.
 // A file is read in one reading, or a large one in two at once, each its half.
-struct Lecture1
+struct Parcours
 {
     const QByteArray& octets;
     const qsizetype depart;
@@ -284,7 +284,7 @@ struct Lecture1
     bool champVu = false;
     bool finDeRecord = false; // the last tag read was an <eor>
 
-    Lecture1(const QByteArray& o, qsizetype debut, qsizetype fin, bool utf8, bool avant)
+    Parcours(const QByteArray& o, qsizetype debut, qsizetype fin, bool utf8, bool avant)
         : octets(o), depart(debut), finPrevue(fin), enregistrementsAvant(avant), i(debut)
     {
         lecteur.utf8 = utf8;
@@ -425,8 +425,8 @@ Lecture lis(const QByteArray& octets, const std::function<bool(qsizetype lus)>& 
     constexpr qsizetype kLectureEnDeux = 512 * 1024;
     const std::optional<qsizetype> coupe =
         taille >= kLectureEnDeux ? apresUnEor(octets, taille / 2) : std::nullopt;
-    Lecture1 premiere(octets, 0, coupe.value_or(taille), lecture.utf8, false);
-    std::optional<Lecture1> seconde;
+    Parcours premiere(octets, 0, coupe.value_or(taille), lecture.utf8, false);
+    std::optional<Parcours> seconde;
     std::atomic<bool> arret{false};
     std::atomic<qsizetype> lusEnSeconde{0};
     std::future<void> enCours;
@@ -448,10 +448,13 @@ Lecture lis(const QByteArray& octets, const std::function<bool(qsizetype lus)>& 
         ditLus = std::max(ditLus, lus);
         return !suite || suite(ditLus);
     };
-    const auto interrompue = [&] {
+    const auto arreteSeconde = [&] {
         arret = true;
         if (enCours.valid())
             enCours.wait();
+    };
+    const auto interrompue = [&] {
+        arreteSeconde();
         lecture.interrompue = true;
         return lecture;
     };
@@ -469,8 +472,7 @@ Lecture lis(const QByteArray& octets, const std::function<bool(qsizetype lus)>& 
         if (premiere.i == *coupe && premiere.finDeRecord && !premiere.enregistrements.isEmpty()) {
             enCours.get();
         } else {
-            arret = true;
-            enCours.wait();
+            arreteSeconde();
             seconde.reset();
             lusEnSeconde = 0;
             if (!litJusqua(taille))

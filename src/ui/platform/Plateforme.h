@@ -82,10 +82,11 @@ void selectionneIndex(QComboBox* liste, int index);
 // Lets the window events already waiting run, then returns.
 void laisseEvenements();
 
-// The installed fixed-pitch face standing for the first family of the list that has one, else
-// the system's fixed font.
 // Whether every character of the font takes the same width.
 [[nodiscard]] bool chasseFixe(const QFont& police);
+
+// The installed fixed-pitch face standing for the first family of the list that has one, else
+// the system's fixed font.
 [[nodiscard]] QFont policeFixe(const QStringList& familles, qreal points, bool gras = false);
 
 // A caption as it reads, without its mnemonic mark ("&Fichier" reads "Fichier").
