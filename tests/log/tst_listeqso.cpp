@@ -7,9 +7,12 @@
 #include "core/platform/TextFile.h"
 #include "support/Fenetres.h"
 #include "ui/log/ListeQso.h"
+#include "ui/platform/Plateforme.h"
 
+#include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 namespace {
@@ -141,6 +144,63 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(liste.currentRow(), choisie);
         QCOMPARE(selection.size(), 1);
+    }
+
+    // The rows are drawn as the style draws them, pixel for pixel: plain and accented lines, the
+    // current row selected with and without the focus, the list enabled or not, and rows with a
+    // character the fixed face lacks or of another width (drawn by the style itself).
+    void rowsLookAsTheStyleDrawsThem_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<int>("courante");
+        QTest::addColumn<bool>("focus");
+        QTest::addColumn<bool>("active");
+        const QStringList journal = TextFile::splitLines(TextFile::decode(logDe(60)));
+        QStringList accents;
+        for (const QString& ligne : journal.mid(0, 30))
+            accents << *LigneQso::ligneListe(int(accents.size()) + 1, ligne);
+        accents[3].replace(20, 12, QStringLiteral("ÉGLISE ÀÇÜ€™"));
+        accents[4].replace(20, 6, QStringLiteral("Œœ“”…—"));
+        QStringList autres = accents;
+        autres[5].replace(20, 4, QStringLiteral("Жשׁ丁"));
+        autres[6].replace(20, 2, QStringLiteral("\u00A0\u2003"));
+        QTest::newRow("log lines, last current with the focus") << accents << 29 << true << true;
+        QTest::newRow("a middle row current, no focus") << accents << 3 << false << true;
+        QTest::newRow("the window inactive") << accents << 4 << true << false;
+        QTest::newRow("characters of other faces") << autres << 5 << true << true;
+        QTest::newRow("nothing current") << accents << -1 << false << true;
+    }
+    void rowsLookAsTheStyleDrawsThem()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(int, courante);
+        QFETCH(bool, focus);
+        QFETCH(bool, active);
+        ListeQso liste;
+        liste.setFont(Plateforme::policeFixe(
+            {QStringLiteral("Letter Gothic"), QStringLiteral("Courier New")}, 8.25));
+        QVERIFY(Plateforme::chasseFixe(liste.font()));
+        liste.remplace(items);
+        liste.resize(700, 260);
+        liste.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&liste));
+        if (active) {
+            liste.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&liste));
+        }
+        liste.setCurrentRow(courante);
+        if (focus)
+            liste.setFocus();
+        else
+            liste.clearFocus();
+        QCoreApplication::processEvents();
+        const QImage dessinee = liste.viewport()->grab().toImage();
+        liste.setItemDelegate(new QStyledItemDelegate(&liste));
+        const QImage parLeStyle = liste.viewport()->grab().toImage();
+        QCOMPARE(dessinee.size(), parLeStyle.size());
+        QVERIFY(dessinee == parLeStyle);
+        // Not a blank list: the rows in view were drawn.
+        QVERIFY(dessinee != QImage(dessinee.size(), dessinee.format()));
     }
 };
 

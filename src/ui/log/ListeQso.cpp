@@ -1,10 +1,13 @@
 #include "ui/log/ListeQso.h"
 
+#include "ui/log/DessinLigne.h"
+
 #include <QScrollBar>
 
 ListeQso::ListeQso(QWidget* parent) : QListView(parent)
 {
     setModel(&m_modele);
+    setItemDelegate(new DessinLigne(this));
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

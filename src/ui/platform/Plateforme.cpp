@@ -120,6 +120,10 @@ bool chasseFixe(const QFont& police)
 QFont policeFixe(const QStringList& familles, qreal points, bool gras)
 {
     for (const QString& famille : familles) {
+        // A family absent here (or named by an alias that leads nowhere) would be answered with
+        // a substitute only after a costly search for fallbacks: it is passed over at once.
+        if (!QFontDatabase::hasFamily(famille))
+            continue;
         QFont police(famille);
         police.setPointSizeF(points);
         police.setBold(gras);
