@@ -80,8 +80,8 @@ void DessinLigne::paint(QPainter* peintre, const QStyleOptionViewItem& option,
     }
     const QWidget* vue = opt.widget;
     QStyle* style = vue ? vue->style() : QApplication::style();
-    // The text where the style puts it: within its margins, its one line centred upright. The
-    // frame of the focus is placed around the text, and drawn over it, last.
+    // The text goes where the style puts it: within its margins, its one line centred upright.
+    // The focus frame is placed as around the text, and drawn over it, last.
     const bool focus = opt.state & QStyle::State_HasFocus;
     QRect cadreFocus;
     if (!glyphes.isEmpty() && focus)
