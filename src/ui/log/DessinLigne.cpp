@@ -78,13 +78,17 @@ void DessinLigne::paint(QPainter* peintre, const QStyleOptionViewItem& option,
             }
         }
     }
+    if (glyphes.isEmpty()) {
+        QStyledItemDelegate::paint(peintre, option, index);
+        return;
+    }
     const QWidget* vue = opt.widget;
     QStyle* style = vue ? vue->style() : QApplication::style();
     // The text goes where the style puts it: within its margins, its one line centred upright.
     // The focus frame is placed as around the text, and drawn over it, last.
     const bool focus = opt.state & QStyle::State_HasFocus;
     QRect cadreFocus;
-    if (!glyphes.isEmpty() && focus)
+    if (focus)
         cadreFocus = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &opt, vue);
     opt.text.clear();
     opt.state &= ~QStyle::State_HasFocus;
@@ -92,7 +96,7 @@ void DessinLigne::paint(QPainter* peintre, const QStyleOptionViewItem& option,
     const QRect zone =
         style->subElementRect(QStyle::SE_ItemViewItemText, &opt, vue).adjusted(marge, 0, -marge, 0);
     // A text too wide for its row is shortened by the style, with an ellipsis.
-    if (glyphes.isEmpty() || qreal(glyphes.size()) * m_avance > zone.width()) {
+    if (qreal(glyphes.size()) * m_avance > zone.width()) {
         QStyledItemDelegate::paint(peintre, option, index);
         return;
     }
