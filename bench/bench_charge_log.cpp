@@ -116,6 +116,22 @@ void LectureDecoupageEtListeQt(benchmark::State& state)
 }
 BENCHMARK(LectureDecoupageEtListeQt)->Arg(9999)->Arg(99999)->Unit(benchmark::kMillisecond);
 
+// For comparison: the journal's own read of the log, which the listing below starts with.
+void LectureDuJournal(benchmark::State& state)
+{
+    const Logs& l = logs(int(state.range(0)));
+    Journal journal;
+    int tour = 0;
+    for (auto _ : state) {
+        if (journal.ouvre(l.chemins[tour++ % 2]) != FichierLog::Lecture::Etat::Ok)
+            state.SkipWithError("cannot read the log");
+        benchmark::DoNotOptimize(journal.lignes().size());
+    }
+    if (journal.lignes().size() != state.range(0))
+        state.SkipWithError("the journal does not hold every line");
+}
+BENCHMARK(LectureDuJournal)->Arg(9999)->Arg(99999)->Unit(benchmark::kMillisecond);
+
 // For comparison: every item of the list built at once, as a list of ready texts would need.
 void ConstructionDesLignes(benchmark::State& state)
 {

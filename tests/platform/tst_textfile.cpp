@@ -114,6 +114,40 @@ private slots:
         QCOMPARE(TextFile::splitLines(texte), lignes);
     }
 
+    // Lines cut and decoded from the bytes, as the text decoded whole then cut gives them.
+    void decodeLines_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<QStringList>("lignes");
+        QTest::newRow("empty") << QByteArray() << QStringList{};
+        QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+        QTest::newRow("last line without end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+        QTest::newRow("cr cr lf, blank lines")
+            << QByteArray("a\r\r\n\r\nb\r") << QStringList{"a", "", "", "b"};
+        QTest::newRow("every kind of end")
+            << QByteArray("a\rb\nc\r\nd\n\re\n") << QStringList{"a", "b", "c", "d", "", "e"};
+        // Each kind of end searched for once: many lines of the other kind before the first.
+        QTest::newRow("lf only, then cr") << QByteArray("x\n").repeated(300) + "y\rz"
+                                          << QStringList(300, "x") + QStringList{"y", "z"};
+        QTest::newRow("cr only, then lf") << QByteArray("x\r").repeated(300) + "y\nz"
+                                          << QStringList(300, "x") + QStringList{"y", "z"};
+        QTest::newRow("windows-1252 on some lines")
+            << QByteArray("\x80 \xC9GLISE\r\nSAINT \xC9\r\n\x8C\x9C\x99\x85\r\n")
+            << QStringList{QString::fromUtf8("\u20AC \u00C9GLISE"),
+                           QString::fromUtf8("SAINT \u00C9"),
+                           QString::fromUtf8("\u0152\u0153\u2122\u2026")};
+        QTest::newRow("bytes windows-1252 leaves undefined")
+            << QByteArray("\x81\x8D\x8F\x90\x9D\r\nb")
+            << decode("\x81\x8D\x8F\x90\x9D\r\nb").split(QStringLiteral("\r\n"));
+    }
+    void decodeLines()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(QStringList, lignes);
+        QCOMPARE(TextFile::decodeLines(octets), lignes);
+        QCOMPARE(TextFile::decodeLines(octets), TextFile::splitLines(decode(octets)));
+    }
+
     void readErrors()
     {
         QTemporaryDir dossier;

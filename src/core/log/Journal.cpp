@@ -58,7 +58,7 @@ QStringList commeRelues(const QStringList& lignes, qsizetype debut, qsizetype fi
     QByteArray octets;
     for (qsizetype i = debut; i < fin; ++i)
         octets += TextFile::encode(lignes[i]) + "\r\n";
-    return TextFile::splitLines(TextFile::decode(octets));
+    return TextFile::decodeLines(octets);
 }
 
 // The last byte is no line end: the last line was left unfinished.
@@ -128,8 +128,7 @@ bool Journal::lis()
     const TextFile::ReadBytesResult lecture = TextFile::readBytes(m_chemin);
     m_erreur = lecture.error;
     m_finOuverte = finOuverte(lecture.bytes);
-    remplaceLignes(lecture.ok() ? TextFile::splitLines(TextFile::decode(lecture.bytes))
-                                : QStringList());
+    remplaceLignes(lecture.ok() ? TextFile::decodeLines(lecture.bytes) : QStringList());
     return m_erreur == TextFile::FileError::None;
 }
 
@@ -455,6 +454,6 @@ TextFile::WriteResult Journal::depile(bool retablir)
     m_empreinte = empreinte(m_chemin);
     m_erreur = TextFile::FileError::None;
     m_finOuverte = finOuverte(ecrits);
-    remplaceLignes(TextFile::splitLines(TextFile::decode(ecrits)));
+    remplaceLignes(TextFile::decodeLines(ecrits));
     return resultat;
 }

@@ -63,6 +63,9 @@ template <typename F> void forEachLine(QStringView text, F&& f)
 }
 
 [[nodiscard]] QStringList splitLines(QStringView text);
+// The lines of Windows-1252 bytes, decoded: splitLines(decode(bytes)), each line decoded on its
+// own from the bytes rather than the whole text first.
+[[nodiscard]] QStringList decodeLines(QByteArrayView bytes);
 
 struct ReadTextResult
 {
