@@ -161,8 +161,8 @@ void ChargementDesTextes(benchmark::State& state)
 BENCHMARK(ChargementDesTextes)->Arg(9999)->Arg(99999)->Unit(benchmark::kMillisecond);
 
 // The load as the main window runs it: the journal reads the log, the list lists it, its last
-// line is selected and the rows in view are drawn.
-void ChargementDansLaListe(benchmark::State& state)
+// line is selected and, when `dessin`, the rows in view are drawn.
+void charge(benchmark::State& state, bool dessin)
 {
     const Logs& l = logs(int(state.range(0)));
     Journal journal;
@@ -176,13 +176,26 @@ void ChargementDansLaListe(benchmark::State& state)
             state.SkipWithError("cannot read the log");
         liste.relit();
         liste.setCurrentRow(liste.count() - 1);
-        liste.viewport()->repaint();
+        if (dessin)
+            liste.viewport()->repaint();
     }
     if (liste.count() != state.range(0) ||
         !liste.texte(liste.count() - 1).contains(QStringLiteral("F%1ABC").arg(state.range(0))))
         state.SkipWithError("the list does not hold every line");
 }
+
+void ChargementDansLaListe(benchmark::State& state)
+{
+    charge(state, true);
+}
 BENCHMARK(ChargementDansLaListe)->Arg(9999)->Arg(99999)->Unit(benchmark::kMillisecond);
+
+// The same load up to the drawing: what the list's fill costs beside the read alone.
+void ChargementSansDessin(benchmark::State& state)
+{
+    charge(state, false);
+}
+BENCHMARK(ChargementSansDessin)->Arg(9999)->Arg(99999)->Unit(benchmark::kMillisecond);
 
 // Bytes allocated and still held.
 qint64 alloues()

@@ -442,8 +442,8 @@ ReadTextResult readText(const QString& path)
 
 ReadResult readLines(const QString& path)
 {
-    ReadTextResult file = readText(path);
-    return {file.ok() ? splitLines(file.text) : QStringList(), file.error};
+    const ReadBytesResult file = readBytes(path);
+    return {file.ok() ? decodeLines(file.bytes) : QStringList(), file.error};
 }
 
 namespace {
