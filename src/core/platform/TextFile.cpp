@@ -288,15 +288,23 @@ qsizetype encodedSize(QStringView text)
     return heldAsIs(text) ? text.size() : encode(text).size();
 }
 
-QString decode(const QByteArray& bytes)
+namespace {
+
+// Bytes with a C1 code, through the converter. As for encode, opening one costs more than
+// decoding a field: each thread opens its own the first time it needs one, and keeps it.
+QString decodedWithC1(QByteArrayView bytes)
 {
-    // Windows-1252 is Latin-1 outside 0x80-0x9F.
-    if (!anyC1(bytes))
-        return QString::fromLatin1(bytes);
-    // As for encode: opening a converter costs more than decoding a field.
     thread_local QStringDecoder decoder(kCodec);
     decoder.resetState();
     return decoder.decode(bytes);
+}
+
+} // namespace
+
+QString decode(const QByteArray& bytes)
+{
+    // Windows-1252 is Latin-1 outside 0x80-0x9F.
+    return anyC1(bytes) ? decodedWithC1(bytes) : QString::fromLatin1(bytes);
 }
 
 namespace {
@@ -380,7 +388,6 @@ QStringList decodeLines(QByteArrayView bytes)
         return found ? static_cast<const char*>(found) - data : size;
     };
     const bool c1 = anyC1(bytes);
-    thread_local QStringDecoder decoder(kCodec);
     qsizetype cr = -1;
     qsizetype lf = -1;
     qsizetype start = 0;
@@ -391,12 +398,7 @@ QStringList decodeLines(QByteArrayView bytes)
             lf = next('\n', start);
         const qsizetype end = std::min(cr, lf);
         const QByteArrayView line(data + start, end - start);
-        if (c1 && anyC1(line)) {
-            decoder.resetState();
-            lines.append(decoder.decode(line));
-        } else {
-            lines.append(QString::fromLatin1(line));
-        }
+        lines.append(c1 && anyC1(line) ? decodedWithC1(line) : QString::fromLatin1(line));
         start = end + 1;
         if (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n')
             ++start;
