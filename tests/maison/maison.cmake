@@ -1,9 +1,10 @@
 cmake_minimum_required(VERSION 3.22)
 # The house rule: every file includes only its own folder, the folders of its library listed
-# before its own, and the libraries below its own. The web engine's module comes last: it is
-# loaded at run time, never linked, so no other folder may include it, and only it may include the
-# engine's headers. Run as: cmake -DSRC=<src folder> -P maison.cmake
-set(bibliotheques core ui app web)
+# before its own, and the libraries below its own. The modules of the web engine and of the
+# network come last: they are loaded at run time, never linked, so no other folder may include
+# them, and only each may include the headers of what it wraps.
+# Run as: cmake -DSRC=<src folder> -P maison.cmake
+set(bibliotheques core ui app web reseau)
 set(core platform languages station references log "awards reports" preferences radio)
 set(ui platform log "references station" "awards reports" radio)
 
@@ -42,10 +43,17 @@ foreach(fichier IN LISTS fichiers)
             list(APPEND fautes "${fichier}: includes the web engine, which only web/ may")
         endif()
     endif()
+    if(NOT fichier MATCHES "^reseau/")
+        file(STRINGS "${SRC}/${fichier}" reseau REGEX
+             "^#include <Q(tNetwork|Network|TcpSocket|TcpServer|UdpSocket|AbstractSocket|HostAddress|SslSocket|LocalSocket|LocalServer|HostInfo|DnsLookup)")
+        if(reseau)
+            list(APPEND fautes "${fichier}: includes QtNetwork, which only reseau/ may")
+        endif()
+    endif()
     file(STRINGS "${SRC}/${fichier}" inclusions REGEX "^#include \"")
     foreach(ligne IN LISTS inclusions)
         string(REGEX REPLACE "^#include \"([^\"]*)\".*" "\\1" inclus "${ligne}")
-        if(NOT inclus MATCHES "^(core|ui|web|app)/")
+        if(NOT inclus MATCHES "^(core|ui|web|app|reseau)/")
             list(APPEND fautes "${fichier}: \"${inclus}\" is not named by its path from src/")
             continue()
         endif()

@@ -3,6 +3,8 @@
 // hamlib's rig daemon with its dummy rig, started by a test on a free port of 127.0.0.1, and
 // small stand-in servers that behave as no rig daemon does.
 
+#include "support/Reseau.h"
+
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QList>

@@ -129,7 +129,8 @@ private slots:
     }
 
     // The program itself, started on a log and idle with its list filled: Qt's widgets are
-    // mapped, the web engine is not (not even as a library the program needs).
+    // mapped, the web engine is not (not even as a library the program needs), nor QtNetwork,
+    // loaded only with the first connection or download.
     void programStartedAndIdleDoesNotMapTheEngine()
     {
         QTemporaryDir donnees;
@@ -161,6 +162,7 @@ private slots:
         const QByteArray maps = projections(QString::number(programme.processId()));
         QVERIFY(maps.contains("libQt6Widgets"));
         QVERIFY(!moteurProjete(maps));
+        QVERIFY(!maps.contains("libQt6Network"));
 
         programme.closeWriteChannel(); // ends it
         QVERIFY(programme.waitForFinished(30000));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/Reseau.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QHostAddress>

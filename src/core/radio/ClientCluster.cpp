@@ -1,7 +1,6 @@
 #include "core/radio/ClientCluster.h"
 
 #include <QStringDecoder>
-#include <QTcpSocket>
 #include <algorithm>
 
 namespace {
@@ -57,7 +56,7 @@ std::optional<ClientCluster::Adresse> ClientCluster::lisAdresse(QStringView text
     return Adresse{hote.toString(), quint16(port)};
 }
 
-ClientCluster::ClientCluster(QObject* parent) : QObject(parent), m_socket(new QTcpSocket(this))
+ClientCluster::ClientCluster(QObject* parent) : QObject(parent)
 {
     m_reprise.setSingleShot(true);
     m_delaiConnexion.setSingleShot(true);
@@ -65,27 +64,39 @@ ClientCluster::ClientCluster(QObject* parent) : QObject(parent), m_socket(new QT
     connect(&m_reprise, &QTimer::timeout, this, &ClientCluster::ouvre);
     // A node that never accepts is given up like one that drops.
     connect(&m_delaiConnexion, &QTimer::timeout, this, [this] {
-        m_socket->abort();
+        if (m_prise)
+            m_prise->abandonne(false);
         perdu();
-    });
-    connect(m_socket, &QTcpSocket::connected, this, [this] {
-        m_delaiConnexion.stop();
-        changeEtat(Etat::Connecte);
-    });
-    connect(m_socket, &QTcpSocket::readyRead, this, &ClientCluster::recoit);
-    connect(m_socket, &QTcpSocket::disconnected, this, &ClientCluster::perdu);
-    connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
-        // A refused or unreachable node never connects, so no "disconnected" follows.
-        if (m_socket->state() == QAbstractSocket::UnconnectedState)
-            perdu();
     });
 }
 
-ClientCluster::~ClientCluster()
+// The connection goes first, telling nothing: no state change is told while the object goes.
+ClientCluster::~ClientCluster() = default;
+
+bool ClientCluster::prepare()
 {
-    // No state change is told while the object goes.
-    m_socket->disconnect(this);
-    m_socket->abort();
+    if (m_prise)
+        return true;
+    QString erreur;
+    m_prise = Reseau::prise(&erreur);
+    if (!m_prise) {
+        qWarning("%s", qPrintable(erreur));
+        return false;
+    }
+    Reseau::Prise::Evenements evenements;
+    evenements.connectee = [this] {
+        m_delaiConnexion.stop();
+        changeEtat(Etat::Connecte);
+    };
+    evenements.lisible = [this] { recoit(); };
+    evenements.perdue = [this] { perdu(); };
+    evenements.echec = [this](bool, const QString&) {
+        // A refused or unreachable node never connects, so no "disconnected" follows.
+        if (m_prise->fermee())
+            perdu();
+    };
+    m_prise->surEvenements(std::move(evenements));
+    return true;
 }
 
 void ClientCluster::setDelais(int premierMs, int maximumMs, int connexionMs)
@@ -111,7 +122,8 @@ void ClientCluster::deconnecte()
     m_delaiConnexion.stop();
     // Set first: the socket's own signals, sent while it closes, must not start a new try.
     changeEtat(Etat::Deconnecte);
-    m_socket->abort();
+    if (m_prise)
+        m_prise->abandonne(false);
 }
 
 void ClientCluster::ouvre()
@@ -122,7 +134,10 @@ void ClientCluster::ouvre()
     m_telnet = Texte;
     changeEtat(Etat::Connexion);
     m_delaiConnexion.start();
-    m_socket->connectToHost(m_adresse.hote, m_adresse.port);
+    if (prepare())
+        m_prise->connecte(m_adresse.hote, m_adresse.port);
+    else
+        perdu(); // tried again later, as a node that cannot be reached
 }
 
 void ClientCluster::perdu()
@@ -145,7 +160,7 @@ void ClientCluster::changeEtat(Etat etat)
 
 void ClientCluster::recoit()
 {
-    filtreTelnet(m_socket->readAll());
+    filtreTelnet(m_prise->litTout());
     repondSiDemande();
 }
 
@@ -211,7 +226,7 @@ void ClientCluster::ligneRecue(const QByteArray& octets)
     emit console(ligne);
     if (!m_identifie && demandeIndicatif(ligne) && !m_indicatif.isEmpty()) {
         m_identifie = true;
-        m_socket->write(m_indicatif.toLatin1() + "\r\n");
+        m_prise->ecrit(m_indicatif.toLatin1() + "\r\n");
     }
 }
 
@@ -226,5 +241,5 @@ void ClientCluster::repondSiDemande()
     m_identifie = true;
     emit console(ouverte);
     m_ligne.clear();
-    m_socket->write(m_indicatif.toLatin1() + "\r\n");
+    m_prise->ecrit(m_indicatif.toLatin1() + "\r\n");
 }

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "core/platform/Reseau.h"
 #include "core/radio/LigneSpot.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <memory>
 #include <optional>
-
-class QTcpSocket;
 
 // The line connection to a DX-cluster node. It logs in with the station callsign when the node
 // asks for it, hands over each spot line as a spot and every other line as a console line, and
@@ -65,6 +65,8 @@ signals:
     void etatChange(ClientCluster::Etat etat);
 
 private:
+    // The connection made and its events set; false when the network cannot be loaded.
+    bool prepare();
     void ouvre();
     void recoit();
     void perdu();
@@ -74,7 +76,8 @@ private:
     void ligneRecue(const QByteArray& octets);
     void repondSiDemande();
 
-    QTcpSocket* m_socket;
+    // Made at the first connection: a cluster never connected loads no network.
+    std::unique_ptr<Reseau::Prise> m_prise;
     QTimer m_reprise;
     QTimer m_delaiConnexion;
     Adresse m_adresse;

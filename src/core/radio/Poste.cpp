@@ -1,8 +1,6 @@
 #include "core/radio/Poste.h"
 
 #include <QList>
-#include <QSignalBlocker>
-#include <QTcpSocket>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -23,41 +21,51 @@ bool estEntier(QByteArrayView texte)
 } // namespace
 
 Poste::Poste(QObject* parent)
-    : QObject(parent), m_socket(new QTcpSocket(this)), m_lecture(new QTimer(this)),
-      m_delai(new QTimer(this)), m_reprise(new QTimer(this))
+    : QObject(parent), m_lecture(new QTimer(this)), m_delai(new QTimer(this)),
+      m_reprise(new QTimer(this))
 {
     m_delai->setSingleShot(true);
     m_reprise->setSingleShot(true);
     setCadence(m_cadence);
-    connect(m_socket, &QTcpSocket::connected, this, [this] {
-        m_delai->stop();
-        m_repondu = false;
-        change(Etat::Connecte);
-        interroge();
-        m_lecture->start();
-    });
-    connect(m_socket, &QTcpSocket::readyRead, this, &Poste::lit);
-    connect(m_socket, &QTcpSocket::errorOccurred, this,
-            [this](QAbstractSocket::SocketError erreur) {
-                if (erreur == QAbstractSocket::RemoteHostClosedError)
-                    echoue(Panne::Coupure);
-                else
-                    echoue(Panne::Reseau, m_socket->errorString());
-            });
-    connect(m_socket, &QTcpSocket::disconnected, this, [this] {
-        if (m_etat == Etat::Connecte)
-            echoue(Panne::Coupure);
-    });
     connect(m_lecture, &QTimer::timeout, this, &Poste::interroge);
     connect(m_delai, &QTimer::timeout, this, [this] { echoue(Panne::Silence); });
     connect(m_reprise, &QTimer::timeout, this, &Poste::ouvre);
 }
 
-Poste::~Poste()
+// The connection goes first, telling nothing: no event reaches a half-destroyed rig.
+Poste::~Poste() = default;
+
+bool Poste::prepare()
 {
-    // No signal from a socket being torn down reaches a half-destroyed rig.
-    m_socket->disconnect(this);
-    m_socket->abort();
+    if (m_prise)
+        return true;
+    QString erreur;
+    m_prise = Reseau::prise(&erreur);
+    if (!m_prise) {
+        echoue(Panne::Reseau, erreur);
+        return false;
+    }
+    Reseau::Prise::Evenements evenements;
+    evenements.connectee = [this] {
+        m_delai->stop();
+        m_repondu = false;
+        change(Etat::Connecte);
+        interroge();
+        m_lecture->start();
+    };
+    evenements.lisible = [this] { lit(); };
+    evenements.echec = [this](bool parLautre, const QString& raison) {
+        if (parLautre)
+            echoue(Panne::Coupure);
+        else
+            echoue(Panne::Reseau, raison);
+    };
+    evenements.perdue = [this] {
+        if (m_etat == Etat::Connecte)
+            echoue(Panne::Coupure);
+    };
+    m_prise->surEvenements(std::move(evenements));
+    return true;
 }
 
 int Poste::repriseMs() const
@@ -86,7 +94,8 @@ void Poste::ouvre()
     ferme();
     change(Etat::Connexion);
     m_delai->start();
-    m_socket->connectToHost(m_hote, m_port);
+    if (prepare())
+        m_prise->connecte(m_hote, m_port);
 }
 
 void Poste::deconnecte()
@@ -117,12 +126,12 @@ void Poste::envoie(const QByteArray& texte, std::initializer_list<Commande> atte
     if (m_attendues.empty())
         m_delai->start();
     m_attendues.insert(m_attendues.end(), attendues);
-    m_socket->write(texte);
+    m_prise->ecrit(texte);
 }
 
 void Poste::lit()
 {
-    m_recu += m_socket->readAll();
+    m_recu += m_prise->litTout();
     // The complete lines are taken out first: a reader of a value may end the connection.
     QList<QByteArray> lignes;
     for (qsizetype fin = m_recu.indexOf('\n'); fin >= 0; fin = m_recu.indexOf('\n')) {
@@ -217,11 +226,9 @@ void Poste::ferme()
 {
     m_lecture->stop();
     m_delai->stop();
-    {
-        // The socket's own farewell (disconnected, an error) is not a new failure.
-        const QSignalBlocker silence(m_socket);
-        m_socket->abort();
-    }
+    // The connection's own farewell (disconnected, an error) is not a new failure.
+    if (m_prise)
+        m_prise->abandonne(true);
     m_recu.clear();
     m_attendues.clear();
 }

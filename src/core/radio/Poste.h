@@ -1,14 +1,16 @@
 #pragma once
 
+#include "core/platform/Reseau.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QObject>
 #include <QString>
 #include <deque>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 
-class QTcpSocket;
 class QTimer;
 
 // The rig, reached through hamlib's rig daemon (rigctld) over TCP: one command a line, its
@@ -93,6 +95,9 @@ private:
         Accord
     };
 
+    // The connection made and its events set; false (the failure told) when the network cannot
+    // be loaded.
+    bool prepare();
     void ouvre();
     void lit();
     void interroge();
@@ -104,7 +109,8 @@ private:
     void echoue(Panne panne, const QString& raison = {});
     void change(Etat etat, Panne panne = Panne::Aucune, const QString& raison = {});
 
-    QTcpSocket* m_socket;
+    // Made at the first connection: a rig never connected loads no network.
+    std::unique_ptr<Reseau::Prise> m_prise;
     QTimer* m_lecture;
     QTimer* m_delai;   // the wait for an answer (or for the connection)
     QTimer* m_reprise; // the next attempt after a failure

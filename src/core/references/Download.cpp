@@ -3,27 +3,9 @@
 #include "core/station/Version.h"
 
 #include <QEventLoop>
-#include <QNetworkProxyFactory>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-
-namespace {
-
-// The proxy the system is set up with, for this program's requests only.
-class ProxySysteme final : public QNetworkProxyFactory
-{
-public:
-    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& requete) override
-    {
-        return systemProxyForQuery(requete);
-    }
-};
-
-} // namespace
 
 Download::Download(QObject* parent) : QObject(parent)
 {
-    m_reseau.setProxyFactory(new ProxySysteme); // the manager owns it
     m_minuterie.setSingleShot(true);
     m_minuterie.setInterval(m_limites.silence);
     connect(&m_minuterie, &QTimer::timeout, this, [this] { arrete(Issue::DelaiDepasse); });
@@ -33,13 +15,8 @@ Download::Download(QObject* parent) : QObject(parent)
     connect(&m_echeance, &QTimer::timeout, this, [this] { arrete(Issue::DureeDepassee); });
 }
 
-Download::~Download()
-{
-    if (m_reponse) {
-        m_reponse->disconnect(this);
-        m_reponse->abort();
-    }
-}
+// The answer goes first, telling nothing: no event reaches a half-destroyed download.
+Download::~Download() = default;
 
 QString Download::agent()
 {
@@ -69,7 +46,7 @@ void Download::arrete(Issue raison)
     if (fini() || !m_reponse || m_arret != Issue::EnCours)
         return;
     m_arret = raison;
-    m_reponse->abort();
+    m_reponse->abandonne();
 }
 
 void Download::lance(const QUrl& url)
@@ -78,45 +55,43 @@ void Download::lance(const QUrl& url)
     m_arret = Issue::EnCours;
     m_recus = 0;
     m_hote = url.host();
+    m_reponse.reset();
 
-    QNetworkRequest requete(url);
-    requete.setHeader(QNetworkRequest::UserAgentHeader, agent());
-    requete.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
-    requete.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    requete.setRawHeader("Cache-Control", "no-cache");
-    // The bytes as stored on the server, so their count can be checked against the length
-    // the server announces.
-    requete.setRawHeader("Accept-Encoding", "identity");
-    // Each redirect is looked at before it is followed.
-    requete.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
+    QString erreur;
+    if (!m_reseau)
+        m_reseau = Reseau::acces(&erreur);
+    if (!m_reseau) {
+        qWarning("%s", qPrintable(erreur));
+        // Ended as a download that reached nothing, from the event loop as any end comes.
+        m_resultat.issue = Issue::PasDeConnexion;
+        QTimer::singleShot(0, this, &Download::termine);
+        return;
+    }
 
-    m_reponse = m_reseau.get(requete);
-    connect(m_reponse, &QNetworkReply::readyRead, this, &Download::lit);
-    connect(m_reponse, &QNetworkReply::downloadProgress, this, [this](qint64 recus, qint64 total) {
+    Reseau::Reponse::Evenements evenements;
+    evenements.lisible = [this] { lit(); };
+    evenements.progression = [this](qint64 recus, qint64 total) {
         m_minuterie.start();
         emit progression(recus, total);
-    });
-    connect(m_reponse, &QNetworkReply::metaDataChanged, this, [this] {
+    };
+    evenements.entetes = [this] {
         m_minuterie.start();
         // A list announced too large is refused before it comes; an error page is only read
         // over, its status says what went wrong.
-        const QVariant statut = m_reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        const QVariant longueur = m_reponse->header(QNetworkRequest::ContentLengthHeader);
-        if (statut.toInt() == 200 && longueur.isValid() &&
-            longueur.toLongLong() > m_limites.tailleMax)
+        const std::optional<qint64> longueur = m_reponse->longueur();
+        if (m_reponse->statut() == 200 && longueur && *longueur > m_limites.tailleMax)
             arrete(Issue::TropGros);
-    });
-    connect(m_reponse, &QNetworkReply::redirected, this, [this](const QUrl& vers) {
+    };
+    evenements.redirection = [this](const QUrl& vers) {
         const bool memeHote = vers.host().compare(m_hote, Qt::CaseInsensitive) == 0;
         const bool moinsSur = m_reponse->url().scheme() == u"https" && vers.scheme() != u"https";
         if (memeHote && !moinsSur)
-            emit m_reponse->redirectAllowed();
+            m_reponse->suitRedirection();
         else
             arrete(Issue::Redirige);
-    });
-    connect(m_reponse, &QNetworkReply::finished, this, &Download::finit);
+    };
+    evenements.finie = [this] { finit(); };
+    m_reponse = m_reseau->demande(url, agent(), std::move(evenements));
     m_minuterie.start();
     m_echeance.start();
 }
@@ -128,15 +103,15 @@ void Download::annule()
 
 void Download::lit()
 {
-    if (!m_reponse || !m_reponse->isOpen() || m_arret != Issue::EnCours)
+    if (!m_reponse || !m_reponse->ouverte() || m_arret != Issue::EnCours)
         return;
     // The page of an error status is never kept: its bytes are read and dropped.
-    const QVariant statut = m_reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (statut.isValid() && statut.toInt() != 200) {
-        m_reponse->readAll();
+    const std::optional<int> statut = m_reponse->statut();
+    if (statut && *statut != 200) {
+        (void)m_reponse->litTout();
         return;
     }
-    const QByteArray octets = m_reponse->readAll();
+    const QByteArray octets = m_reponse->litTout();
     m_recus += octets.size();
     if (m_recus > m_limites.tailleMax) {
         arrete(Issue::TropGros);
@@ -152,10 +127,9 @@ void Download::finit()
 {
     m_minuterie.stop();
     m_echeance.stop();
-    QNetworkReply* reponse = m_reponse;
     lit();
-    const QVariant statut = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    m_resultat.statutHttp = statut.isValid() ? statut.toInt() : 0;
+    const Reseau::Reponse& reponse = *m_reponse;
+    m_resultat.statutHttp = reponse.statut().value_or(0);
 
     if (m_arret != Issue::EnCours)
         m_resultat.issue = m_arret;
@@ -163,19 +137,17 @@ void Download::finit()
         m_resultat.issue = Issue::PasDeConnexion;
     else if (m_resultat.statutHttp != 200)
         m_resultat.issue = Issue::StatutHttp;
-    else if (reponse->error() != QNetworkReply::NoError)
+    else if (reponse.enErreur())
         m_resultat.issue = Issue::Interrompu;
     else {
         // A body shorter than announced was cut, whatever the connection said.
-        const QVariant longueur = reponse->header(QNetworkRequest::ContentLengthHeader);
-        const bool complet = !longueur.isValid() || longueur.toLongLong() == m_recus;
-        m_resultat.issue = complet ? Issue::Recu : Issue::Interrompu;
+        const std::optional<qint64> longueur = reponse.longueur();
+        m_resultat.issue = !longueur || *longueur == m_recus ? Issue::Recu : Issue::Interrompu;
     }
     if (m_resultat.issue != Issue::Recu)
         m_resultat.corps.clear();
 
-    m_reponse = nullptr;
-    reponse->deleteLater();
+    m_finie = std::move(m_reponse);
     emit termine();
 }
 

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "core/platform/Reseau.h"
+
 #include <QByteArray>
-#include <QNetworkAccessManager>
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <chrono>
 #include <functional>
-
-class QNetworkReply;
+#include <memory>
 
 // Fetches one URL afresh (never from a cache), through the system's proxy, with the program's
 // agent name. It gives up after a time without any progress, after an overall deadline however
@@ -34,7 +33,8 @@ public:
     {
         EnCours,
         Recu,           // status 200, body complete
-        PasDeConnexion, // no answer at all: no server, refused, closed before any status
+        PasDeConnexion, // no answer at all: no server, refused, closed before any status, or
+                        // no network module to reach one
         DelaiDepasse,   // nothing moved for the whole delay
         Annule,
         StatutHttp,    // the server answered with another status
@@ -82,8 +82,10 @@ private:
     void finit();
     void arrete(Issue raison);
 
-    QNetworkAccessManager m_reseau;
-    QPointer<QNetworkReply> m_reponse;
+    std::unique_ptr<Reseau::Acces> m_reseau; // made at the first download
+    std::unique_ptr<Reseau::Reponse> m_reponse;
+    // The answer that ended, kept until the next download: it ends from within its own events.
+    std::unique_ptr<Reseau::Reponse> m_finie;
     QTimer m_minuterie;
     QTimer m_echeance;
     Limites m_limites;
