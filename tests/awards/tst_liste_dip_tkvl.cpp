@@ -3,6 +3,7 @@
 #include "ui/awards/Liste_Dip_TKVL.h"
 #include "ui/platform/LinePrinterQt.h"
 #include "support/Fenetres.h"
+#include "support/Modules.h"
 #include "support/Pdf.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 cmake_minimum_required(VERSION 3.22)
 # The house rule: every file includes only its own folder, the folders of its library listed
-# before its own, and the libraries below its own. The modules of the web engine and of the
-# network come last: they are loaded at run time, never linked, so no other folder may include
+# before its own, and the libraries below its own. The modules of the web engine, the network and
+# printing come last: they are loaded at run time, never linked, so no other folder may include
 # them, and only each may include the headers of what it wraps.
 # Run as: cmake -DSRC=<src folder> -P maison.cmake
-set(bibliotheques core ui app web reseau)
+set(bibliotheques core ui app web reseau impression)
 set(core platform languages station references log "awards reports" preferences radio)
 set(ui platform log "references station" "awards reports" radio)
 
@@ -50,10 +50,17 @@ foreach(fichier IN LISTS fichiers)
             list(APPEND fautes "${fichier}: includes QtNetwork, which only reseau/ may")
         endif()
     endif()
+    if(NOT fichier MATCHES "^impression/")
+        file(STRINGS "${SRC}/${fichier}" impression REGEX
+             "^#include <Q(tPrintSupport|Print|Printer|PageSetupDialog|AbstractPrintDialog)")
+        if(impression)
+            list(APPEND fautes "${fichier}: includes QtPrintSupport, which only impression/ may")
+        endif()
+    endif()
     file(STRINGS "${SRC}/${fichier}" inclusions REGEX "^#include \"")
     foreach(ligne IN LISTS inclusions)
         string(REGEX REPLACE "^#include \"([^\"]*)\".*" "\\1" inclus "${ligne}")
-        if(NOT inclus MATCHES "^(core|ui|web|app|reseau)/")
+        if(NOT inclus MATCHES "^(core|ui|web|app|reseau|impression)/")
             list(APPEND fautes "${fichier}: \"${inclus}\" is not named by its path from src/")
             continue()
         endif()

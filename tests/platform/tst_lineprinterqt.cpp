@@ -3,6 +3,7 @@
 
 #include "ui/platform/LinePrinterQt.h"
 #include "support/Fenetres.h"
+#include "support/Modules.h"
 #include "support/Pdf.h"
 
 #include <QFile>
@@ -41,6 +42,22 @@ class TstLinePrinterQt : public QObject
     QTemporaryDir dossier;
 
 private slots:
+    // Runs first: once loaded, the module stays for the whole run.
+    void withoutItsModuleNothingIsPrintedAndTheMessageSaysWhy()
+    {
+        QTemporaryDir vide;
+        Modules::setDossier(vide.path());
+        const QString pdf = dossier.filePath("sans_module.pdf");
+        LinePrinterQt imprimante(pdf);
+        const LinePrinter::Resultat resultat =
+            imprimante.imprime(nullptr, "Liste", lignesNumerotees(3));
+        Modules::setDossier(DOSSIER_MODULES);
+        QCOMPARE(int(resultat.issue), int(LinePrinter::Issue::Impossible));
+        QVERIFY2(resultat.message.contains(vide.path() + "/tkvl_impression"),
+                 qPrintable(resultat.message));
+        QVERIFY(!QFile::exists(pdf));
+    }
+
     void printsEveryLineAndBreaksPages()
     {
         const QString pdf = dossier.filePath("liste.pdf");

@@ -3,6 +3,7 @@
 // fail as a network failure, said, and try again later; nothing crashes. This test links nothing
 // of QtNetwork and starts no server: it connects only to a port of 127.0.0.1 nobody listens on.
 
+#include "core/platform/Modules.h"
 #include "core/platform/Reseau.h"
 #include "core/radio/ClientCluster.h"
 #include "core/radio/Poste.h"
@@ -48,7 +49,7 @@ private slots:
     {
         QVERIFY(!reseauProjete());
         QTemporaryDir vide;
-        Reseau::setDossierModule(vide.path());
+        Modules::setDossier(vide.path());
 
         Poste poste;
         poste.setCadence(sansReprise());
@@ -74,7 +75,7 @@ private slots:
 
     void theFirstConnectionLoadsIt()
     {
-        Reseau::setDossierModule(QStringLiteral(DOSSIER_MODULE_RESEAU));
+        Modules::setDossier(QStringLiteral(DOSSIER_MODULES));
         Poste poste;
         QVERIFY(!reseauProjete());
         poste.setCadence(sansReprise());

@@ -3,7 +3,7 @@
 // hamlib's rig daemon with its dummy rig, started by a test on a free port of 127.0.0.1, and
 // small stand-in servers that behave as no rig daemon does.
 
-#include "support/Reseau.h"
+#include "support/Modules.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>

@@ -129,8 +129,8 @@ private slots:
     }
 
     // The program itself, started on a log and idle with its list filled: Qt's widgets are
-    // mapped, the web engine is not (not even as a library the program needs), nor QtNetwork,
-    // loaded only with the first connection or download.
+    // mapped, the web engine is not (not even as a library the program needs), nor QtNetwork
+    // and QtPrintSupport, loaded only with the first connection or download and the first print.
     void programStartedAndIdleDoesNotMapTheEngine()
     {
         QTemporaryDir donnees;
@@ -163,6 +163,7 @@ private slots:
         QVERIFY(maps.contains("libQt6Widgets"));
         QVERIFY(!moteurProjete(maps));
         QVERIFY(!maps.contains("libQt6Network"));
+        QVERIFY(!maps.contains("libQt6PrintSupport"));
 
         programme.closeWriteChannel(); // ends it
         QVERIFY(programme.waitForFinished(30000));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/Reseau.h"
+#include "support/Modules.h"
 
 #include <QByteArray>
 #include <QHash>

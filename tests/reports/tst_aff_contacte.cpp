@@ -4,6 +4,7 @@
 #include "core/platform/TextFile.h"
 #include "ui/reports/Aff_Contacte.h"
 #include "support/Fenetres.h"
+#include "support/Modules.h"
 
 #include <QDir>
 #include <QListWidget>

@@ -1,47 +1,24 @@
 #include "core/platform/Reseau.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
+#include "core/platform/Modules.h"
 
 namespace Reseau {
 
 namespace {
 
-QString& dossierModule()
-{
-    static QString dossier;
-    return dossier;
-}
-
-// The module's factory. Once loaded the module stays for the whole run; a failed load is tried
-// again at the next call.
+// The module's factory, kept once the module is loaded.
 Fabrique* fabrique(QString* erreur)
 {
     static Fabrique* chargee = nullptr;
-    if (chargee)
-        return chargee;
-    const QString dossier =
-        dossierModule().isEmpty() ? QCoreApplication::applicationDirPath() : dossierModule();
-    QLibrary module(QDir(dossier).filePath(QLatin1String(NomModule)));
-    const auto creation = module.load()
-                              ? reinterpret_cast<CreationFabrique>(module.resolve(SymboleFabrique))
-                              : nullptr;
-    if (!creation) {
-        if (erreur)
-            *erreur = module.errorString();
-        return nullptr;
+    if (!chargee) {
+        const auto creation = reinterpret_cast<CreationFabrique>(
+            Modules::symbole(NomModule, SymboleFabrique, erreur));
+        chargee = creation ? creation() : nullptr;
     }
-    chargee = creation();
     return chargee;
 }
 
 } // namespace
-
-void setDossierModule(const QString& dossier)
-{
-    dossierModule() = dossier;
-}
 
 std::unique_ptr<Prise> prise(QString* erreur)
 {

@@ -105,13 +105,10 @@ protected:
     ~Fabrique() = default;
 };
 
-// The one symbol the module exports, and the module's base name.
+// The one symbol the module exports, and the module's base name (core/platform/Modules.h).
 using CreationFabrique = Fabrique* (*)();
 inline constexpr char SymboleFabrique[] = "tkvl_reseau";
 inline constexpr char NomModule[] = "tkvl_reseau";
-
-// The folder the module is loaded from: the program's own unless another is set.
-void setDossierModule(const QString& dossier);
 
 // A new connection or client, the module loaded at the first call. None when it cannot be
 // loaded, `erreur` then saying why; the next call tries again.

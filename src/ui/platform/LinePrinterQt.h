@@ -3,26 +3,34 @@
 #include "ui/platform/LinePrinter.h"
 
 #include <QFont>
-
-class QPrinter;
+#include <memory>
 
 // The printer of the program: the print dialog, then "Courier New" bold 9 points (or the
-// installed fixed-pitch font that stands in for it).
+// installed fixed-pitch font that stands in for it). The printing itself lives in a module of its
+// own (tkvl_impression, core/platform/Modules.h), loaded at the first print: a run that never
+// prints never maps QtPrintSupport. No Qt meta-object crosses the boundary, only LinePrinter.
 class LinePrinterQt final : public LinePrinter
 {
 public:
     // pdfParDefaut: when set, the dialog opens on printing to that PDF file (used where no
     // printer is installed, and by tests).
     explicit LinePrinterQt(QString pdfParDefaut = {});
+    ~LinePrinterQt() override;
+    LinePrinterQt(const LinePrinterQt&) = delete;
+    LinePrinterQt& operator=(const LinePrinterQt&) = delete;
 
+    // Without its module, nothing is printed and the message says why.
     [[nodiscard]] Resultat imprime(QWidget* parent, const QString& document,
                                    const QStringList& lignes) override;
-
-    // Prints onto a printer already set up; false with a message when the device fails.
-    [[nodiscard]] static Resultat imprimeSur(QPrinter& imprimante, const QStringList& lignes);
 
     [[nodiscard]] static QFont police();
 
 private:
     QString m_pdfParDefaut;
+    std::unique_ptr<LinePrinter> m_module; // made at the first print
 };
+
+// The one symbol the module exports: a new printer printing in that font.
+using CreationImprimante = LinePrinter* (*)(const QString& pdfParDefaut, const QFont& police);
+inline constexpr char SymboleImprimante[] = "tkvl_imprimante";
+inline constexpr char ModuleImpression[] = "tkvl_impression";

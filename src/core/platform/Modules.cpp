@@ -1,0 +1,36 @@
+#include "core/platform/Modules.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+
+namespace Modules {
+
+namespace {
+
+QString& dossierDonne()
+{
+    static QString dossier;
+    return dossier;
+}
+
+} // namespace
+
+void setDossier(const QString& dossier)
+{
+    dossierDonne() = dossier;
+}
+
+QFunctionPointer symbole(const char* module, const char* symbole, QString* erreur)
+{
+    const QString dossier =
+        dossierDonne().isEmpty() ? QCoreApplication::applicationDirPath() : dossierDonne();
+    // A library already loaded is found again at once; it is never unloaded.
+    QLibrary bibliotheque(QDir(dossier).filePath(QLatin1String(module)));
+    const QFunctionPointer trouve = bibliotheque.load() ? bibliotheque.resolve(symbole) : nullptr;
+    if (!trouve && erreur)
+        *erreur = bibliotheque.errorString();
+    return trouve;
+}
+
+} // namespace Modules

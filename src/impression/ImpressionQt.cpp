@@ -1,0 +1,78 @@
+#include "ui/platform/LinePrinterQt.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+
+class ImprimanteQt final : public LinePrinter
+{
+public:
+    ImprimanteQt(QString pdfParDefaut, QFont police)
+        : m_pdfParDefaut(std::move(pdfParDefaut)), m_police(std::move(police))
+    {
+    }
+
+    Resultat imprime(QWidget* parent, const QString& document, const QStringList& lignes) override
+    {
+        QPrinter imprimante(QPrinter::HighResolution);
+        imprimante.setDocName(document);
+        QString pdf = m_pdfParDefaut;
+        if (pdf.isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty())
+            pdf = QDir::home().filePath(document + QStringLiteral(".pdf")); // no printer: a PDF
+        if (!pdf.isEmpty()) {
+            imprimante.setOutputFormat(QPrinter::PdfFormat);
+            imprimante.setOutputFileName(pdf);
+        }
+
+        QPrintDialog CommonDialog1(&imprimante, parent);
+        CommonDialog1.setObjectName(QStringLiteral("CommonDialog1"));
+        if (CommonDialog1.exec() != QDialog::Accepted)
+            return {Issue::Annule, {}};
+        return imprimeSur(imprimante, lignes);
+    }
+
+private:
+    // Prints onto a printer already set up; false with a message when the device fails.
+    Resultat imprimeSur(QPrinter& imprimante, const QStringList& lignes) const
+    {
+        QPainter peintre;
+        if (!peintre.begin(&imprimante))
+            return {Issue::Impossible, QStringLiteral("The printer could not be opened.")};
+        peintre.setFont(QFont(m_police, &imprimante));
+        const QFontMetrics mesure(peintre.font(), &imprimante);
+        const QRect page = imprimante.pageLayout().paintRectPixels(imprimante.resolution());
+        const int hauteur = mesure.lineSpacing();
+        int y = 0;
+        for (const QString& ligne : lignes) {
+            if (y + hauteur > page.height() && y > 0) {
+                if (!imprimante.newPage()) {
+                    peintre.end();
+                    return {Issue::Impossible, QStringLiteral("The printer refused a new page.")};
+                }
+                y = 0;
+            }
+            peintre.drawText(0, y + mesure.ascent(), ligne);
+            y += hauteur;
+        }
+        if (!peintre.end())
+            return {Issue::Impossible, QStringLiteral("Printing failed.")};
+        return {Issue::Imprime, {}};
+    }
+
+    QString m_pdfParDefaut;
+    QFont m_police;
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT LinePrinter* tkvl_imprimante(const QString& pdfParDefaut,
+                                                      const QFont& police)
+{
+    return new ImprimanteQt(pdfParDefaut, police);
+}
