@@ -23,8 +23,14 @@ void setDossier(const QString& dossier)
 
 QFunctionPointer symbole(const char* module, const char* symbole, QString* erreur)
 {
-    const QString dossier =
-        dossierDonne().isEmpty() ? QCoreApplication::applicationDirPath() : dossierDonne();
+    return symboleDans(dossierDonne().isEmpty() ? QCoreApplication::applicationDirPath()
+                                                : dossierDonne(),
+                       module, symbole, erreur);
+}
+
+QFunctionPointer symboleDans(const QString& dossier, const char* module, const char* symbole,
+                             QString* erreur)
+{
     // A library already loaded is found again at once; it is never unloaded.
     QLibrary bibliotheque(QDir(dossier).filePath(QLatin1String(module)));
     const QFunctionPointer trouve = bibliotheque.load() ? bibliotheque.resolve(symbole) : nullptr;

@@ -15,5 +15,8 @@ void setDossier(const QString& dossier);
 // The symbol exported by the module of that base name; null when the module cannot be loaded
 // or does not export it, `erreur` then saying why.
 [[nodiscard]] QFunctionPointer symbole(const char* module, const char* symbole, QString* erreur);
+// The same from that folder.
+[[nodiscard]] QFunctionPointer symboleDans(const QString& dossier, const char* module,
+                                           const char* symbole, QString* erreur);
 
 } // namespace Modules

@@ -2,15 +2,14 @@
 
 #include "core/reports/PagesCluster.h"
 #include "core/platform/Conversions.h"
+#include "core/platform/Modules.h"
 #include "ui/platform/Plateforme.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLibrary>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -34,13 +33,10 @@ ModuleVue moduleVue(const QString& dossier)
     static CreationVueWeb chargee = nullptr;
     if (chargee)
         return {chargee, {}};
-    QLibrary module(QDir(dossier).filePath(QLatin1String(ModuleVueWeb)));
-    if (!module.load())
-        return {nullptr, module.errorString()};
-    chargee = reinterpret_cast<CreationVueWeb>(module.resolve(SymboleCreationVueWeb));
-    if (!chargee)
-        return {nullptr, module.errorString()};
-    return {chargee, {}};
+    QString erreur;
+    chargee = reinterpret_cast<CreationVueWeb>(
+        Modules::symboleDans(dossier, ModuleVueWeb, SymboleCreationVueWeb, &erreur));
+    return {chargee, erreur};
 }
 
 } // namespace
