@@ -1,7 +1,8 @@
-#include "ui/platform/LinePrinterQt.h"
+#include "ui/platform/LinePrinter.h"
 
 #include <QDialog>
 #include <QDir>
+#include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrintDialog>

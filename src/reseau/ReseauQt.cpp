@@ -13,7 +13,7 @@ namespace {
 class PriseTcp final : public Reseau::Prise
 {
 public:
-    PriseTcp()
+    explicit PriseTcp(Evenements evenements) : m_evenements(std::move(evenements))
     {
         QObject::connect(&m_socket, &QTcpSocket::connected, &m_socket, [this] {
             if (m_evenements.connectee)
@@ -42,7 +42,6 @@ public:
         m_socket.abort();
     }
 
-    void surEvenements(Evenements evenements) override { m_evenements = std::move(evenements); }
     void connecte(const QString& hote, quint16 port) override
     {
         m_socket.connectToHost(hote, port);
@@ -180,7 +179,10 @@ private:
 class FabriqueQt final : public Reseau::Fabrique
 {
 public:
-    std::unique_ptr<Reseau::Prise> prise() override { return std::make_unique<PriseTcp>(); }
+    std::unique_ptr<Reseau::Prise> prise(Reseau::Prise::Evenements evenements) override
+    {
+        return std::make_unique<PriseTcp>(std::move(evenements));
+    }
     std::unique_ptr<Reseau::Acces> acces() override { return std::make_unique<AccesHttp>(); }
 };
 

@@ -20,10 +20,10 @@ Fabrique* fabrique(QString* erreur)
 
 } // namespace
 
-std::unique_ptr<Prise> prise(QString* erreur)
+std::unique_ptr<Prise> prise(Prise::Evenements evenements, QString* erreur)
 {
     Fabrique* f = fabrique(erreur);
-    return f ? f->prise() : nullptr;
+    return f ? f->prise(std::move(evenements)) : nullptr;
 }
 
 std::unique_ptr<Acces> acces(QString* erreur)

@@ -33,7 +33,6 @@ public:
 
     // Ends the connection, telling nothing of it.
     virtual ~Prise() = default;
-    virtual void surEvenements(Evenements evenements) = 0;
     virtual void connecte(const QString& hote, quint16 port) = 0;
     // Ends the connection at once; with `silence`, no event tells of it.
     virtual void abandonne(bool silence) = 0;
@@ -98,7 +97,7 @@ protected:
 class Fabrique
 {
 public:
-    [[nodiscard]] virtual std::unique_ptr<Prise> prise() = 0;
+    [[nodiscard]] virtual std::unique_ptr<Prise> prise(Prise::Evenements evenements) = 0;
     [[nodiscard]] virtual std::unique_ptr<Acces> acces() = 0;
 
 protected:
@@ -110,9 +109,9 @@ using CreationFabrique = Fabrique* (*)();
 inline constexpr char SymboleFabrique[] = "tkvl_reseau";
 inline constexpr char NomModule[] = "tkvl_reseau";
 
-// A new connection or client, the module loaded at the first call. None when it cannot be
-// loaded, `erreur` then saying why; the next call tries again.
-[[nodiscard]] std::unique_ptr<Prise> prise(QString* erreur = nullptr);
+// A new connection telling its events, or a new client, the module loaded at the first call.
+// None when it cannot be loaded, `erreur` then saying why; the next call tries again.
+[[nodiscard]] std::unique_ptr<Prise> prise(Prise::Evenements evenements, QString* erreur = nullptr);
 [[nodiscard]] std::unique_ptr<Acces> acces(QString* erreur = nullptr);
 
 } // namespace Reseau

@@ -379,30 +379,10 @@ QStringList splitLines(QStringView text)
 QStringList decodeLines(QByteArrayView bytes)
 {
     QStringList lines;
-    const char* const data = bytes.data();
-    const qsizetype size = bytes.size();
-    // Where the next CR and the next LF are, each looked for again only once passed: a file
-    // with a single kind of line end is searched through once, not once a line.
-    const auto next = [data, size](char c, qsizetype from) {
-        const void* found = std::memchr(data + from, c, size_t(size - from));
-        return found ? static_cast<const char*>(found) - data : size;
-    };
     const bool c1 = anyC1(bytes);
-    qsizetype cr = -1;
-    qsizetype lf = -1;
-    qsizetype start = 0;
-    while (start < size) {
-        if (cr < start)
-            cr = next('\r', start);
-        if (lf < start)
-            lf = next('\n', start);
-        const qsizetype end = std::min(cr, lf);
-        const QByteArrayView line(data + start, end - start);
+    forEachLine(bytes, [&](QByteArrayView line) {
         lines.append(c1 && anyC1(line) ? decodedWithC1(line) : QString::fromLatin1(line));
-        start = end + 1;
-        if (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n')
-            ++start;
-    }
+    });
     return lines;
 }
 

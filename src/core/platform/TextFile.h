@@ -4,7 +4,10 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <cstring>
 #include <functional>
+#include <type_traits>
 
 // Every data file of the program is single-byte Windows-1252 text. Lines end at CR LF, a lone CR
 // or a lone LF when read, and with CR LF when written.
@@ -60,6 +63,37 @@ template <typename F> void forEachLine(QStringView text, F&& f)
     }
     if (start < size)
         f(text.mid(start));
+}
+
+// The same over bytes, each line a view into them; an f that returns a bool stops the walk by
+// returning false. Each kind of line end is looked for again only once passed: a file with one
+// kind of end is searched through once, not once a line.
+template <typename F> void forEachLine(QByteArrayView bytes, F&& f)
+{
+    const char* const data = bytes.data();
+    const qsizetype size = bytes.size();
+    const auto next = [data, size](char c, qsizetype from) {
+        const void* found = std::memchr(data + from, c, size_t(size - from));
+        return found ? static_cast<const char*>(found) - data : size;
+    };
+    qsizetype cr = -1;
+    qsizetype lf = -1;
+    qsizetype start = 0;
+    while (start < size) {
+        if (cr < start)
+            cr = next('\r', start);
+        if (lf < start)
+            lf = next('\n', start);
+        const qsizetype end = std::min(cr, lf);
+        const QByteArrayView line(data + start, end - start);
+        if constexpr (std::is_void_v<std::invoke_result_t<F&, QByteArrayView>>)
+            f(line);
+        else if (!f(line))
+            return;
+        start = end + 1;
+        if (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n')
+            ++start;
+    }
 }
 
 [[nodiscard]] QStringList splitLines(QStringView text);

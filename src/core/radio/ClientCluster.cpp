@@ -77,12 +77,6 @@ bool ClientCluster::prepare()
 {
     if (m_prise)
         return true;
-    QString erreur;
-    m_prise = Reseau::prise(&erreur);
-    if (!m_prise) {
-        qWarning("%s", qPrintable(erreur));
-        return false;
-    }
     Reseau::Prise::Evenements evenements;
     evenements.connectee = [this] {
         m_delaiConnexion.stop();
@@ -95,8 +89,11 @@ bool ClientCluster::prepare()
         if (m_prise->fermee())
             perdu();
     };
-    m_prise->surEvenements(std::move(evenements));
-    return true;
+    QString erreur;
+    m_prise = Reseau::prise(std::move(evenements), &erreur);
+    if (!m_prise)
+        qWarning("%s", qPrintable(erreur));
+    return m_prise != nullptr;
 }
 
 void ClientCluster::setDelais(int premierMs, int maximumMs, int connexionMs)

@@ -39,12 +39,6 @@ bool Poste::prepare()
 {
     if (m_prise)
         return true;
-    QString erreur;
-    m_prise = Reseau::prise(&erreur);
-    if (!m_prise) {
-        echoue(Panne::Reseau, erreur);
-        return false;
-    }
     Reseau::Prise::Evenements evenements;
     evenements.connectee = [this] {
         m_delai->stop();
@@ -54,18 +48,21 @@ bool Poste::prepare()
         m_lecture->start();
     };
     evenements.lisible = [this] { lit(); };
+    evenements.perdue = [this] {
+        if (m_etat == Etat::Connecte)
+            echoue(Panne::Coupure);
+    };
     evenements.echec = [this](bool parLautre, const QString& raison) {
         if (parLautre)
             echoue(Panne::Coupure);
         else
             echoue(Panne::Reseau, raison);
     };
-    evenements.perdue = [this] {
-        if (m_etat == Etat::Connecte)
-            echoue(Panne::Coupure);
-    };
-    m_prise->surEvenements(std::move(evenements));
-    return true;
+    QString erreur;
+    m_prise = Reseau::prise(std::move(evenements), &erreur);
+    if (!m_prise)
+        echoue(Panne::Reseau, erreur);
+    return m_prise != nullptr;
 }
 
 int Poste::repriseMs() const

@@ -84,7 +84,8 @@ private:
 
     std::unique_ptr<Reseau::Acces> m_reseau; // made at the first download
     std::unique_ptr<Reseau::Reponse> m_reponse;
-    // The answer that ended, kept until the next download: it ends from within its own events.
+    // The answer that ended last, kept until the next one ends: it ends from within its own
+    // events, so it cannot go then.
     std::unique_ptr<Reseau::Reponse> m_finie;
     QTimer m_minuterie;
     QTimer m_echeance;

@@ -36,31 +36,16 @@ bool estUneListe(QByteArrayView corps)
     bool entete = true;
     int fiches = 0;
     bool valable = true;
-    qsizetype debut = 0;
-    const qsizetype taille = corps.size();
-    auto ligne = [&](QByteArrayView l) {
+    TextFile::forEachLine(corps, [&](QByteArrayView ligne) {
         if (entete) {
             entete = false;
-            valable = l.indexOf(';') > 0; // a revision label, then ";"
-            return;
+            valable = ligne.indexOf(';') > 0; // a revision label, then ";"
+        } else if (!ligne.isEmpty()) {
+            valable = ligne.count(';') >= SeparateursParFiche;
+            ++fiches;
         }
-        if (l.isEmpty())
-            return;
-        if (l.count(';') < SeparateursParFiche)
-            valable = false;
-        ++fiches;
-    };
-    for (qsizetype i = 0; i < taille && valable; ++i) {
-        const char c = corps[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        ligne(corps.sliced(debut, i - debut));
-        if (c == '\r' && i + 1 < taille && corps[i + 1] == '\n')
-            ++i;
-        debut = i + 1;
-    }
-    if (valable && debut < taille)
-        ligne(corps.sliced(debut));
+        return valable;
+    });
     return valable && fiches > 0;
 }
 
