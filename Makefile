@@ -15,7 +15,7 @@ COMMANDS = node:nodejs npm:npm
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build program run test bench install menu clean
+.PHONY: all deps build program run test test-thread bench install menu clean
 
 all: build
 
@@ -75,6 +75,19 @@ run: install
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(if $(CI),$(MAKE) test-thread)
+
+# The tests whose work runs off the interface thread (the import, the list's update, the daily
+# copy, the rig, the spots), built and run under ThreadSanitizer: any report fails them.
+THREAD_TESTS = tst_import_adif tst_importadif tst_majliste tst_main_references tst_sauvegardes \
+               tst_poste tst_poste_main tst_clientcluster tst_pagespots
+test-thread: deps
+	cmake -S . -B $(BUILD)-thread -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTKVL_SANITIZE=thread \
+	  $(if $(CI),-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+	cmake --build $(BUILD)-thread -j $(JOBS) --target $(THREAD_TESTS)
+	cd $(BUILD)-thread && QT_QPA_PLATFORM=offscreen \
+	  TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan.supp" \
+	  ctest --output-on-failure -j $(JOBS) -R '^($(subst $() ,|,$(strip $(THREAD_TESTS))))$$'
 
 bench: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/tkvl_bench

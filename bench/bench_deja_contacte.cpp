@@ -106,7 +106,8 @@ BENCHMARK(BalayageIndicatifsParTouche)->Unit(benchmark::kMicrosecond);
 void DejaContacteParTouche(benchmark::State& state)
 {
     Donnees& d = donnees();
-    const IndexContacts index(d.journal, Bandes::offertes());
+    const IndexEglises eglises(d.journal);
+    const IndexContacts index(d.journal, eglises, Bandes::offertes());
     const auto nom = [&d](const QString& reference) {
         return ListeReferences::Cherche_Nom_Eglise(d.repertoire, reference);
     };
@@ -141,7 +142,8 @@ void ConstructionIndex(benchmark::State& state)
 {
     Donnees& d = donnees();
     for (auto _ : state) {
-        const IndexContacts index(d.journal, Bandes::offertes());
+        const IndexEglises eglises(d.journal);
+    const IndexContacts index(d.journal, eglises, Bandes::offertes());
         benchmark::DoNotOptimize(index.indicatif(QStringLiteral("F1234ABC")).has_value());
     }
 }

@@ -183,7 +183,7 @@ void Bandes_Tableau(benchmark::State& state)
     for (auto _ : state) {
         const QString liste = TextFile::readText(ListeReferences::chemin(d.repertoire)).text;
         const QStringList log = TextFile::readLines(d.grandLog).lines;
-        const EglisesParBande::Tableau t = EglisesParBande::calcule(liste, log, kBandes);
+        const EglisesParBande::Tableau t = EglisesParBande::calcule(liste, TableEglises(log), kBandes);
         if (t.eglises.size() != 10000) {
             state.SkipWithError("wrong table");
             break;

@@ -5,6 +5,7 @@
 #include "LogBench.h"
 #include "core/log/EcrituresLog.h"
 #include "core/log/FichierLog.h"
+#include "core/log/IndexEglises.h"
 #include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
 #include "ui/log/ListeQso.h"
@@ -81,14 +82,18 @@ void LectureLogEtReferences(benchmark::State& state)
 }
 BENCHMARK(LectureLogEtReferences)->Unit(benchmark::kMillisecond);
 
-// Enter in the reference field for a church worked nowhere, whose row is the list's last:
-// the whole log and the whole list are scanned.
+// Enter in the reference field for a church worked nowhere, whose row is the list's last: the
+// log's churches answer from memory, the list is looked up.
 void EntreeReference(benchmark::State& state)
 {
     Donnees& d = donnees();
+    Journal journal;
+    journal.ouvre(d.log);
+    const IndexEglises eglises(journal);
     for (auto _ : state) {
-        const auto contact = EcrituresLog::Verifie_Eglise_Contactee(d.log, QStringLiteral("RZ0000"),
-                                                                    QStringLiteral("14 Mhz"));
+        const std::optional<qsizetype> contact =
+            eglises.table().premiereLigne(u"RZ0000", u"14 Mhz") >= 0 ? std::optional<qsizetype>(1)
+                                                                     : std::nullopt;
         const QString nom =
             ListeReferences::Cherche_Nom_Eglise(d.repertoire, QStringLiteral("RZ0000"));
         benchmark::DoNotOptimize(contact.has_value());
@@ -147,10 +152,9 @@ void ValidationJournal(benchmark::State& state)
         state.SkipWithError("cannot read the log");
     const QString ligne = LigneQso::construit({"F5000ABC", "75", "JEAN", "RZ9999", "15/06/15",
                                                "12:00", "SSB", "14 Mhz", "59", "59", "", true});
+    const IndexEglises eglises(journal);
     for (auto _ : state) {
-        const bool contactee =
-            journal.Verifie_Eglise_Contactee(QStringLiteral("RZ0000"), QStringLiteral("14 Mhz"))
-                .has_value();
+        const bool contactee = eglises.table().premiereLigne(u"RZ0000", u"14 Mhz") >= 0;
         const auto memo = Prenoms::Memorise_Prenom(
             d.repertoire, Prenoms::Ligne_Prenom(QStringLiteral("F5000ABC"), QStringLiteral("75"),
                                                 QStringLiteral("JEAN")));

@@ -5,6 +5,7 @@
 #include "LogBench.h"
 #include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
+#include "core/log/IndexEglises.h"
 #include "core/radio/StatutsSpots.h"
 
 #include <QStringList>
@@ -51,7 +52,8 @@ Donnees& donnees()
 void StatutsSpotsIndex(benchmark::State& state)
 {
     Donnees& d = donnees();
-    const StatutsSpots statuts(d.journal);
+    const IndexEglises eglises(d.journal);
+    const StatutsSpots statuts(d.journal, eglises);
     for (auto _ : state) {
         int manquants = 0;
         for (int i = 0; i < d.references.size(); ++i)
@@ -64,11 +66,19 @@ BENCHMARK(StatutsSpotsIndex)->Unit(benchmark::kMicrosecond);
 void StatutsSpotsBaseRecherche(benchmark::State& state)
 {
     Donnees& d = donnees();
+    // Each spot's church and band looked for along the log's lines.
+    const auto contactee = [&](const QString& reference, const QString& bande) {
+        for (const QString& ligne : d.journal.lignes()) {
+            if (LigneQso::champ(ligne, LigneQso::Reference) == reference &&
+                LigneQso::champ(ligne, LigneQso::Bande).trimmed() == bande)
+                return true;
+        }
+        return false;
+    };
     for (auto _ : state) {
         int contactees = 0;
         for (int i = 0; i < d.references.size(); ++i)
-            contactees +=
-                d.journal.Verifie_Eglise_Contactee(d.references[i], d.bandes[i % 2]) ? 1 : 0;
+            contactees += contactee(d.references[i], d.bandes[i % 2]) ? 1 : 0;
         benchmark::DoNotOptimize(contactees);
     }
 }
@@ -87,7 +97,8 @@ QString ligneAjoutee()
 void StatutsSpotsSuitAjout(benchmark::State& state)
 {
     Donnees& d = donnees();
-    StatutsSpots statuts(d.journal);
+    const IndexEglises eglises(d.journal);
+    StatutsSpots statuts(d.journal, eglises);
     const QString ligne = ligneAjoutee();
     for (auto _ : state) {
         if (!d.journal.ajoute(ligne).ok() || !d.journal.annule().ok)
@@ -106,10 +117,12 @@ void StatutsSpotsBaseReconstruit(benchmark::State& state)
     for (auto _ : state) {
         if (!d.journal.ajoute(ligne).ok())
             state.SkipWithError("cannot write the bench log");
-        const StatutsSpots apresAjout(d.journal);
+        const IndexEglises eglisesApresAjout(d.journal);
+        const StatutsSpots apresAjout(d.journal, eglisesApresAjout);
         if (!d.journal.annule().ok)
             state.SkipWithError("cannot write the bench log");
-        const StatutsSpots apresAnnulation(d.journal);
+        const IndexEglises eglisesApresAnnulation(d.journal);
+        const StatutsSpots apresAnnulation(d.journal, eglisesApresAnnulation);
         benchmark::DoNotOptimize(
             apresAnnulation.statut(QStringLiteral("RZ9999"), QStringLiteral("14 Mhz")));
     }

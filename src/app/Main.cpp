@@ -72,6 +72,7 @@ Main::Main(Services services, QWidget* parent)
       m_traductionsQt(std::make_unique<TraductionsQt>())
 {
     m_services.journal = &m_journal;
+    m_services.eglises = &m_eglises;
     construitFenetre();
     m_saisie = new SaisieQso(
         {Ind_A,    Prenom_A,   Ref_A,         Dpt_A,         Date_A,   Heure_A,
@@ -174,7 +175,7 @@ void Main::connecteEvenements()
     connect(findChild<QAction*>(QStringLiteral("Mnu_Eglises_Bande")), &QAction::triggered, this,
             [this] {
                 Eglises_Bande::montre(
-                    m_etat, m_services.repertoire, journalDe(m_services, m_etat).lignes(),
+                    m_etat, m_services.repertoire, eglisesDe(m_services, m_etat),
                     Bandes::offertes(),
                     [this](const QString& reference) {
                         // The list and the log agree line for line.

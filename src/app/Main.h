@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/log/IndexEglises.h"
 #include "core/log/Journal.h"
 #include "core/station/EtatProgramme.h"
 #include "ui/platform/Services.h"
@@ -125,6 +126,7 @@ private:
 
     Services m_services;
     Journal m_journal; // the station's log, for the whole run
+    IndexEglises m_eglises{m_journal}; // its churches, band by band
     QString m_logListe; // the log Liste_TKVL shows
     EtatProgramme m_etat;
     bool m_termine = false;

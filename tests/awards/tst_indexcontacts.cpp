@@ -89,7 +89,7 @@ QStringList resume(const IndexContacts& index, const QStringList& lignes)
 void commeLeTableau(const IndexContacts& index, const QStringList& lignes)
 {
     const EglisesParBande::Tableau tableau =
-        EglisesParBande::calcule(QString(), lignes, index.bandes());
+        EglisesParBande::calcule(QString(), TableEglises(lignes), index.bandes());
     QSet<QString> dansLeTableau;
     for (const EglisesParBande::Eglise& e : tableau.eglises) {
         const QString reference = e.reference.toString();
@@ -148,7 +148,8 @@ private slots:
         QFETCH(QString, attendu);
         Journal journal;
         ouvre(journal, fixture());
-        const IndexContacts index(journal, Bandes::offertes());
+        const IndexEglises eglises(journal);
+        const IndexContacts index(journal, eglises, Bandes::offertes());
         const auto vu = index.indicatif(indicatif);
         QCOMPARE(vu.has_value(), !attendu.isEmpty());
         if (vu) {
@@ -178,7 +179,8 @@ private slots:
         QFETCH(QStringList, attendu);
         Journal journal;
         ouvre(journal, fixture());
-        const IndexContacts index(journal, Bandes::offertes());
+        const IndexEglises eglises(journal);
+        const IndexContacts index(journal, eglises, Bandes::offertes());
         QCOMPARE(index.commencantPar(prefixe, maximum), attendu);
     }
 
@@ -187,7 +189,8 @@ private slots:
     {
         Journal journal;
         ouvre(journal, fixture());
-        const IndexContacts index(journal, Bandes::offertes());
+        const IndexEglises eglises(journal);
+        const IndexContacts index(journal, eglises, Bandes::offertes());
         commeLeTableau(index, journal.lignes());
         const auto eglise = index.eglise("RZ0001");
         QVERIFY(eglise);
@@ -219,7 +222,8 @@ private slots:
         QFETCH(QString, attendu);
         Journal journal;
         ouvre(journal, fixture());
-        const IndexContacts index(journal, Bandes::offertes());
+        const IndexEglises eglises(journal);
+        const IndexContacts index(journal, eglises, Bandes::offertes());
         QSignalSpy change(&index, &IndexContacts::change);
         // A new church, confirmed on a band, for a known callsign.
         const QString ligne = qso("F5ABC", "Marc", "RZ0042", "07/05/24", "08:00", "28 Mhz", true);
@@ -245,7 +249,8 @@ private slots:
         QVERIFY(journal.lignes() != fixture() || ecrivain == u"annule");
 
         const QStringList apres = journal.lignes();
-        const IndexContacts afresh(journal, Bandes::offertes());
+        const IndexEglises eglisesAfresh(journal);
+        const IndexContacts afresh(journal, eglisesAfresh, Bandes::offertes());
         QCOMPARE(resume(index, apres + fixture()), resume(afresh, apres + fixture()));
         commeLeTableau(index, apres);
         const QStringList dit = resume(index, {qso(indicatif, "", "", "", "", "", false)});
@@ -258,7 +263,8 @@ private slots:
     {
         Journal journal;
         ouvre(journal, fixture());
-        const IndexContacts index(journal, Bandes::offertes());
+        const IndexEglises eglises(journal);
+        const IndexContacts index(journal, eglises, Bandes::offertes());
         QVERIFY(index.indicatif("F5ABC"));
         const QStringList autre{
             qso("G4AAA", "Tom", "RZ0005", "01/05/24", "10:00", "14 Mhz", false),
@@ -275,7 +281,8 @@ private slots:
                     .ok());
         QVERIFY(!index.indicatif("F5ABC"));
         QCOMPARE(resume(index, fixture() + journal.lignes()).join(u'\n'),
-                 resume(IndexContacts(journal, Bandes::offertes()), fixture() + journal.lignes())
+                 resume(IndexContacts(journal, eglises, Bandes::offertes()),
+                        fixture() + journal.lignes())
                      .join(u'\n'));
         commeLeTableau(index, journal.lignes());
         QCOMPARE(index.indicatif("G4AAA")->qso, 2);
@@ -320,7 +327,8 @@ private slots:
         QFETCH(QStringList, attendu);
         Journal journal;
         ouvre(journal, fixture());
-        const IndexContacts index(journal, Bandes::offertes());
+        const IndexEglises eglises(journal);
+        const IndexContacts index(journal, eglises, Bandes::offertes());
         const auto liste = [](const QString& r) {
             return r == u"RZ0001"   ? QStringLiteral("Eglise une")
                    : r == u"RZ0005" ? QStringLiteral("Eglise cinq")

@@ -8,13 +8,13 @@
 
 namespace {
 
-QString item(int numero, const char* reference, char qsl)
+QString ligne(const char* reference, const char* bande, char qsl)
 {
-    const QString ligne = QStringLiteral("F5XYZ        75 JEAN            %1 25/12/22 14:05 CW  "
-                                         "14 Mhz  599 599 EGLISE SAN ORTELIO             %2")
-                              .arg(QString::fromLatin1(reference).leftJustified(6))
-                              .arg(QLatin1Char(qsl));
-    return *LigneQso::ligneListe(numero, ligne);
+    return QStringLiteral("F5XYZ        75 JEAN            %1 25/12/22 14:05 CW  "
+                          "%2 599 599 EGLISE SAN ORTELIO             %3")
+        .arg(QString::fromLatin1(reference).leftJustified(6))
+        .arg(QString::fromLatin1(bande).leftJustified(7))
+        .arg(QLatin1Char(qsl));
 }
 
 } // namespace
@@ -26,17 +26,17 @@ class TstProgressionDiplome : public QObject
 private slots:
     void churchesContactedAndConfirmed()
     {
-        // RZ0001 three times, confirmed by its second QSO; RZ0002 never confirmed; RZ0003
-        // confirmed; a blank line names no church.
-        const QStringList items{item(1, "RZ0001", ' '), item(2, "RZ0002", ' '),
-                                item(3, "RZ0001", '*'), item(4, "RZ0003", '*'),
-                                item(5, "RZ0001", ' '), *LigneQso::ligneListe(6, u"")};
-        const ProgressionDiplome::Eglises eglises = ProgressionDiplome::eglises(items);
+        // RZ0001 three times on two bands, confirmed by its second QSO; RZ0002 never confirmed;
+        // RZ0003 confirmed; a blank line names no church.
+        const TableEglises table({ligne("RZ0001", "14 Mhz", ' '), ligne("RZ0002", "14 Mhz", ' '),
+                                  ligne("RZ0001", "7.0 Mhz", '*'), ligne("RZ0003", "14 Mhz", '*'),
+                                  ligne("RZ0001", "14 Mhz", ' '), QString()});
+        const ProgressionDiplome::Eglises eglises = table.compte();
         QCOMPARE(eglises.contactees, 3);
         QCOMPARE(eglises.confirmees, 2);
         QCOMPARE(ProgressionDiplome::texteEglises("Francais", eglises),
                  u"Eglises différentes contactées : 3, dont 2 confirmées (QSL reçue)"_qs);
-        QCOMPARE(ProgressionDiplome::eglises({}).contactees, 0);
+        QCOMPARE(TableEglises().compte().contactees, 0);
     }
 
     void unknownLanguageSetsNoText()

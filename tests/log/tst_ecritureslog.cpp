@@ -180,43 +180,6 @@ private slots:
         QCOMPARE(absent.echec, EcrituresLog::Resultat::Echec::Lecture);
         QVERIFY(!QFile::exists(env.cheminLog("F6XYZ")));
     }
-
-    void churchAlreadyContacted_data()
-    {
-        QTest::addColumn<QString>("reference");
-        QTest::addColumn<QString>("bande");
-        QTest::addColumn<QString>("date");
-        QTest::newRow("same band") << "RZ0003"
-                                   << "14 Mhz"
-                                   << "01/01/21";
-        QTest::newRow("other band") << "RZ0003"
-                                    << "7.0 Mhz"
-                                    << "";
-        QTest::newRow("band compared without blanks") << "RZ0005"
-                                                      << "3.5 Mhz"
-                                                      << "02/01/21";
-        QTest::newRow("case counts") << "rz0003"
-                                     << "14 Mhz"
-                                     << "";
-        QTest::newRow("first QSO of the church") << "RZ0001"
-                                                 << "14 Mhz"
-                                                 << "31/12/98";
-    }
-    void churchAlreadyContacted()
-    {
-        QFETCH(QString, reference);
-        QFETCH(QString, bande);
-        QFETCH(QString, date);
-        Environnement env;
-        env.ecris("F6ABC_TKVL.log", lisDonnee("ecritures/log.log"));
-        const auto contact =
-            EcrituresLog::Verifie_Eglise_Contactee(env.cheminLog("F6ABC"), reference, bande);
-        QCOMPARE(contact.has_value(), !date.isEmpty());
-        if (contact) {
-            QCOMPARE(contact->date, date);
-            QCOMPARE(contact->bande, bande);
-        }
-    }
 };
 
 QTEST_GUILESS_MAIN(TstEcrituresLog)

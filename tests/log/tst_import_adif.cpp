@@ -2,12 +2,17 @@
 // its counts, the import that lists the log again, and a preview closed without importing.
 
 #include "ui/log/Import_Adif.h"
+#include "core/log/LigneQso.h"
+#include "core/platform/TextFile.h"
 #include "support/Fenetres.h"
 
 #include <QListView>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTimer>
 #include <sys/stat.h>
 
 class TstImportAdifFenetre : public QObject
@@ -177,6 +182,75 @@ private slots:
         QCOMPARE(vu->texte, "Lecture du fichier ADIF...");
         QCOMPARE(env->lis("F6ABC_TKVL.log"), lisDonnee("import/log.log"));
         QVERIFY(env->dialogues.textes.isEmpty());
+    }
+    // The import works away from the interface while the list goes on painting, scrolling and
+    // reading its rows: every row read meanwhile is one of the log before or after, never a
+    // torn one, and the log the journal then holds is the file's.
+    void listKeepsPaintingDuringTheImport()
+    {
+        env = std::make_unique<Environnement>();
+        env->reglages.setIndicatifStation("F6ABC");
+        env->reglages.setLangue("F6ABC", "Francais");
+        constexpr int avant = 20000;
+        constexpr int nouveaux = 20000;
+        env->ecris("F6ABC_TKVL.log", logDe(avant));
+        QByteArray adif = "<eoh>\r\n";
+        for (int i = 1; i <= nouveaux; ++i) {
+            const QByteArray indicatif = "G" + QByteArray::number(i) + "XY";
+            adif += "<call:" + QByteArray::number(indicatif.size()) + ">" + indicatif +
+                    " <qso_date:8>20230115 <time_on:4>1000 <band:3>" + (i > 10000 ? "80m" : "40m") +
+                    " <mode:2>CW"
+                    " <sig_info:6>RZ" + QByteArray::number(i % 10000).rightJustified(4, '0') +
+                    " <eor>\r\n";
+        }
+        env->ecris("grand.adi", adif);
+        fenetre = nouvelleMain(*env);
+        const QString grand = env->repertoire() + u"/grand.adi"_qs;
+        fenetre->setChoixFichierAdif([grand](QWidget*) { return grand; });
+        QVERIFY(fenetre->demarre());
+        fenetre->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
+        auto* liste = enfant<ListeQso>(fenetre.get(), "Liste_TKVL");
+        QCOMPARE(liste->count(), avant);
+        QSet<QString> connues; // the rows of the log before and after
+        for (int i = 0; i < liste->count(); ++i)
+            connues.insert(liste->texte(i));
+
+        bool accepte = false;
+        int pendant = 0; // rounds of painting between the preview's Import and the import's end
+        QStringList vues;
+        QTimer peintre;
+        peintre.setInterval(1);
+        QObject::connect(&peintre, &QTimer::timeout, liste, [&] {
+            const int n = liste->count();
+            const int rangee = QRandomGenerator::global()->bounded(n);
+            liste->scrollTo(liste->model()->index(rangee, 0));
+            liste->viewport()->repaint();
+            vues.append(liste->texte(rangee));
+            if (accepte && env->dialogues.textes.isEmpty())
+                ++pendant;
+        });
+        peintre.start();
+        surFenetreModale<Import_Adif>([&](Import_Adif* a) {
+            accepte = true;
+            enfant<QPushButton>(a, "Importer_I")->click();
+        });
+        clique(fenetre.get(), "Mnu_Import_Adif");
+        peintre.stop();
+
+        QCOMPARE(env->dialogues.textes,
+                 QStringList{u"%1 QSO importés dans le log."_qs.arg(nouveaux)});
+        QVERIFY2(pendant > 0, "the list never painted while the import ran");
+        QCOMPARE(liste->count(), avant + nouveaux);
+        const QStringList lignes = TextFile::decodeLines(env->lis("F6ABC_TKVL.log"));
+        QCOMPARE(lignes.size(), avant + nouveaux);
+        const int largeur = LigneQso::largeurNumeros(lignes.size());
+        for (int i = 0; i < liste->count(); ++i) {
+            QCOMPARE(liste->texte(i), *LigneQso::ligneListe(i + 1, lignes[i], largeur));
+            connues.insert(liste->texte(i));
+        }
+        for (const QString& vue : std::as_const(vues))
+            QVERIFY2(connues.contains(vue), qPrintable(vue));
     }
 };
 

@@ -103,7 +103,7 @@ private slots:
         prepareDossier(env);
         const ImportAdif::Apercu apercu =
             ImportAdif::prepare(enregistrements("import/logger.adi"),
-                                TextFile::splitLines(TextFile::decode(env.lis(kLog))),
+                                TableEglises(TextFile::splitLines(TextFile::decode(env.lis(kLog)))),
                                 references(env), TextFile::decode(env.lis("Liste_Prenom.txt")));
         QCOMPARE(apercu.fiches.size(), 13);
         QCOMPARE(apercu.comptes, (std::array<int, 4>{4, 2, 1, 6}));
@@ -151,7 +151,8 @@ private slots:
         Journal journal;
         journal.ouvre(env.repertoire() + u'/' + kLog);
         const ImportAdif::Import import = ImportAdif::importe(
-            env.repertoire(), journal, enregistrements("import/logger.adi"), references(env));
+            env.repertoire(), journal, nullptr, enregistrements("import/logger.adi"),
+            references(env));
         QVERIFY(import.ecrit.ok());
         QCOMPARE(import.importes, 4);
         QVERIFY(journal.annule().ok);
@@ -178,8 +179,9 @@ private slots:
         QVERIFY(lecture.utf8);
 
         const ImportAdif::Apercu apercu = ImportAdif::prepare(
-            lecture.enregistrements, TextFile::splitLines(TextFile::decode(env.lis(kLog))),
-            references(env), TextFile::decode(env.lis("Liste_Prenom.txt")));
+            lecture.enregistrements,
+            TableEglises(TextFile::splitLines(TextFile::decode(env.lis(kLog)))), references(env),
+            TextFile::decode(env.lis("Liste_Prenom.txt")));
         QStringList fates;
         for (const ImportAdif::Fiche& f : apercu.fiches) {
             fates.append(QString::number(f.numero) + u'|' + QString::number(int(f.sort)) + u'|' +
@@ -241,7 +243,8 @@ private slots:
         const QList<LectureAdif::Enregistrement> export_ = enregistrements("import/export.adi");
         QCOMPARE(export_.size(), 3);
         const ImportAdif::Apercu apercu =
-            ImportAdif::prepare(export_, TextFile::splitLines(TextFile::decode(env.lis(kLog))),
+            ImportAdif::prepare(export_,
+                                TableEglises(TextFile::splitLines(TextFile::decode(env.lis(kLog)))),
                                 references(env), QString());
         QCOMPARE(apercu.compte(Sort::DejaDansLeLog), 3);
         // Into an empty log, the same file gives back the log's own lines.
@@ -473,7 +476,7 @@ private slots:
         const auto lus = LectureAdif::lis(env.lis(ExportAdif::nomFichier("F6ABC"))).enregistrements;
         QCOMPARE(lus.size(), bandes.size());
         const ImportAdif::Apercu apercu =
-            ImportAdif::prepare(lus, lignes, ListeReferences::indexe(QString()), {});
+            ImportAdif::prepare(lus, TableEglises(lignes), ListeReferences::indexe(QString()), {});
         QCOMPARE(apercu.compte(Sort::DejaDansLeLog), bandes.size());
         const auto import = ImportAdif::importe(env.repertoire(), env.cheminLog("F6ABC"), lus,
                                                 ListeReferences::indexe(QString()));

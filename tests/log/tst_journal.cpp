@@ -2,6 +2,7 @@
 // program is read again before a write and never overwritten blind, and the change signal
 // tells what changed.
 
+#include "core/log/IndexEglises.h"
 #include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
 #include "core/platform/TextFile.h"
@@ -96,6 +97,8 @@ private slots:
         Journal journal;
         QCOMPARE(journal.ouvre(env.cheminLog("F6ABC")), FichierLog::Lecture::Etat::Ok);
         QSignalSpy espion(&journal, &Journal::modifie);
+        const IndexEglises eglises(journal);
+        QCOMPARE(eglises.table().etat(u"RZ0009", u"14 Mhz"), EtatEglise::Aucun);
 
         const QString ligne = nouvelle("F6NEW", "01/01/21", "11:59");
         const QString item2 = *LigneQso::ligneListe(2, fixture()[1]);
@@ -118,7 +121,7 @@ private slots:
         QCOMPARE(derniere(espion), modification);
         // The list and the worked-before check answer from the new lines.
         QCOMPARE(journal.lisPourListe().lignesListe.size(), attendu.size());
-        QCOMPARE(journal.Verifie_Eglise_Contactee("RZ0009", "14 Mhz").has_value(),
+        QCOMPARE(eglises.table().etat(u"RZ0009", u"14 Mhz") != EtatEglise::Aucun,
                  attendu.join('\n').contains("RZ0009"));
     }
 
@@ -130,9 +133,10 @@ private slots:
         env.ecris("F6ABC_TKVL.log", lisDonnee("ecritures/log.log"));
         Journal journal;
         QCOMPARE(journal.ouvre(env.cheminLog("F6ABC")), FichierLog::Lecture::Etat::Ok);
+        const IndexEglises eglises(journal);
         const CompteAcces compte(env.cheminLog("F6ABC"));
         QVERIFY(journal.ajoute(nouvelle("F6NEW", "01/01/21", "11:59")).ok());
-        QVERIFY(journal.Verifie_Eglise_Contactee("RZ0009", "14 Mhz"));
+        QVERIFY(eglises.table().etat(u"RZ0009", u"14 Mhz") != EtatEglise::Aucun);
         QCOMPARE(journal.ouvre(env.cheminLog("F6ABC")), FichierLog::Lecture::Etat::Ok);
         QCOMPARE(journal.lisPourListe().lignesListe.size(), 6);
         QVERIFY(compte.lectures <= 1);

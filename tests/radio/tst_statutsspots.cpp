@@ -4,6 +4,7 @@
 #include "core/log/Bandes.h"
 #include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
+#include "core/log/IndexEglises.h"
 #include "core/radio/StatutsSpots.h"
 #include "support/TestSupport.h"
 
@@ -40,7 +41,8 @@ const QStringList kReferences{"RZ0001", "RZ0002", "RZ0003", ""};
 // built afresh from the same lines.
 QString ecart(const StatutsSpots& suivi, const Journal& journal)
 {
-    const StatutsSpots neuf(journal);
+    const IndexEglises eglisesNeuf(journal);
+    const StatutsSpots neuf(journal, eglisesNeuf);
     QStringList bandes = Bandes::offertes();
     bandes.append(QString());
     for (const QString& r : kReferences) {
@@ -99,7 +101,9 @@ private slots:
     {
         QFETCH(QString, reference);
         QFETCH(QString, bande);
-        const StatutsSpots statuts(journal());
+        const Journal& j = journal();
+        const IndexEglises eglises(j);
+        const StatutsSpots statuts(j, eglises);
         QTEST(statuts.statut(reference, bande), "statut");
     }
 
@@ -108,7 +112,8 @@ private slots:
     void followsTheJournal()
     {
         Journal& j = journal();
-        StatutsSpots statuts(j);
+        const IndexEglises eglises(j);
+        StatutsSpots statuts(j, eglises);
         QSignalSpy change(&statuts, &StatutsSpots::change);
 
         QVERIFY(j.ajoute(qso("I1EEE", "RZ0003", "14 Mhz", false)).ok());
@@ -167,7 +172,8 @@ private slots:
     {
         Journal& j = journal({qso("I1AAA", "RZ0001", "14 Mhz", true, "10:00"),
                               qso("I1BBB", "RZ0001", "14 Mhz", false, "11:00")});
-        StatutsSpots statuts(j);
+        const IndexEglises eglises(j);
+        StatutsSpots statuts(j, eglises);
         QCOMPARE(statuts.statut("RZ0001", "14 Mhz"), Statut::Confirmee);
         QVERIFY(j.supprime(1, j.lisPourListe().lignesListe[0]).ok());
         QCOMPARE(statuts.statut("RZ0001", "14 Mhz"), Statut::Contactee);

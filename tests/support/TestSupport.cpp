@@ -28,6 +28,7 @@ Services Environnement::services()
     Services services{reglages,    dialogues,    horloge,
                       *imprimante, repertoire(), [this](int code) { codeFin = code; }};
     services.journal = &journal;
+    services.eglises = &eglises;
     return services;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/log/IndexEglises.h"
 #include "core/log/Journal.h"
 #include "core/platform/Clock.h"
 #include "ui/platform/Dialogues.h"
@@ -85,6 +86,7 @@ public:
     LinePrinter* imprimante = &imprimanteScriptee; // a test may hand in the real one
     std::optional<int> codeFin;                    // set when the program asked to end
     Journal journal; // the log the windows of the test read (a main window has its own)
+    IndexEglises eglises{journal};
 };
 
 // Path of a file of tests/data.

@@ -26,40 +26,6 @@ Etat Eglise::etat() const
 
 namespace {
 
-// The columns of the fields a row needs, read once: the line's own table is out of line.
-LigneQso::Colonnes colonnes(LigneQso::Champ c)
-{
-    static const std::array<LigneQso::Colonnes, LigneQso::NombreChamps> kColonnes = [] {
-        std::array<LigneQso::Colonnes, LigneQso::NombreChamps> t{};
-        for (int i = 0; i < LigneQso::NombreChamps; ++i)
-            t[std::size_t(i)] = LigneQso::colonnesFichier(LigneQso::Champ(i));
-        return t;
-    }();
-    return kColonnes[std::size_t(c)];
-}
-
-// The field as LigneQso::champ gives it.
-QStringView champLog(QStringView ligne, LigneQso::Champ c)
-{
-    const LigneQso::Colonnes col = colonnes(c);
-    if (col.debut >= ligne.size())
-        return {};
-    return ligne.sliced(col.debut, std::min<qsizetype>(col.largeur, ligne.size() - col.debut));
-}
-
-// The same, trimmed as QStringView::trimmed trims.
-QStringView champRogne(QStringView ligne, LigneQso::Champ c)
-{
-    const QStringView texte = champLog(ligne, c);
-    const QChar* debut = texte.data();
-    const QChar* fin = debut + texte.size();
-    while (debut < fin && debut->isSpace())
-        ++debut;
-    while (fin > debut && fin[-1].isSpace())
-        --fin;
-    return {debut, fin};
-}
-
 // The number of a reference written "RZ" and four digits; -1 for any other text.
 inline int numero(QStringView reference)
 {
@@ -118,22 +84,15 @@ private:
 
 } // namespace
 
-QsoLu lis(QStringView ligneLog)
-{
-    return {champRogne(ligneLog, LigneQso::Reference), champRogne(ligneLog, LigneQso::Bande),
-            champRogne(ligneLog, LigneQso::NomEglise),
-            champLog(ligneLog, LigneQso::Qsl) == u"*" ? Etat::Confirmee : Etat::Contactee};
-}
-
-Tableau calcule(QString texteListe, QStringList lignesLog, const QStringList& bandes)
+Tableau calcule(QString texteListe, const TableEglises& table, const QStringList& bandes)
 {
     Tableau tableau;
     tableau.bandes = bandes.mid(0, MaxBandes);
     tableau.liste = std::move(texteListe);
-    tableau.log = std::move(lignesLog);
-    // Every view below points into these two, which the table keeps as they are.
+    tableau.log = table.lignes();
+    // Every view below points into the list or the log's lines, which the table keeps as they
+    // are.
     const QString& liste = tableau.liste;
-    const QStringList& log = tableau.log;
     QList<Eglise>& eglises = tableau.eglises;
 
     std::array<QStringView, MaxBandes> colonnesBandes;
@@ -155,7 +114,7 @@ Tableau calcule(QString texteListe, QStringList lignesLog, const QStringList& ba
         eglises.append(eglise);
     };
 
-    eglises.reserve(liste.size() / 64 + log.size() / 16); // rows are longer than that
+    eglises.reserve(liste.size() / 64 + 64); // rows are longer than that
     ListeReferences::pourChaqueFiche(liste, [&](QStringView ligne) {
         const QStringView reference = ListeReferences::cle(ligne);
         const int n = numero(reference);
@@ -170,29 +129,24 @@ Tableau calcule(QString texteListe, QStringList lignesLog, const QStringList& ba
         return true;
     });
 
-    for (const QString& ligne : log) {
-        const QsoLu qso = lis(ligne);
-        if (qso.reference.isEmpty())
-            continue;
-        const int n = numero(qso.reference);
-        int rang = rangs.rang(qso.reference, n);
+    table.pourChaqueEglise([&](QStringView reference, QStringView nomLog) {
+        const int n = numero(reference);
+        int rang = rangs.rang(reference, n);
         if (rang < 0) {
-            rang = int(eglises.size());
-            ajoute({qso.reference, qso.nom, {}, {}, {}, false}, n);
-        } else if (Eglise& eglise = eglises[rang]; !eglise.dansListe && eglise.nom.isEmpty()) {
             // A church the list does not hold takes the first name its QSOs give.
-            eglise.nom = qso.nom;
+            rang = int(eglises.size());
+            ajoute({reference, nomLog, {}, {}, {}, false}, n);
         }
-        // A handful of bands: looking along them beats hashing the label.
-        for (int b = 0; b < nombreBandes; ++b) {
-            const QStringView bande = colonnesBandes[std::size_t(b)];
-            if (bande.size() == qso.bande.size() && (bande.isEmpty() || bande[0] == qso.bande[0]) &&
-                bande == qso.bande) {
-                marque(eglises[rang].bandes[std::size_t(b)], qso.etat);
-                break;
+        Eglise& eglise = eglises[rang];
+        table.pourChaqueBande(reference, [&](QStringView bande, Etat etat) {
+            for (int b = 0; b < nombreBandes; ++b) {
+                if (colonnesBandes[std::size_t(b)] == bande) {
+                    eglise.bandes[std::size_t(b)] = etat;
+                    break;
+                }
             }
-        }
-    }
+        });
+    });
 
     // The log's own churches are few: the rows from the first out of order on are sorted and
     // merged in. References are all different, so no order among equals is to keep.

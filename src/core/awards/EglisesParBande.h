@@ -1,24 +1,19 @@
 #pragma once
 
 #include "core/log/Bandes.h"
+#include "core/log/IndexEglises.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <algorithm>
 #include <array>
 
 // Every church of the reference list, band by band: worked or not, confirmed (QSL received) or
 // not, with the totals per band and overall.
 namespace EglisesParBande {
 
-enum class Etat : quint8
-{
-    Aucun,
-    Contactee,
-    Confirmee,
-};
+using Etat = EtatEglise;
 
 // A table has a column for some of the log's bands, never more than it has.
 constexpr int MaxBandes = int(Bandes::Toutes.size());
@@ -57,29 +52,12 @@ struct Tableau
     QStringList log;
 };
 
-// What one log line gives the row of its church: its reference and band without blanks, its
-// church name without outer blanks, and worked or confirmed ("*" in the QSL column). A line
-// without a reference counts for no church.
-struct QsoLu
-{
-    QStringView reference;
-    QStringView bande;
-    QStringView nom;
-    Etat etat = Etat::Contactee;
-};
-[[nodiscard]] QsoLu lis(QStringView ligneLog);
-
-// A cell takes the best state its QSOs give: one QSL confirms the band for good.
-inline void marque(Etat& cellule, Etat etat)
-{
-    cellule = std::max(cellule, etat);
-}
-
 // The rows of the list (first row of a reference wins, up to the first empty line), and a row
-// for each church of the log that the list does not hold, named from the log. Log lines are
-// matched on their reference and their band without blanks; a "*" in the QSL column confirms.
-// Bands past the first MaxBandes get no column. Both texts are shared, not copied.
-[[nodiscard]] Tableau calcule(QString texteListe, QStringList lignesLog, const QStringList& bandes);
+// for each church of the log that the list does not hold, named from the log; each row's bands
+// as the log's table of churches gives them. Bands past the first MaxBandes get no column. The
+// texts are shared, not copied.
+[[nodiscard]] Tableau calcule(QString texteListe, const TableEglises& table,
+                              const QStringList& bandes);
 
 // Totals over the given rows (those a filter shows). A church is missing on a band when it is
 // not worked there, and missing overall when it is worked on none.

@@ -1,5 +1,6 @@
 #include "core/awards/IndexContacts.h"
 
+#include "core/log/IndexEglises.h"
 #include "core/log/Bandes.h"
 #include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
@@ -21,11 +22,10 @@ quint32 bitDeBande(QStringView bande)
 
 } // namespace
 
-IndexContacts::IndexContacts(const Journal& journal, QStringList bandes, QObject* parent)
-    : QObject(parent), m_journal(journal), m_bandes(std::move(bandes))
+IndexContacts::IndexContacts(const Journal& journal, const IndexEglises& eglises,
+                             QStringList bandes, QObject* parent)
+    : QObject(parent), m_journal(journal), m_eglisesDuLog(eglises), m_bandes(std::move(bandes))
 {
-    for (int b = 0; b < m_bandes.size(); ++b)
-        m_colonnes.insert(m_bandes[b], b);
     connect(&journal, &Journal::modifie, this, &IndexContacts::suit);
 }
 
@@ -58,8 +58,6 @@ void IndexContacts::construit() const
     m_parIndicatif.clear();
     m_fiches.clear();
     m_precedente.clear();
-    m_parReference.clear();
-    m_eglises.clear();
     const qsizetype n = m_journal.lignes().size();
     m_parIndicatif.reserve(n);
     m_precedente.reserve(n);
@@ -71,7 +69,6 @@ void IndexContacts::ajoute(qsizetype debut, qsizetype fin) const
 {
     // The views taken below point into the list kept, never into one that may go.
     m_indexees = m_journal.lignes();
-    const QList<EglisesParBande::Etat> vide(m_bandes.size(), EglisesParBande::Etat::Aucun);
     for (qsizetype i = debut; i < fin; ++i) {
         const QString& ligne = m_indexees.at(i);
         const QStringView bande = LigneQso::champ(ligne, LigneQso::Bande).trimmed();
@@ -91,21 +88,6 @@ void IndexContacts::ajoute(qsizetype debut, qsizetype fin) const
             fiche.derniere = i;
         }
         m_precedente.append(precedente);
-
-        const EglisesParBande::QsoLu qso = EglisesParBande::lis(ligne);
-        if (qso.reference.isEmpty())
-            continue;
-        auto eglise = m_parReference.constFind(qso.reference);
-        if (eglise == m_parReference.cend()) {
-            eglise = m_parReference.insert(qso.reference, int(m_eglises.size()));
-            m_eglises.append(FicheEglise{vide, -1});
-        }
-        FicheEglise& fiche = m_eglises[*eglise];
-        if (fiche.ligneNom < 0 && !qso.nom.isEmpty())
-            fiche.ligneNom = i;
-        const auto colonne = m_colonnes.constFind(qso.bande);
-        if (colonne != m_colonnes.cend())
-            EglisesParBande::marque(fiche.bandes[*colonne], qso.etat);
     }
 }
 
@@ -170,15 +152,14 @@ QStringList IndexContacts::commencantPar(const QString& prefixe, int maximum) co
 
 std::optional<IndexContacts::Eglise> IndexContacts::eglise(const QString& reference) const
 {
-    suisLeJournal();
-    const auto trouve = m_parReference.constFind(QStringView(reference));
-    if (trouve == m_parReference.cend())
+    const TableEglises& table = m_eglisesDuLog.table();
+    if (table.etat(reference) == EglisesParBande::Etat::Aucun)
         return std::nullopt;
-    const FicheEglise& fiche = m_eglises.at(*trouve);
-    return Eglise{fiche.bandes,
-                  fiche.ligneNom < 0 ? QString()
-                                     : EglisesParBande::lis(m_indexees.at(fiche.ligneNom))
-                                           .nom.toString()};
+    Eglise eglise{{}, table.nomLog(reference).toString()};
+    eglise.bandes.reserve(m_bandes.size());
+    for (const QString& bande : m_bandes)
+        eglise.bandes.append(table.etat(reference, bande));
+    return eglise;
 }
 
 QStringList IndexContacts::nomsBandes(quint32 bandes)

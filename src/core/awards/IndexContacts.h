@@ -9,13 +9,14 @@
 #include <QStringList>
 #include <optional>
 
+class IndexEglises;
 class Journal;
 
 // What the log already holds for a callsign and for a church, for the operator typing a QSO.
-// Built from the journal's lines in memory at the first lookup and kept current from its
-// signal: an append adds its lines to the index, any other change has it built again at the
-// next lookup. Lines the journal takes without a signal (another station's log) are seen at the
-// next lookup. The file is never read.
+// The callsigns are indexed from the journal's lines in memory at the first lookup and kept
+// current from its signal: an append adds its lines to the index, any other change has it built
+// again at the next lookup. Lines the journal takes without a signal (another station's log) are
+// seen at the next lookup. The churches are the log's table of churches. The file is never read.
 class IndexContacts final : public QObject
 {
     Q_OBJECT
@@ -23,7 +24,8 @@ class IndexContacts final : public QObject
 
 public:
     // The bands of a church's row, in the order of `bandes` (those of the band table).
-    IndexContacts(const Journal& journal, QStringList bandes, QObject* parent = nullptr);
+    IndexContacts(const Journal& journal, const IndexEglises& eglises, QStringList bandes,
+                  QObject* parent = nullptr);
 
     struct Indicatif
     {
@@ -71,23 +73,16 @@ private:
         quint32 bandes = 0;
         qsizetype derniere = -1; // its last line; m_precedente links it to the earlier ones
     };
-    struct FicheEglise
-    {
-        QList<EglisesParBande::Etat> bandes;
-        qsizetype ligneNom = -1; // the first line that names the church
-    };
 
     const Journal& m_journal;
+    const IndexEglises& m_eglisesDuLog;
     QStringList m_bandes;
-    QHash<QStringView, int> m_colonnes; // band name (into m_bandes) -> its column in a row
     // The lookups keep the index current, hence mutable. Keys are views into m_indexees, whose
     // strings stay alive and unchanged while it holds them.
     mutable bool m_aJour = false;
     mutable QHash<QStringView, int> m_parIndicatif; // -> m_fiches
     mutable QList<Fiche> m_fiches;
     mutable QList<qsizetype> m_precedente; // per line, the previous line of its callsign, or -1
-    mutable QHash<QStringView, int> m_parReference; // -> m_eglises
-    mutable QList<FicheEglise> m_eglises;
     // The journal's lines as indexed, shared with it: while the journal holds the same list its
     // data is the same and unchanged, since a change of a shared list copies it first.
     mutable QStringList m_indexees;

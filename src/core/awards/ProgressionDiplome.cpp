@@ -34,25 +34,6 @@ std::optional<Textes> textes(const QString& langue, qsizetype nombreQso)
     return t;
 }
 
-Eglises eglises(const QStringList& itemsListe)
-{
-    // Reference -> confirmed.
-    QHash<QString, bool> references;
-    for (const QString& item : itemsListe) {
-        const QString reference =
-            LigneQso::champListe(item, LigneQso::Reference).trimmed().toString().toUpper();
-        if (reference.isEmpty())
-            continue;
-        bool& confirmee = references[reference];
-        confirmee = confirmee || LigneQso::champListe(item, LigneQso::Qsl) == u"*";
-    }
-    Eglises resultat;
-    resultat.contactees = references.size();
-    for (bool confirmee : std::as_const(references))
-        resultat.confirmees += confirmee ? 1 : 0;
-    return resultat;
-}
-
 QString texteEglises(const QString& langue, const Eglises& eglises)
 {
     return traduitArgParArg(langue, kEglises, eglises.contactees, eglises.confirmees);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/log/IndexEglises.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -30,14 +32,9 @@ struct Textes
 // The window's texts for nombreQso QSOs, or nothing when the language is none of the three.
 [[nodiscard]] std::optional<Textes> textes(const QString& langue, qsizetype nombreQso);
 
-// The churches behind the QSOs of the main list: distinct references, and how many of them have
-// at least one QSO whose QSL has come.
-struct Eglises
-{
-    qsizetype contactees = 0;
-    qsizetype confirmees = 0;
-};
-[[nodiscard]] Eglises eglises(const QStringList& itemsListe);
+// The churches behind the QSOs of the log: distinct references, and how many of them have at
+// least one QSO whose QSL has come.
+using Eglises = TableEglises::Compte;
 
 // "Eglises différentes contactées : 12, dont 8 confirmées (QSL reçue)" and its translations.
 [[nodiscard]] QString texteEglises(const QString& langue, const Eglises& eglises);

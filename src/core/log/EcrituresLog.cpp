@@ -58,13 +58,4 @@ Resultat Supprime_Ligne_Log(const QString& cheminLog, int numero, const QString&
                     [&](Journal& journal) { return journal.supprime(numero, itemAttendu); });
 }
 
-std::optional<Contact> Verifie_Eglise_Contactee(const QString& cheminLog, const QString& reference,
-                                                const QString& bande)
-{
-    Journal journal;
-    if (journal.ouvre(cheminLog) != FichierLog::Lecture::Etat::Ok)
-        return std::nullopt;
-    return journal.Verifie_Eglise_Contactee(reference, bande);
-}
-
 } // namespace EcrituresLog

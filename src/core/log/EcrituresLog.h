@@ -63,9 +63,4 @@ struct Contact
     QString bande; // without its blanks
 };
 
-// The first QSO of the log with this church on this band, both compared exactly; none when the
-// log cannot be read.
-[[nodiscard]] std::optional<Contact>
-Verifie_Eglise_Contactee(const QString& cheminLog, const QString& reference, const QString& bande);
-
 } // namespace EcrituresLog

@@ -616,10 +616,11 @@ int lisRecord(const LectureAdif::Enregistrement& e, int numero,
     return bande;
 }
 
-Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
-               const QStringList& lignesLog, const ListeReferences::Index& references,
+Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements, const TableEglises& log,
+               const ListeReferences::Index& references,
                const QHash<QStringView, Prenoms::SouvenirVu>& souvenirs)
 {
+    const QStringList& lignesLog = log.lignes();
     using LigneQso::champ;
     // Each record read into its line, or into what could be read of it, on two threads, each its
     // half of the file; the log's QSOs and churches indexed meanwhile. The fates are then settled
@@ -637,18 +638,19 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
     lis(0, moitie);
 
     QSet<CleQso> qsos;
-    EglisesContactees eglises;
     qsos.reserve(lignesLog.size() + enregistrements.size());
     for (const QString& ligne : lignesLog) {
-        const QStringView bande = sansBlancs(champ(ligne, LigneQso::Bande));
         if (const std::optional<CleQso> cle =
                 CleQso::de(champ(ligne, LigneQso::Indicatif), champ(ligne, LigneQso::Date),
-                           champ(ligne, LigneQso::Heure), bande))
+                           champ(ligne, LigneQso::Heure), sansBlancs(champ(ligne, LigneQso::Bande))))
             qsos.insert(*cle);
-        if (const std::optional<std::size_t> eglise = EglisesContactees::place(
-                champ(ligne, LigneQso::Reference), placeBandeEcrite(bande)))
-            eglises.ajoute(*eglise);
     }
+    // The churches worked on a band: those of the log, and those of the records to import so far.
+    EglisesContactees duFichier;
+    const auto dejaContactee = [&](std::size_t place, QStringView reference, int bande) {
+        return duFichier.contient(place) ||
+               log.etat(reference, labelsDesBandes()[std::size_t(bande)]) != EtatEglise::Aucun;
+    };
 
     secondeMoitie.get();
 
@@ -683,10 +685,12 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
                            champ(ligne, LigneQso::Bande));
             const std::optional<std::size_t> eglise =
                 EglisesContactees::place(champ(ligne, LigneQso::Reference), bande);
-            const Sort sort = !cle || !eglise             ? Sort::Ecarte
-                              : qsos.contains(*cle)       ? Sort::DejaDansLeLog
-                              : eglises.contient(*eglise) ? Sort::EgliseDejaContactee
-                                                          : Sort::AImporter;
+            const Sort sort =
+                !cle || !eglise     ? Sort::Ecarte
+                : qsos.contains(*cle) ? Sort::DejaDansLeLog
+                : dejaContactee(*eglise, champ(ligne, LigneQso::Reference), bande)
+                    ? Sort::EgliseDejaContactee
+                    : Sort::AImporter;
             if (sort != Sort::AImporter) {
                 fiche.lu = qsoDeLaLigne(ligne);
                 fiche.ligne.clear();
@@ -695,7 +699,7 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
                     ecarte(fiche, Raison::ChampTropLong, QStringLiteral("CALL"));
             } else {
                 qsos.insert(*cle);
-                eglises.ajoute(*eglise);
+                duFichier.ajoute(*eglise);
                 QChar* colonnes = fiche.ligne.data(); // the fiche's own text: written in place
                 if (!colonne(ligne, LigneQso::Prenom).isEmpty()) {
                     donneurs.push_back(i);
@@ -716,11 +720,10 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
 
 } // namespace
 
-Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
-               const QStringList& lignesLog, const ListeReferences::Index& references,
-               QStringView prenoms)
+Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements, const TableEglises& log,
+               const ListeReferences::Index& references, QStringView prenoms)
 {
-    return prepare(enregistrements, lignesLog, references, Prenoms::indexeVues(prenoms));
+    return prepare(enregistrements, log, references, Prenoms::indexeVues(prenoms));
 }
 
 Import importe(const QString& repertoire, const QString& cheminLog,
@@ -729,7 +732,7 @@ Import importe(const QString& repertoire, const QString& cheminLog,
 {
     Journal journal;
     journal.ouvre(cheminLog);
-    return importe(repertoire, journal, enregistrements, references);
+    return importe(repertoire, journal, nullptr, enregistrements, references);
 }
 
 namespace {
@@ -766,8 +769,9 @@ QStringList lignesPrenoms(const Apercu& apercu,
 } // namespace
 
 Import importe(const QString& repertoire, Journal& journal,
+               std::shared_ptr<const TableEglises> eglises,
                const QList<LectureAdif::Enregistrement>& enregistrements,
-               const ListeReferences::Index& references)
+               const ListeReferences::Index& references, const HorsInterface& horsInterface)
 {
     Import import;
     const TextFile::ReadTextResult fichierPrenoms = TextFile::readText(Prenoms::chemin(repertoire));
@@ -780,7 +784,12 @@ Import importe(const QString& repertoire, Journal& journal,
     // once the log is: a log left as it was leaves the first names as they were.
     std::future<std::unique_ptr<Prenoms::MemorisationPreparee>> prenoms;
     const auto place = [&](QStringList& lignes) {
-        apercu = prepare(enregistrements, lignes, references, souvenirs);
+        // The churches of the lines as the rewrite found them: those given, when they are the
+        // same lines.
+        if (!eglises || eglises->lignes().constData() != lignes.constData() ||
+            eglises->lignes().size() != lignes.size())
+            eglises = std::make_shared<const TableEglises>(lignes);
+        apercu = prepare(enregistrements, *eglises, references, souvenirs);
         QStringList nouvelles = apercu.lignesAImporter();
         if (lignes.size() + nouvelles.size() > qsizetype(LigneQso::NumeroMax)) {
             import.tropLong = true;
@@ -797,7 +806,8 @@ Import importe(const QString& repertoire, Journal& journal,
         changement.nombre = import.importes;
         return true;
     };
-    import.ecrit = journal.reecrit(EcrituresLog::TemporaireChronologique, place, changement);
+    import.ecrit =
+        journal.reecrit(EcrituresLog::TemporaireChronologique, place, changement, horsInterface);
     if (!import.ecrit.ok()) {
         import.importes = 0;
         return import; // the first names' new file goes with `prenoms`

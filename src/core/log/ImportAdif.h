@@ -2,6 +2,7 @@
 
 #include "core/languages/Langue.h"
 #include "core/log/EcrituresLog.h"
+#include "core/log/IndexEglises.h"
 #include "core/log/Journal.h"
 #include "core/log/LectureAdif.h"
 #include "core/log/LigneQso.h"
@@ -128,7 +129,7 @@ struct Apercu
 // comes from the reference list, else from the record; an empty first name from the first
 // names remembered (`prenoms`, the text of that file).
 [[nodiscard]] Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
-                             const QStringList& lignesLog, const ListeReferences::Index& references,
+                             const TableEglises& log, const ListeReferences::Index& references,
                              QStringView prenoms);
 
 struct Import
@@ -142,10 +143,15 @@ struct Import
 // Imports the records to import into the log of the data folder: the fates are worked out
 // again against the log as it is read for the rewrite, every QSO goes where the ordered insert
 // puts it, in one rewrite; then the first names of the imported QSOs are remembered in one
-// rewrite of their file, without losing a name or departement the record does not give.
+// rewrite of their file, without losing a name or departement the record does not give. The
+// fates and the new lines are worked out, and written, where `horsInterface` runs them; the
+// journal takes the new lines in the calling thread. `eglises`, when given, is the table of the
+// journal's lines, used when the rewrite finds them as they were.
 [[nodiscard]] Import importe(const QString& repertoire, Journal& journal,
+                             std::shared_ptr<const TableEglises> eglises,
                              const QList<LectureAdif::Enregistrement>& enregistrements,
-                             const ListeReferences::Index& references);
+                             const ListeReferences::Index& references,
+                             const HorsInterface& horsInterface = {});
 // The same on the log of that path, read first.
 [[nodiscard]] Import importe(const QString& repertoire, const QString& cheminLog,
                              const QList<LectureAdif::Enregistrement>& enregistrements,

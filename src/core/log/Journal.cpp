@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <cerrno>
 #include <limits>
@@ -208,67 +209,96 @@ FichierLog::Lecture Journal::lisPourListe() const
     return lecture;
 }
 
-std::optional<EcrituresLog::Contact> Journal::Verifie_Eglise_Contactee(const QString& reference,
-                                                                       const QString& bande) const
-{
-    for (const QString& ligne : m_lignes) {
-        if (LigneQso::champ(ligne, LigneQso::Reference) != reference)
-            continue;
-        const QStringView bandeLigne = LigneQso::champ(ligne, LigneQso::Bande).trimmed();
-        if (bandeLigne == bande)
-            return EcrituresLog::Contact{LigneQso::champ(ligne, LigneQso::Date).toString(),
-                                         bandeLigne.toString()};
-    }
-    return std::nullopt;
-}
-
 Resultat Journal::reecrit(const QString& nomTemporaire,
                           const std::function<bool(QStringList&)>& transforme,
-                          const Sauvegardes::Changement& changement)
+                          const Sauvegardes::Changement& changement,
+                          const HorsInterface& horsInterface)
 {
     Resultat resultat;
+    resultat.fichier = m_chemin;
+    // A window kept alive during a rewrite cannot start another one on the same lines.
+    if (m_reecriture) {
+        resultat.echec = Resultat::Echec::LigneChangee;
+        return resultat;
+    }
     // A file changed behind the program is read again: the change applies to what it holds now.
     if (!actualise()) {
         resultat.echec = Resultat::Echec::Lecture;
-        resultat.fichier = m_chemin;
         resultat.raison = TextFile::describe(m_erreur);
         return resultat;
     }
-    // The version replaced is kept for "undo" first. Its copy is made while the change is worked
-    // out, one waiting on the disk while the other works in memory.
-    std::future<Sauvegardes::Copie> enCours =
-        enParallele([chemin = m_chemin] { return Sauvegardes::copieAvant(chemin); });
-    QStringList lignes = m_lignes;
-    const bool change = transforme(lignes);
-    const Sauvegardes::Copie copie = enCours.get();
-    if (!change) {
-        if (copie.resultat.ok)
-            Sauvegardes::oublie(m_chemin, copie);
+    const QScopedValueRollback enCours(m_reecriture, true);
+
+    // The work: on a copy of the lines and on the files only, so that it may run on another
+    // thread while the list goes on reading the lines held here.
+    const QString chemin = m_chemin;
+    const Empreinte lue = m_empreinte;
+    const QStringList avant = m_lignes;
+    QStringList lignes = avant;
+    enum class Issue
+    {
+        Ecrite,
+        Inchangee,
+        ChangeeEntreTemps,
+        Echec,
+    };
+    Issue issue = Issue::Ecrite;
+    QString fichierEnEchec;
+    QString raisonEchec;
+    bool commeEcrites = false; // every line comes back as itself: found while writing
+    executeHorsInterface(horsInterface, [&] {
+        // The version replaced is kept for "undo" first. Its copy is made while the change is
+        // worked out, one waiting on the disk while the other works in memory.
+        std::future<Sauvegardes::Copie> copieEnCours =
+            enParallele([&chemin] { return Sauvegardes::copieAvant(chemin); });
+        const bool change = transforme(lignes);
+        const Sauvegardes::Copie copie = copieEnCours.get();
+        if (!change) {
+            if (copie.resultat.ok)
+                Sauvegardes::oublie(chemin, copie);
+            issue = Issue::Inchangee;
+            return;
+        }
+        // When the copy could not be made, the log is not changed and the operator is told
+        // which file failed and why.
+        if (!copie.resultat.ok) {
+            issue = Issue::Echec;
+            fichierEnEchec = copie.resultat.fichier;
+            raisonEchec = copie.resultat.message;
+            return;
+        }
+        Sauvegardes::garde(chemin, copie, changement);
+        // Changed again while the copy was made: nothing is written over it.
+        if (empreinte(chemin) != lue) {
+            Sauvegardes::oublieDerniere(chemin);
+            issue = Issue::ChangeeEntreTemps;
+            return;
+        }
+        const QString temporaire = QFileInfo(chemin).absolutePath() + u'/' + nomTemporaire;
+        const TextFile::WriteResult ecriture =
+            TextFile::rewrite(chemin, temporaire, lignes, &commeEcrites);
+        if (!ecriture.ok) {
+            // The log did not change: there is nothing new to undo.
+            Sauvegardes::oublieDerniere(chemin);
+            issue = Issue::Echec;
+            fichierEnEchec = temporaire;
+            raisonEchec = ecriture.message;
+        }
+    });
+
+    // Back on the calling thread: the lines held here follow what the files now hold.
+    switch (issue) {
+    case Issue::Inchangee:
         resultat.echec = Resultat::Echec::LigneChangee;
-        resultat.fichier = m_chemin;
         return resultat;
-    }
-    // When the copy could not be made, the log is not changed and the operator is told which
-    // file failed and why.
-    if (!copie.resultat.ok)
-        return echecEcriture(copie.resultat.fichier, copie.resultat.message);
-    Sauvegardes::garde(m_chemin, copie, changement);
-    // Changed again while the copy was made: nothing is written over it, it is read instead.
-    if (empreinte(m_chemin) != m_empreinte) {
-        Sauvegardes::oublieDerniere(m_chemin);
+    case Issue::ChangeeEntreTemps:
         actualise();
         resultat.echec = Resultat::Echec::LigneChangee;
-        resultat.fichier = m_chemin;
         return resultat;
-    }
-    const QString temporaire = QFileInfo(m_chemin).absolutePath() + u'/' + nomTemporaire;
-    bool commeEcrites = false; // every line comes back as itself: found while writing
-    const TextFile::WriteResult ecriture =
-        TextFile::rewrite(m_chemin, temporaire, lignes, &commeEcrites);
-    if (!ecriture.ok) {
-        // The log did not change: there is nothing new to undo.
-        Sauvegardes::oublieDerniere(m_chemin);
-        return echecEcriture(temporaire, ecriture.message);
+    case Issue::Echec:
+        return echecEcriture(fichierEnEchec, raisonEchec);
+    case Issue::Ecrite:
+        break;
     }
     m_empreinte = empreinte(m_chemin);
     m_finOuverte = false;
@@ -276,7 +306,7 @@ Resultat Journal::reecrit(const QString& nomTemporaire,
     // the writing told. Else the lines alike at both ends are the file's already, and one look at
     // each new line tells.
     if (!commeEcrites) {
-        const auto [debut, fin] = communes(m_lignes, lignes);
+        const auto [debut, fin] = communes(avant, lignes);
         const std::span<const QString> nouvelles(lignes.constData() + debut,
                                                  std::size_t(lignes.size() - fin - debut));
         if (!std::all_of(nouvelles.begin(), nouvelles.end(), TextFile::readBackAsIs)) {
@@ -314,7 +344,7 @@ std::optional<Resultat> Journal::ajouteEnFin(const QString& ligne,
 {
     // Only a file exactly as last read or written: anything else was changed by someone else
     // and goes through the whole path, which reads it again first.
-    if (m_erreur != TextFile::FileError::None || !m_empreinte.existe ||
+    if (m_reecriture || m_erreur != TextFile::FileError::None || !m_empreinte.existe ||
         empreinte(m_chemin) != m_empreinte)
         return std::nullopt;
     QByteArray octets = TextFile::encode(ligne);
@@ -443,6 +473,8 @@ TextFile::WriteResult Journal::retablit()
 
 TextFile::WriteResult Journal::depile(bool retablir)
 {
+    if (m_reecriture)
+        return {false, TextFile::cause(EBUSY), EBUSY, m_chemin};
     // An outside change is read first, so that the lines follow the file whatever happens; the
     // version it replaces goes on the other stack, as every version does.
     actualise();

@@ -3,6 +3,7 @@
 #include "core/log/EcrituresLog.h"
 #include "core/log/FichierLog.h"
 #include "core/log/Sauvegardes.h"
+#include "core/platform/EnParallele.h"
 #include "core/platform/TextFile.h"
 
 #include <QObject>
@@ -45,10 +46,6 @@ public:
     // The numbered list items of every line (FichierLog::lisPourListe from memory).
     [[nodiscard]] FichierLog::Lecture lisPourListe() const;
 
-    // The first QSO with this church on this band, both compared exactly.
-    [[nodiscard]] std::optional<EcrituresLog::Contact>
-    Verifie_Eglise_Contactee(const QString& reference, const QString& bande) const;
-
     // The writers, as EcrituresLog describes them.
     [[nodiscard]] EcrituresLog::Resultat ajoute(const QString& ligne);
     [[nodiscard]] EcrituresLog::Resultat insereChronologique(const QString& ligne);
@@ -58,9 +55,14 @@ public:
 
     // Any other change (an import, confirmations, church names): `transforme` changes the lines
     // (false: nothing is written, reported as LigneChangee); `changement` is read after it ran.
+    // The change is worked out on a copy of the lines and written where `horsInterface` runs it;
+    // the lines held here change after it, in the calling thread, the one that reads them. A
+    // rewrite asked while another one runs (from a window kept alive meanwhile) is refused as
+    // LigneChangee.
     [[nodiscard]] EcrituresLog::Resultat
     reecrit(const QString& nomTemporaire, const std::function<bool(QStringList&)>& transforme,
-            const Sauvegardes::Changement& changement = {});
+            const Sauvegardes::Changement& changement = {},
+            const HorsInterface& horsInterface = {});
 
     // A last line without its line end, as a stop during an append leaves it: it is read as a
     // line like any other, and told once for each log opened, so that the operator can have it
@@ -115,6 +117,7 @@ private:
     Empreinte m_empreinte;
     bool m_finOuverte = false;   // the file's last byte is no line end
     bool m_finASignaler = false; // not yet told for this log
+    bool m_reecriture = false;   // a rewrite is under way
     // dernierMoment(), known until the lines change otherwise than by an append.
     mutable std::optional<std::optional<qint64>> m_dernierMoment;
 };

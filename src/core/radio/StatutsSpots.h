@@ -1,15 +1,13 @@
 #pragma once
 
-#include <QHash>
-#include <QList>
 #include <QObject>
 #include <QString>
 
+class IndexEglises;
 class Journal;
 
-// What the award still needs, per church and band, from the log held by the journal: an index
-// built once from its lines and kept current from its changes, so a spot's status costs two
-// lookups, not a pass over the log.
+// What the award still needs of a spot's church on its band, as the log's table of churches
+// answers it.
 class StatutsSpots final : public QObject
 {
     Q_OBJECT
@@ -26,14 +24,12 @@ public:
     };
     Q_ENUM(Statut)
 
-    explicit StatutsSpots(const Journal& journal, QObject* parent = nullptr);
+    StatutsSpots(const Journal& journal, const IndexEglises& eglises, QObject* parent = nullptr);
 
-    // Matched as the award tables match: the reference and the band of a line without their
-    // blanks, exactly; a "*" in the QSL column confirms.
     [[nodiscard]] Statut statut(const QString& reference, const QString& bande) const;
 
-    // Opening another station's log tells no change: the index is built again when the journal
-    // holds another log than the one it was built from (emitting change). Cheap otherwise.
+    // Opening another station's log tells no change: it is told here (emitting change) when
+    // the journal holds another log than the one last seen. Cheap otherwise.
     void suitLeJournal();
 
     // Still needed for the award: a new church or a new band.
@@ -43,28 +39,11 @@ public:
     }
 
 signals:
-    // The index follows a change of the log: statuses may differ.
+    // The log changed: statuses may differ.
     void change();
 
 private:
-    struct Cle
-    {
-        QString reference; // empty for a line naming none
-        QString bande;
-        bool confirme = false;
-    };
-    struct Compte
-    {
-        int qsos = 0;
-        int confirmes = 0;
-    };
-    [[nodiscard]] static Cle cle(const QString& ligne);
-    void compte(const Cle& cle, int sens);
-    void reconstruit();
-    void suit(int debut, int retirees, int ajoutees);
-
     const Journal& m_journal;
-    QString m_chemin;  // the log the index was built from
-    QList<Cle> m_cles; // one per line of the log, in its order
-    QHash<QString, QHash<QString, Compte>> m_eglises;
+    const IndexEglises& m_eglises;
+    QString m_chemin; // the log last seen
 };

@@ -198,7 +198,7 @@ TextFile::WriteResult Reception::installe()
 
 Issue applique(const Download::Resultat& resultat, Reception& reception, Reglages& reglages,
                const QString& repertoire, const QString& indicatif, const QString& langue,
-               const std::function<void(const std::function<void()>&)>& horsInterface)
+               const HorsInterface& horsInterface)
 {
     using namespace TextesReferences;
     switch (resultat.issue) {
@@ -245,10 +245,7 @@ Issue applique(const Download::Resultat& resultat, Reception& reception, Reglage
             TextFile::readText(ListeReferences::chemin(repertoire));
         bilan = compare(ancienne.ok() ? ancienne.text : QString(), nouvelleListe);
     };
-    if (horsInterface)
-        horsInterface(examine);
-    else
-        examine();
+    executeHorsInterface(horsInterface, examine);
     if (!liste)
         return {false, traduit(langue, PasUneListe)};
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/references/Download.h"
+#include "core/platform/EnParallele.h"
 #include "core/platform/TextFile.h"
 
 #include <QByteArrayView>
@@ -86,6 +87,6 @@ struct Issue
 [[nodiscard]] Issue
 applique(const Download::Resultat& resultat, Reception& reception, Reglages& reglages,
          const QString& repertoire, const QString& indicatif, const QString& langue,
-         const std::function<void(const std::function<void()>&)>& horsInterface = {});
+         const HorsInterface& horsInterface = {});
 
 } // namespace MajListe

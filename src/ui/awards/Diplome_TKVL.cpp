@@ -133,7 +133,7 @@ void Diplome_TKVL::calcule(const QStringList& itemsListe)
     }
     findChild<QLabel*>(QStringLiteral("Eglises_Contactees"))
         ->setText(ProgressionDiplome::texteEglises(m_etat.Langue,
-                                                   ProgressionDiplome::eglises(itemsListe)));
+                                                   eglisesDe(m_services, m_etat).compte()));
 }
 
 void Diplome_TKVL::ouvreListe(int seuil)

@@ -225,13 +225,13 @@ void Eglises_Bande::filtre()
 }
 
 Eglises_Bande* Eglises_Bande::montre(const EtatProgramme& etat, const QString& repertoire,
-                                     const QStringList& log, const QStringList& bandes,
+                                     const TableEglises& eglises, const QStringList& bandes,
                                      Selection selection, QWidget* parent)
 {
     return Plateforme::montreUneFois<Eglises_Bande>(QStringLiteral("Eglises_Bande"), [&] {
         const TextFile::ReadTextResult liste =
             TextFile::readText(ListeReferences::chemin(repertoire));
-        return new Eglises_Bande(etat, EglisesParBande::calcule(liste.text, log, bandes),
+        return new Eglises_Bande(etat, EglisesParBande::calcule(liste.text, eglises, bandes),
                                  std::move(selection), parent);
     });
 }

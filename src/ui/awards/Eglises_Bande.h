@@ -28,10 +28,10 @@ public:
                   QWidget* parent = nullptr);
     ~Eglises_Bande() override;
 
-    // Opens the window computed afresh from the log's lines, or brings the open one to the
+    // Opens the window computed afresh from the log's churches, or brings the open one to the
     // front.
     static Eglises_Bande* montre(const EtatProgramme& etat, const QString& repertoire,
-                                 const QStringList& log, const QStringList& bandes,
+                                 const TableEglises& eglises, const QStringList& bandes,
                                  Selection selection, QWidget* parent);
 
 private:

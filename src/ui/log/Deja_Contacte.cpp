@@ -56,11 +56,12 @@ QString fond(Etat etat)
 
 } // namespace
 
-Deja_Contacte::Deja_Contacte(const Journal& journal, const EtatProgramme& etat,
-                             QString repertoire, QLineEdit* Ind_A, QLineEdit* Ref_A,
-                             QWidget* parent)
+Deja_Contacte::Deja_Contacte(const Journal& journal, const IndexEglises& eglises,
+                             const EtatProgramme& etat, QString repertoire, QLineEdit* Ind_A,
+                             QLineEdit* Ref_A, QWidget* parent)
     : QGroupBox(parent), m_etat(etat), m_repertoire(std::move(repertoire)), m_indicatif(Ind_A),
-      m_reference(Ref_A), m_index(new IndexContacts(journal, Bandes::offertes(), this))
+      m_reference(Ref_A),
+      m_index(new IndexContacts(journal, eglises, Bandes::offertes(), this))
 {
     setObjectName(QStringLiteral("Deja_Contacte"));
     m_texteIndicatif = ligne("Deja_Indicatif", this);

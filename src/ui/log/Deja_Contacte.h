@@ -7,6 +7,7 @@
 #include <QList>
 
 class IndexContacts;
+class IndexEglises;
 class Journal;
 class QLabel;
 class QLineEdit;
@@ -22,7 +23,8 @@ class Deja_Contacte final : public QGroupBox
 public:
     // Follows the journal's lines in memory, and the two fields as they are typed; church names
     // come from the reference list of the data folder, as the entry area finds them.
-    Deja_Contacte(const Journal& journal, const EtatProgramme& etat, QString repertoire,
+    Deja_Contacte(const Journal& journal, const IndexEglises& eglises, const EtatProgramme& etat,
+                  QString repertoire,
                   QLineEdit* Ind_A, QLineEdit* Ref_A, QWidget* parent = nullptr);
 
     // The interface language changed.

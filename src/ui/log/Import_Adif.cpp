@@ -1,20 +1,19 @@
 #include "ui/log/Import_Adif.h"
 
 #include "core/languages/TextesFichiers.h"
+#include "core/log/IndexEglises.h"
 #include "core/log/Journal.h"
 #include "core/log/LectureAdif.h"
 #include "core/log/Prenoms.h"
 #include "core/log/TextesLog.h"
+#include "ui/platform/HorsInterface.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressDialog>
-#include <QThread>
 #include <QTimer>
 #include <atomic>
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -43,8 +42,9 @@ struct Avancement
     std::atomic<bool> annule{false};
 };
 
-// `log` holds the log's lines, or is null when it could not be read (erreurLog says why).
-Preparation prepare(const QString& fichier, const QStringList* log, int erreurLog,
+// `log` holds the log's churches and lines, or is null when it could not be read (erreurLog
+// says why).
+Preparation prepare(const QString& fichier, const TableEglises* log, int erreurLog,
                     const QString& repertoire, Avancement& avancement)
 {
     Preparation p;
@@ -88,11 +88,10 @@ Preparation prepare(const QString& fichier, const QStringList* log, int erreurLo
     return p;
 }
 
-// Runs the work on a thread of its own while the windows keep repainting. A progress window
-// shows when it lasts (not for a small file); with `annulable` its Cancel button asks the work
-// to stop.
-void horsInterface(QWidget* parent, const QString& langue, Avancement& avancement, bool annulable,
-                   std::function<void()> travail)
+// Runs the work away from the interface thread. A progress window shows when it lasts (not for
+// a small file); with `annulable` its Cancel button asks the work to stop.
+void avecProgression(QWidget* parent, const QString& langue, Avancement& avancement,
+                     bool annulable, const std::function<void()>& travail)
 {
     namespace Textes = ImportAdif::Textes;
     QString annuler = Textes::annuler(langue);
@@ -109,12 +108,6 @@ void horsInterface(QWidget* parent, const QString& langue, Avancement& avancemen
         progression.setCancelButton(nullptr);
     QObject::connect(&progression, &QProgressDialog::canceled, &progression,
                      [&avancement] { avancement.annule = true; });
-
-    const std::unique_ptr<QThread> fil(QThread::create(std::move(travail)));
-    QEventLoop boucle;
-    // Queued to this thread: the end is seen inside the loop, never lost before it starts.
-    QObject::connect(fil.get(), &QThread::finished, &boucle, &QEventLoop::quit,
-                     Qt::QueuedConnection);
     QTimer suivi;
     suivi.setInterval(50);
     QObject::connect(&suivi, &QTimer::timeout, &progression, [&progression, &avancement] {
@@ -122,10 +115,8 @@ void horsInterface(QWidget* parent, const QString& langue, Avancement& avancemen
         progression.setValue(total > 0 ? int(avancement.fait * 1000 / total) : 0);
     });
     progression.setValue(0);
-    fil->start();
     suivi.start();
-    boucle.exec();
-    fil->wait();
+    horsInterface(travail);
     progression.close();
 }
 
@@ -170,14 +161,14 @@ bool Import_Adif::importe(const EtatProgramme& etat, Services& services, const Q
     // which reads the file again only if it changed meanwhile.
     Journal& journal = journalDe(services, etat);
     const QString cheminLog = journal.chemin();
-    const QStringList log = journal.lignes();
+    const std::shared_ptr<const TableEglises> log = services.eglises->instantane();
     const bool logLu = journal.erreur() == TextFile::FileError::None;
     const int erreurLog = TextFile::errorNumber(journal.erreur());
     const QString repertoire = services.repertoire;
     Avancement avancement;
     Preparation p;
-    horsInterface(parent, langue, avancement, true, [&] {
-        p = prepare(fichier, logLu ? &log : nullptr, erreurLog, repertoire, avancement);
+    avecProgression(parent, langue, avancement, true, [&] {
+        p = prepare(fichier, logLu ? log.get() : nullptr, erreurLog, repertoire, avancement);
     });
     switch (p.etat) {
     case Preparation::Etat::Annulee:
@@ -199,12 +190,14 @@ bool Import_Adif::importe(const EtatProgramme& etat, Services& services, const Q
     if (apercuFenetre.exec() != QDialog::Accepted)
         return false;
 
-    // The rewrite itself is not cancelled half-way: its window has no Cancel button.
-    ImportAdif::Import import;
+    // The rewrite itself is not cancelled half-way: its window has no Cancel button. The new
+    // lines are worked out and written away from the interface; the journal takes them here.
     Avancement ecriture;
-    horsInterface(parent, langue, ecriture, false, [&] {
-        import = ImportAdif::importe(repertoire, journal, p.lecture.enregistrements, p.references);
-    });
+    const ImportAdif::Import import = ImportAdif::importe(
+        repertoire, journal, log, p.lecture.enregistrements, p.references,
+        [&](const std::function<void()>& travail) {
+            avecProgression(parent, langue, ecriture, false, travail);
+        });
     if (import.tropLong) {
         signale(Textes::logTropLong(langue));
         return false;

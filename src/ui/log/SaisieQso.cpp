@@ -1,5 +1,6 @@
 #include "ui/log/SaisieQso.h"
 
+#include "core/log/IndexEglises.h"
 #include "core/log/EcrituresLog.h"
 #include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
@@ -184,6 +185,17 @@ Journal& SaisieQso::journal()
     return journalDe(m_services, m_etat);
 }
 
+std::optional<EcrituresLog::Contact> SaisieQso::egliseContactee(const QString& reference,
+                                                                const QString& bande)
+{
+    const TableEglises& eglises = eglisesDe(m_services, m_etat);
+    const qsizetype premiere = eglises.premiereLigne(reference, bande);
+    if (premiere < 0)
+        return std::nullopt;
+    return EcrituresLog::Contact{
+        LigneQso::champ(eglises.lignes().at(premiere), LigneQso::Date).toString(), bande};
+}
+
 bool SaisieQso::montre(const QString& texte)
 {
     if (texte.isNull())
@@ -283,7 +295,7 @@ int SaisieQso::toucheReference(int code)
     }
     if (!m_etat.Mode_Edition) {
         const auto contact =
-            journal().Verifie_Eglise_Contactee(reference, c.Bande_A->currentText());
+            egliseContactee(reference, c.Bande_A->currentText());
         if (contact) {
             if (!montre(TextesSaisie::dejaContactee(m_etat.Langue, reference, contact->date,
                                                     contact->bande)))
@@ -582,7 +594,7 @@ void SaisieQso::Valide_A_Click()
         return;
     }
     if (!m_etat.Mode_Edition) {
-        if (const auto contact = journal().Verifie_Eglise_Contactee(qso.reference, qso.bande)) {
+        if (const auto contact = egliseContactee(qso.reference, qso.bande)) {
             montre(TextesSaisie::dejaContactee(m_etat.Langue, qso.reference, contact->date,
                                                contact->bande));
             ouvre(c.Ref_A);
@@ -724,7 +736,7 @@ void SaisieQso::avanceSpot()
         } else if (champ == c.Prenom_A && pret(c.Prenom_A, Verifications::prenom)) {
             toucheChamp(c.Prenom_A, c.Ref_A, Verifications::prenom, kEntree);
         } else if (champ == c.Ref_A && pret(c.Ref_A, Verifications::reference) &&
-                   !journal().Verifie_Eglise_Contactee(c.Ref_A->text(), c.Bande_A->currentText())) {
+                   !egliseContactee(c.Ref_A->text(), c.Bande_A->currentText())) {
             toucheReference(kEntree);
         } else if (champ == c.Dpt_A && pret(c.Dpt_A, Verifications::departement)) {
             toucheDepartement(kEntree);

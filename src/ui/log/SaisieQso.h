@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/log/EcrituresLog.h"
 #include "core/station/EtatProgramme.h"
 #include "ui/platform/Services.h"
 
@@ -127,6 +128,9 @@ private:
     [[nodiscard]] LigneQso::Qso qsoDesChamps() const;
     [[nodiscard]] QWidget* champDe(int champ) const;
     [[nodiscard]] Journal& journal();
+    // The first QSO of the log with this church on this band.
+    [[nodiscard]] std::optional<EcrituresLog::Contact> egliseContactee(const QString& reference,
+                                                                      const QString& bande);
     // The end of every validation: the last QSO selected, the area idle.
     void termineValidation(const QString& date);
     // The entry area idle, ready for a new QSO. After a validation the last QSO stays armed

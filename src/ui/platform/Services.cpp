@@ -1,5 +1,6 @@
 #include "ui/platform/Services.h"
 
+#include "core/log/IndexEglises.h"
 #include "core/log/FichierLog.h"
 #include "core/log/Journal.h"
 #include "core/station/EtatProgramme.h"
@@ -9,4 +10,10 @@ Journal& journalDe(Services& services, const EtatProgramme& etat)
     Journal& journal = *services.journal;
     journal.ouvre(FichierLog::chemin(services.repertoire, etat.Indicatif_Station));
     return journal;
+}
+
+const TableEglises& eglisesDe(Services& services, const EtatProgramme& etat)
+{
+    journalDe(services, etat);
+    return services.eglises->table();
 }

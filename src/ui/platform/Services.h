@@ -8,7 +8,9 @@
 #include <QString>
 #include <functional>
 
+class IndexEglises;
 class Journal;
+class TableEglises;
 struct EtatProgramme;
 class QWidget;
 
@@ -28,8 +30,12 @@ struct Services
     // The station's log, its lines and its writers: every window reads and changes the log
     // through it, none reads the file. The main window owns the one of the run.
     Journal* journal = nullptr;
+    // Which churches that log holds, band by band, kept from it: every window asks it.
+    IndexEglises* eglises = nullptr;
 };
 
 // The journal holding the station's log: opened on it when it held another log (or none), read
 // again when the file changed behind the program, else as it is, without reading the file.
 [[nodiscard]] Journal& journalDe(Services& services, const EtatProgramme& etat);
+// The churches of that journal's lines.
+[[nodiscard]] const TableEglises& eglisesDe(Services& services, const EtatProgramme& etat);

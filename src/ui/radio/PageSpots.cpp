@@ -52,7 +52,7 @@ QString indicatifNoeud(const QString& indicatifStation)
 
 PageSpots::PageSpots(EtatProgramme& etat, Services& services, QWidget* parent)
     : QWidget(parent), m_etat(etat), m_services(services), m_client(this),
-      m_statuts(journalDe(services, etat), this)
+      m_statuts(journalDe(services, etat), *services.eglises, this)
 {
     setObjectName(QStringLiteral("PageSpots"));
     m_aide = new QLabel(texte(TextesSpots::AucunNoeud), this);

@@ -2,12 +2,10 @@
 
 #include "core/references/MajListe.h"
 #include "core/references/TextesReferences.h"
+#include "ui/platform/HorsInterface.h"
 
-#include <QEventLoop>
 #include <QProgressDialog>
-#include <QThread>
 #include <climits>
-#include <memory>
 
 namespace MiseAJourListe {
 
@@ -61,20 +59,14 @@ bool execute(QWidget* parent, const EtatProgramme& etat, Services& services,
     const Download::Resultat& resultat = telechargement.attends();
 
     // A large list is read on a thread of its own; the window shows it is busy meanwhile.
-    const auto horsInterface = [&progression](const std::function<void()>& travail) {
+    const auto occupe = [&progression](const std::function<void()>& travail) {
         progression.setCancelButton(nullptr);
         progression.setRange(0, 0);
-        const std::unique_ptr<QThread> fil(QThread::create(travail));
-        QEventLoop boucle;
-        QObject::connect(fil.get(), &QThread::finished, &boucle, &QEventLoop::quit,
-                         Qt::QueuedConnection);
-        fil->start();
-        boucle.exec();
-        fil->wait();
+        horsInterface(travail);
     };
     const MajListe::Issue issue =
         MajListe::applique(resultat, reception, services.reglages, services.repertoire,
-                           etat.Indicatif_Station, langue, horsInterface);
+                           etat.Indicatif_Station, langue, occupe);
     progression.close();
     montre(issue.message);
     return issue.listeRemplacee;
