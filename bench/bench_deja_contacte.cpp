@@ -108,8 +108,9 @@ void DejaContacteParTouche(benchmark::State& state)
     Donnees& d = donnees();
     const IndexEglises eglises(d.journal);
     const IndexContacts index(d.journal, eglises, Bandes::offertes());
-    const auto nom = [&d](const QString& reference) {
-        return ListeReferences::Cherche_Nom_Eglise(d.repertoire, reference);
+    const ListeReferences::Fichier liste(d.repertoire);
+    const auto nom = [&liste](const QString& reference) {
+        return liste.Cherche_Nom_Eglise(reference);
     };
     // The index is built at its first lookup, which ConstructionIndex measures.
     benchmark::DoNotOptimize(index.indicatif(QStringLiteral("F1234ABC")).has_value());

@@ -43,11 +43,10 @@ BENCHMARK(LectureListe20Mo)->Unit(benchmark::kMillisecond);
 // A lookup as Enter in the reference field makes it, the list already looked into once.
 void RechercheListe20Mo(benchmark::State& state)
 {
-    const QString repertoire = dossierListe();
-    (void)ListeReferences::Cherche_Nom_Eglise(repertoire, QStringLiteral("RZ0001"));
+    const ListeReferences::Fichier liste(dossierListe());
+    (void)liste.Cherche_Nom_Eglise(QStringLiteral("RZ0001"));
     for (auto _ : state) {
-        const QString nom =
-            ListeReferences::Cherche_Nom_Eglise(repertoire, QStringLiteral("RZ9999"));
+        const QString nom = liste.Cherche_Nom_Eglise(QStringLiteral("RZ9999"));
         if (nom.isEmpty())
             state.SkipWithError("the church is not found");
         benchmark::DoNotOptimize(nom.size());

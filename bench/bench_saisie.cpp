@@ -90,12 +90,12 @@ void EntreeReference(benchmark::State& state)
     Journal journal;
     journal.ouvre(d.log);
     const IndexEglises eglises(journal);
+    const ListeReferences::Fichier liste(d.repertoire);
     for (auto _ : state) {
         const std::optional<qsizetype> contact =
             eglises.table().premiereLigne(u"RZ0000", u"14 Mhz") >= 0 ? std::optional<qsizetype>(1)
                                                                      : std::nullopt;
-        const QString nom =
-            ListeReferences::Cherche_Nom_Eglise(d.repertoire, QStringLiteral("RZ0000"));
+        const QString nom = liste.Cherche_Nom_Eglise(QStringLiteral("RZ0000"));
         benchmark::DoNotOptimize(contact.has_value());
         benchmark::DoNotOptimize(nom.size());
     }
@@ -122,12 +122,12 @@ BENCHMARK(LectureEtEcritureLogEtPrenoms)->Unit(benchmark::kMillisecond);
 void Validation(benchmark::State& state)
 {
     Donnees& d = donnees();
+    Prenoms::Fichier prenoms(d.repertoire);
     ListeQso liste;
     const QString ligne = LigneQso::construit({"F5000ABC", "75", "JEAN", "RZ9999", "15/06/15",
                                                "12:00", "SSB", "14 Mhz", "59", "59", "", true});
     for (auto _ : state) {
-        const auto memo = Prenoms::Memorise_Prenom(
-            d.repertoire, Prenoms::Ligne_Prenom(QStringLiteral("F5000ABC"), QStringLiteral("75"),
+        const auto memo = prenoms.Memorise_Prenom(Prenoms::Ligne_Prenom(QStringLiteral("F5000ABC"), QStringLiteral("75"),
                                                 QStringLiteral("JEAN")));
         const auto ecrit = EcrituresLog::Insere_Ligne_Chronologique(d.log, ligne);
         const FichierLog::Lecture lecture = FichierLog::lisPourListe(d.log);
@@ -146,6 +146,7 @@ BENCHMARK(Validation)->Unit(benchmark::kMillisecond);
 void ValidationJournal(benchmark::State& state)
 {
     Donnees& d = donnees();
+    Prenoms::Fichier prenoms(d.repertoire);
     Journal journal;
     ListeQso liste;
     if (journal.ouvre(d.log) != FichierLog::Lecture::Etat::Ok)
@@ -155,8 +156,7 @@ void ValidationJournal(benchmark::State& state)
     const IndexEglises eglises(journal);
     for (auto _ : state) {
         const bool contactee = eglises.table().premiereLigne(u"RZ0000", u"14 Mhz") >= 0;
-        const auto memo = Prenoms::Memorise_Prenom(
-            d.repertoire, Prenoms::Ligne_Prenom(QStringLiteral("F5000ABC"), QStringLiteral("75"),
+        const auto memo = prenoms.Memorise_Prenom(Prenoms::Ligne_Prenom(QStringLiteral("F5000ABC"), QStringLiteral("75"),
                                                 QStringLiteral("JEAN")));
         const auto ecrit = journal.insereChronologique(ligne);
         liste.remplace(journal.lisPourListe().lignesListe);

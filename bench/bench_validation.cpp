@@ -97,13 +97,14 @@ void ValidationEnFin(benchmark::State& state)
     if (journal.ouvre(f.log) != FichierLog::Lecture::Etat::Ok)
         state.SkipWithError("cannot read the log");
     // The first-name file as the running program knows it after its first validation.
-    if (!Prenoms::Memorise_Prenom(f.repertoire, lignePrenom(0)).resultat.ok)
+    Prenoms::Fichier prenoms(f.repertoire);
+    if (!prenoms.Memorise_Prenom(lignePrenom(0)).resultat.ok)
         state.SkipWithError("cannot remember a first name");
     int n = 0;
     for (auto _ : state) {
         ++n;
         const auto ecrit = journal.ajoute(ligneQso(n));
-        const auto memo = Prenoms::Memorise_Prenom(f.repertoire, lignePrenom(n));
+        const auto memo = prenoms.Memorise_Prenom(lignePrenom(n));
         if (!ecrit.ok() || !memo.resultat.ok)
             state.SkipWithError("validation failed");
     }
@@ -127,6 +128,7 @@ void ValidationReecrite(benchmark::State& state)
     if (journal.ouvre(f.log) != FichierLog::Lecture::Etat::Ok)
         state.SkipWithError("cannot read the log");
     int n = 0;
+    Prenoms::Fichier prenoms(f.repertoire);
     for (auto _ : state) {
         ++n;
         state.PauseTiming();
@@ -135,7 +137,7 @@ void ValidationReecrite(benchmark::State& state)
         ::utimensat(AT_FDCWD, QFile::encodeName(f.prenoms).constData(), temps, 0);
         state.ResumeTiming();
         const auto ecrit = journal.ajoute(ligneQso(n));
-        const auto memo = Prenoms::Memorise_Prenom(f.repertoire, lignePrenom(n));
+        const auto memo = prenoms.Memorise_Prenom(lignePrenom(n));
         if (!ecrit.ok() || !memo.resultat.ok)
             state.SkipWithError("validation failed");
     }

@@ -73,6 +73,10 @@ Main::Main(Services services, QWidget* parent)
 {
     m_services.journal = &m_journal;
     m_services.eglises = &m_eglises;
+    m_prenoms = std::make_unique<Prenoms::Fichier>(m_services.repertoire);
+    m_services.prenoms = m_prenoms.get();
+    m_liste = std::make_unique<ListeReferences::Fichier>(m_services.repertoire);
+    m_services.liste = m_liste.get();
     construitFenetre();
     m_saisie = new SaisieQso(
         {Ind_A,    Prenom_A,   Ref_A,         Dpt_A,         Date_A,   Heure_A,

@@ -2,11 +2,14 @@
 
 #include "core/log/IndexEglises.h"
 #include "core/log/Journal.h"
+#include "core/log/Prenoms.h"
+#include "core/references/ListeReferences.h"
 #include "core/station/EtatProgramme.h"
 #include "ui/platform/Services.h"
 
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
 #include <functional>
 
 class QAction;
@@ -127,6 +130,8 @@ private:
     Services m_services;
     Journal m_journal; // the station's log, for the whole run
     IndexEglises m_eglises{m_journal}; // its churches, band by band
+    std::unique_ptr<Prenoms::Fichier> m_prenoms;
+    std::unique_ptr<ListeReferences::Fichier> m_liste;
     QString m_logListe; // the log Liste_TKVL shows
     EtatProgramme m_etat;
     bool m_termine = false;

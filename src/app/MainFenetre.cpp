@@ -235,7 +235,7 @@ void Main::construitFenetre()
     // Under the entry fields, what the log holds for the callsign and church being typed: a low
     // strip as wide as the fields, so that the window needs no more width than they do.
     m_dejaContacte =
-        new Deja_Contacte(m_journal, m_eglises, m_etat, m_services.repertoire, Ind_A, Ref_A, centre);
+        new Deja_Contacte(m_journal, m_eglises, m_etat, *m_liste, Ind_A, Ref_A, centre);
 
     auto* gauche = new QVBoxLayout;
     gauche->addWidget(Frame3);

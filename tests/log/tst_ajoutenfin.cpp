@@ -388,11 +388,11 @@ private slots:
             reecrit.ecris(Prenoms::NomFichier, avant);
         }
         for (const QString& ligne : lignes) {
-            QVERIFY(Prenoms::Memorise_Prenom(enFin.repertoire(), ligne).resultat.ok);
-            QVERIFY(Prenoms::Memorise_Prenoms(reecrit.repertoire(), {ligne}).resultat.ok);
+            QVERIFY(enFin.prenoms->Memorise_Prenom(ligne).resultat.ok);
+            QVERIFY(reecrit.prenoms->Memorise_Prenoms({ligne}).resultat.ok);
             for (const char* indicatif : {"F5ABC", "I2XYZ", "EA3X", "SP9?K", "F5AB"}) {
-                const auto attendu = Prenoms::Cherche_Prenom(reecrit.repertoire(), indicatif);
-                const auto trouve = Prenoms::Cherche_Prenom(enFin.repertoire(), indicatif);
+                const auto attendu = reecrit.prenoms->Cherche_Prenom(indicatif);
+                const auto trouve = enFin.prenoms->Cherche_Prenom(indicatif);
                 QCOMPARE(trouve.has_value(), attendu.has_value());
                 if (attendu) {
                     QCOMPARE(trouve->departement, attendu->departement);
@@ -411,20 +411,20 @@ private slots:
     {
         Environnement env;
         const QString jean = Prenoms::Ligne_Prenom("F5ABC", "75", "JEAN");
-        QVERIFY(Prenoms::Memorise_Prenom(env.repertoire(), jean).resultat.ok);
+        QVERIFY(env.prenoms->Memorise_Prenom(jean).resultat.ok);
         const QString chemin = Prenoms::chemin(env.repertoire());
         touche(chemin, 1);
-        QVERIFY(Prenoms::Memorise_Prenom(env.repertoire(), jean).resultat.ok);
+        QVERIFY(env.prenoms->Memorise_Prenom(jean).resultat.ok);
         QCOMPARE(QFileInfo(chemin).lastModified().toSecsSinceEpoch(), 1'000'000'001);
         QCOMPARE(env.lis(Prenoms::NomFichier), QByteArray("F5ABC        75 JEAN\r\n"));
 
         // Another program writes the file anew, its last line unended.
         env.ecris(Prenoms::NomFichier, "F5ABC        13 PAUL\r\nI2XYZ           LUIGI");
-        QVERIFY(Prenoms::Memorise_Prenom(env.repertoire(), jean).resultat.ok);
+        QVERIFY(env.prenoms->Memorise_Prenom(jean).resultat.ok);
         QCOMPARE(env.lis(Prenoms::NomFichier),
                  QByteArray("F5ABC        13 PAUL\r\nI2XYZ           LUIGI\r\n"
                             "F5ABC        75 JEAN\r\n"));
-        QCOMPARE(Prenoms::Cherche_Prenom(env.repertoire(), "F5ABC")->prenom, "JEAN");
+        QCOMPARE(env.prenoms->Cherche_Prenom("F5ABC")->prenom, "JEAN");
     }
 
     // A first name that cannot be appended leaves the file as it was and says why.
@@ -437,13 +437,12 @@ private slots:
         {
             const DisquePlein plein(rlim_t(avant.size() + 5));
             QVERIFY(plein.pose());
-            memo = Prenoms::Memorise_Prenom(env.repertoire(),
-                                            Prenoms::Ligne_Prenom("F5ABC", "75", "JEAN"));
+            memo = env.prenoms->Memorise_Prenom(Prenoms::Ligne_Prenom("F5ABC", "75", "JEAN"));
         }
         QVERIFY(!memo.resultat.ok);
         QCOMPARE(memo.resultat.message, TextFile::cause(EFBIG));
         QCOMPARE(env.lis(Prenoms::NomFichier), avant);
-        QCOMPARE(Prenoms::Cherche_Prenom(env.repertoire(), "F5ABC")->prenom, "PAUL");
+        QCOMPARE(env.prenoms->Cherche_Prenom("F5ABC")->prenom, "PAUL");
     }
 };
 

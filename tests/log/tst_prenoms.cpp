@@ -64,7 +64,7 @@ private slots:
         QFETCH(QString, prenom);
         Environnement env;
         env.ecris(Prenoms::NomFichier, fichier);
-        const auto souvenir = Prenoms::Cherche_Prenom(env.repertoire(), indicatif);
+        const auto souvenir = env.prenoms->Cherche_Prenom(indicatif);
         QCOMPARE(souvenir.has_value(), trouve);
         if (souvenir) {
             QCOMPARE(souvenir->departement, departement);
@@ -75,9 +75,8 @@ private slots:
     void missingFileRemembersNothingUntilTheFirstValidation()
     {
         Environnement env;
-        QVERIFY(!Prenoms::Cherche_Prenom(env.repertoire(), "F5ABC"));
-        const auto memo = Prenoms::Memorise_Prenom(env.repertoire(),
-                                                   Prenoms::Ligne_Prenom("F5ABC", "75", "Jean"));
+        QVERIFY(!env.prenoms->Cherche_Prenom("F5ABC"));
+        const auto memo = env.prenoms->Memorise_Prenom(Prenoms::Ligne_Prenom("F5ABC", "75", "Jean"));
         QVERIFY(memo.resultat.ok);
         QCOMPARE(env.lis(Prenoms::NomFichier), QByteArray("F5ABC        75 JEAN\r\n"));
         QVERIFY(!QFile::exists(env.repertoire() + "/Temporaire.txt"));
@@ -92,15 +91,15 @@ private slots:
                                  "F5ABC        13 PAUL\r\nF5ABCD          \r\n";
         env.ecris(Prenoms::NomFichier, avant);
         const QString vide = Prenoms::Ligne_Prenom("F5ABC", "", "");
-        QVERIFY(Prenoms::Memorise_Prenom(env.repertoire(), vide).resultat.ok);
+        QVERIFY(env.prenoms->Memorise_Prenom(vide).resultat.ok);
         QCOMPARE(env.lis(Prenoms::NomFichier), avant + "F5ABC           \r\n");
-        const auto souvenir = Prenoms::Cherche_Prenom(env.repertoire(), "F5ABC");
+        const auto souvenir = env.prenoms->Cherche_Prenom("F5ABC");
         QVERIFY(souvenir);
         QCOMPARE(souvenir->departement, "  ");
         QVERIFY(souvenir->prenom.isEmpty());
 
         env.ecris(Prenoms::NomFichier, avant);
-        QVERIFY(Prenoms::Memorise_Prenoms(env.repertoire(), {vide}).resultat.ok);
+        QVERIFY(env.prenoms->Memorise_Prenoms({vide}).resultat.ok);
         QCOMPARE(env.lis(Prenoms::NomFichier),
                  QByteArray("F5ABC           \r\nF6XYZ        06 MARC\r\n"
                             "F5ABC           \r\nF5ABCD          \r\n"));
@@ -110,8 +109,7 @@ private slots:
     {
         Environnement env;
         QVERIFY(QDir(env.repertoire()).mkdir(Prenoms::NomFichier));
-        const auto memo = Prenoms::Memorise_Prenom(env.repertoire(),
-                                                   Prenoms::Ligne_Prenom("F5ABC", "75", "JEAN"));
+        const auto memo = env.prenoms->Memorise_Prenom(Prenoms::Ligne_Prenom("F5ABC", "75", "JEAN"));
         QVERIFY(!memo.resultat.ok);
         QVERIFY(QFileInfo(env.repertoire() + u'/' + Prenoms::NomFichier).isDir());
     }
@@ -146,8 +144,8 @@ private slots:
             ensemble.ecris(Prenoms::NomFichier, avant);
         }
         for (const QString& ligne : lignes)
-            QVERIFY(Prenoms::Memorise_Prenom(uneParUne.repertoire(), ligne).resultat.ok);
-        QVERIFY(Prenoms::Memorise_Prenoms(ensemble.repertoire(), lignes).resultat.ok);
+            QVERIFY(uneParUne.prenoms->Memorise_Prenom(ligne).resultat.ok);
+        QVERIFY(ensemble.prenoms->Memorise_Prenoms(lignes).resultat.ok);
         QCOMPARE(souvenirs(ensemble), souvenirs(uneParUne));
         if (!lignes.isEmpty()) {
             // The later PAUL of F5ABC, never the earlier JEAN.

@@ -74,7 +74,7 @@ private slots:
                 .ok();
         });
         QTest::newRow("first names") << "Temporaire.txt" << Ecrivain([](const Environnement& env) {
-            return Prenoms::Memorise_Prenom(env.repertoire(), "EA3XYZ          PEPE").resultat.ok;
+            return env.prenoms->Memorise_Prenom("EA3XYZ          PEPE").resultat.ok;
         });
         QTest::newRow("refresh") << "Temporaire1.log" << Ecrivain([](const Environnement& env) {
             return MajNomsEglises::metAJour(env.repertoire(), "F6ABC").issue ==
@@ -130,7 +130,7 @@ private slots:
             << (ligneAvant().toLatin1() + "\r\n" + kLog);
         QTest::newRow("first names")
             << "Liste_Prenom.txt" << Ecrivain([](const Environnement& env) {
-                   return Prenoms::Memorise_Prenom(env.repertoire(), "EA3XYZ          PEPE")
+                   return env.prenoms->Memorise_Prenom("EA3XYZ          PEPE")
                        .resultat.ok;
                })
             << (kLog + "EA3XYZ          PEPE\r\n");

@@ -196,7 +196,7 @@ private slots:
             break;
         case Ecrivain::Prenoms:
             ecrit = [&] {
-                return Prenoms::Memorise_Prenom(env.repertoire(), "F5XYZ        13 MARIE")
+                return env.prenoms->Memorise_Prenom("F5XYZ        13 MARIE")
                     .resultat.message;
             };
             break;

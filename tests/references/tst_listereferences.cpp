@@ -71,7 +71,7 @@ private slots:
         QFETCH(QString, nom);
         Environnement env;
         env.ecris(ListeReferences::NomFichier, liste);
-        QCOMPARE(ListeReferences::Cherche_Nom_Eglise(env.repertoire(), reference), nom);
+        QCOMPARE(env.liste->Cherche_Nom_Eglise(reference), nom);
 
         // The index answers as the lookup does, for every key it holds.
         const auto index = ListeReferences::indexe(TextFile::decode(liste));
@@ -81,9 +81,9 @@ private slots:
     void missingOrUnreadableListFindsNothing()
     {
         Environnement env;
-        QCOMPARE(ListeReferences::Cherche_Nom_Eglise(env.repertoire(), "RZ3274"), QString());
+        QCOMPARE(env.liste->Cherche_Nom_Eglise("RZ3274"), QString());
         QVERIFY(QDir(env.repertoire()).mkdir(ListeReferences::NomFichier)); // a folder
-        QCOMPARE(ListeReferences::Cherche_Nom_Eglise(env.repertoire(), "RZ3274"), QString());
+        QCOMPARE(env.liste->Cherche_Nom_Eglise("RZ3274"), QString());
     }
 
     // The index of the list is kept between lookups while the file is the same one; a list put
@@ -92,13 +92,13 @@ private slots:
     {
         Environnement env;
         env.ecris(ListeReferences::NomFichier, "h;\r\n" + fiche("RZ3274", "NOM1", "JN33AA"));
-        QCOMPARE(ListeReferences::Cherche_Nom_Eglise(env.repertoire(), "RZ3274"), "NOM1");
+        QCOMPARE(env.liste->Cherche_Nom_Eglise("RZ3274"), "NOM1");
         env.ecris("nouvelle.csv", "h;\r\n" + fiche("RZ3274", "NOM2", "JN33AA"));
         const QByteArray de = QFile::encodeName(env.repertoire() + "/nouvelle.csv");
         const QByteArray vers = QFile::encodeName(ListeReferences::chemin(env.repertoire()));
         QCOMPARE(std::rename(de.constData(), vers.constData()), 0);
-        QCOMPARE(ListeReferences::Cherche_Nom_Eglise(env.repertoire(), "RZ3274"), "NOM2");
-        QCOMPARE(ListeReferences::Cherche_Nom_Eglise(env.repertoire(), "RZ9999"), QString());
+        QCOMPARE(env.liste->Cherche_Nom_Eglise("RZ3274"), "NOM2");
+        QCOMPARE(env.liste->Cherche_Nom_Eglise("RZ9999"), QString());
     }
 
     void fieldsAndRevision()

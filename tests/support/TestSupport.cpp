@@ -16,7 +16,12 @@ bool DialoguesScriptes::demande(QWidget*, const QString& texte, Reponse parDefau
     return reponses.isEmpty() ? false : reponses.takeFirst();
 }
 
-Environnement::Environnement() : store(m_config.path()), reglages(store) {}
+Environnement::Environnement()
+    : store(m_config.path()), reglages(store),
+      prenoms(std::make_unique<Prenoms::Fichier>(repertoire())),
+      liste(std::make_unique<ListeReferences::Fichier>(repertoire()))
+{
+}
 
 QString Environnement::cheminLog(const QString& indicatif) const
 {
@@ -29,6 +34,8 @@ Services Environnement::services()
                       *imprimante, repertoire(), [this](int code) { codeFin = code; }};
     services.journal = &journal;
     services.eglises = &eglises;
+    services.prenoms = prenoms.get();
+    services.liste = liste.get();
     return services;
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/log/IndexEglises.h"
 #include "core/log/Journal.h"
+#include "core/log/Prenoms.h"
+#include "core/references/ListeReferences.h"
 #include "core/platform/Clock.h"
 #include "ui/platform/Dialogues.h"
 #include "ui/platform/LinePrinter.h"
@@ -15,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -87,6 +90,9 @@ public:
     std::optional<int> codeFin;                    // set when the program asked to end
     Journal journal; // the log the windows of the test read (a main window has its own)
     IndexEglises eglises{journal};
+    // The first names and the reference list of the folder, as the main window holds them.
+    std::unique_ptr<Prenoms::Fichier> prenoms;
+    std::unique_ptr<ListeReferences::Fichier> liste;
 };
 
 // Path of a file of tests/data.

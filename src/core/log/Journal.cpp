@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <limits>
 #include <span>
-#include <sys/stat.h>
 #include <utility>
 
 namespace {
@@ -82,19 +81,6 @@ Resultat echecEcriture(const QString& fichier, const QString& raison)
 
 Journal::Journal(QObject* parent) : QObject(parent) {}
 
-Journal::Empreinte Journal::empreinte(const QString& chemin)
-{
-    struct stat etat;
-    if (chemin.isEmpty() || ::stat(QFile::encodeName(chemin).constData(), &etat) != 0)
-        return {};
-    return {true,
-            qint64(etat.st_size),
-            qint64(etat.st_mtim.tv_sec),
-            qint64(etat.st_mtim.tv_nsec),
-            quint64(etat.st_ino),
-            quint64(etat.st_dev)};
-}
-
 FichierLog::Lecture::Etat Journal::ouvre(const QString& chemin)
 {
     if (chemin != m_chemin || m_chemin.isEmpty()) {
@@ -117,7 +103,7 @@ FichierLog::Lecture::Etat Journal::ouvre(const QString& chemin)
 
 bool Journal::actualise()
 {
-    if (m_erreur == TextFile::FileError::None && empreinte(m_chemin) == m_empreinte)
+    if (m_erreur == TextFile::FileError::None && EmpreinteFichier::de(m_chemin) == m_empreinte)
         return true;
     return lis();
 }
@@ -125,7 +111,7 @@ bool Journal::actualise()
 bool Journal::lis()
 {
     // The mark is taken before the read: a change made during it shows at the next comparison.
-    m_empreinte = empreinte(m_chemin);
+    m_empreinte = EmpreinteFichier::de(m_chemin);
     const TextFile::ReadBytesResult lecture = TextFile::readBytes(m_chemin);
     m_erreur = lecture.error;
     m_finOuverte = finOuverte(lecture.bytes);
@@ -166,7 +152,7 @@ Resultat Journal::termineDerniereLigne()
         return echecEcriture(ecrit.fichier, ecrit.message);
     }
     // The lines are those read already: only the file's last byte changed.
-    m_empreinte = empreinte(m_chemin);
+    m_empreinte = EmpreinteFichier::de(m_chemin);
     m_finOuverte = false;
     resultat.lignes = m_lignes;
     return resultat;
@@ -232,7 +218,7 @@ Resultat Journal::reecrit(const QString& nomTemporaire,
     // The work: on a copy of the lines and on the files only, so that it may run on another
     // thread while the list goes on reading the lines held here.
     const QString chemin = m_chemin;
-    const Empreinte lue = m_empreinte;
+    const EmpreinteFichier lue = m_empreinte;
     const QStringList avant = m_lignes;
     QStringList lignes = avant;
     enum class Issue
@@ -269,7 +255,7 @@ Resultat Journal::reecrit(const QString& nomTemporaire,
         }
         Sauvegardes::garde(chemin, copie, changement);
         // Changed again while the copy was made: nothing is written over it.
-        if (empreinte(chemin) != lue) {
+        if (EmpreinteFichier::de(chemin) != lue) {
             Sauvegardes::oublieDerniere(chemin);
             issue = Issue::ChangeeEntreTemps;
             return;
@@ -300,7 +286,7 @@ Resultat Journal::reecrit(const QString& nomTemporaire,
     case Issue::Ecrite:
         break;
     }
-    m_empreinte = empreinte(m_chemin);
+    m_empreinte = EmpreinteFichier::de(m_chemin);
     m_finOuverte = false;
     // Memory holds what a read would give. Nearly always every line comes back as itself, which
     // the writing told. Else the lines alike at both ends are the file's already, and one look at
@@ -345,7 +331,7 @@ std::optional<Resultat> Journal::ajouteEnFin(const QString& ligne,
     // Only a file exactly as last read or written: anything else was changed by someone else
     // and goes through the whole path, which reads it again first.
     if (m_reecriture || m_erreur != TextFile::FileError::None || !m_empreinte.existe ||
-        empreinte(m_chemin) != m_empreinte)
+        EmpreinteFichier::de(m_chemin) != m_empreinte)
         return std::nullopt;
     QByteArray octets = TextFile::encode(ligne);
     // A line end inside the line would make two lines of it: the rewrite knows how to say so.
@@ -373,7 +359,7 @@ std::optional<Resultat> Journal::ajouteEnFin(const QString& ligne,
     if (!conservee.ok) {
         return echecEcriture(conservee.fichier, conservee.message);
     }
-    if (empreinte(m_chemin) != m_empreinte) {
+    if (EmpreinteFichier::de(m_chemin) != m_empreinte) {
         Sauvegardes::oublieDerniere(m_chemin);
         return std::nullopt;
     }
@@ -384,7 +370,7 @@ std::optional<Resultat> Journal::ajouteEnFin(const QString& ligne,
             return std::nullopt;
         return echecEcriture(m_chemin, ecriture.message);
     }
-    m_empreinte = empreinte(m_chemin);
+    m_empreinte = EmpreinteFichier::de(m_chemin);
     m_finOuverte = false;
     const int avant = int(m_lignes.size());
     m_lignes.append(relue);
@@ -418,7 +404,7 @@ Resultat Journal::insereChronologique(const QString& ligne)
     // After every line (a QSO later than all, or one whose moment cannot be read): the ordered
     // place is the end, and an append puts it there.
     const std::optional<qint64> moment = LigneQso::moment(ligne);
-    if (m_erreur == TextFile::FileError::None && empreinte(m_chemin) == m_empreinte) {
+    if (m_erreur == TextFile::FileError::None && EmpreinteFichier::de(m_chemin) == m_empreinte) {
         const std::optional<qint64> dernier = dernierMoment();
         if (!moment || !dernier || *moment > *dernier) {
             if (std::optional<Resultat> enFin = ajouteEnFin(ligne, decrit))
@@ -483,7 +469,7 @@ TextFile::WriteResult Journal::depile(bool retablir)
                                               : Sauvegardes::annule(m_chemin, &ecrits);
     if (!resultat.ok)
         return resultat;
-    m_empreinte = empreinte(m_chemin);
+    m_empreinte = EmpreinteFichier::de(m_chemin);
     m_erreur = TextFile::FileError::None;
     m_finOuverte = finOuverte(ecrits);
     remplaceLignes(TextFile::decodeLines(ecrits));

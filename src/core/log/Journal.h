@@ -3,6 +3,7 @@
 #include "core/log/EcrituresLog.h"
 #include "core/log/FichierLog.h"
 #include "core/log/Sauvegardes.h"
+#include "core/platform/EmpreinteFichier.h"
 #include "core/platform/EnParallele.h"
 #include "core/platform/TextFile.h"
 
@@ -88,17 +89,6 @@ signals:
     void modifie(int debut, int retirees, int ajoutees);
 
 private:
-    struct Empreinte
-    {
-        bool existe = false;
-        qint64 taille = 0;
-        qint64 secondes = 0;
-        qint64 nanosecondes = 0;
-        quint64 inode = 0;
-        quint64 peripherique = 0;
-        bool operator==(const Empreinte&) const = default;
-    };
-    [[nodiscard]] static Empreinte empreinte(const QString& chemin);
     // Reads the file; emits what changed against the lines held before.
     bool lis();
     // Takes `nouvelles` as the lines, emitting the range that differs.
@@ -114,7 +104,7 @@ private:
     QString m_chemin;
     QStringList m_lignes;
     TextFile::FileError m_erreur = TextFile::FileError::NotFound;
-    Empreinte m_empreinte;
+    EmpreinteFichier m_empreinte; // the file as last read or written
     bool m_finOuverte = false;   // the file's last byte is no line end
     bool m_finASignaler = false; // not yet told for this log
     bool m_reecriture = false;   // a rewrite is under way

@@ -1,14 +1,13 @@
 #include "core/log/Prenoms.h"
 
 #include "core/log/Casse.h"
+#include "core/platform/EmpreinteFichier.h"
 
 #include <QFile>
 #include <QHash>
-#include <QMutex>
 #include <QSet>
 #include <algorithm>
 #include <cerrno>
-#include <sys/stat.h>
 
 namespace Prenoms {
 
@@ -16,105 +15,10 @@ namespace {
 constexpr int kLargeurIndicatif = 12;
 constexpr int kDebutPrenom = 16;
 
-// What the file held when this program last read or wrote it: the last line of each padded
-// callsign, its size and whether it ends with a line end. Known only while the file's size,
-// time and identity are those seen then.
-struct Empreinte
+// The line ends of a file's last byte: none, or the file is empty.
+bool finDeLigne(const QByteArray& octets)
 {
-    qint64 taille = -1;
-    qint64 secondes = 0;
-    qint64 nanosecondes = 0;
-    quint64 inode = 0;
-    quint64 peripherique = 0;
-    bool operator==(const Empreinte&) const = default;
-};
-
-std::optional<Empreinte> empreinte(const QString& chemin)
-{
-    struct stat etat;
-    if (::stat(QFile::encodeName(chemin).constData(), &etat) != 0 || !S_ISREG(etat.st_mode))
-        return std::nullopt;
-    return Empreinte{qint64(etat.st_size), qint64(etat.st_mtim.tv_sec),
-                     qint64(etat.st_mtim.tv_nsec), quint64(etat.st_ino), quint64(etat.st_dev)};
-}
-
-struct Connu
-{
-    QString chemin;
-    Empreinte empreinte;
-    QHash<QString, QString> dernieres; // by the first 12 characters
-    bool finDeLigne = true;            // empty, or ending with a line end
-};
-
-QMutex& verrou()
-{
-    static QMutex instance;
-    return instance;
-}
-
-Connu& connu()
-{
-    static Connu instance;
-    return instance;
-}
-
-// Reads the file into `c` when it is not what was seen last; false when it cannot be read.
-bool litSiChange(Connu& c, const QString& cible, const Empreinte& actuelle)
-{
-    if (c.chemin == cible && c.empreinte == actuelle)
-        return true;
-    c = {};
-    const TextFile::ReadBytesResult fichier = TextFile::readBytes(cible);
-    if (!fichier.ok())
-        return false;
-    c.chemin = cible;
-    // The mark is the one taken before the read: a change during it shows at the next call.
-    c.empreinte = actuelle;
-    c.finDeLigne =
-        fichier.bytes.isEmpty() || fichier.bytes.endsWith('\r') || fichier.bytes.endsWith('\n');
-    const QString texte = TextFile::decode(fichier.bytes);
-    TextFile::forEachLine(texte, [&](QStringView ligne) {
-        c.dernieres.insert(ligne.left(kLargeurIndicatif).toString(), ligne.toString());
-    });
-    return true;
-}
-
-// The line added at the end of a file as this program knows it; none when the whole rewrite
-// must do it (a file changed, missing or unreadable).
-std::optional<TextFile::WriteResult> ajouteEnFin(const QString& cible, const QString& ligne)
-{
-    QByteArray octets = TextFile::encode(ligne);
-    if (octets.contains('\r') || octets.contains('\n'))
-        return std::nullopt;
-    const QMutexLocker garde(&verrou());
-    Connu& c = connu();
-    const std::optional<Empreinte> actuelle = empreinte(cible);
-    if (!actuelle || !litSiChange(c, cible, *actuelle)) {
-        c = {};
-        return std::nullopt;
-    }
-    const QString relue = TextFile::decode(octets);
-    const QString cle = relue.left(kLargeurIndicatif);
-    const auto derniere = c.dernieres.constFind(cle);
-    if (derniere != c.dernieres.cend() && *derniere == relue)
-        return TextFile::WriteResult{}; // the lookup already finds this very line
-    if (!c.finDeLigne)
-        octets.prepend("\r\n");
-    octets.append("\r\n");
-    const TextFile::WriteResult ecrit = TextFile::append(cible, actuelle->taille, octets);
-    if (!ecrit.ok) {
-        c = {};
-        if (ecrit.erreur == ESTALE)
-            return std::nullopt;
-        return ecrit;
-    }
-    c.dernieres.insert(cle, relue);
-    c.finDeLigne = true;
-    if (const std::optional<Empreinte> apres = empreinte(cible))
-        c.empreinte = *apres;
-    else
-        c = {};
-    return ecrit;
+    return octets.isEmpty() || octets.endsWith('\r') || octets.endsWith('\n');
 }
 
 } // namespace
@@ -166,24 +70,94 @@ QHash<QStringView, SouvenirVu> indexeVues(QStringView texte)
     return index;
 }
 
-std::optional<Souvenir> Cherche_Prenom(const QString& repertoire, const QString& indicatif)
+// What the file held when this program last read or wrote it: the last line of each padded
+// callsign, and whether it ends with a line end. Known only while the file is the one seen then.
+struct Fichier::Connu
 {
-    const TextFile::ReadTextResult fichier = TextFile::readText(chemin(repertoire));
+    EmpreinteFichier empreinte;
+    QHash<QString, QString> dernieres; // by the first 12 characters
+    bool finDeLigne = true;            // empty, or ending with a line end
+};
+
+Fichier::Fichier(const QString& repertoire)
+    : m_repertoire(repertoire), m_chemin(Prenoms::chemin(repertoire)),
+      m_connu(std::make_unique<Connu>())
+{
+}
+
+Fichier::~Fichier() = default;
+
+bool Fichier::litSiChange(const EmpreinteFichier& actuelle)
+{
+    Connu& c = *m_connu;
+    if (c.empreinte.existe && c.empreinte == actuelle)
+        return true;
+    c = {};
+    const TextFile::ReadBytesResult fichier = TextFile::readBytes(m_chemin);
+    if (!fichier.ok())
+        return false;
+    // The mark is the one taken before the read: a change during it shows at the next call.
+    c.empreinte = actuelle;
+    c.finDeLigne = finDeLigne(fichier.bytes);
+    const QString texte = TextFile::decode(fichier.bytes);
+    TextFile::forEachLine(texte, [&](QStringView ligne) {
+        c.dernieres.insert(ligne.left(kLargeurIndicatif).toString(), ligne.toString());
+    });
+    return true;
+}
+
+std::optional<TextFile::WriteResult> Fichier::ajouteEnFin(const QString& ligne)
+{
+    QByteArray octets = TextFile::encode(ligne);
+    if (octets.contains('\r') || octets.contains('\n'))
+        return std::nullopt;
+    Connu& c = *m_connu;
+    const EmpreinteFichier actuelle = EmpreinteFichier::de(m_chemin);
+    if (!actuelle.ordinaire || !litSiChange(actuelle)) {
+        c = {};
+        return std::nullopt;
+    }
+    const QString relue = TextFile::decode(octets);
+    const QString cle = relue.left(kLargeurIndicatif);
+    const auto derniere = c.dernieres.constFind(cle);
+    if (derniere != c.dernieres.cend() && *derniere == relue)
+        return TextFile::WriteResult{}; // the lookup already finds this very line
+    if (!c.finDeLigne)
+        octets.prepend("\r\n");
+    octets.append("\r\n");
+    const TextFile::WriteResult ecrit = TextFile::append(m_chemin, actuelle.taille, octets);
+    if (!ecrit.ok) {
+        c = {};
+        if (ecrit.erreur == ESTALE)
+            return std::nullopt;
+        return ecrit;
+    }
+    c.dernieres.insert(cle, relue);
+    c.finDeLigne = true;
+    c.empreinte = EmpreinteFichier::de(m_chemin);
+    if (!c.empreinte.ordinaire)
+        c = {};
+    return ecrit;
+}
+
+std::optional<Souvenir> Fichier::Cherche_Prenom(const QString& indicatif) const
+{
+    const TextFile::ReadTextResult fichier = TextFile::readText(m_chemin);
     if (!fichier.ok())
         return std::nullopt;
     return cherche(fichier.text, indicatif);
 }
 
-Memorisation Memorise_Prenom(const QString& repertoire, const QString& ligne)
+Memorisation Fichier::Memorise_Prenom(const QString& ligne)
 {
-    if (std::optional<TextFile::WriteResult> enFin = ajouteEnFin(chemin(repertoire), ligne))
+    if (std::optional<TextFile::WriteResult> enFin = ajouteEnFin(ligne))
         return {*enFin};
-    return Memorise_Prenoms(repertoire, {ligne});
+    return Memorise_Prenoms({ligne});
 }
 
-Memorisation Memorise_Prenoms(const QString& repertoire, const QStringList& lignes)
+Memorisation Fichier::Memorise_Prenoms(const QStringList& lignes)
 {
-    return MemorisationPreparee(repertoire, lignes).termine();
+    return MemorisationPreparee(m_repertoire, lignes).termine();
 }
 
 MemorisationPreparee::MemorisationPreparee(const QString& repertoire, const QStringList& lignes)

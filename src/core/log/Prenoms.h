@@ -2,6 +2,8 @@
 
 #include "core/platform/TextFile.h"
 
+struct EmpreinteFichier;
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -47,26 +49,50 @@ struct SouvenirVu
 };
 [[nodiscard]] QHash<QStringView, SouvenirVu> indexeVues(QStringView texte);
 
-// Looks the callsign up in the file of the data folder; a missing or unreadable file
-// remembers nothing.
-[[nodiscard]] std::optional<Souvenir> Cherche_Prenom(const QString& repertoire,
-                                                     const QString& indicatif);
-
 struct Memorisation
 {
     TextFile::WriteResult resultat;
 };
 
-// Remembers the callsign's line. Both lookups take a callsign's last line, so a new or changed
-// line is appended to the file (one write and a sync, the lines already there untouched) when
-// the file is as this program last saw it; a line that the file already ends that callsign with
-// writes nothing. Otherwise every line of the same padded callsign is replaced through the
-// atomic rewrite. A missing file is created.
-[[nodiscard]] Memorisation Memorise_Prenom(const QString& repertoire, const QString& ligne);
+// The file of the data folder, and what this program last saw of it: the program holds one for
+// its run, no state lives anywhere else.
+class Fichier
+{
+public:
+    explicit Fichier(const QString& repertoire);
+    ~Fichier();
+    Fichier(const Fichier&) = delete;
+    Fichier& operator=(const Fichier&) = delete;
 
-// The same for many callsigns in one rewrite of the file, as one memorisation per line in
-// their order would leave it: a callsign met twice keeps its last line.
-[[nodiscard]] Memorisation Memorise_Prenoms(const QString& repertoire, const QStringList& lignes);
+    [[nodiscard]] const QString& chemin() const { return m_chemin; }
+
+    // Looks the callsign up in the file; a missing or unreadable file remembers nothing.
+    [[nodiscard]] std::optional<Souvenir> Cherche_Prenom(const QString& indicatif) const;
+
+    // Remembers the callsign's line. Both lookups take a callsign's last line, so a new or
+    // changed line is appended to the file (one write and a sync, the lines already there
+    // untouched) when the file is as this program last saw it; a line that the file already
+    // ends that callsign with writes nothing. Otherwise every line of the same padded callsign
+    // is replaced through the atomic rewrite. A missing file is created.
+    [[nodiscard]] Memorisation Memorise_Prenom(const QString& ligne);
+
+    // The same for many callsigns in one rewrite of the file, as one memorisation per line in
+    // their order would leave it: a callsign met twice keeps its last line.
+    [[nodiscard]] Memorisation Memorise_Prenoms(const QStringList& lignes);
+
+private:
+    struct Connu;
+    // Reads the file into what is known when it is not the one seen last; false when it cannot
+    // be read.
+    bool litSiChange(const EmpreinteFichier& actuelle);
+    // The line added at the end of the file as this program knows it; none when the whole
+    // rewrite must do it (a file changed, missing or unreadable).
+    std::optional<TextFile::WriteResult> ajouteEnFin(const QString& ligne);
+
+    QString m_repertoire;
+    QString m_chemin;
+    std::unique_ptr<Connu> m_connu;
+};
 
 // Memorise_Prenoms in two steps, for a caller that writes another file meanwhile: made, it has
 // written the new file beside the old one and synced it; termine() puts it in place. Dropped

@@ -1,7 +1,6 @@
 #include "core/references/ListeReferences.h"
 
 #include <QFile>
-#include <QMutex>
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -108,39 +107,25 @@ QString nomEglise(QStringView texte, QStringView reference)
     return resultat;
 }
 
-QString Cherche_Nom_Eglise(const QString& repertoire, const QString& reference)
+Fichier::Fichier(const QString& repertoire) : m_chemin(ListeReferences::chemin(repertoire)) {}
+
+QString Fichier::Cherche_Nom_Eglise(const QString& reference) const
 {
     // The list changes only when a file is put in its place: its index is kept for as long as
-    // the file is the same one (size, change times), so that a lookup does not read a large
-    // list again.
-    struct Memoire
-    {
-        QString chemin;
-        std::array<qint64, 7> fichier{}; // device, inode, size, change times in nanoseconds
-        Index index;
-    };
-    static Memoire memoire;
-    static QMutex verrou;
-
-    const QString c = chemin(repertoire);
-    struct stat etat;
-    if (::stat(QFile::encodeName(c).constData(), &etat) != 0)
+    // the file is the same one, so that a lookup does not read a large list again.
+    const EmpreinteFichier actuelle = EmpreinteFichier::de(m_chemin);
+    if (!actuelle.existe)
         return {};
-    const std::array<qint64, 7> fichier{qint64(etat.st_dev),  qint64(etat.st_ino),
-                                        qint64(etat.st_size), qint64(etat.st_mtim.tv_sec),
-                                        etat.st_mtim.tv_nsec, qint64(etat.st_ctim.tv_sec),
-                                        etat.st_ctim.tv_nsec};
-    const QMutexLocker garde(&verrou);
-    if (memoire.chemin != c || memoire.fichier != fichier) {
-        memoire = {};
-        const TextFile::ReadTextResult lecture = TextFile::readText(c);
+    if (!(m_empreinte == actuelle)) {
+        m_empreinte = {};
+        m_index = {};
+        const TextFile::ReadTextResult lecture = TextFile::readText(m_chemin);
         if (!lecture.ok())
             return {};
-        memoire.index = indexe(lecture.text);
-        memoire.chemin = c;
-        memoire.fichier = fichier;
+        m_index = indexe(lecture.text);
+        m_empreinte = actuelle;
     }
-    const std::optional<QStringView> nom = memoire.index.nom(reference);
+    const std::optional<QStringView> nom = m_index.nom(reference);
     return nom ? nom->toString() : QString();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/EmpreinteFichier.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringView>
@@ -71,10 +73,6 @@ template <typename F> void pourChaqueFiche(QStringView texte, F&& f);
 // it, when that row has no tenth field, or when the text is no list.
 [[nodiscard]] QString nomEglise(QStringView texte, QStringView reference);
 
-// Reads the list of the data folder and looks the reference up. A missing or unreadable list
-// gives the empty text: the caller treats it as a church without a known name.
-[[nodiscard]] QString Cherche_Nom_Eglise(const QString& repertoire, const QString& reference);
-
 // Every name the lookup would find, by key, for work over a whole log: the first row of a key
 // wins and an empty line ends the rows that count. Keys and names are views into the list's
 // text, which the index holds.
@@ -103,6 +101,25 @@ private:
     QHash<QStringView, QStringView> m_autres;
 };
 [[nodiscard]] Index indexe(QString texte);
+
+// The list of the data folder, as lookups read it: the program holds one for its run.
+class Fichier
+{
+public:
+    explicit Fichier(const QString& repertoire);
+
+    [[nodiscard]] const QString& chemin() const { return m_chemin; }
+
+    // Looks the reference up. A missing or unreadable list gives the empty text: the caller
+    // treats it as a church without a known name. The list is read again only once the file
+    // changed.
+    [[nodiscard]] QString Cherche_Nom_Eglise(const QString& reference) const;
+
+private:
+    QString m_chemin;
+    mutable EmpreinteFichier m_empreinte; // the file m_index was read from
+    mutable Index m_index;
+};
 
 } // namespace ListeReferences
 

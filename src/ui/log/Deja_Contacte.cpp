@@ -57,9 +57,9 @@ QString fond(Etat etat)
 } // namespace
 
 Deja_Contacte::Deja_Contacte(const Journal& journal, const IndexEglises& eglises,
-                             const EtatProgramme& etat, QString repertoire, QLineEdit* Ind_A,
-                             QLineEdit* Ref_A, QWidget* parent)
-    : QGroupBox(parent), m_etat(etat), m_repertoire(std::move(repertoire)), m_indicatif(Ind_A),
+                             const EtatProgramme& etat, const ListeReferences::Fichier& liste,
+                             QLineEdit* Ind_A, QLineEdit* Ref_A, QWidget* parent)
+    : QGroupBox(parent), m_etat(etat), m_liste(liste), m_indicatif(Ind_A),
       m_reference(Ref_A),
       m_index(new IndexContacts(journal, eglises, Bandes::offertes(), this))
 {
@@ -163,7 +163,7 @@ void Deja_Contacte::actualise()
     const DejaContacte::Contenu c = DejaContacte::contenu(
         *m_index, m_etat.Langue, m_indicatif->text(), m_reference->text(),
         [this](const QString& reference) {
-            return ListeReferences::Cherche_Nom_Eglise(m_repertoire, reference);
+            return m_liste.Cherche_Nom_Eglise(reference);
         });
     m_texteIndicatif->setText(c.indicatif);
     m_details->setText(c.details);

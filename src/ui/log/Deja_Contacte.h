@@ -8,6 +8,9 @@
 
 class IndexContacts;
 class IndexEglises;
+namespace ListeReferences {
+class Fichier;
+}
 class Journal;
 class QLabel;
 class QLineEdit;
@@ -24,8 +27,8 @@ public:
     // Follows the journal's lines in memory, and the two fields as they are typed; church names
     // come from the reference list of the data folder, as the entry area finds them.
     Deja_Contacte(const Journal& journal, const IndexEglises& eglises, const EtatProgramme& etat,
-                  QString repertoire,
-                  QLineEdit* Ind_A, QLineEdit* Ref_A, QWidget* parent = nullptr);
+                  const ListeReferences::Fichier& liste, QLineEdit* Ind_A, QLineEdit* Ref_A,
+                  QWidget* parent = nullptr);
 
     // The interface language changed.
     void retraduit();
@@ -41,7 +44,7 @@ private:
     void actualise();
 
     const EtatProgramme& m_etat;
-    QString m_repertoire;
+    const ListeReferences::Fichier& m_liste;
     QLineEdit* m_indicatif;
     QLineEdit* m_reference;
     IndexContacts* m_index;

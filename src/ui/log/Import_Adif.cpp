@@ -5,6 +5,7 @@
 #include "core/log/Journal.h"
 #include "core/log/LectureAdif.h"
 #include "core/log/Prenoms.h"
+#include "core/references/ListeReferences.h"
 #include "core/log/TextesLog.h"
 #include "ui/platform/HorsInterface.h"
 
@@ -45,7 +46,8 @@ struct Avancement
 // `log` holds the log's churches and lines, or is null when it could not be read (erreurLog
 // says why).
 Preparation prepare(const QString& fichier, const TableEglises* log, int erreurLog,
-                    const QString& repertoire, Avancement& avancement)
+                    const QString& cheminListe, const QString& cheminPrenoms,
+                    Avancement& avancement)
 {
     Preparation p;
     QFile entree(fichier);
@@ -79,8 +81,8 @@ Preparation prepare(const QString& fichier, const TableEglises* log, int erreurL
         return p;
     }
     p.references =
-        ListeReferences::indexe(TextFile::readText(ListeReferences::chemin(repertoire)).text);
-    const TextFile::ReadTextResult prenoms = TextFile::readText(Prenoms::chemin(repertoire));
+        ListeReferences::indexe(TextFile::readText(cheminListe).text);
+    const TextFile::ReadTextResult prenoms = TextFile::readText(cheminPrenoms);
     p.apercu =
         ImportAdif::prepare(p.lecture.enregistrements, *log, p.references, prenoms.text);
     if (avancement.annule)
@@ -168,7 +170,8 @@ bool Import_Adif::importe(const EtatProgramme& etat, Services& services, const Q
     Avancement avancement;
     Preparation p;
     avecProgression(parent, langue, avancement, true, [&] {
-        p = prepare(fichier, logLu ? log.get() : nullptr, erreurLog, repertoire, avancement);
+        p = prepare(fichier, logLu ? log.get() : nullptr, erreurLog, services.liste->chemin(),
+                    services.prenoms->chemin(), avancement);
     });
     switch (p.etat) {
     case Preparation::Etat::Annulee:
@@ -212,7 +215,7 @@ bool Import_Adif::importe(const EtatProgramme& etat, Services& services, const Q
     }
     if (!import.prenoms.ok)
         signale(TextesFichiers::ecritureImpossible(langue, Textes::PrenomsNonEcrits,
-                                                   Prenoms::chemin(services.repertoire),
+                                                   services.prenoms->chemin(),
                                                    import.prenoms));
     montre(Textes::importes(langue, import.importes));
     return true;

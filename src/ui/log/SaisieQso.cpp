@@ -274,7 +274,7 @@ void SaisieQso::Cherche_Prenom(const QString& indicatif)
 {
     if (m_etat.Mode_Edition)
         return;
-    const auto souvenir = Prenoms::Cherche_Prenom(m_services.repertoire, indicatif);
+    const auto souvenir = m_services.prenoms->Cherche_Prenom(indicatif);
     if (!souvenir)
         return;
     c.Dpt_A->setEnabled(true);
@@ -305,7 +305,7 @@ int SaisieQso::toucheReference(int code)
             return code;
         }
     }
-    c.Rem_A->setText(ListeReferences::Cherche_Nom_Eglise(m_services.repertoire, reference)
+    c.Rem_A->setText(m_services.liste->Cherche_Nom_Eglise(reference)
                          .left(LigneQso::colonnesFichier(LigneQso::NomEglise).largeur));
 
     const QString indicatif = c.Ind_A->text();
@@ -641,13 +641,13 @@ void SaisieQso::Valide_A_Click()
 
     // The QSO is in the log: a first name that cannot be remembered is told, and the QSO is not
     // left in the fields to be logged twice.
-    const Prenoms::Memorisation memo = Prenoms::Memorise_Prenom(
-        m_services.repertoire, Prenoms::Ligne_Prenom(LigneQso::commeEcrit(qso.indicatif),
+    const Prenoms::Memorisation memo = m_services.prenoms->Memorise_Prenom(
+        Prenoms::Ligne_Prenom(LigneQso::commeEcrit(qso.indicatif),
                                                      LigneQso::commeEcrit(qso.departement),
                                                      LigneQso::prenomEcrit(qso.prenom)));
     if (!memo.resultat.ok)
         signale(TextesFichiers::ecritureImpossible(langue, TextesFichiers::QsoSansPrenom,
-                                                   Prenoms::chemin(m_services.repertoire),
+                                                   m_services.prenoms->chemin(),
                                                    memo.resultat));
     termineValidation(qso.date);
 }

@@ -9,6 +9,12 @@
 #include <functional>
 
 class IndexEglises;
+namespace Prenoms {
+class Fichier;
+}
+namespace ListeReferences {
+class Fichier;
+}
 class Journal;
 class TableEglises;
 struct EtatProgramme;
@@ -32,6 +38,10 @@ struct Services
     Journal* journal = nullptr;
     // Which churches that log holds, band by band, kept from it: every window asks it.
     IndexEglises* eglises = nullptr;
+    // The first names and the reference list of the data folder, likewise owned by the main
+    // window: every window reads and remembers through them.
+    Prenoms::Fichier* prenoms = nullptr;
+    ListeReferences::Fichier* liste = nullptr;
 };
 
 // The journal holding the station's log: opened on it when it held another log (or none), read

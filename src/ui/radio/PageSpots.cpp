@@ -185,7 +185,7 @@ void PageSpots::ajoute(const LigneSpot::Spot& spot)
     Entree entree{spot,
                   spot.reference.isEmpty()
                       ? QString()
-                      : ListeReferences::Cherche_Nom_Eglise(m_services.repertoire, spot.reference),
+                      : m_services.liste->Cherche_Nom_Eglise(spot.reference),
                   m_statuts.statut(spot.reference, spot.bande)};
     m_table->insertRow(0);
     const QString colonnes[NombreColonnes] = {spot.heure,
