@@ -8,15 +8,15 @@
 #include "core/station/Version.h"
 #include "ui/awards/Diplome.h"
 #include "ui/awards/Diplome_TKVL.h"
-#include "ui/awards/Eglises_Bande.h"
+#include "ui/awards/FenetreEglisesBande.h"
 #include "core/languages/TextesFichiers.h"
 #include "core/log/TextesLog.h"
 #include "core/languages/TraductionsQt.h"
 #include "core/log/Bandes.h"
 #include "core/log/FichierLog.h"
-#include "ui/log/Deja_Contacte.h"
-#include "ui/log/Import_Adif.h"
-#include "ui/log/Import_Confirmations.h"
+#include "ui/log/PanneauDejaContacte.h"
+#include "ui/log/FenetreImportAdif.h"
+#include "ui/log/FenetreImportConfirmations.h"
 #include "core/log/LigneQso.h"
 #include "ui/log/ListeQso.h"
 #include "ui/log/SaisieQso.h"
@@ -36,7 +36,7 @@
 #include "ui/radio/Cluster.h"
 #include "ui/radio/LiaisonPoste.h"
 #include "ui/radio/PageSpots.h"
-#include "ui/radio/Poste_Radio.h"
+#include "ui/radio/FenetrePoste.h"
 
 #include <QAction>
 #include <QApplication>
@@ -139,7 +139,7 @@ void Main::connecteEvenements()
             });
     connect(findChild<QAction*>(QStringLiteral("Mnu_Poste")), &QAction::triggered, this, [this] {
         Plateforme::montreUneFois(m_fenetrePoste, [this]() -> QWidget* {
-            return new Poste_Radio(m_etat, m_services, *m_liaisonPoste, this);
+            return new FenetrePoste(m_etat, m_services, *m_liaisonPoste, this);
         });
     });
     connect(Mnu_Apropos, &QAction::triggered, this, &Main::Mnu_Apropos_Click);
@@ -178,7 +178,7 @@ void Main::connecteEvenements()
             this, &Main::Mnu_Import_Confirmations_Click);
     connect(findChild<QAction*>(QStringLiteral("Mnu_Eglises_Bande")), &QAction::triggered, this,
             [this] {
-                Eglises_Bande::montre(
+                FenetreEglisesBande::montre(
                     m_etat, m_services.repertoire, eglisesDe(m_services, m_etat),
                     Bandes::offertes(),
                     [this](const QString& reference) {
@@ -403,7 +403,7 @@ void Main::Mnu_Import_Adif_Click()
                                                           "*.ADIF);;* (*)"));
     if (fichier.isEmpty())
         return;
-    if (Import_Adif::importe(m_etat, m_services, fichier, this))
+    if (FenetreImportAdif::importe(m_etat, m_services, fichier, this))
         relisteSansPerdreLaSaisie();
 }
 
@@ -418,7 +418,7 @@ void Main::Mnu_Import_Confirmations_Click()
                                                           "*.ADIF);;* (*)"));
     if (fichier.isEmpty())
         return;
-    if (Import_Confirmations::confirme(m_etat, m_services, fichier, this))
+    if (FenetreImportConfirmations::confirme(m_etat, m_services, fichier, this))
         relisteSansPerdreLaSaisie();
 }
 

@@ -15,7 +15,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
-class Deja_Contacte;
+class PanneauDejaContacte;
 class Detail;
 class LiaisonPoste;
 class Poste;
@@ -144,7 +144,7 @@ private:
     Poste* m_poste = nullptr;
     LiaisonPoste* m_liaisonPoste = nullptr;
     QPointer<QWidget> m_fenetrePoste;
-    Deja_Contacte* m_dejaContacte = nullptr; // beside the entry area
+    PanneauDejaContacte* m_dejaContacte = nullptr; // beside the entry area
     QPointer<QWidget> m_affContacte;
     QPointer<QWidget> m_recherche;
     QPointer<QWidget> m_cluster;

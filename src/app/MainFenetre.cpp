@@ -3,7 +3,7 @@
 #include "ui/platform/GeometrieFenetres.h"
 #include "app/Main.h"
 #include "core/log/TextesLog.h"
-#include "ui/log/Deja_Contacte.h"
+#include "ui/log/PanneauDejaContacte.h"
 #include "ui/log/EnteteListe.h"
 #include "core/log/LigneQso.h"
 #include "ui/log/ListeQso.h"
@@ -235,7 +235,7 @@ void Main::construitFenetre()
     // Under the entry fields, what the log holds for the callsign and church being typed: a low
     // strip as wide as the fields, so that the window needs no more width than they do.
     m_dejaContacte =
-        new Deja_Contacte(m_journal, m_eglises, m_etat, *m_liste, Ind_A, Ref_A, centre);
+        new PanneauDejaContacte(m_journal, m_eglises, m_etat, *m_liste, Ind_A, Ref_A, centre);
 
     auto* gauche = new QVBoxLayout;
     gauche->addWidget(Frame3);

@@ -194,16 +194,6 @@ int placeFrequence(QStringView frequence)
     return -1;
 }
 
-// The place of a band as the log writes it; -1 when it is none of them.
-int placeBandeEcrite(QStringView label)
-{
-    for (std::size_t i = 0; i < Bandes::Toutes.size(); ++i) {
-        if (label == Bandes::Toutes[i].log)
-            return int(i);
-    }
-    return -1;
-}
-
 // A log line of blanks, its columns to be written.
 QString ligneBlanche()
 {

@@ -178,7 +178,7 @@ const TableEglises& IndexEglises::table() const
 
 std::shared_ptr<const TableEglises> IndexEglises::instantane() const
 {
-    table();
+    static_cast<void>(table()); // brought up to date
     return m_table;
 }
 

@@ -7,12 +7,12 @@
 
 // The preview of an ADIF import: every record with its fate, the counts per fate at the top,
 // and one button that imports the records to import.
-class Import_Adif final : public ApercuImport
+class FenetreImportAdif final : public ApercuImport
 {
     Q_OBJECT
 
 public:
-    Import_Adif(const EtatProgramme& etat, const ImportAdif::Apercu& apercu,
+    FenetreImportAdif(const EtatProgramme& etat, const ImportAdif::Apercu& apercu,
                 QWidget* parent = nullptr);
 
     // Reads the file, shows the preview and, on its button, imports into the station's log and

@@ -7,12 +7,12 @@
 
 // The preview of a confirmation import: every record with its fate, the counts per fate at the
 // top, and one button that marks the matched QSOs as confirmed.
-class Import_Confirmations final : public ApercuImport
+class FenetreImportConfirmations final : public ApercuImport
 {
     Q_OBJECT
 
 public:
-    Import_Confirmations(const EtatProgramme& etat, const Confirmations::Apercu& apercu,
+    FenetreImportConfirmations(const EtatProgramme& etat, const Confirmations::Apercu& apercu,
                          QWidget* parent = nullptr);
 
     // Reads the file, shows the preview and, on its button, confirms the QSOs in the station's

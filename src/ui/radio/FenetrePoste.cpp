@@ -1,4 +1,4 @@
-#include "ui/radio/Poste_Radio.h"
+#include "ui/radio/FenetrePoste.h"
 
 #include "core/radio/Poste.h"
 #include "core/radio/TextesPoste.h"
@@ -15,7 +15,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-Poste_Radio::Poste_Radio(EtatProgramme& etat, Services& services, LiaisonPoste& liaison,
+FenetrePoste::FenetrePoste(EtatProgramme& etat, Services& services, LiaisonPoste& liaison,
                          QWidget* parent)
     : QDialog(parent), m_etat(etat), m_services(services), m_liaison(liaison)
 {
@@ -28,13 +28,13 @@ Poste_Radio::Poste_Radio(EtatProgramme& etat, Services& services, LiaisonPoste& 
     Port_Poste->setValue(enService ? poste.port() : m_services.reglages.portPoste(indicatif));
     Connexion_Demarrage->setChecked(m_services.reglages.posteAuDemarrage(indicatif));
     montreEtat(m_liaison.texteEtat());
-    connect(&m_liaison, &LiaisonPoste::texteEtatChange, this, &Poste_Radio::montreEtat);
-    connect(&m_liaison.poste(), &Poste::etatChange, this, &Poste_Radio::verifie);
+    connect(&m_liaison, &LiaisonPoste::texteEtatChange, this, &FenetrePoste::montreEtat);
+    connect(&m_liaison.poste(), &Poste::etatChange, this, &FenetrePoste::verifie);
     verifie();
     Plateforme::centre(this);
 }
 
-void Poste_Radio::construit()
+void FenetrePoste::construit()
 {
     setObjectName(QStringLiteral("Poste_Radio"));
     setWindowTitle(TextesPoste::titre(m_etat.Langue));
@@ -81,18 +81,18 @@ void Poste_Radio::construit()
         Plateforme::setTexte(findChild<QObject*>(QLatin1String(nom)),
                              traduitOuFrancais(m_etat.Langue, traduction));
 
-    connect(Hote_Poste, &QLineEdit::textChanged, this, &Poste_Radio::verifie);
+    connect(Hote_Poste, &QLineEdit::textChanged, this, &FenetrePoste::verifie);
     connect(Connecte_Poste, &QPushButton::clicked, this, [this] {
         m_liaison.poste().connecte(Hote_Poste->text().trimmed(), quint16(Port_Poste->value()));
     });
     connect(Deconnecte_Poste, &QPushButton::clicked, this,
             [this] { m_liaison.poste().deconnecte(); });
-    connect(Boutons, &QDialogButtonBox::accepted, this, &Poste_Radio::accept);
-    connect(Boutons, &QDialogButtonBox::rejected, this, &Poste_Radio::reject);
+    connect(Boutons, &QDialogButtonBox::accepted, this, &FenetrePoste::accept);
+    connect(Boutons, &QDialogButtonBox::rejected, this, &FenetrePoste::reject);
     resize(qMax(sizeHint().width(), 460), sizeHint().height());
 }
 
-void Poste_Radio::verifie()
+void FenetrePoste::verifie()
 {
     const bool hote = !Hote_Poste->text().trimmed().isEmpty();
     Connecte_Poste->setEnabled(hote);
@@ -100,12 +100,12 @@ void Poste_Radio::verifie()
     Boutons->button(QDialogButtonBox::Ok)->setEnabled(hote);
 }
 
-void Poste_Radio::montreEtat(const QString& texte)
+void FenetrePoste::montreEtat(const QString& texte)
 {
     Etat_Poste->setText(texte);
 }
 
-void Poste_Radio::accept()
+void FenetrePoste::accept()
 {
     const QString hote = Hote_Poste->text().trimmed();
     if (hote.isEmpty())

@@ -1,7 +1,7 @@
 // The churches band by band from the main window: the table, its filters, search, sorting and
 // totals, its texts in another language, and the double click that selects a QSO.
 
-#include "ui/awards/Eglises_Bande.h"
+#include "ui/awards/FenetreEglisesBande.h"
 #include "support/Fenetres.h"
 
 #include <QComboBox>
@@ -15,7 +15,7 @@ class TstEglisesBande : public QObject
     std::unique_ptr<Environnement> env;
     std::unique_ptr<Main> fenetre;
 
-    Eglises_Bande* ouvre(const QString& langue)
+    FenetreEglisesBande* ouvre(const QString& langue)
     {
         env = std::make_unique<Environnement>();
         env->reglages.setIndicatifStation("F6ABC");
@@ -26,7 +26,7 @@ class TstEglisesBande : public QObject
         if (!fenetre->demarre())
             qFatal("no start");
         clique(fenetre.get(), "Mnu_Eglises_Bande");
-        auto* b = qobject_cast<Eglises_Bande*>(fenetreOuverteDeNom("Eglises_Bande"));
+        auto* b = qobject_cast<FenetreEglisesBande*>(fenetreOuverteDeNom("Eglises_Bande"));
         if (!b)
             qFatal("no window");
         return b;
@@ -63,7 +63,7 @@ private slots:
 
     void tableFiltersAndTotals()
     {
-        Eglises_Bande* b = ouvre("Francais");
+        FenetreEglisesBande* b = ouvre("Francais");
         QCOMPARE(b->windowTitle(), "Eglises par bande");
         auto* table = enfant<QTableView>(b, "Table_B");
         QAbstractItemModel* m = table->model();
@@ -106,7 +106,7 @@ private slots:
 
     void italianTexts()
     {
-        Eglises_Bande* b = ouvre("Italien");
+        FenetreEglisesBande* b = ouvre("Italien");
         QCOMPARE(b->windowTitle(), "Chiese per banda");
         QCOMPARE(texteDe(fenetre.get(), "Mnu_Eglises_Bande"), "Chiese per banda");
         QCOMPARE(enfant<QComboBox>(b, "Filtre_B")->itemText(1), "Chiese contattate");
@@ -117,7 +117,7 @@ private slots:
 
     void doubleClickSelectsTheLatestQso()
     {
-        Eglises_Bande* b = ouvre("Francais");
+        FenetreEglisesBande* b = ouvre("Francais");
         auto* liste = enfant<ListeQso>(fenetre.get(), "Liste_TKVL");
         QCOMPARE(liste->currentRow(), 6);
         auto* table = enfant<QTableView>(b, "Table_B");
@@ -133,4 +133,4 @@ private slots:
 };
 
 QTEST_MAIN(TstEglisesBande)
-#include "tst_eglises_bande.moc"
+#include "tst_fenetreeglisesbande.moc"

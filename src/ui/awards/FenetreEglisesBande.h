@@ -16,21 +16,21 @@ class FiltreEglisesBande;
 // Every church of the reference list band by band, in a sortable table with a filter on the
 // state, a search on reference, name or place, and the totals of the rows shown. A double click
 // on a row asks for that church's latest QSO to be selected in the main list.
-class Eglises_Bande final : public QWidget
+class FenetreEglisesBande final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(Eglises_Bande)
+    Q_DISABLE_COPY_MOVE(FenetreEglisesBande)
 
 public:
     using Selection = std::function<void(const QString& reference)>;
 
-    Eglises_Bande(const EtatProgramme& etat, EglisesParBande::Tableau tableau, Selection selection,
+    FenetreEglisesBande(const EtatProgramme& etat, EglisesParBande::Tableau tableau, Selection selection,
                   QWidget* parent = nullptr);
-    ~Eglises_Bande() override;
+    ~FenetreEglisesBande() override;
 
     // Opens the window computed afresh from the log's churches, or brings the open one to the
     // front.
-    static Eglises_Bande* montre(const EtatProgramme& etat, const QString& repertoire,
+    static FenetreEglisesBande* montre(const EtatProgramme& etat, const QString& repertoire,
                                  const TableEglises& eglises, const QStringList& bandes,
                                  Selection selection, QWidget* parent);
 

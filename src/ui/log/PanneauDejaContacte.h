@@ -18,15 +18,15 @@ class QLineEdit;
 // The panel beside the entry area: what the log already holds for the callsign and the church
 // being typed, following each key. It only shows: it never takes the keyboard, so the entry
 // chain and Tab go on as without it.
-class Deja_Contacte final : public QGroupBox
+class PanneauDejaContacte final : public QGroupBox
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(Deja_Contacte)
+    Q_DISABLE_COPY_MOVE(PanneauDejaContacte)
 
 public:
     // Follows the journal's lines in memory, and the two fields as they are typed; church names
     // come from the reference list of the data folder, as the entry area finds them.
-    Deja_Contacte(const Journal& journal, const IndexEglises& eglises, const EtatProgramme& etat,
+    PanneauDejaContacte(const Journal& journal, const IndexEglises& eglises, const EtatProgramme& etat,
                   const ListeReferences::Fichier& liste, QLineEdit* Ind_A, QLineEdit* Ref_A,
                   QWidget* parent = nullptr);
 

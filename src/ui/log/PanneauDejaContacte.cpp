@@ -1,4 +1,4 @@
-#include "ui/log/Deja_Contacte.h"
+#include "ui/log/PanneauDejaContacte.h"
 
 #include "core/awards/DejaContacte.h"
 #include "core/awards/IndexContacts.h"
@@ -56,7 +56,7 @@ QString fond(Etat etat)
 
 } // namespace
 
-Deja_Contacte::Deja_Contacte(const Journal& journal, const IndexEglises& eglises,
+PanneauDejaContacte::PanneauDejaContacte(const Journal& journal, const IndexEglises& eglises,
                              const EtatProgramme& etat, const ListeReferences::Fichier& liste,
                              QLineEdit* Ind_A, QLineEdit* Ref_A, QWidget* parent)
     : QGroupBox(parent), m_etat(etat), m_liste(liste), m_indicatif(Ind_A),
@@ -127,13 +127,13 @@ Deja_Contacte::Deja_Contacte(const Journal& journal, const IndexEglises& eglises
     for (QWidget* enfant : findChildren<QWidget*>())
         enfant->setFocusPolicy(Qt::NoFocus);
 
-    connect(m_indicatif, &QLineEdit::textChanged, this, &Deja_Contacte::actualise);
-    connect(m_reference, &QLineEdit::textChanged, this, &Deja_Contacte::actualise);
-    connect(m_index, &IndexContacts::change, this, &Deja_Contacte::actualise);
+    connect(m_indicatif, &QLineEdit::textChanged, this, &PanneauDejaContacte::actualise);
+    connect(m_reference, &QLineEdit::textChanged, this, &PanneauDejaContacte::actualise);
+    connect(m_index, &IndexContacts::change, this, &PanneauDejaContacte::actualise);
     retraduit();
 }
 
-void Deja_Contacte::retraduit()
+void PanneauDejaContacte::retraduit()
 {
     const QString titre = TextesDejaContacte::titre(m_etat.Langue);
     if (!titre.isNull())
@@ -141,12 +141,12 @@ void Deja_Contacte::retraduit()
     actualise();
 }
 
-void Deja_Contacte::retiens()
+void PanneauDejaContacte::retiens()
 {
     ++m_retenu;
 }
 
-void Deja_Contacte::relache()
+void PanneauDejaContacte::relache()
 {
     if (m_retenu > 0 && --m_retenu == 0 && m_enRetard) {
         m_enRetard = false;
@@ -154,7 +154,7 @@ void Deja_Contacte::relache()
     }
 }
 
-void Deja_Contacte::actualise()
+void PanneauDejaContacte::actualise()
 {
     if (m_retenu > 0) {
         m_enRetard = true;

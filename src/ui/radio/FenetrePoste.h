@@ -16,13 +16,13 @@ class QSpinBox;
 // The rig window: where the rig daemon listens, whether the program connects to it at start,
 // and a state line that follows the rig live. Connect and Disconnect act at once on the address
 // shown; OK stores the address and the tick for the station, Cancel (or Escape) stores nothing.
-class Poste_Radio final : public QDialog
+class FenetrePoste final : public QDialog
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(Poste_Radio)
+    Q_DISABLE_COPY_MOVE(FenetrePoste)
 
 public:
-    Poste_Radio(EtatProgramme& etat, Services& services, LiaisonPoste& liaison,
+    FenetrePoste(EtatProgramme& etat, Services& services, LiaisonPoste& liaison,
                 QWidget* parent = nullptr);
 
     void accept() override;

@@ -1,4 +1,4 @@
-#include "ui/awards/Eglises_Bande.h"
+#include "ui/awards/FenetreEglisesBande.h"
 
 #include "ui/platform/Plateforme.h"
 #include "core/platform/TextFile.h"
@@ -145,7 +145,7 @@ private:
     QString m_texte;
 };
 
-Eglises_Bande::Eglises_Bande(const EtatProgramme& etat, EglisesParBande::Tableau tableau,
+FenetreEglisesBande::FenetreEglisesBande(const EtatProgramme& etat, EglisesParBande::Tableau tableau,
                              Selection selection, QWidget* parent)
     : QWidget(parent, Qt::Window), m_langue(etat.Langue), m_tableau(std::move(tableau))
 {
@@ -197,8 +197,8 @@ Eglises_Bande::Eglises_Bande(const EtatProgramme& etat, EglisesParBande::Tableau
     page->addWidget(Table_B, 1);
     page->addWidget(Totaux_B);
 
-    connect(Filtre_B, &QComboBox::currentIndexChanged, this, &Eglises_Bande::filtre);
-    connect(Recherche_B, &QLineEdit::textChanged, this, &Eglises_Bande::filtre);
+    connect(Filtre_B, &QComboBox::currentIndexChanged, this, &FenetreEglisesBande::filtre);
+    connect(Recherche_B, &QLineEdit::textChanged, this, &FenetreEglisesBande::filtre);
     connect(Table_B, &QTableView::doubleClicked, this,
             [this, selection = std::move(selection)](const QModelIndex& index) {
                 if (selection && index.isValid())
@@ -209,9 +209,9 @@ Eglises_Bande::Eglises_Bande(const EtatProgramme& etat, EglisesParBande::Tableau
     Plateforme::centre(this);
 }
 
-Eglises_Bande::~Eglises_Bande() = default;
+FenetreEglisesBande::~FenetreEglisesBande() = default;
 
-void Eglises_Bande::filtre()
+void FenetreEglisesBande::filtre()
 {
     m_filtre->regle(Filtre_B->currentIndex(), Recherche_B->text());
     QList<const Eglise*> montrees;
@@ -224,14 +224,14 @@ void Eglises_Bande::filtre()
         EglisesParBande::totaux(montrees, int(m_tableau.bandes.size()))));
 }
 
-Eglises_Bande* Eglises_Bande::montre(const EtatProgramme& etat, const QString& repertoire,
+FenetreEglisesBande* FenetreEglisesBande::montre(const EtatProgramme& etat, const QString& repertoire,
                                      const TableEglises& eglises, const QStringList& bandes,
                                      Selection selection, QWidget* parent)
 {
-    return Plateforme::montreUneFois<Eglises_Bande>(QStringLiteral("Eglises_Bande"), [&] {
+    return Plateforme::montreUneFois<FenetreEglisesBande>(QStringLiteral("Eglises_Bande"), [&] {
         const TextFile::ReadTextResult liste =
             TextFile::readText(ListeReferences::chemin(repertoire));
-        return new Eglises_Bande(etat, EglisesParBande::calcule(liste.text, eglises, bandes),
+        return new FenetreEglisesBande(etat, EglisesParBande::calcule(liste.text, eglises, bandes),
                                  std::move(selection), parent);
     });
 }

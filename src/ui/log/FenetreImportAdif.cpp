@@ -1,4 +1,4 @@
-#include "ui/log/Import_Adif.h"
+#include "ui/log/FenetreImportAdif.h"
 
 #include "core/languages/TextesFichiers.h"
 #include "core/log/IndexEglises.h"
@@ -141,13 +141,13 @@ ApercuImport::Contenu contenu(const QString& langue, const ImportAdif::Apercu& a
 
 } // namespace
 
-Import_Adif::Import_Adif(const EtatProgramme& etat, const ImportAdif::Apercu& apercu,
+FenetreImportAdif::FenetreImportAdif(const EtatProgramme& etat, const ImportAdif::Apercu& apercu,
                          QWidget* parent)
     : ApercuImport(contenu(etat.Langue, apercu), parent)
 {
 }
 
-bool Import_Adif::importe(const EtatProgramme& etat, Services& services, const QString& fichier,
+bool FenetreImportAdif::importe(const EtatProgramme& etat, Services& services, const QString& fichier,
                           QWidget* parent)
 {
     namespace Textes = ImportAdif::Textes;
@@ -189,7 +189,7 @@ bool Import_Adif::importe(const EtatProgramme& etat, Services& services, const Q
         break;
     }
     const ImportAdif::Apercu& apercu = p.apercu;
-    Import_Adif apercuFenetre(etat, apercu, parent);
+    FenetreImportAdif apercuFenetre(etat, apercu, parent);
     if (apercuFenetre.exec() != QDialog::Accepted)
         return false;
 

@@ -1,7 +1,7 @@
 // The ADIF import from the main window: the menu item in three languages, the preview with
 // its counts, the import that lists the log again, and a preview closed without importing.
 
-#include "ui/log/Import_Adif.h"
+#include "ui/log/FenetreImportAdif.h"
 #include "core/log/LigneQso.h"
 #include "core/platform/TextFile.h"
 #include "support/Fenetres.h"
@@ -39,7 +39,7 @@ class TstImportAdifFenetre : public QObject
     QString apercu(const char* bouton, int* lignes = nullptr, QStringList* textes = nullptr)
     {
         QString comptes;
-        surFenetreModale<Import_Adif>([&](Import_Adif* a) {
+        surFenetreModale<FenetreImportAdif>([&](FenetreImportAdif* a) {
             comptes = texteDe(a, "Comptes_I");
             const QAbstractItemModel* modele = enfant<QListView>(a, "Liste_I")->model();
             if (lignes)
@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(fichier.indexOf(enfant<QAction>(fenetre.get(), "Mnu_Import_Confirmations")) + 1,
                  fichier.indexOf(enfant<QAction>(fenetre.get(), "Mnu_Adif")));
         QString texteBouton;
-        surFenetreModale<Import_Adif>([&](Import_Adif* a) {
+        surFenetreModale<FenetreImportAdif>([&](FenetreImportAdif* a) {
             texteBouton = texteDe(a, "Importer_I");
             a->reject();
         });
@@ -168,7 +168,7 @@ private slots:
             }
         });
         // Should the reading end first, the preview is closed rather than left waiting.
-        surFenetreModale<Import_Adif>([vu](Import_Adif* a) {
+        surFenetreModale<FenetreImportAdif>([vu](FenetreImportAdif* a) {
             if (!vu->actif)
                 return;
             vu->apercu = true;
@@ -231,7 +231,7 @@ private slots:
                 ++pendant;
         });
         peintre.start();
-        surFenetreModale<Import_Adif>([&](Import_Adif* a) {
+        surFenetreModale<FenetreImportAdif>([&](FenetreImportAdif* a) {
             accepte = true;
             enfant<QPushButton>(a, "Importer_I")->click();
         });
@@ -255,4 +255,4 @@ private slots:
 };
 
 QTEST_MAIN(TstImportAdifFenetre)
-#include "tst_import_adif.moc"
+#include "tst_fenetreimportadif.moc"

@@ -1,4 +1,4 @@
-#include "ui/log/Import_Confirmations.h"
+#include "ui/log/FenetreImportConfirmations.h"
 
 #include "core/languages/TextesFichiers.h"
 #include "core/log/Journal.h"
@@ -30,13 +30,13 @@ ApercuImport::Contenu contenu(const QString& langue, const Confirmations::Apercu
 
 } // namespace
 
-Import_Confirmations::Import_Confirmations(const EtatProgramme& etat,
+FenetreImportConfirmations::FenetreImportConfirmations(const EtatProgramme& etat,
                                            const Confirmations::Apercu& apercu, QWidget* parent)
     : ApercuImport(contenu(etat.Langue, apercu), parent)
 {
 }
 
-bool Import_Confirmations::confirme(const EtatProgramme& etat, Services& services,
+bool FenetreImportConfirmations::confirme(const EtatProgramme& etat, Services& services,
                                     const QString& fichier, QWidget* parent)
 {
     namespace Textes = ImportAdif::Textes;
@@ -67,7 +67,7 @@ bool Import_Confirmations::confirme(const EtatProgramme& etat, Services& service
         return false;
     }
     const Confirmations::Apercu apercu = Confirmations::prepare(enregistrements, journal.lignes());
-    Import_Confirmations apercuFenetre(etat, apercu, parent);
+    FenetreImportConfirmations apercuFenetre(etat, apercu, parent);
     if (apercuFenetre.exec() != QDialog::Accepted)
         return false;
 

@@ -2,7 +2,7 @@
 // with its counts, "Confirmer" that marks the QSOs in one undoable rewrite and lists the log
 // again, and a preview closed without writing anything.
 
-#include "ui/log/Import_Confirmations.h"
+#include "ui/log/FenetreImportConfirmations.h"
 #include "core/log/Sauvegardes.h"
 #include "support/Fenetres.h"
 
@@ -32,7 +32,7 @@ class TstImportConfirmations : public QObject
     QString apercu(const char* bouton, QStringList* textes = nullptr)
     {
         QString comptes;
-        surFenetreModale<Import_Confirmations>([&](Import_Confirmations* a) {
+        surFenetreModale<FenetreImportConfirmations>([&](FenetreImportConfirmations* a) {
             comptes = texteDe(a, "Comptes_C");
             const QAbstractItemModel* modele = enfant<QListView>(a, "Liste_C")->model();
             for (int i = 0; textes && i < modele->rowCount(); ++i)
@@ -73,7 +73,7 @@ private slots:
         demarre(langue);
         QCOMPARE(texteDe(fenetre.get(), "Mnu_Import_Confirmations"), menu);
         QString texteBouton;
-        surFenetreModale<Import_Confirmations>([&](Import_Confirmations* a) {
+        surFenetreModale<FenetreImportConfirmations>([&](FenetreImportConfirmations* a) {
             texteBouton = texteDe(a, "Confirmer_C");
             a->reject();
         });
@@ -112,4 +112,4 @@ private slots:
 };
 
 QTEST_MAIN(TstImportConfirmations)
-#include "tst_import_confirmations.moc"
+#include "tst_fenetreimportconfirmations.moc"

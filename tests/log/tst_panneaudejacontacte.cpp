@@ -182,4 +182,4 @@ private slots:
 };
 
 QTEST_MAIN(TstDejaContacte)
-#include "tst_deja_contacte.moc"
+#include "tst_panneaudejacontacte.moc"
