@@ -223,29 +223,6 @@ void ecrisChamp(QChar* ligne, LigneQso::Champ champ, QStringView texte)
         copie(LigneQso::commeEcrit(texte));
 }
 
-// The log line of a QSO as LigneQso::construit writes it, built in one text.
-QString ligneDuLog(const LigneQso::Qso& q)
-{
-    using namespace LigneQso;
-    QString ligne = ligneBlanche();
-    QChar* sortie = ligne.data();
-    ecrisChamp(sortie, Indicatif, q.indicatif);
-    ecrisChamp(sortie, Departement, q.departement);
-    ecrisChamp(sortie, Prenom, q.prenom);
-    ecrisChamp(sortie, Reference, q.reference);
-    ecrisChamp(sortie, Date, q.date);
-    ecrisChamp(sortie, Heure, q.heure);
-    ecrisChamp(sortie, Mode, q.mode);
-    ecrisChamp(sortie, Bande, q.bande);
-    ecrisChamp(sortie, RstRecu, q.rstRecu);
-    ecrisChamp(sortie, RstEnvoye, q.rstEnvoye);
-    // Cut before and after the capitals: an upper-cased letter may become two.
-    ecrisChamp(sortie, NomEglise,
-               majuscules(sansBlancs(q.nomEglise).left(colonnesFichier(NomEglise).largeur)));
-    sortie[colonnesFichier(Qsl).debut] = q.qsl ? u'*' : u' ';
-    return ligne;
-}
-
 // A field of a log line written here, without its padding: every value was written without
 // outer blanks.
 QStringView colonne(QStringView ligne, LigneQso::Champ champ)
@@ -595,7 +572,7 @@ int lisRecord(const LectureAdif::Enregistrement& e, int numero,
         const LigneQso::Qso& q = *fiche.lu;
         // Within their columns by now: the callsign was checked, the rest was written here.
         if (CleQso::de(q.indicatif, q.date, q.heure, q.bande)) {
-            fiche.ligne = ligneDuLog(q);
+            fiche.ligne = LigneQso::construit(q);
             fiche.lu.efface();
         } else {
             // Only a QSO whose line could not be written gets here: set aside, not lost.
