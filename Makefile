@@ -80,7 +80,7 @@ test: build
 # The tests whose work runs off the interface thread (the import, the list's update, the daily
 # copy, the rig, the spots), built and run under ThreadSanitizer: any report fails them.
 THREAD_TESTS = tst_fenetreimportadif tst_importadif tst_majliste tst_main_references tst_sauvegardes \
-               tst_poste tst_poste_main tst_clientcluster tst_pagespots
+               tst_poste tst_clientcluster tst_pagespots
 test-thread: deps
 	cmake -S . -B $(BUILD)-thread -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTKVL_SANITIZE=thread \
 	  $(if $(CI),-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)

@@ -6,6 +6,7 @@
 #include "core/awards/EglisesParBande.h"
 #include "core/log/FichierLog.h"
 #include "core/log/ImportAdif.h"
+#include "core/log/Journal.h"
 #include "core/log/LectureAdif.h"
 #include "core/log/LigneQso.h"
 #include "core/log/Prenoms.h"
@@ -17,6 +18,16 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// The import as the menu runs it on a log the program has just read.
+ImportAdif::Import importe(const QString& repertoire, const QString& cheminLog,
+                           const QList<LectureAdif::Enregistrement>& enregistrements,
+                           const ListeReferences::Index& references)
+{
+    Journal journal;
+    journal.ouvre(cheminLog);
+    return ImportAdif::importe(repertoire, journal, nullptr, enregistrements, references);
+}
 
 const QStringList kBandes{"1.8 Mhz", "3.5 Mhz", "7.0 Mhz", "10 Mhz", "14 Mhz", "18 Mhz",
                           "21 Mhz",  "24 Mhz",  "28 Mhz",  "50 Mhz", "144 Mhz"};
@@ -147,7 +158,7 @@ void Import_10000Enregistrements(benchmark::State& state)
         const ListeReferences::Index index =
             ListeReferences::indexe(TextFile::readText(ListeReferences::chemin(d.repertoire)).text);
         const ImportAdif::Import import =
-            ImportAdif::importe(d.repertoire, d.log, lecture.enregistrements, index);
+            importe(d.repertoire, d.log, lecture.enregistrements, index);
         // The log's churches worked on the same band (one line in 55) are not imported.
         if (!import.ecrit.ok() || import.importes != 10000 - 181) {
             state.SkipWithError("import failed");

@@ -122,7 +122,7 @@ private slots:
         Environnement env;
         prepareDossier(env);
         const ImportAdif::Import import =
-            ImportAdif::importe(env.repertoire(), env.repertoire() + u'/' + kLog,
+            importeDansLeLog(env.repertoire(), env.repertoire() + u'/' + kLog,
                                 enregistrements("import/logger.adi"), references(env));
         QVERIFY(import.ecrit.ok());
         QVERIFY(import.prenoms.ok);
@@ -135,7 +135,7 @@ private slots:
 
         // The same file again brings nothing.
         const ImportAdif::Import encore =
-            ImportAdif::importe(env.repertoire(), env.repertoire() + u'/' + kLog,
+            importeDansLeLog(env.repertoire(), env.repertoire() + u'/' + kLog,
                                 enregistrements("import/logger.adi"), references(env));
         QVERIFY(encore.ecrit.ok());
         QCOMPARE(encore.importes, 0);
@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(fates.join(u'\n') + u'\n',
                  QString::fromUtf8(lisDonnee("varie/varie_apercu.txt")));
 
-        const ImportAdif::Import import = ImportAdif::importe(
+        const ImportAdif::Import import = importeDansLeLog(
             env.repertoire(), env.cheminLog("F6ABC"), lecture.enregistrements, references(env));
         QVERIFY(import.ecrit.ok());
         QVERIFY(import.prenoms.ok);
@@ -392,7 +392,7 @@ private slots:
         // No log: nothing is created.
         const QString absent = env.repertoire() + u"/F1XYZ_TKVL.log"_qs;
         const ImportAdif::Import sansLog =
-            ImportAdif::importe(env.repertoire(), absent, fichier, references(env));
+            importeDansLeLog(env.repertoire(), absent, fichier, references(env));
         QCOMPARE(sansLog.ecrit.echec, EcrituresLog::Resultat::Echec::Lecture);
         QVERIFY(!QFile::exists(absent));
     }
@@ -408,7 +408,7 @@ private slots:
         while (plein.size() < qsizetype(99997) * 108)
             plein += ligne;
         env.ecris(kLog, plein);
-        const ImportAdif::Import import = ImportAdif::importe(
+        const ImportAdif::Import import = importeDansLeLog(
             env.repertoire(), env.repertoire() + u'/' + kLog, fichier, references(env));
         QVERIFY(import.ecrit.ok());
         QVERIFY(!import.tropLong);
@@ -478,7 +478,7 @@ private slots:
         const ImportAdif::Apercu apercu =
             ImportAdif::prepare(lus, TableEglises(lignes), ListeReferences::indexe(QString()), {});
         QCOMPARE(apercu.compte(Sort::DejaDansLeLog), bandes.size());
-        const auto import = ImportAdif::importe(env.repertoire(), env.cheminLog("F6ABC"), lus,
+        const auto import = importeDansLeLog(env.repertoire(), env.cheminLog("F6ABC"), lus,
                                                 ListeReferences::indexe(QString()));
         QVERIFY(import.ecrit.ok());
         QCOMPARE(import.importes, 0);

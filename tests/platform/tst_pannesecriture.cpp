@@ -215,7 +215,7 @@ private slots:
                       {Champ::TimeOn, u"1200"}, {Champ::Band, u"20m"}, {Champ::Mode, u"CW"},
                       {Champ::SigInfo, u"RZ0045"}})
                     qso.donne(champ, valeur);
-                const ImportAdif::Import import = ImportAdif::importe(
+                const ImportAdif::Import import = importeDansLeLog(
                     env.repertoire(), cheminLog, {qso},
                     ListeReferences::indexe(TextFile::decode(env.lis("Liste_TKVL.csv"))));
                 return import.ecrit.ok() ? import.prenoms.message : import.ecrit.raison;

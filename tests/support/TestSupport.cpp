@@ -64,3 +64,12 @@ QByteArray lisDonnee(const QString& nom)
         qFatal("missing test data %s", qPrintable(nom));
     return fichier.readAll();
 }
+
+ImportAdif::Import importeDansLeLog(const QString& repertoire, const QString& cheminLog,
+                                    const QList<LectureAdif::Enregistrement>& enregistrements,
+                                    const ListeReferences::Index& references)
+{
+    Journal journal;
+    journal.ouvre(cheminLog);
+    return ImportAdif::importe(repertoire, journal, nullptr, enregistrements, references);
+}

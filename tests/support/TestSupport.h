@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/log/ImportAdif.h"
 #include "core/log/IndexEglises.h"
 #include "core/log/Journal.h"
 #include "core/log/Prenoms.h"
@@ -94,6 +95,13 @@ public:
     std::unique_ptr<Prenoms::Fichier> prenoms;
     std::unique_ptr<ListeReferences::Fichier> liste;
 };
+
+// Imports the records into the log of that path as the program does, through a journal that
+// reads it first.
+[[nodiscard]] ImportAdif::Import importeDansLeLog(
+    const QString& repertoire, const QString& cheminLog,
+    const QList<LectureAdif::Enregistrement>& enregistrements,
+    const ListeReferences::Index& references);
 
 // Path of a file of tests/data.
 [[nodiscard]] QString donnee(const QString& nom);

@@ -693,15 +693,6 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements, const 
     return prepare(enregistrements, log, references, Prenoms::indexeVues(prenoms));
 }
 
-Import importe(const QString& repertoire, const QString& cheminLog,
-               const QList<LectureAdif::Enregistrement>& enregistrements,
-               const ListeReferences::Index& references)
-{
-    Journal journal;
-    journal.ouvre(cheminLog);
-    return importe(repertoire, journal, nullptr, enregistrements, references);
-}
-
 namespace {
 
 // Each imported callsign's first-name line, keeping what the record does not give; read from the

@@ -152,10 +152,6 @@ struct Import
                              const QList<LectureAdif::Enregistrement>& enregistrements,
                              const ListeReferences::Index& references,
                              const HorsInterface& horsInterface = {});
-// The same on the log of that path, read first.
-[[nodiscard]] Import importe(const QString& repertoire, const QString& cheminLog,
-                             const QList<LectureAdif::Enregistrement>& enregistrements,
-                             const ListeReferences::Index& references);
 
 // The texts of the preview and of the import are in TextesLog.
 namespace Textes {

@@ -1,17 +1,18 @@
 #include "ui/platform/HorsInterface.h"
 
 #include <QEventLoop>
-#include <QThread>
-#include <memory>
+#include <QMetaObject>
+#include <thread>
 
 void horsInterface(const std::function<void()>& travail)
 {
-    const std::unique_ptr<QThread> fil(QThread::create(travail));
     QEventLoop boucle;
-    // Queued to this thread: the end is seen inside the loop, never lost before it starts.
-    QObject::connect(fil.get(), &QThread::finished, &boucle, &QEventLoop::quit,
-                     Qt::QueuedConnection);
-    fil->start();
+    // The end is queued to this thread: seen inside the loop, never lost before it starts. The
+    // thread is joined before anything it wrote is read.
+    std::thread fil([&] {
+        travail();
+        QMetaObject::invokeMethod(&boucle, &QEventLoop::quit, Qt::QueuedConnection);
+    });
     boucle.exec();
-    fil->wait();
+    fil.join();
 }
