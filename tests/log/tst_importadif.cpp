@@ -5,6 +5,7 @@
 #include "core/log/FichierLog.h"
 #include "core/log/Confirmations.h"
 #include "core/log/ImportAdif.h"
+#include "core/log/Journal.h"
 #include "core/log/LectureAdif.h"
 #include "core/log/LigneQso.h"
 #include "core/reports/ExportAdif.h"
@@ -324,8 +325,8 @@ private slots:
             q.departement = etat.trimmed().toLower();
             q.prenom = nom.trimmed().toUpper();
             q.reference = reference.toUpper();
-            q.date = ImportAdif::dateDuLog(date);
-            q.heure = ImportAdif::heureDuLog(heure);
+            q.date = u"15/03/"_qs + QString::number(1 + i).rightJustified(2, u'0');
+            q.heure = u"12:"_qs + QString::number(10 + i);
             const QString m = mode.toUpper();
             q.mode = m == u"USB" || m == u"LSB" ? u"SSB"_qs : m;
             q.bande = i % 4 ? u"14 Mhz"_qs : u"7.0 Mhz"_qs;
@@ -410,8 +411,9 @@ private slots:
         QVERIFY(import.ecrit.ok());
         QVERIFY(!import.tropLong);
         QCOMPARE(import.importes, 4);
-        const FichierLog::Lecture lecture =
-            FichierLog::lisPourListe(env.repertoire() + u'/' + kLog);
+        Journal journal;
+        journal.ouvre(env.repertoire() + u'/' + kLog);
+        const FichierLog::Lecture lecture = journal.lisPourListe();
         QCOMPARE(lecture.etat, FichierLog::Lecture::Etat::Ok);
         QCOMPARE(lecture.lignesListe.size(), 100001);
         QVERIFY(lecture.lignesListe.last().startsWith(u"100001  "_qs));
