@@ -131,7 +131,8 @@ private slots:
         QProcess programme;
         programme.setProcessEnvironment(environnement(config.path(), true));
         // Root passes over file modes: the program is started without the capabilities that
-        // let it, so that a read-only folder is one to it too.
+        // let it, so that a read-only folder is one to it too. Where they cannot be set aside
+        // the case cannot be made, and the test fails rather than pass unproven.
         if (cas == "read-only") {
             programme.setChildProcessModifier([] {
                 for (int capacite : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
@@ -146,8 +147,9 @@ private slots:
                                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QVERIFY(fini);
         const QString texte = sorties(programme);
-        if (programme.exitCode() == 77)
-            QSKIP("root's capabilities cannot be set aside here");
+        QVERIFY2(programme.exitCode() != 77,
+                 "root's right to write anywhere cannot be set aside here (no CAP_SETPCAP): run "
+                 "the test as an ordinary user");
         QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
         QCOMPARE(programme.exitCode(), 2);
         QVERIFY2(texte.contains("zep_tkvl: " + donnees + " is not a writable folder\n"),
