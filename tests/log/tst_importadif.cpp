@@ -8,6 +8,7 @@
 #include "core/log/Journal.h"
 #include "core/log/LectureAdif.h"
 #include "core/log/LigneQso.h"
+#include "core/platform/TextFile.h"
 #include "core/reports/ExportAdif.h"
 #include "support/TestSupport.h"
 
@@ -343,6 +344,14 @@ private slots:
             QCOMPARE(apercu.fiches[i].ligne, LigneQso::construit(attendus[i]));
             QCOMPARE(apercu.fiches[i].qso().indicatif, LigneQso::commeEcrit(attendus[i].indicatif));
         }
+        // Two of them as the log's bytes: a plain record, and one whose letters leave Windows-1252.
+        QCOMPARE(TextFile::encode(apercu.fiches[0].ligne),
+                 QByteArray("F6ABC        ab J\xDCRGEN          RZ1000 15/03/01 12:10 SSB 7.0 Mhz 59  "
+                            "59  \xC9GLISE SAINT-ORTELIO            "));
+        QCOMPARE(TextFile::encode(apercu.fiches[3].ligne),
+                 QByteArray("SP9?K        \x9Ci \x8C"
+                            "DIPE           RZ1003 15/03/04 12:13 FM  14 Mhz  59  59  STRASSE    "
+                            "                    *"));
     }
 
     void bands_data()
