@@ -8,14 +8,18 @@ JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 # What building, testing and running need from Debian.
 PACKAGES = cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n \
            libgl-dev fonts-liberation2 fonts-dejavu-core libbenchmark-dev \
-           qt6-webengine-dev poppler-utils desktop-file-utils libhamlib-utils
+           qt6-webengine-dev poppler-utils desktop-file-utils libhamlib-utils clang-tidy
 # Node.js runs the ADIF reader of the tests; a machine may already have its own build of it,
 # which Debian's npm package would conflict with: only the missing commands are installed.
 COMMANDS = node:nodejs npm:npm
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
+<<<<<<< HEAD
 .PHONY: all deps build program run test test-thread bench install menu clean
+=======
+.PHONY: all deps build program run test tidy bench install menu clean
+>>>>>>> essais
 
 all: build
 
@@ -73,7 +77,8 @@ menu:
 run: install
 	@$(ABSOLU); cd "$$p" && ./zep_tkvl
 
-test: build
+# Continuous integration also runs the static checks.
+test: build $(if $(CI),tidy)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	$(if $(CI),$(MAKE) test-thread)
 
@@ -88,6 +93,15 @@ test-thread: deps
 	cd $(BUILD)-thread && QT_QPA_PLATFORM=offscreen \
 	  TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan.supp" \
 	  ctest --output-on-failure -j $(JOBS) -R '^($(subst $() ,|,$(strip $(THREAD_TESTS))))$$'
+
+# The checks of .clang-tidy over the core's source files, with the build's compile commands
+# (the build first: a file's Qt meta-object code must exist for it to be read); any finding
+# fails. The windows and modules take as long again, more than CI's time allows on two cores:
+# `make tidy TIDY=src` checks every library.
+TIDY ?= src/core
+tidy: build
+	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet -header-filter='$(CURDIR)/src/' \
+	  '^$(CURDIR)/$(TIDY)/.*\.cpp$$'
 
 bench: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/tkvl_bench

@@ -137,7 +137,9 @@ void ConstructionDesLignes(benchmark::State& state)
 {
     const Logs& l = logs(int(state.range(0)));
     for (auto _ : state) {
-        const FichierLog::Lecture lecture = FichierLog::lisPourListe(l.chemins[0]);
+        Journal journal;
+        journal.ouvre(l.chemins[0]);
+        const FichierLog::Lecture lecture = journal.lisPourListe();
         benchmark::DoNotOptimize(lecture.lignesListe.size());
     }
 }
@@ -151,7 +153,9 @@ void ChargementDesTextes(benchmark::State& state)
     if (!montre(liste))
         state.SkipWithError("the list is not shown");
     for (auto _ : state) {
-        liste.remplace(FichierLog::lisPourListe(l.chemins[0]).lignesListe);
+        Journal journal;
+        journal.ouvre(l.chemins[0]);
+        liste.remplace(journal.lisPourListe().lignesListe);
         liste.setCurrentRow(liste.count() - 1);
         liste.viewport()->repaint();
     }

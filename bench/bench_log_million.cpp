@@ -2,7 +2,7 @@
 // validation, beside the baseline of reading (and writing once) the same log in the same run.
 
 #include "LogBench.h"
-#include "core/log/EcrituresLog.h"
+#include "core/log/Journal.h"
 #include "core/log/FichierLog.h"
 #include "core/log/LigneQso.h"
 #include "ui/log/ListeQso.h"
@@ -62,30 +62,35 @@ void DemarrageMillion(benchmark::State& state)
     LogMillion& l = logMillion();
     ListeQso liste;
     for (auto _ : state) {
-        const FichierLog::Lecture lecture = FichierLog::lisPourListe(l.log);
-        liste.remplace(lecture.lignesListe);
+        Journal journal;
+        journal.ouvre(l.log);
+        liste.remplace(journal.lisPourListe().lignesListe);
     }
     if (liste.count() != kLignes || !liste.texte(kLignes - 1).startsWith(u"1000000  F1000000ABC"))
         state.SkipWithError("the list does not hold every line");
 }
 BENCHMARK(DemarrageMillion)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// One validation: the QSO added after the last line (the version replaced kept for undo) and
-// the list reloaded. The log is put back between runs.
+// One validation, through the journal that holds the log: the QSO added after the last line
+// (the way back kept for undo) and the list rebuilt. The log is put back between runs.
 void ValidationMillion(benchmark::State& state)
 {
     LogMillion& l = logMillion();
+    Journal journal;
     ListeQso liste;
+    if (journal.ouvre(l.log) != FichierLog::Lecture::Etat::Ok)
+        state.SkipWithError("cannot read the log");
     const QString ligne = LigneQso::construit({"F5000ABC", "75", "JEAN", "RZ9999", "15/06/25",
                                                "12:00", "SSB", "14 Mhz", "59", "59", "", true});
     for (auto _ : state) {
-        const auto ecrit = EcrituresLog::Ajoute_Ligne_Log(l.log, ligne);
-        const FichierLog::Lecture lecture = FichierLog::lisPourListe(l.log);
-        liste.remplace(lecture.lignesListe);
+        const auto ecrit = journal.ajoute(ligne);
+        liste.remplace(journal.lisPourListe().lignesListe);
         if (!ecrit.ok() || liste.count() != kLignes + 1)
             state.SkipWithError("validation failed");
         state.PauseTiming();
         ecritFichierBench(l.log, l.octets);
+        if (!journal.actualise())
+            state.SkipWithError("cannot read the log");
         state.ResumeTiming();
     }
 }

@@ -3,7 +3,6 @@
 // writing once) the same files in the same run.
 
 #include "LogBench.h"
-#include "core/log/EcrituresLog.h"
 #include "core/log/FichierLog.h"
 #include "core/log/IndexEglises.h"
 #include "core/log/Journal.h"
@@ -88,7 +87,8 @@ void EntreeReference(benchmark::State& state)
 {
     Donnees& d = donnees();
     Journal journal;
-    journal.ouvre(d.log);
+    if (journal.ouvre(d.log) != FichierLog::Lecture::Etat::Ok)
+        state.SkipWithError("cannot read the log");
     const IndexEglises eglises(journal);
     const ListeReferences::Fichier liste(d.repertoire);
     for (auto _ : state) {
@@ -117,32 +117,10 @@ void LectureEtEcritureLogEtPrenoms(benchmark::State& state)
 }
 BENCHMARK(LectureEtEcritureLogEtPrenoms)->Unit(benchmark::kMillisecond);
 
-// A validation with a typed date: the first name stored, the QSO inserted in date order in
-// the middle of the log, the list reloaded. The log is put back between runs.
-void Validation(benchmark::State& state)
-{
-    Donnees& d = donnees();
-    Prenoms::Fichier prenoms(d.repertoire);
-    ListeQso liste;
-    const QString ligne = LigneQso::construit({"F5000ABC", "75", "JEAN", "RZ9999", "15/06/15",
-                                               "12:00", "SSB", "14 Mhz", "59", "59", "", true});
-    for (auto _ : state) {
-        const auto memo = prenoms.Memorise_Prenom(Prenoms::Ligne_Prenom(QStringLiteral("F5000ABC"), QStringLiteral("75"),
-                                                QStringLiteral("JEAN")));
-        const auto ecrit = EcrituresLog::Insere_Ligne_Chronologique(d.log, ligne);
-        const FichierLog::Lecture lecture = FichierLog::lisPourListe(d.log);
-        liste.remplace(lecture.lignesListe);
-        if (!memo.resultat.ok || !ecrit.ok() || liste.count() != 10000)
-            state.SkipWithError("validation failed");
-        state.PauseTiming();
-        Donnees::ecris(d.log, d.octetsLog);
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(Validation)->Unit(benchmark::kMillisecond);
-
-// The same validation as the program makes it, through the journal that holds the log: the
-// worked-before checks answered from memory, one write, the list rebuilt from memory.
+// A validation with a typed date, as the program makes it through the journal that holds the
+// log: the worked-before checks answered from memory, the first name stored, the QSO inserted
+// in date order in the middle of the log, the list rebuilt from memory. The log is put back
+// between runs.
 void ValidationJournal(benchmark::State& state)
 {
     Donnees& d = donnees();

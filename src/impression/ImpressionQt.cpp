@@ -14,8 +14,9 @@ namespace {
 class ImprimanteQt final : public LinePrinter
 {
 public:
-    ImprimanteQt(QString pdfParDefaut, QFont police)
-        : m_pdfParDefaut(std::move(pdfParDefaut)), m_police(std::move(police))
+    // QFont has no move constructor: it is copied, from a reference.
+    ImprimanteQt(QString pdfParDefaut, const QFont& police)
+        : m_pdfParDefaut(std::move(pdfParDefaut)), m_police(police)
     {
     }
 

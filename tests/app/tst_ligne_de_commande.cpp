@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <linux/capability.h>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -131,12 +132,19 @@ private slots:
         QProcess programme;
         programme.setProcessEnvironment(environnement(config.path(), true));
         // Root passes over file modes: the program is started without the capabilities that
-        // let it, so that a read-only folder is one to it too.
+        // let it, so that a read-only folder is one to it too. They are dropped from what the
+        // program may hold, or, where that is not allowed, left behind in a user namespace of
+        // its own, where they no longer reach the files of the machine. Where neither can be
+        // done the case cannot be made, and the test fails rather than pass unproven.
         if (cas == "read-only") {
             programme.setChildProcessModifier([] {
+                if (::geteuid() != 0)
+                    return;
+                bool lachees = true;
                 for (int capacite : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
-                    if (::geteuid() == 0 && ::prctl(PR_CAPBSET_DROP, capacite, 0, 0, 0) != 0)
-                        ::_exit(77);
+                    lachees = lachees && ::prctl(PR_CAPBSET_DROP, capacite, 0, 0, 0) == 0;
+                if (!lachees && ::unshare(CLONE_NEWUSER) != 0)
+                    ::_exit(77);
             });
         }
         programme.start(ZEP_TKVL, {"--data-dir", donnees});
@@ -146,8 +154,9 @@ private slots:
                                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QVERIFY(fini);
         const QString texte = sorties(programme);
-        if (programme.exitCode() == 77)
-            QSKIP("root's capabilities cannot be set aside here");
+        QVERIFY2(programme.exitCode() != 77,
+                 "root's right to write anywhere cannot be set aside here (no CAP_SETPCAP, no "
+                 "user namespace): run the test as an ordinary user");
         QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
         QCOMPARE(programme.exitCode(), 2);
         QVERIFY2(texte.contains("zep_tkvl: " + donnees + " is not a writable folder\n"),

@@ -1,7 +1,7 @@
 // What the operator is told when the files around the log cannot be written: the file, the
 // system's cause in the interface language, once where a message would come back at every key.
 
-#include "core/log/EcrituresLog.h"
+#include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
 #include "support/Fenetres.h"
 #include "support/Pannes.h"
@@ -148,7 +148,7 @@ private slots:
         demarre();
         const QString nouvelle = LigneQso::construit(
             {"EA3XYZ", "", "", "RZ0009", date, "10:00", "SSB", "7.0 Mhz", "59", "59", "", false});
-        QVERIFY(EcrituresLog::Insere_Ligne_Chronologique(env->cheminLog("F6ABC"), nouvelle).ok());
+        QVERIFY(fenetre->journal().insereChronologique(nouvelle).ok());
         const QByteArray apres = env->lis("F6ABC_TKVL.log");
         lectureSeule(sauvegardes(), true);
         env->dialogues.reponses = {true};

@@ -1,7 +1,8 @@
-// The log writers: where a new QSO goes, which line an edit or a deletion touches, and what is
-// left when a write fails.
+// The log's writers, as the program calls them through the journal that holds the log: where a
+// new QSO goes, which line an edit or a deletion touches, and what is left when a write fails.
 
-#include "core/log/EcrituresLog.h"
+#include "core/log/IndexEglises.h"
+#include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
 #include "core/platform/TextFile.h"
 #include "support/TestSupport.h"
@@ -29,6 +30,20 @@ QStringList fixture()
 {
     return TextFile::splitLines(TextFile::decode(lisDonnee("ecritures/log.log")));
 }
+
+// The fixture as the station's log, and the journal that holds it.
+class LogOuvert
+{
+public:
+    explicit LogOuvert(const QByteArray& octets)
+    {
+        env.ecris("F6ABC_TKVL.log", octets);
+        etat = journal.ouvre(env.cheminLog("F6ABC"));
+    }
+    Environnement env;
+    Journal journal;
+    FichierLog::Lecture::Etat etat;
+};
 
 } // namespace
 
@@ -66,17 +81,18 @@ private slots:
         QFETCH(QString, date);
         QFETCH(QString, heure);
         QFETCH(int, place);
-        Environnement env;
-        env.ecris("F6ABC_TKVL.log", lisDonnee("ecritures/log.log"));
+        LogOuvert log(lisDonnee("ecritures/log.log"));
+        QCOMPARE(log.etat, FichierLog::Lecture::Etat::Ok);
+        Environnement& env = log.env;
         const QString ligne = nouvelle(date, heure);
-        const auto resultat =
-            chronologique ? EcrituresLog::Insere_Ligne_Chronologique(env.cheminLog("F6ABC"), ligne)
-                          : EcrituresLog::Ajoute_Ligne_Log(env.cheminLog("F6ABC"), ligne);
+        const auto resultat = chronologique ? log.journal.insereChronologique(ligne)
+                                            : log.journal.ajoute(ligne);
         QVERIFY(resultat.ok());
         QStringList attendu = fixture();
         attendu.insert(place, ligne);
         QCOMPARE(env.lis("F6ABC_TKVL.log"), enOctets(attendu));
         QCOMPARE(resultat.lignes, attendu);
+        QCOMPARE(log.journal.lignes(), attendu);
         QVERIFY(!QFile::exists(env.repertoire() + "/Temporaire.txt"));
         QVERIFY(!QFile::exists(env.repertoire() + "/Temporaire6.txt"));
     }
@@ -85,39 +101,38 @@ private slots:
     {
         const QString ligne = nouvelle("01/01/21", "12:00");
         for (bool chronologique : {false, true}) {
-            Environnement env;
-            env.ecris("F6ABC_TKVL.log", {});
-            const QString log = env.cheminLog("F6ABC");
-            QVERIFY(chronologique ? EcrituresLog::Insere_Ligne_Chronologique(log, ligne).ok()
-                                  : EcrituresLog::Ajoute_Ligne_Log(log, ligne).ok());
-            QCOMPARE(env.lis("F6ABC_TKVL.log"), TextFile::encode(ligne) + "\r\n");
+            LogOuvert log({});
+            QCOMPARE(log.etat, FichierLog::Lecture::Etat::Ok);
+            QVERIFY(chronologique ? log.journal.insereChronologique(ligne).ok()
+                                  : log.journal.ajoute(ligne).ok());
+            QCOMPARE(log.env.lis("F6ABC_TKVL.log"), TextFile::encode(ligne) + "\r\n");
         }
     }
 
     // Two identical lines: the one chosen by its number is edited or deleted, the other stays.
     void editAndDeleteTouchTheChosenLineOnly()
     {
-        Environnement env;
         QStringList lignes = fixture();
         lignes.insert(1, lignes[0]);
-        env.ecris("F6ABC_TKVL.log", enOctets(lignes));
-        const QString log = env.cheminLog("F6ABC");
+        LogOuvert log(enOctets(lignes));
+        Environnement& env = log.env;
+        Journal& journal = log.journal;
         const QString item2 = *LigneQso::ligneListe(2, lignes[1]);
 
         const QString remplacante = nouvelle("31/12/98", "23:59");
-        QVERIFY(EcrituresLog::Remplace_Ligne_Log(log, 2, item2, remplacante).ok());
+        QVERIFY(journal.remplace(2, item2, remplacante).ok());
         QStringList attendu = lignes;
         attendu[1] = remplacante;
         QCOMPARE(env.lis("F6ABC_TKVL.log"), enOctets(attendu));
 
         // Mixed-case church name (line 6): replaced in place, not appended.
         const QString item6 = *LigneQso::ligneListe(6, attendu[5]);
-        QVERIFY(EcrituresLog::Remplace_Ligne_Log(log, 6, item6, remplacante).ok());
+        QVERIFY(journal.remplace(6, item6, remplacante).ok());
         attendu[5] = remplacante;
         QCOMPARE(env.lis("F6ABC_TKVL.log"), enOctets(attendu));
 
         const QString item1 = *LigneQso::ligneListe(1, attendu[0]);
-        QVERIFY(EcrituresLog::Supprime_Ligne_Log(log, 1, item1).ok());
+        QVERIFY(journal.supprime(1, item1).ok());
         attendu.removeFirst();
         QCOMPARE(env.lis("F6ABC_TKVL.log"), enOctets(attendu));
         QCOMPARE(attendu.count(remplacante), 2);
@@ -135,50 +150,87 @@ private slots:
     {
         QFETCH(int, numero);
         QFETCH(int, ligneDeLItem);
-        Environnement env;
         const QByteArray avant = lisDonnee("ecritures/log.log");
-        env.ecris("F6ABC_TKVL.log", avant);
+        LogOuvert log(avant);
+        Environnement& env = log.env;
+        Journal& journal = log.journal;
         const QString item =
             *LigneQso::ligneListe(numero > 0 ? numero : 1, fixture()[ligneDeLItem - 1]);
-        const QString log = env.cheminLog("F6ABC");
         using Echec = EcrituresLog::Resultat::Echec;
-        QCOMPARE(EcrituresLog::Supprime_Ligne_Log(log, numero, item).echec, Echec::LigneChangee);
-        QCOMPARE(EcrituresLog::Remplace_Ligne_Log(log, numero, item, nouvelle("01/01/21", "12:00"))
-                     .echec,
+        QCOMPARE(journal.supprime(numero, item).echec, Echec::LigneChangee);
+        QCOMPARE(journal.remplace(numero, item, nouvelle("01/01/21", "12:00")).echec,
                  Echec::LigneChangee);
         QCOMPARE(env.lis("F6ABC_TKVL.log"), avant);
+        QCOMPARE(journal.lignes(), fixture());
     }
 
     void lfOnlyLogIsRewrittenLineByLineWithCrLf()
     {
-        Environnement env;
         QByteArray lf = lisDonnee("ecritures/log.log");
         lf.replace("\r\n", "\n");
-        env.ecris("F6ABC_TKVL.log", lf);
+        LogOuvert log(lf);
         const QString ligne = nouvelle("03/01/21", "00:00");
-        QVERIFY(EcrituresLog::Insere_Ligne_Chronologique(env.cheminLog("F6ABC"), ligne).ok());
-        QCOMPARE(env.lis("F6ABC_TKVL.log"),
+        QVERIFY(log.journal.insereChronologique(ligne).ok());
+        QCOMPARE(log.env.lis("F6ABC_TKVL.log"),
                  lisDonnee("ecritures/log.log") + TextFile::encode(ligne) + "\r\n");
     }
 
     void aFailedWriteLeavesTheLogWhole()
     {
-        Environnement env;
         const QByteArray avant = lisDonnee("ecritures/log.log");
-        env.ecris("F6ABC_TKVL.log", avant);
+        LogOuvert log(avant);
+        Environnement& env = log.env;
         // The temporary file cannot be created: a folder holds its name.
         // (An ordered insert before the last line: an append would need no temporary file.)
         QVERIFY(QDir(env.repertoire()).mkdir("Temporaire6.txt"));
-        const auto resultat = EcrituresLog::Insere_Ligne_Chronologique(
-            env.cheminLog("F6ABC"), nouvelle("01/01/21", "12:00"));
+        const auto resultat = log.journal.insereChronologique(nouvelle("01/01/21", "12:00"));
         QCOMPARE(resultat.echec, EcrituresLog::Resultat::Echec::Ecriture);
         QVERIFY(resultat.fichier.endsWith("/Temporaire6.txt"));
         QVERIFY(!resultat.raison.isEmpty());
         QCOMPARE(env.lis("F6ABC_TKVL.log"), avant);
+        QCOMPARE(log.journal.lignes(), fixture());
 
-        const auto absent = EcrituresLog::Ajoute_Ligne_Log(env.cheminLog("F6XYZ"), "x");
-        QCOMPARE(absent.echec, EcrituresLog::Resultat::Echec::Lecture);
+        // A log that is not there is not made by a change.
+        Journal absent;
+        QCOMPARE(absent.ouvre(env.cheminLog("F6XYZ")), FichierLog::Lecture::Etat::Absent);
+        QCOMPARE(absent.ajoute("x").echec, EcrituresLog::Resultat::Echec::Lecture);
         QVERIFY(!QFile::exists(env.cheminLog("F6XYZ")));
+    }
+
+    void churchAlreadyContacted_data()
+    {
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("bande");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("same band") << "RZ0003"
+                                   << "14 Mhz"
+                                   << "01/01/21";
+        QTest::newRow("other band") << "RZ0003"
+                                    << "7.0 Mhz"
+                                    << "";
+        QTest::newRow("band compared without blanks") << "RZ0005"
+                                                      << "3.5 Mhz"
+                                                      << "02/01/21";
+        QTest::newRow("case counts") << "rz0003"
+                                     << "14 Mhz"
+                                     << "";
+        QTest::newRow("first QSO of the church") << "RZ0001"
+                                                 << "14 Mhz"
+                                                 << "31/12/98";
+    }
+    void churchAlreadyContacted()
+    {
+        QFETCH(QString, reference);
+        QFETCH(QString, bande);
+        QFETCH(QString, date);
+        LogOuvert log(lisDonnee("ecritures/log.log"));
+        // What the entry asks before it takes a reference: the first QSO with the church on
+        // the band.
+        const IndexEglises eglises(log.journal);
+        const qsizetype premiere = eglises.table().premiereLigne(reference, bande);
+        QCOMPARE(premiere >= 0, !date.isEmpty());
+        if (premiere >= 0)
+            QCOMPARE(LigneQso::champ(log.journal.lignes()[premiere], LigneQso::Date), date);
     }
 };
 

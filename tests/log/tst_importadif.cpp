@@ -5,8 +5,10 @@
 #include "core/log/FichierLog.h"
 #include "core/log/Confirmations.h"
 #include "core/log/ImportAdif.h"
+#include "core/log/Journal.h"
 #include "core/log/LectureAdif.h"
 #include "core/log/LigneQso.h"
+#include "core/platform/TextFile.h"
 #include "core/reports/ExportAdif.h"
 #include "support/TestSupport.h"
 
@@ -327,8 +329,8 @@ private slots:
             q.departement = etat.trimmed().toLower();
             q.prenom = nom.trimmed().toUpper();
             q.reference = reference.toUpper();
-            q.date = ImportAdif::dateDuLog(date);
-            q.heure = ImportAdif::heureDuLog(heure);
+            q.date = u"15/03/"_qs + QString::number(1 + i).rightJustified(2, u'0');
+            q.heure = u"12:"_qs + QString::number(10 + i);
             const QString m = mode.toUpper();
             q.mode = m == u"USB" || m == u"LSB" ? u"SSB"_qs : m;
             q.bande = i % 4 ? u"14 Mhz"_qs : u"7.0 Mhz"_qs;
@@ -345,6 +347,14 @@ private slots:
             QCOMPARE(apercu.fiches[i].ligne, LigneQso::construit(attendus[i]));
             QCOMPARE(apercu.fiches[i].qso().indicatif, LigneQso::commeEcrit(attendus[i].indicatif));
         }
+        // Two of them as the log's bytes: a plain record, and one whose letters leave Windows-1252.
+        QCOMPARE(TextFile::encode(apercu.fiches[0].ligne),
+                 QByteArray("F6ABC        ab J\xDCRGEN          RZ1000 15/03/01 12:10 SSB 7.0 Mhz 59  "
+                            "59  \xC9GLISE SAINT-ORTELIO            "));
+        QCOMPARE(TextFile::encode(apercu.fiches[3].ligne),
+                 QByteArray("SP9?K        \x9Ci \x8C"
+                            "DIPE           RZ1003 15/03/04 12:13 FM  14 Mhz  59  59  STRASSE    "
+                            "                    *"));
     }
 
     void bands_data()
@@ -413,8 +423,9 @@ private slots:
         QVERIFY(import.ecrit.ok());
         QVERIFY(!import.tropLong);
         QCOMPARE(import.importes, 4);
-        const FichierLog::Lecture lecture =
-            FichierLog::lisPourListe(env.repertoire() + u'/' + kLog);
+        Journal journal;
+        journal.ouvre(env.repertoire() + u'/' + kLog);
+        const FichierLog::Lecture lecture = journal.lisPourListe();
         QCOMPARE(lecture.etat, FichierLog::Lecture::Etat::Ok);
         QCOMPARE(lecture.lignesListe.size(), 100001);
         QVERIFY(lecture.lignesListe.last().startsWith(u"100001  "_qs));

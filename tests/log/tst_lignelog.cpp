@@ -1,4 +1,5 @@
 #include "core/log/FichierLog.h"
+#include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
 #include "core/platform/TextFile.h"
 #include "support/TestSupport.h"
@@ -19,7 +20,9 @@ private slots:
     {
         Environnement env;
         env.ecris("F6ABC_TKVL.log", lisDonnee("log_formes.log"));
-        const Lecture lecture = FichierLog::lisPourListe(env.cheminLog("F6ABC"));
+        Journal journal;
+        journal.ouvre(env.cheminLog("F6ABC"));
+        const Lecture lecture = journal.lisPourListe();
         QCOMPARE(lecture.etat, Lecture::Etat::Ok);
         const QStringList attendus =
             QString::fromUtf8(lisDonnee("log_formes.liste")).split(u'\n', Qt::SkipEmptyParts);
@@ -97,7 +100,9 @@ private slots:
         for (int i = 0; i < 10001; ++i)
             contenu += ligne;
         env.ecris("F6ABC_TKVL.log", contenu);
-        const Lecture lecture = FichierLog::lisPourListe(env.cheminLog("F6ABC"));
+        Journal journal;
+        journal.ouvre(env.cheminLog("F6ABC"));
+        const Lecture lecture = journal.lisPourListe();
         QCOMPARE(lecture.etat, Lecture::Etat::Ok);
         QCOMPARE(lecture.lignesListe.size(), 10001);
         QVERIFY(lecture.lignesListe[9998].startsWith(" 9999  F6ABC"));
@@ -114,7 +119,9 @@ private slots:
             "F6ABC        75 JEAN            RZ3274 25/12/22 14:05 SSB 14 Mhz  59  59  "
             "EGLISE                         *\r\n";
         env.ecris("F6ABC_TKVL.log", ligne.repeated(100000));
-        const Lecture lecture = FichierLog::lisPourListe(env.cheminLog("F6ABC"));
+        Journal journal;
+        journal.ouvre(env.cheminLog("F6ABC"));
+        const Lecture lecture = journal.lisPourListe();
         QCOMPARE(lecture.etat, Lecture::Etat::Ok);
         QCOMPARE(lecture.lignesListe.size(), 100000);
         QVERIFY(lecture.lignesListe.first().startsWith("     1  F6ABC"));
@@ -146,7 +153,9 @@ private slots:
             QVERIFY(QDir(env.repertoire()).mkdir("F6ABC_TKVL.log"));
         if (cas == "empty")
             env.ecris("F6ABC_TKVL.log", {});
-        const Lecture lecture = FichierLog::lisPourListe(env.cheminLog("F6ABC"));
+        Journal journal;
+        journal.ouvre(env.cheminLog("F6ABC"));
+        const Lecture lecture = journal.lisPourListe();
         QCOMPARE(lecture.etat, etat);
         QCOMPARE(lecture.numeroErreur, numero);
         QVERIFY(lecture.lignesListe.isEmpty());

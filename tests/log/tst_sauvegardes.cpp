@@ -1,7 +1,7 @@
 // Undo, redo and the copy of the day: the log comes back byte for byte, and no version of it is
 // ever lost on the way.
 
-#include "core/log/EcrituresLog.h"
+#include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
 #include "core/log/Sauvegardes.h"
 #include "support/TestSupport.h"
@@ -36,20 +36,22 @@ private slots:
         Environnement env;
         env.ecris("F6ABC_TKVL.log", kLog);
         const QString log = env.cheminLog("F6ABC");
+        Journal journal;
+        QCOMPARE(journal.ouvre(log), FichierLog::Lecture::Etat::Ok);
         QVERIFY(!Sauvegardes::peutAnnuler(log));
 
         QList<QByteArray> versions{kLog};
-        QVERIFY(EcrituresLog::Ajoute_Ligne_Log(log, ligne(1)).ok());
+        QVERIFY(journal.ajoute(ligne(1)).ok());
         versions.append(env.lis("F6ABC_TKVL.log"));
-        QVERIFY(EcrituresLog::Insere_Ligne_Chronologique(log, ligne(2)).ok());
+        QVERIFY(journal.insereChronologique(ligne(2)).ok());
         versions.append(env.lis("F6ABC_TKVL.log"));
         const QString item =
             *LigneQso::ligneListe(2, TextFile::splitLines(TextFile::decode(versions.last()))[1]);
-        QVERIFY(EcrituresLog::Remplace_Ligne_Log(log, 2, item, ligne(3)).ok());
+        QVERIFY(journal.remplace(2, item, ligne(3)).ok());
         versions.append(env.lis("F6ABC_TKVL.log"));
         const QString item1 =
             *LigneQso::ligneListe(1, TextFile::splitLines(TextFile::decode(versions.last()))[0]);
-        QVERIFY(EcrituresLog::Supprime_Ligne_Log(log, 1, item1).ok());
+        QVERIFY(journal.supprime(1, item1).ok());
 
         // Back through delete, edit, insert and append, to the bytes first written by hand.
         for (qsizetype i = versions.size() - 1; i >= 0; --i) {
@@ -67,7 +69,7 @@ private slots:
         QCOMPARE(env.lis("F6ABC_TKVL.log"), kLog);
 
         // A new change forgets what could be redone, not what can be undone.
-        QVERIFY(EcrituresLog::Ajoute_Ligne_Log(log, ligne(9)).ok());
+        QVERIFY(journal.ajoute(ligne(9)).ok());
         QVERIFY(!Sauvegardes::peutRetablir(log));
         QVERIFY(Sauvegardes::annule(log).ok);
         QCOMPARE(env.lis("F6ABC_TKVL.log"), kLog);
@@ -78,10 +80,12 @@ private slots:
         Environnement env;
         env.ecris("F6ABC_TKVL.log", kLog);
         const QString log = env.cheminLog("F6ABC");
+        Journal journal;
+        QCOMPARE(journal.ouvre(log), FichierLog::Lecture::Etat::Ok);
         QList<QByteArray> versions;
         for (int i = 0; i < 25; ++i) {
             versions.append(env.lis("F6ABC_TKVL.log"));
-            QVERIFY(EcrituresLog::Ajoute_Ligne_Log(log, ligne(i)).ok());
+            QVERIFY(journal.ajoute(ligne(i)).ok());
         }
         QCOMPARE(QDir(Sauvegardes::dossier(log)).entryList({"*.annuler.*.txt"}).size(), 20);
         for (int i = 24; i >= 5; --i) {
@@ -106,15 +110,16 @@ private slots:
         Environnement env;
         env.ecris("F6ABC_TKVL.log", kLog);
         const QString log = env.cheminLog("F6ABC");
+        Journal journal;
+        QCOMPARE(journal.ouvre(log), FichierLog::Lecture::Etat::Ok);
         const QString premier = *LigneQso::ligneListe(1, QString::fromLatin1(kLog.left(106)));
-        QVERIFY(EcrituresLog::Remplace_Ligne_Log(log, 1, premier, ligne(1)).ok());
+        QVERIFY(journal.remplace(1, premier, ligne(1)).ok());
         QCOMPARE(*Sauvegardes::aAnnuler(log), (Sauvegardes::Changement{Genre::Edition, "F6X1", 0}));
-        QVERIFY(EcrituresLog::Supprime_Ligne_Log(log, 1, *LigneQso::ligneListe(1, ligne(1))).ok());
+        QVERIFY(journal.supprime(1, *LigneQso::ligneListe(1, ligne(1))).ok());
         QCOMPARE(*Sauvegardes::aAnnuler(log),
                  (Sauvegardes::Changement{Genre::Suppression, "F6X1", 0}));
         const Sauvegardes::Changement import{Genre::Import, {}, 12};
-        QVERIFY(EcrituresLog::reecrit(
-                    log, "Temporaire.txt", [](QStringList&) { return true; }, import)
+        QVERIFY(journal.reecrit("Temporaire.txt", [](QStringList&) { return true; }, import)
                     .ok());
         QCOMPARE(*Sauvegardes::aAnnuler(log), import);
         // A version kept before changes were described is still undone, unnamed.
@@ -128,9 +133,11 @@ private slots:
         Environnement env;
         env.ecris("F6ABC_TKVL.log", kLog);
         const QString log = env.cheminLog("F6ABC");
+        Journal journal;
+        QCOMPARE(journal.ouvre(log), FichierLog::Lecture::Etat::Ok);
         QVERIFY(QDir(env.repertoire()).mkdir("Temporaire.txt"));
         const QString premier = *LigneQso::ligneListe(1, QString::fromLatin1(kLog.left(106)));
-        QVERIFY(!EcrituresLog::Remplace_Ligne_Log(log, 1, premier, ligne(1)).ok());
+        QVERIFY(!journal.remplace(1, premier, ligne(1)).ok());
         QVERIFY(!Sauvegardes::peutAnnuler(log));
         QCOMPARE(env.lis("F6ABC_TKVL.log"), kLog);
     }
@@ -140,8 +147,10 @@ private slots:
         Environnement env;
         env.ecris("F6ABC_TKVL.log", kLog);
         const QString log = env.cheminLog("F6ABC");
+        Journal journal;
+        QCOMPARE(journal.ouvre(log), FichierLog::Lecture::Etat::Ok);
         const QString premier = *LigneQso::ligneListe(1, QString::fromLatin1(kLog.left(106)));
-        QVERIFY(EcrituresLog::Remplace_Ligne_Log(log, 1, premier, ligne(1)).ok());
+        QVERIFY(journal.remplace(1, premier, ligne(1)).ok());
         const QByteArray apres = env.lis("F6ABC_TKVL.log");
         QVERIFY(QDir(env.repertoire()).mkdir("Temporaire.txt"));
         QVERIFY(!Sauvegardes::annule(log).ok);

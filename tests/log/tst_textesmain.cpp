@@ -3,6 +3,7 @@
 #include "core/log/LigneQso.h"
 #include "core/station/Version.h"
 
+#include <QSet>
 #include <QTest>
 
 class TstTextesMain : public QObject
@@ -78,13 +79,27 @@ private slots:
         QVERIFY(TextesMain::titre("Klingon", Version).isNull());
     }
 
-    void everyControlHasItsThreeTexts()
+    // The table the language routines walk: each control named once, with its text at creation
+    // (empty for a caption set later); each cell a text to show or null (left as it is, which the window tests hold), never
+    // an empty text that would blank its control; French and Italian turn every control; a
+    // language that is none of the three turns none.
+    void controlTexts()
     {
+        QSet<QByteArray> noms;
         for (const auto& texte : TextesMain::controles()) {
-            QVERIFY2(texte.traduction.francais && texte.traduction.italien, texte.objectName);
-            // Only the Spanish routine leaves the station caption as it is.
-            QCOMPARE(texte.traduction.espagnol == nullptr,
-                     qstrcmp(texte.objectName, "Label2") == 0);
+            const QByteArray nom(texte.objectName);
+            QVERIFY2(!nom.isEmpty() && !noms.contains(nom), nom.constData());
+            noms.insert(nom);
+            QVERIFY2(texte.initial, nom.constData()); // empty for a caption set later
+            for (const QString& langue : {Langues::Francais, Langues::Italien, Langues::Espagnol}) {
+                const QString traduit = ::traduit(langue, texte.traduction);
+                QVERIFY2(traduit.isNull() || !traduit.trimmed().isEmpty(),
+                         qPrintable(nom + ' ' + langue));
+                if (langue != Langues::Espagnol)
+                    QVERIFY2(!traduit.isNull(), qPrintable(nom + ' ' + langue));
+            }
+            for (const QString& autre : {u"Klingon"_qs, u"francais"_qs, u"FRANCAIS"_qs, QString()})
+                QVERIFY2(::traduit(autre, texte.traduction).isNull(), qPrintable(nom + ' ' + autre));
         }
     }
 };

@@ -2,7 +2,7 @@
 // write outside the data folder; a data file that is a link is written where it points; a file
 // keeps its mode.
 
-#include "core/log/EcrituresLog.h"
+#include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
 #include "core/log/Prenoms.h"
 #include "core/references/MajListe.h"
@@ -39,9 +39,19 @@ QString ligneAvant()
 
 using Ecrivain = std::function<bool(const Environnement&)>;
 
+// A change of the station's log, made as the program makes it: through the journal that holds
+// the log.
+bool parLeJournal(const Environnement& env,
+                  const std::function<EcrituresLog::Resultat(Journal&)>& change)
+{
+    Journal journal;
+    return journal.ouvre(env.cheminLog("F6ABC")) == FichierLog::Lecture::Etat::Ok &&
+           change(journal).ok();
+}
+
 bool ajoute(const Environnement& env)
 {
-    return EcrituresLog::Ajoute_Ligne_Log(env.cheminLog("F6ABC"), ligne()).ok();
+    return parLeJournal(env, [](Journal& j) { return j.ajoute(ligne()); });
 }
 
 unsigned mode(const QString& chemin)
@@ -64,14 +74,14 @@ private slots:
         // A QSO after the last line is appended and never uses a temporary name; an edit and an
         // ordered insert before the end rewrite the log through one.
         QTest::newRow("edit") << "Temporaire.txt" << Ecrivain([](const Environnement& env) {
-            return EcrituresLog::Remplace_Ligne_Log(
-                       env.cheminLog("F6ABC"), 1,
-                       *LigneQso::ligneListe(1, QString::fromLatin1(kLog.chopped(2))), ligne())
-                .ok();
+            return parLeJournal(env, [](Journal& j) {
+                return j.remplace(1, *LigneQso::ligneListe(1, QString::fromLatin1(kLog.chopped(2))),
+                                  ligne());
+            });
         });
         QTest::newRow("insertion") << "Temporaire6.txt" << Ecrivain([](const Environnement& env) {
-            return EcrituresLog::Insere_Ligne_Chronologique(env.cheminLog("F6ABC"), ligneAvant())
-                .ok();
+            return parLeJournal(env,
+                                [](Journal& j) { return j.insereChronologique(ligneAvant()); });
         });
         QTest::newRow("first names") << "Temporaire.txt" << Ecrivain([](const Environnement& env) {
             return env.prenoms->Memorise_Prenom("EA3XYZ          PEPE").resultat.ok;
@@ -123,9 +133,8 @@ private slots:
                                        << (kLog + ligne().toLatin1() + "\r\n");
         QTest::newRow("log, rewritten")
             << "F6ABC_TKVL.log" << Ecrivain([](const Environnement& env) {
-                   return EcrituresLog::Insere_Ligne_Chronologique(env.cheminLog("F6ABC"),
-                                                                   ligneAvant())
-                       .ok();
+                   return parLeJournal(
+                       env, [](Journal& j) { return j.insereChronologique(ligneAvant()); });
                })
             << (ligneAvant().toLatin1() + "\r\n" + kLog);
         QTest::newRow("first names")
@@ -181,7 +190,8 @@ private slots:
         QVERIFY(::chmod(QFile::encodeName(log).constData(), avant) == 0);
         QVERIFY(ajoute(env));
         QCOMPARE(mode(log), avant);
-        QVERIFY(EcrituresLog::Supprime_Ligne_Log(log, 2, *LigneQso::ligneListe(2, ligne())).ok());
+        QVERIFY(parLeJournal(
+            env, [](Journal& j) { return j.supprime(2, *LigneQso::ligneListe(2, ligne())); }));
         QCOMPARE(mode(log), avant);
         QCOMPARE(env.lis("F6ABC_TKVL.log"), kLog);
     }

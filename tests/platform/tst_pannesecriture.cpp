@@ -4,7 +4,7 @@
 
 #include "core/languages/Langue.h"
 #include "core/languages/TextesFichiers.h"
-#include "core/log/EcrituresLog.h"
+#include "core/log/Journal.h"
 #include "core/log/ImportAdif.h"
 #include "core/log/LigneQso.h"
 #include "core/log/Prenoms.h"
@@ -143,11 +143,12 @@ private slots:
         env.ecris("Liste_TKVL.csv", liste(40, "EGLISE SAN ORTELIO DE LA VALLEE"));
         env.ecris("Liste_Prenom.txt", QByteArray("F5ABC        75 JEAN\r\n").repeated(100));
         const QString cheminLog = env.cheminLog("F6ABC");
+        Journal journal;
+        QCOMPARE(journal.ouvre(cheminLog), FichierLog::Lecture::Etat::Ok);
         // An undo version, and for redo a version undone. The last change is an edit, whose undo
         // rewrites the whole log (an append's undo only cuts the file back, which needs no room).
-        QVERIFY(EcrituresLog::Ajoute_Ligne_Log(cheminLog, ligneLog(99).chopped(2)).ok());
-        QVERIFY(EcrituresLog::Remplace_Ligne_Log(
-                    cheminLog, 1,
+        QVERIFY(journal.ajoute(ligneLog(99).chopped(2)).ok());
+        QVERIFY(journal.remplace(1,
                     *LigneQso::ligneListe(1, QString::fromLatin1(ligneLog(1).chopped(2))),
                     QString::fromLatin1(ligneLog(98).chopped(2)))
                     .ok());
@@ -177,21 +178,21 @@ private slots:
         const QString premierItem = *LigneQso::ligneListe(1, TextFile::splitLines(lignesLog)[0]);
         switch (ecrivain) {
         case Ecrivain::Validation:
-            ecrit = [&] { return EcrituresLog::Ajoute_Ligne_Log(cheminLog, nouvelle).raison; };
+            ecrit = [&] { return journal.ajoute(nouvelle).raison; };
             break;
         case Ecrivain::Insertion:
             ecrit = [&] {
-                return EcrituresLog::Insere_Ligne_Chronologique(cheminLog, nouvelle).raison;
+                return journal.insereChronologique(nouvelle).raison;
             };
             break;
         case Ecrivain::Edition:
             ecrit = [&] {
-                return EcrituresLog::Remplace_Ligne_Log(cheminLog, 1, premierItem, nouvelle).raison;
+                return journal.remplace(1, premierItem, nouvelle).raison;
             };
             break;
         case Ecrivain::Suppression:
             ecrit = [&] {
-                return EcrituresLog::Supprime_Ligne_Log(cheminLog, 1, premierItem).raison;
+                return journal.supprime(1, premierItem).raison;
             };
             break;
         case Ecrivain::Prenoms:

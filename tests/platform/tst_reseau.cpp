@@ -8,6 +8,7 @@
 #include "core/radio/ClientCluster.h"
 #include "core/radio/Poste.h"
 #include "core/references/Download.h"
+#include "support/ProcessusNeuf.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -44,9 +45,9 @@ class TstReseau : public QObject
     Q_OBJECT
 
 private slots:
-    // Runs first: once loaded, the module stays for the whole run.
     void withoutTheModuleEveryUserFailsAsANetworkFailure()
     {
+        SEULE_DANS_UN_PROCESSUS_NEUF();
         QVERIFY(!reseauProjete());
         QTemporaryDir vide;
         Modules::setDossier(vide.path());
@@ -75,6 +76,7 @@ private slots:
 
     void theFirstConnectionLoadsIt()
     {
+        SEULE_DANS_UN_PROCESSUS_NEUF();
         Modules::setDossier(QStringLiteral(DOSSIER_MODULES));
         Poste poste;
         QVERIFY(!reseauProjete());

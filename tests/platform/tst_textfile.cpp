@@ -2,8 +2,8 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
-#include <unistd.h>
 
 using namespace TextFile;
 
@@ -156,11 +156,10 @@ private slots:
         QCOMPARE(readLines(dossier.path()).error, FileError::AccessError);
         QCOMPARE(errorNumber(FileError::AccessError), 75);
 
-        const QString interdit = dossier.filePath("interdit.log");
-        QVERIFY(createIfMissing(interdit));
-        QFile::setPermissions(interdit, QFileDevice::WriteOwner);
-        if (::geteuid() == 0)
-            QSKIP("root reads every file; the permission case needs an ordinary user");
+        // A file that is there but may not be read. The kernel's write-only settings refuse a
+        // read to root too, where a file's mode would not stop it.
+        const QString interdit = QStringLiteral("/proc/sys/vm/drop_caches");
+        QVERIFY2(QFileInfo(interdit).isFile(), qPrintable(interdit));
         QCOMPARE(readLines(interdit).error, FileError::PermissionDenied);
         QCOMPARE(errorNumber(FileError::PermissionDenied), 70);
     }

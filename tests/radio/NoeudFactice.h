@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <sys/socket.h>
 
 // A stand-in DX-cluster node on 127.0.0.1, in the test's own process: it keeps each connection
 // it accepts, what each sent, and greets every new one with `accueil`.
@@ -49,6 +50,14 @@ public:
             connexions.last()->disconnectFromHost();
     }
     void ferme() { m_serveur.close(); }
+    // Ends the node's side of the last connection and keeps reading: the client, seeing the
+    // end, closes its own side after all it wrote, so once that connection is unconnected here,
+    // `recu` holds every byte the client ever sent on it.
+    void finitEnvoi()
+    {
+        if (!connexions.isEmpty() && connexions.last())
+            ::shutdown(int(connexions.last()->socketDescriptor()), SHUT_WR);
+    }
 
 private:
     QTcpServer m_serveur;

@@ -7,6 +7,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -109,17 +110,27 @@ private slots:
         NoeudFactice noeud;
         noeud.accueil = "Welcome to the test node\r\nRunning since 1999\r\n";
         ClientCluster client;
+        client.setDelais(50, 50, 2000);
         Recu recu(client);
         client.connecte(adresse(noeud), QStringLiteral("F6ABC/P"));
+
+        // A greeting that asks nothing: the node ends the connection once the client has read
+        // it, and by the end the client sent nothing.
         QTRY_COMPARE(recu.console.size(), 2);
-        QTest::qWait(100);
-        QCOMPARE(noeud.recu.value(0), QByteArray()); // not asked yet
+        noeud.finitEnvoi();
+        QTRY_COMPARE(noeud.connexions.value(0)->state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(noeud.recu.value(0), QByteArray());
+
+        // Asked on the next connection, and asked again: one answer.
+        QTRY_COMPARE(noeud.connexions.size(), 2);
+        QTRY_COMPARE(recu.console.size(), 4);
         noeud.envoie(demande);
-        QTRY_COMPARE(noeud.recu.value(0), QByteArray("F6ABC/P\r\n"));
+        QTRY_COMPARE(noeud.recu.value(1), QByteArray("F6ABC/P\r\n"));
         noeud.envoie("login: \r\n");
-        QTest::qWait(100);
-        QCOMPARE(noeud.recu.value(0), QByteArray("F6ABC/P\r\n")); // once per connection
-        QCOMPARE(client.etat(), ClientCluster::Etat::Connecte);
+        QTRY_COMPARE(recu.console.size(), 6);
+        noeud.finitEnvoi();
+        QTRY_COMPARE(noeud.connexions.value(1)->state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(noeud.recu.value(1), QByteArray("F6ABC/P\r\n"));
     }
 
     // A burst of spots mixed with every kind of noise: each spot comes out whole, each other
@@ -195,7 +206,8 @@ private slots:
     }
 
     // A node that refuses keeps being tried, each time later, until the operator disconnects:
-    // then nothing is tried any more.
+    // then nothing is tried any more. A second client, started with it and left alone, shows
+    // when the next tries were due.
     void stopsTryingWhenDisconnected()
     {
         quint16 port = 0;
@@ -204,38 +216,56 @@ private slots:
             port = parti.port();
         }
         ClientCluster client;
+        ClientCluster temoin;
         client.setDelais(50, 1000, 2000);
+        temoin.setDelais(50, 1000, 2000);
         Recu recu(client);
+        Recu recuTemoin(temoin);
         client.connecte({QStringLiteral("127.0.0.1"), port}, QStringLiteral("F6ABC"));
+        temoin.connecte({QStringLiteral("127.0.0.1"), port}, QStringLiteral("F6ABC"));
         QTRY_VERIFY(recu.attentes.size() >= 3);
         QCOMPARE(recu.attentes.mid(0, 3), (QList<int>{50, 100, 200}));
         client.deconnecte();
         QCOMPARE(client.etat(), ClientCluster::Etat::Deconnecte);
         const qsizetype etats = recu.etats.size();
-        QTest::qWait(500);
+        // Two more tries of the witness: the first falls about when the client's next one was
+        // due, the second a whole wait after it.
+        const qsizetype essaisTemoin = recuTemoin.attentes.size();
+        QTRY_VERIFY_WITH_TIMEOUT(recuTemoin.attentes.size() >= essaisTemoin + 2, 10000);
         QCOMPARE(recu.etats.size(), etats);
     }
 
-    // A node that accepts and says nothing is simply connected: nothing is sent to it, nothing
-    // is shown, and disconnecting ends it at once.
+    // A node that accepts and says nothing is simply connected, past the wait for a connection:
+    // nothing is sent to it, nothing is shown, and disconnecting ends it at once, with no new try.
     void silentNode()
     {
         NoeudFactice noeud;
         ClientCluster client;
-        client.setDelais(50, 100, 2000);
+        const int attenteConnexion = 100;
+        client.setDelais(50, 100, attenteConnexion);
         Recu recu(client);
         client.connecte(adresse(noeud), QStringLiteral("F6ABC"));
         QTRY_COMPARE(client.etat(), ClientCluster::Etat::Connecte);
-        QTest::qWait(300);
-        QCOMPARE(client.etat(), ClientCluster::Etat::Connecte);
+        // The client's wait for the connection started before the connection was made: a timer
+        // of twice its length, started now, falls due after it (timers of one thread fire in
+        // the order they fall due).
+        QTimer echeance;
+        echeance.setSingleShot(true);
+        echeance.setTimerType(Qt::PreciseTimer);
+        QSignalSpy passee(&echeance, &QTimer::timeout);
+        echeance.start(2 * attenteConnexion);
+        QVERIFY(passee.wait(5000));
+        using Etat = ClientCluster::Etat;
+        QCOMPARE(recu.etats, (QList<Etat>{Etat::Connexion, Etat::Connecte}));
         QVERIFY(recu.spots.isEmpty());
         QVERIFY(recu.console.isEmpty());
-        QCOMPARE(noeud.recu.value(0), QByteArray());
+
+        // Disconnecting says so and schedules no try: the connection's own end, told while it
+        // closes, is no drop.
         client.deconnecte();
-        QCOMPARE(client.etat(), ClientCluster::Etat::Deconnecte);
+        QCOMPARE(recu.etats, (QList<Etat>{Etat::Connexion, Etat::Connecte, Etat::Deconnecte}));
         QTRY_COMPARE(noeud.connexions.value(0)->state(), QAbstractSocket::UnconnectedState);
-        QTest::qWait(200);
-        QCOMPARE(noeud.connexions.size(), 1);
+        QCOMPARE(noeud.recu.value(0), QByteArray());
     }
 };
 

@@ -5,6 +5,7 @@
 #include "ui/radio/Cluster.h"
 #include "core/platform/SettingsStore.h"
 #include "support/Fenetres.h"
+#include "support/ProcessusNeuf.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -51,7 +52,6 @@ private slots:
 
     void cleanup() { env.reset(); }
 
-    // Runs first: once loaded, the module stays for the whole run.
     void withoutTheModuleThePageSaysWhy_data()
     {
         QTest::addColumn<QByteArray>("fichier"); // what lies in the folder as the module
@@ -62,6 +62,7 @@ private slots:
     }
     void withoutTheModuleThePageSaysWhy()
     {
+        SEULE_DANS_UN_PROCESSUS_NEUF();
         QFETCH(QByteArray, fichier);
         QFETCH(bool, parDefaut);
         QTemporaryDir temporaire;
@@ -92,9 +93,9 @@ private slots:
         QVERIFY(!moteurProjete(projections()));
     }
 
-    // Runs before any other test that loads the module.
     void mainWindowMapsTheEngineOnlyWhenTheClusterOpens()
     {
+        SEULE_DANS_UN_PROCESSUS_NEUF();
         QVERIFY(!moteurProjete(projections()));
         env->reglages.setIndicatifStation("F6ABC");
         env->ecris("F6ABC_TKVL.log", logDe(3));

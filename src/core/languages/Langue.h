@@ -47,7 +47,7 @@ template <typename Premier, typename... Autres>
 [[nodiscard]] QString traduit(const QString& langue, const Traduction& texte,
                               const Premier& premier, const Autres&... autres)
 {
-    const QString modele = traduit(langue, texte);
+    QString modele = traduit(langue, texte);
     if (modele.isNull())
         return modele;
     if constexpr (sizeof...(Autres) == 0)

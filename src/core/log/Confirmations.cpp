@@ -18,7 +18,7 @@ const QString NomTemporaire = QStringLiteral("Temporaire7.txt");
 // A moment in minutes, from a date and a time that are known to be real.
 qint64 minutes(const QDate& jour, int heure, int minute)
 {
-    return jour.toJulianDay() * 24 * 60 + heure * 60 + minute;
+    return jour.toJulianDay() * 24 * 60 + qint64(heure) * 60 + minute;
 }
 
 // The moment of a log line in minutes; none when its date or time is no real one.

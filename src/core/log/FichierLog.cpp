@@ -1,6 +1,5 @@
 #include "core/log/FichierLog.h"
 
-#include "core/log/Journal.h"
 #include "core/station/Indicatif.h"
 
 namespace FichierLog {
@@ -11,13 +10,6 @@ QString chemin(const QString& repertoire, const QString& indicatifStation)
     if (Indicatif::verifie(indicatifStation) != Indicatif::Verification::Valide)
         return {};
     return repertoire + u'/' + indicatifStation + QStringLiteral("_TKVL.log");
-}
-
-Lecture lisPourListe(const QString& chemin)
-{
-    Journal journal;
-    journal.ouvre(chemin);
-    return journal.lisPourListe();
 }
 
 } // namespace FichierLog

@@ -9,6 +9,7 @@ namespace FichierLog {
 // Empty for a callsign the Station window would refuse.
 [[nodiscard]] QString chemin(const QString& repertoire, const QString& indicatifStation);
 
+// A read of the log for the list: Journal::lisPourListe.
 struct Lecture
 {
     enum class Etat
@@ -21,9 +22,6 @@ struct Lecture
     int numeroErreur = 0;    // shown as "Erreur N° " and the number when etat is Erreur
     QStringList lignesListe; // one list item per line, in file order
 };
-
-// Reads the whole log and builds its list items.
-[[nodiscard]] Lecture lisPourListe(const QString& chemin);
 
 // Error number of a log with more lines than the list can number.
 constexpr int ErreurLogTropLong = 5;

@@ -131,7 +131,7 @@ namespace {
 using LectureAdif::Champ;
 
 // What LigneQso::commeEcrit gives, without a copy for text that is already so.
-QString commeEcrit(QString texte)
+QString commeEcrit(const QString& texte)
 {
     return TextFile::heldAsIs(texte) ? texte : LigneQso::commeEcrit(texte);
 }

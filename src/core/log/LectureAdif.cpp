@@ -422,7 +422,7 @@ Lecture lis(const QByteArray& octets, const std::function<bool(qsizetype lus)>& 
     // middle. It is kept only when the first reading ends there on that very <eor>, after a
     // record: then both read what one reading would have. Else the first reading goes on to
     // the end alone.
-    constexpr qsizetype kLectureEnDeux = 512 * 1024;
+    constexpr qsizetype kLectureEnDeux = qsizetype(512) * 1024;
     const std::optional<qsizetype> coupe =
         taille >= kLectureEnDeux ? apresUnEor(octets, taille / 2) : std::nullopt;
     Parcours premiere(octets, 0, coupe.value_or(taille), lecture.utf8, false);

@@ -179,7 +179,7 @@ std::optional<qint64> moment(QStringView ligne)
     const auto nombre = [heure](qsizetype i) {
         return (heure[i].unicode() - u'0') * 10 + (heure[i + 1].unicode() - u'0');
     };
-    return qint64(*jour) * 10000 + nombre(0) * 100 + nombre(3);
+    return qint64(*jour) * 10000 + qint64(nombre(0)) * 100 + nombre(3);
 }
 
 } // namespace LigneQso

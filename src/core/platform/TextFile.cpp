@@ -445,7 +445,7 @@ QString finalTarget(const QString& path)
 }
 
 // Writes are gathered up to this size before they go to the system.
-constexpr qsizetype kBuffer = 64 * 1024;
+constexpr qsizetype kBuffer = qsizetype(64) * 1024;
 
 } // namespace
 

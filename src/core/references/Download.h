@@ -26,7 +26,7 @@ public:
     {
         std::chrono::milliseconds silence = DelaiParDefaut; // without any progress
         std::chrono::milliseconds duree{120000};            // from start to end
-        qint64 tailleMax = 20 * 1024 * 1024;                // bytes of the body
+        qint64 tailleMax = qint64(20) * 1024 * 1024;        // bytes of the body
     };
 
     enum class Issue

@@ -135,7 +135,7 @@ TextFile::WriteResult Reception::termine()
         return {false, m_fichier.errorString()};
     if (!m_fichier.flush() || ::fsync(m_fichier.handle()) != 0) {
         m_erreur = errno ? errno : EIO;
-        const TextFile::WriteResult echec{false, raisonSysteme(m_erreur)};
+        TextFile::WriteResult echec{false, raisonSysteme(m_erreur)};
         m_fichier.close();
         return echec;
     }
@@ -182,7 +182,7 @@ TextFile::WriteResult Reception::installe()
     const QByteArray de = QFile::encodeName(recu);
     const QByteArray vers = QFile::encodeName(liste);
     if (std::rename(de.constData(), vers.constData()) != 0) {
-        const TextFile::WriteResult echec{false, raisonSysteme()};
+        TextFile::WriteResult echec{false, raisonSysteme()};
         QFile::remove(sauvegardeEnAttente);
         return echec;
     }

@@ -349,7 +349,7 @@ TextFile::WriteResult ecrit(const QString& chemin, const QStringList& lignesEnte
         for (const QString& ligne : lignesEntete)
             fichier.writeLine(ligne);
         // Records go to the file in blocks, written where a record ends.
-        constexpr qsizetype kBloc = 256 * 1024;
+        constexpr qsizetype kBloc = qsizetype(256) * 1024;
         QByteArray bloc(kBloc + kRecordMax, Qt::Uninitialized);
         char* const debut = bloc.data();
         Curseur curseur(debut);

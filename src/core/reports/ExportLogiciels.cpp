@@ -113,7 +113,7 @@ Resultat exporte(const Journal& journal, const QString& indicatifStation, const 
     TextFile::AtomicRewrite ecrit(fichier, fichier + QStringLiteral(".tmp"));
     if (ecrit.open()) {
         // Records go to the writer in blocks: the file is never held whole in memory.
-        constexpr qsizetype kBloc = 64 * 1024;
+        constexpr qsizetype kBloc = qsizetype(64) * 1024;
         QByteArray bloc = entete(langue, indicatif, version, creation);
         bloc.reserve(kBloc + 1024);
         for (const QString& ligne : journal.lignes()) {

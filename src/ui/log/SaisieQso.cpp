@@ -76,7 +76,7 @@ SaisieQso::SaisieQso(Controles controles, EtatProgramme& etat, Services& service
             [this] { retiens(c.Mode_A, &Reglages::setModeUtilise); });
     for (QComboBox* liste : {c.Bande_A, c.Mode_A})
         connect(liste->lineEdit(), &QLineEdit::editingFinished, this,
-                [this, liste] { choisitParLeTexte(liste); });
+                [liste] { choisitParLeTexte(liste); });
     m_champCourant = c.Ind_A;
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* maintenant) {
         if (estDeLaSaisie(maintenant))
