@@ -8,18 +8,15 @@ JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 # What building, testing and running need from Debian.
 PACKAGES = cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n \
            libgl-dev fonts-liberation2 fonts-dejavu-core libbenchmark-dev \
-           qt6-webengine-dev poppler-utils desktop-file-utils libhamlib-utils clang-tidy
+           qt6-webengine-dev poppler-utils desktop-file-utils libhamlib-utils clang-tidy \
+           clang-format
 # Node.js runs the ADIF reader of the tests; a machine may already have its own build of it,
 # which Debian's npm package would conflict with: only the missing commands are installed.
 COMMANDS = node:nodejs npm:npm
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-<<<<<<< HEAD
-.PHONY: all deps build program run test test-thread bench install menu clean
-=======
-.PHONY: all deps build program run test tidy bench install menu clean
->>>>>>> essais
+.PHONY: all deps build program run test test-thread tidy format-check bench install menu clean
 
 all: build
 
@@ -78,9 +75,14 @@ run: install
 	@$(ABSOLU); cd "$$p" && ./zep_tkvl
 
 # Continuous integration also runs the static checks.
-test: build $(if $(CI),tidy)
+test: $(if $(CI),format-check) build $(if $(CI),tidy)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	$(if $(CI),$(MAKE) test-thread)
+
+# The code as .clang-format lays it out: a file laid out otherwise fails.
+format-check: deps
+	find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 | \
+	  xargs -0 clang-format --dry-run --Werror
 
 # The tests whose work runs off the interface thread (the import, the list's update, the daily
 # copy, the rig, the spots), built and run under ThreadSanitizer: any report fails them.
@@ -88,6 +90,7 @@ THREAD_TESTS = tst_fenetreimportadif tst_importadif tst_majliste tst_main_refere
                tst_poste tst_clientcluster tst_pagespots
 test-thread: deps
 	cmake -S . -B $(BUILD)-thread -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTKVL_SANITIZE=thread \
+	  $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache) \
 	  $(if $(CI),-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
 	cmake --build $(BUILD)-thread -j $(JOBS) --target $(THREAD_TESTS)
 	cd $(BUILD)-thread && QT_QPA_PLATFORM=offscreen \
