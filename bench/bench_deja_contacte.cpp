@@ -49,8 +49,8 @@ struct Donnees
                                     QByteArray::number(an).rightJustified(2, '0');
             const QByteArray bande =
                 Bandes::Toutes[std::size_t(i % 11)].log.toString().toLatin1().leftJustified(7);
-            octets += indicatif.leftJustified(12) + " 75 J\xC9R\xD4ME          " + reference +
-                      " " + date + " 14:05 SSB " + bande + " 59  59  \xC9GLISE SAN ORTELIO" +
+            octets += indicatif.leftJustified(12) + " 75 J\xC9R\xD4ME          " + reference + " " +
+                      date + " 14:05 SSB " + bande + " 59  59  \xC9GLISE SAN ORTELIO" +
                       "            " + (i % 3 ? " " : "*") + "\r\n";
         }
         ecritFichierBench(log, octets);
@@ -144,7 +144,7 @@ void ConstructionIndex(benchmark::State& state)
     Donnees& d = donnees();
     for (auto _ : state) {
         const IndexEglises eglises(d.journal);
-    const IndexContacts index(d.journal, eglises, Bandes::offertes());
+        const IndexContacts index(d.journal, eglises, Bandes::offertes());
         benchmark::DoNotOptimize(index.indicatif(QStringLiteral("F1234ABC")).has_value());
     }
 }

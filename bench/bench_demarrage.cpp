@@ -28,9 +28,9 @@ namespace {
 
 struct Mesure
 {
-    double mur = 0;      // seconds to "idle"
-    double cpu = 0;      // seconds, user + system, of the whole run
-    double memoire = 0;  // peak resident set, MiB
+    double mur = 0;     // seconds to "idle"
+    double cpu = 0;     // seconds, user + system, of the whole run
+    double memoire = 0; // peak resident set, MiB
 };
 
 // The folders of one log size: the data folder with the log, and settings naming its station.

@@ -40,7 +40,12 @@ qint64 tailleExport()
 }
 
 // How a baseline puts its bytes on the disk.
-enum class Ecriture { Simple, Synchronisee, RemplacementAtomique };
+enum class Ecriture
+{
+    Simple,
+    Synchronisee,
+    RemplacementAtomique
+};
 
 void lisEtEcris(benchmark::State& state, Ecriture ecriture)
 {

@@ -134,7 +134,8 @@ void Import_LectureAdifEtEcritureLog(benchmark::State& state)
         benchmark::DoNotOptimize(
             TextFile::readText(ListeReferences::chemin(d.repertoire)).text.size());
         benchmark::DoNotOptimize(TextFile::readText(Prenoms::chemin(d.repertoire)).text.size());
-        if (!TextFile::rewrite(cible, d.repertoire + QStringLiteral("/Temporaire6.txt"), apres).ok ||
+        if (!TextFile::rewrite(cible, d.repertoire + QStringLiteral("/Temporaire6.txt"), apres)
+                 .ok ||
             !TextFile::rewrite(ciblePrenoms, d.repertoire + QStringLiteral("/Temporaire.txt"),
                                prenomsApres)
                  .ok)
@@ -194,7 +195,8 @@ void Bandes_Tableau(benchmark::State& state)
     for (auto _ : state) {
         const QString liste = TextFile::readText(ListeReferences::chemin(d.repertoire)).text;
         const QStringList log = TextFile::readLines(d.grandLog).lines;
-        const EglisesParBande::Tableau t = EglisesParBande::calcule(liste, TableEglises(log), kBandes);
+        const EglisesParBande::Tableau t =
+            EglisesParBande::calcule(liste, TableEglises(log), kBandes);
         if (t.eglises.size() != 10000) {
             state.SkipWithError("wrong table");
             break;

@@ -2,11 +2,11 @@
 // validation, beside the baseline of reading (and writing once) the same log in the same run.
 
 #include "LogBench.h"
-#include "core/log/Journal.h"
 #include "core/log/FichierLog.h"
+#include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
-#include "ui/log/ListeQso.h"
 #include "core/platform/TextFile.h"
+#include "ui/log/ListeQso.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

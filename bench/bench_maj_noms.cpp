@@ -2,9 +2,9 @@
 // baseline of reading both files and writing the log once, in the same run. The refresh also
 // keeps the replaced log for "undo", as every rewrite of the log does.
 
+#include "core/log/MajNomsEglises.h"
 #include "core/platform/TextFile.h"
 #include "core/references/ListeReferences.h"
-#include "core/log/MajNomsEglises.h"
 
 #include <QFile>
 #include <QTemporaryDir>

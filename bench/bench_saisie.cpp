@@ -7,10 +7,10 @@
 #include "core/log/IndexEglises.h"
 #include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
-#include "ui/log/ListeQso.h"
 #include "core/log/Prenoms.h"
 #include "core/platform/TextFile.h"
 #include "core/references/ListeReferences.h"
+#include "ui/log/ListeQso.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -134,8 +134,8 @@ void ValidationJournal(benchmark::State& state)
     const IndexEglises eglises(journal);
     for (auto _ : state) {
         const bool contactee = eglises.table().premiereLigne(u"RZ0000", u"14 Mhz") >= 0;
-        const auto memo = prenoms.Memorise_Prenom(Prenoms::Ligne_Prenom(QStringLiteral("F5000ABC"), QStringLiteral("75"),
-                                                QStringLiteral("JEAN")));
+        const auto memo = prenoms.Memorise_Prenom(Prenoms::Ligne_Prenom(
+            QStringLiteral("F5000ABC"), QStringLiteral("75"), QStringLiteral("JEAN")));
         const auto ecrit = journal.insereChronologique(ligne);
         liste.remplace(journal.lisPourListe().lignesListe);
         if (contactee || !memo.resultat.ok || !ecrit.ok() || liste.count() != 10000)

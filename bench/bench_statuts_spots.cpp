@@ -3,9 +3,9 @@
 // for one reference); and the index following one appended QSO, beside building it afresh.
 
 #include "LogBench.h"
+#include "core/log/IndexEglises.h"
 #include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
-#include "core/log/IndexEglises.h"
 #include "core/radio/StatutsSpots.h"
 
 #include <QStringList>
@@ -88,10 +88,18 @@ BENCHMARK(StatutsSpotsBaseRecherche)->Unit(benchmark::kMicrosecond);
 // The QSO both append benches write and take back.
 QString ligneAjoutee()
 {
-    return LigneQso::construit({QStringLiteral("I1ABC"), {}, {}, QStringLiteral("RZ9999"),
-                                QStringLiteral("26/12/22"), QStringLiteral("10:00"),
-                                QStringLiteral("CW"), QStringLiteral("14 Mhz"),
-                                QStringLiteral("599"), QStringLiteral("599"), {}, false});
+    return LigneQso::construit({QStringLiteral("I1ABC"),
+                                {},
+                                {},
+                                QStringLiteral("RZ9999"),
+                                QStringLiteral("26/12/22"),
+                                QStringLiteral("10:00"),
+                                QStringLiteral("CW"),
+                                QStringLiteral("14 Mhz"),
+                                QStringLiteral("599"),
+                                QStringLiteral("599"),
+                                {},
+                                false});
 }
 
 void StatutsSpotsSuitAjout(benchmark::State& state)

@@ -1,42 +1,42 @@
 #include "app/Main.h"
 
-#include "ui/station/Gestion_Erreur.h"
+#include "core/languages/TextesFichiers.h"
+#include "core/languages/TraductionsQt.h"
+#include "core/log/Bandes.h"
+#include "core/log/FichierLog.h"
+#include "core/log/LigneQso.h"
+#include "core/log/MajNomsEglises.h"
+#include "core/log/Sauvegardes.h"
+#include "core/log/TextesLog.h"
+#include "core/platform/TextFile.h"
+#include "core/radio/LigneSpot.h"
+#include "core/radio/Poste.h"
+#include "core/references/TextesReferences.h"
+#include "core/reports/ExportAdif.h"
+#include "core/reports/ExportLogiciels.h"
 #include "core/station/Indicatif.h"
 #include "core/station/TextesStation.h"
-#include "ui/station/Preferences.h"
-#include "ui/station/Station.h"
 #include "core/station/Version.h"
 #include "ui/awards/Diplome.h"
 #include "ui/awards/Diplome_TKVL.h"
 #include "ui/awards/FenetreEglisesBande.h"
-#include "core/languages/TextesFichiers.h"
-#include "core/log/TextesLog.h"
-#include "core/languages/TraductionsQt.h"
-#include "core/log/Bandes.h"
-#include "core/log/FichierLog.h"
-#include "ui/log/PanneauDejaContacte.h"
 #include "ui/log/FenetreImportAdif.h"
 #include "ui/log/FenetreImportConfirmations.h"
-#include "core/log/LigneQso.h"
 #include "ui/log/ListeQso.h"
+#include "ui/log/PanneauDejaContacte.h"
 #include "ui/log/SaisieQso.h"
-#include "core/log/Sauvegardes.h"
 #include "ui/platform/Plateforme.h"
-#include "core/platform/TextFile.h"
-#include "ui/references/Detail.h"
-#include "core/log/MajNomsEglises.h"
-#include "ui/references/MiseAJourListe.h"
-#include "core/references/TextesReferences.h"
-#include "ui/reports/Aff_Contacte.h"
-#include "core/reports/ExportAdif.h"
-#include "core/reports/ExportLogiciels.h"
-#include "ui/reports/Recherche_Indicatif.h"
-#include "core/radio/LigneSpot.h"
-#include "core/radio/Poste.h"
 #include "ui/radio/Cluster.h"
+#include "ui/radio/FenetrePoste.h"
 #include "ui/radio/LiaisonPoste.h"
 #include "ui/radio/PageSpots.h"
-#include "ui/radio/FenetrePoste.h"
+#include "ui/references/Detail.h"
+#include "ui/references/MiseAJourListe.h"
+#include "ui/reports/Aff_Contacte.h"
+#include "ui/reports/Recherche_Indicatif.h"
+#include "ui/station/Gestion_Erreur.h"
+#include "ui/station/Preferences.h"
+#include "ui/station/Station.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,12 +78,11 @@ Main::Main(Services services, QWidget* parent)
     m_liste = std::make_unique<ListeReferences::Fichier>(m_services.repertoire);
     m_services.liste = m_liste.get();
     construitFenetre();
-    m_saisie = new SaisieQso(
-        {Ind_A,    Prenom_A,   Ref_A,         Dpt_A,         Date_A,   Heure_A,
-         Mode_A,   Bande_A,    RST_A,         RSTE_A,        Rem_A,    QSL_A,
-         Valide_A, Efface_A,   Ajout_QSO,     Annule_Saisie, Mode_Aff, Label33,
-         Label37,  Liste_TKVL, Mnu_Date_Auto, Mnu_Sep_Oui},
-        m_etat, m_services, this);
+    m_saisie = new SaisieQso({Ind_A,    Prenom_A,   Ref_A,         Dpt_A,         Date_A,   Heure_A,
+                              Mode_A,   Bande_A,    RST_A,         RSTE_A,        Rem_A,    QSL_A,
+                              Valide_A, Efface_A,   Ajout_QSO,     Annule_Saisie, Mode_Aff, Label33,
+                              Label37,  Liste_TKVL, Mnu_Date_Auto, Mnu_Sep_Oui},
+                             m_etat, m_services, this);
     m_poste = new Poste(this);
     m_liaisonPoste = new LiaisonPoste(*m_poste, *m_saisie, m_etat, m_services, this);
     connecteEvenements();
@@ -286,9 +285,9 @@ bool Main::Charge_Log()
         return false;
     }
     case FichierLog::Lecture::Etat::Erreur:
-        m_services.dialogues.message(this, QStringLiteral("Erreur N° ") +
-                                               QString::number(
-                                                   m_journal.lisPourListe().numeroErreur));
+        m_services.dialogues.message(this,
+                                     QStringLiteral("Erreur N° ") +
+                                         QString::number(m_journal.lisPourListe().numeroErreur));
         termineProgramme(1);
         return false;
     case FichierLog::Lecture::Etat::Ok:

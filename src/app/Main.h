@@ -9,8 +9,8 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <memory>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -128,7 +128,7 @@ private:
     void journalModifie();
 
     Services m_services;
-    Journal m_journal; // the station's log, for the whole run
+    Journal m_journal;                 // the station's log, for the whole run
     IndexEglises m_eglises{m_journal}; // its churches, band by band
     std::unique_ptr<Prenoms::Fichier> m_prenoms;
     std::unique_ptr<ListeReferences::Fichier> m_liste;

@@ -1,12 +1,12 @@
 // Builds the controls, menus and layout of the main window.
 
-#include "ui/platform/GeometrieFenetres.h"
 #include "app/Main.h"
-#include "core/log/TextesLog.h"
-#include "ui/log/PanneauDejaContacte.h"
-#include "ui/log/EnteteListe.h"
 #include "core/log/LigneQso.h"
+#include "core/log/TextesLog.h"
+#include "ui/log/EnteteListe.h"
 #include "ui/log/ListeQso.h"
+#include "ui/log/PanneauDejaContacte.h"
+#include "ui/platform/GeometrieFenetres.h"
 #include "ui/platform/Plateforme.h"
 
 #include <QAction>

@@ -1,12 +1,11 @@
 #include "app/Main.h"
-
 #include "core/platform/Clock.h"
-#include "ui/platform/Dialogues.h"
 #include "core/platform/InstanceUnique.h"
-#include "ui/platform/LinePrinterQt.h"
 #include "core/platform/SettingsStore.h"
 #include "core/station/Reglages.h"
 #include "core/station/Version.h"
+#include "ui/platform/Dialogues.h"
+#include "ui/platform/LinePrinterQt.h"
 #include "ui/radio/Cluster.h"
 
 #include <QAbstractEventDispatcher>

@@ -2,9 +2,9 @@
 // onto the screen, extra width given to the list and the church name, the certificate whole
 // in its own proportions.
 
+#include "support/Fenetres.h"
 #include "ui/awards/Diplome.h"
 #include "ui/reports/Aff_Contacte.h"
-#include "support/Fenetres.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -2,9 +2,9 @@
 // fail to load.
 
 #include "core/log/LigneQso.h"
+#include "support/Fenetres.h"
 #include "ui/station/Gestion_Erreur.h"
 #include "ui/station/Station.h"
-#include "support/Fenetres.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -137,8 +137,10 @@ private slots:
     {
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("version");
-        QTest::newRow("appended") << "01/02/21" << "F6ABC_TKVL.retablir.1.ajout";
-        QTest::newRow("inserted before the end") << "01/02/98" << "F6ABC_TKVL.retablir.1.log";
+        QTest::newRow("appended") << "01/02/21"
+                                  << "F6ABC_TKVL.retablir.1.ajout";
+        QTest::newRow("inserted before the end") << "01/02/98"
+                                                 << "F6ABC_TKVL.retablir.1.log";
     }
     void anUndoThatCannotKeepTheCurrentLogSaysWhy()
     {
@@ -158,10 +160,9 @@ private slots:
             clique(fenetre.get(), "Mnu_Annuler");
         }
         lectureSeule(sauvegardes(), false);
-        QCOMPARE(env->dialogues.textes.last(),
-                 "Le fichier " + sauvegardes() + u'/' + version +
-                     u" n'a pas pu être écrit : Permission refusée"
-                     "\r\nLe log n'a pas été modifié."_qs);
+        QCOMPARE(env->dialogues.textes.last(), "Le fichier " + sauvegardes() + u'/' + version +
+                                                   u" n'a pas pu être écrit : Permission refusée"
+                                                   "\r\nLe log n'a pas été modifié."_qs);
         QCOMPARE(env->lis("F6ABC_TKVL.log"), apres);
     }
 };

@@ -1,7 +1,7 @@
 // The certificate windows: the one of the interface language opens from the menu, once.
 
-#include "ui/awards/Diplome.h"
 #include "support/Fenetres.h"
+#include "ui/awards/Diplome.h"
 
 #include <QApplication>
 

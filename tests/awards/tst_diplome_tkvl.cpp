@@ -1,10 +1,10 @@
 // The award progress window: the five levels in three languages, its opening from the menu,
 // and its buttons that open the level list.
 
-#include "ui/awards/Diplome_TKVL.h"
-#include "ui/awards/Liste_Dip_TKVL.h"
 #include "core/log/LigneQso.h"
 #include "support/Fenetres.h"
+#include "ui/awards/Diplome_TKVL.h"
+#include "ui/awards/Liste_Dip_TKVL.h"
 
 #include <QApplication>
 #include <QDir>

@@ -57,7 +57,8 @@ private slots:
             qso("RZ0077", "04/05/24", "21 Mhz", false), // its first QSO gives no name
             qso("RZ0077", "05/05/24", "21 Mhz", true, "Chapelle hors liste"),
         };
-        const EglisesParBande::Tableau t = EglisesParBande::calcule(kListe, TableEglises(log), kBandes);
+        const EglisesParBande::Tableau t =
+            EglisesParBande::calcule(kListe, TableEglises(log), kBandes);
         QCOMPARE(t.eglises.size(), 4);
         const QStringList attendu{
             "RZ0001|Eglise une|Aville|Aprov|1|2|0|in list",
@@ -101,7 +102,8 @@ private slots:
     {
         const QString liste = TextFile::readText(donnee("varie/varie_liste.csv")).text;
         const QStringList log = TextFile::readLines(donnee("varie/varie.log")).lines;
-        const EglisesParBande::Tableau t = EglisesParBande::calcule(liste, TableEglises(log), Bandes::offertes());
+        const EglisesParBande::Tableau t =
+            EglisesParBande::calcule(liste, TableEglises(log), Bandes::offertes());
         QStringList rangees;
         for (const EglisesParBande::Eglise& e : t.eglises) {
             QStringList cellules = rangee(e, t.bandes.size());

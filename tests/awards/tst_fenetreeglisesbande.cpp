@@ -1,8 +1,8 @@
 // The churches band by band from the main window: the table, its filters, search, sorting and
 // totals, its texts in another language, and the double click that selects a QSO.
 
-#include "ui/awards/FenetreEglisesBande.h"
 #include "support/Fenetres.h"
+#include "ui/awards/FenetreEglisesBande.h"
 
 #include <QComboBox>
 #include <QLineEdit>

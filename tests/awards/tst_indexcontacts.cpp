@@ -78,8 +78,9 @@ QStringList resume(const IndexContacts& index, const QStringList& lignes)
             for (EglisesParBande::Etat e : eglise->bandes)
                 cellules.append(QString::number(int(e)));
         }
-        textes.append(reference + u' ' + (eglise ? cellules.join(u'|') + u' ' + eglise->nomLog
-                                                 : QStringLiteral("none")));
+        textes.append(
+            reference + u' ' +
+            (eglise ? cellules.join(u'|') + u' ' + eglise->nomLog : QStringLiteral("none")));
     }
     textes.sort();
     return textes;
@@ -133,14 +134,20 @@ private slots:
         QTest::addColumn<QString>("indicatif");
         QTest::addColumn<QString>("attendu"); // count, latest date, bands, first name
         QTest::newRow("latest by date, last first name given")
-            << "F5ABC" << "3 03/05/24 [7.0 Mhz,14 Mhz] PAUL";
-        QTest::newRow("undated QSO, band not offered") << "F5ABD" << "1 32/13/24 [432 Mhz] LUC";
-        QTest::newRow("no first name in the log") << "F5AB" << "1 04/05/24 [21 Mhz] ";
+            << "F5ABC"
+            << "3 03/05/24 [7.0 Mhz,14 Mhz] PAUL";
+        QTest::newRow("undated QSO, band not offered") << "F5ABD"
+                                                       << "1 32/13/24 [432 Mhz] LUC";
+        QTest::newRow("no first name in the log") << "F5AB"
+                                                  << "1 04/05/24 [21 Mhz] ";
         QTest::newRow("a line with no church counts") << "EA3XYZ"
                                                       << "2 06/05/24 [21 Mhz,28 Mhz] PEP";
-        QTest::newRow("never worked") << "F9ZZZ" << "";
-        QTest::newRow("case as logged") << "f5abc" << "";
-        QTest::newRow("a prefix is not the callsign") << "F5A" << "";
+        QTest::newRow("never worked") << "F9ZZZ"
+                                      << "";
+        QTest::newRow("case as logged") << "f5abc"
+                                        << "";
+        QTest::newRow("a prefix is not the callsign") << "F5A"
+                                                      << "";
     }
     void callsigns()
     {
@@ -155,8 +162,8 @@ private slots:
         if (vu) {
             QCOMPARE(QStringLiteral("%1 %2 [%3] %4")
                          .arg(vu->qso)
-                         .arg(vu->derniereDate,
-                              IndexContacts::nomsBandes(vu->bandes).join(u','), vu->prenom),
+                         .arg(vu->derniereDate, IndexContacts::nomsBandes(vu->bandes).join(u','),
+                              vu->prenom),
                      attendu);
         }
     }
@@ -206,13 +213,20 @@ private slots:
         QTest::addColumn<QString>("ecrivain");
         QTest::addColumn<QString>("indicatif");
         QTest::addColumn<QString>("attendu"); // what the index says of the callsign after
-        QTest::newRow("append")
-            << "ajoute" << "F5ABC" << "F5ABC 4 07/05/24 [7.0 Mhz,14 Mhz,28 Mhz] MARC";
-        QTest::newRow("ordered insert")
-            << "insere" << "F5ABC" << "F5ABC 4 03/05/24 [7.0 Mhz,14 Mhz,28 Mhz] PAUL";
-        QTest::newRow("replace") << "remplace" << "F5ABC" << "F5ABC 3 07/05/24 [14 Mhz,28 Mhz] MARC";
-        QTest::newRow("delete the last of a call") << "supprime" << "F5ABD" << "F5ABD none";
-        QTest::newRow("undo an append") << "annule" << "F5ABC"
+        QTest::newRow("append") << "ajoute"
+                                << "F5ABC"
+                                << "F5ABC 4 07/05/24 [7.0 Mhz,14 Mhz,28 Mhz] MARC";
+        QTest::newRow("ordered insert") << "insere"
+                                        << "F5ABC"
+                                        << "F5ABC 4 03/05/24 [7.0 Mhz,14 Mhz,28 Mhz] PAUL";
+        QTest::newRow("replace") << "remplace"
+                                 << "F5ABC"
+                                 << "F5ABC 3 07/05/24 [14 Mhz,28 Mhz] MARC";
+        QTest::newRow("delete the last of a call") << "supprime"
+                                                   << "F5ABD"
+                                                   << "F5ABD none";
+        QTest::newRow("undo an append") << "annule"
+                                        << "F5ABC"
                                         << "F5ABC 3 03/05/24 [7.0 Mhz,14 Mhz] PAUL";
     }
     void followsTheJournal()
@@ -277,8 +291,8 @@ private slots:
         }; // as many lines as the first log
         QCOMPARE(autre.size(), fixture().size());
         ouvre(journal, autre, QStringLiteral("G4XYZ_TKVL.log"));
-        QVERIFY(journal.ajoute(qso("G4AAA", "", "RZ0001", "08/05/24", "10:00", "7.0 Mhz", false))
-                    .ok());
+        QVERIFY(
+            journal.ajoute(qso("G4AAA", "", "RZ0001", "08/05/24", "10:00", "7.0 Mhz", false)).ok());
         QVERIFY(!index.indicatif("F5ABC"));
         QCOMPARE(resume(index, fixture() + journal.lignes()).join(u'\n'),
                  resume(IndexContacts(journal, eglises, Bandes::offertes()),
@@ -297,27 +311,38 @@ private slots:
         QTest::addColumn<QString>("reference");
         QTest::addColumn<QStringList>("attendu"); // indicatif, details, autres, eglise, etat
         QTest::newRow("worked call, listed church")
-            << "Francais" << "F5ABC" << "RZ0001"
+            << "Francais"
+            << "F5ABC"
+            << "RZ0001"
             << QStringList{"F5ABC : 3 QSO, le dernier le 03/05/24",
                            "Prénom : PAUL   Bandes : 7.0 Mhz, 14 Mhz", "", "RZ0001 : Eglise une",
                            ""};
         QTest::newRow("prefix typed, church named by the log")
-            << "Italien" << "F5AB" << "RZ0077"
+            << "Italien"
+            << "F5AB"
+            << "RZ0077"
             << QStringList{"F5AB: 1 QSO, l'ultimo il 04/05/24", "Bande: 21 Mhz",
                            "Anche: F5ABC F5ABD", "RZ0077: CHAPELLE", ""};
         QTest::newRow("new call, church never worked")
-            << "Espagnol" << "F5A" << "RZ0001x"
+            << "Espagnol"
+            << "F5A"
+            << "RZ0001x"
             << QStringList{"F5A: nunca contactado", "", "También: F5AB F5ABC F5ABD", "", ""};
         QTest::newRow("listed church never worked")
-            << "Francais" << "" << "RZ0005"
-            << QStringList{"", "", "", "RZ0005 : Eglise cinq", "Jamais contactée"};
+            << "Francais"
+            << ""
+            << "RZ0005" << QStringList{"", "", "", "RZ0005 : Eglise cinq", "Jamais contactée"};
         QTest::newRow("church in neither")
-            << "Francais" << "" << "RZ0009"
+            << "Francais"
+            << ""
+            << "RZ0009"
             << QStringList{"", "", "", "RZ0009 : absente de la liste", "Jamais contactée"};
-        QTest::newRow("part of a reference") << "Francais" << "" << "RZ00"
-                                             << QStringList{"", "", "", "", ""};
-        QTest::newRow("unknown language") << "Klingon" << "F5ABC" << "RZ0001"
-                                          << QStringList{"", "", "", "", ""};
+        QTest::newRow("part of a reference") << "Francais"
+                                             << ""
+                                             << "RZ00" << QStringList{"", "", "", "", ""};
+        QTest::newRow("unknown language") << "Klingon"
+                                          << "F5ABC"
+                                          << "RZ0001" << QStringList{"", "", "", "", ""};
     }
     void panelTexts()
     {
@@ -336,8 +361,7 @@ private slots:
         };
         const DejaContacte::Contenu c =
             DejaContacte::contenu(index, langue, indicatif, reference, liste);
-        QCOMPARE((QStringList{c.indicatif, c.details, c.autres, c.eglise, c.etatEglise}),
-                 attendu);
+        QCOMPARE((QStringList{c.indicatif, c.details, c.autres, c.eglise, c.etatEglise}), attendu);
         // The row shows every band once a whole reference is typed, none before.
         QCOMPARE(c.bandes.size(), c.eglise.isEmpty() ? 0 : Bandes::offertes().size());
     }

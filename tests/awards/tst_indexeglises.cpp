@@ -16,8 +16,8 @@
 #include "support/TestSupport.h"
 
 #include <QMap>
-#include <algorithm>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -61,7 +61,8 @@ struct Decompte
             const QString reference = LigneQso::champ(l, LigneQso::Reference).trimmed().toString();
             if (reference.isEmpty())
                 continue;
-            Cellule& c = eglises[reference][LigneQso::champ(l, LigneQso::Bande).trimmed().toString()];
+            Cellule& c =
+                eglises[reference][LigneQso::champ(l, LigneQso::Bande).trimmed().toString()];
             if (c.premiere < 0)
                 c.premiere = i;
             if (LigneQso::champ(l, LigneQso::Qsl) == u"*")
@@ -79,7 +80,8 @@ struct Decompte
     }
 };
 
-StatutsSpots::Statut statutAttendu(const Decompte& d, const QString& reference, const QString& bande)
+StatutsSpots::Statut statutAttendu(const Decompte& d, const QString& reference,
+                                   const QString& bande)
 {
     using S = StatutsSpots::Statut;
     if (!d.eglises.contains(reference))
@@ -109,8 +111,8 @@ QList<LectureAdif::Enregistrement> unParEglise(const QByteArray& prefixe, const 
             const QByteArray bande(de->adif.data(), de->adif.size());
             adif += "<call:" + QByteArray::number(indicatif.size()) + ">" + indicatif +
                     " <qso_date:8>20240701 <time_on:4>" +
-                    QByteArray::number(1000 + n).rightJustified(4, '0') + " <band:" +
-                    QByteArray::number(bande.size()) + ">" + bande +
+                    QByteArray::number(1000 + n).rightJustified(4, '0') +
+                    " <band:" + QByteArray::number(bande.size()) + ">" + bande +
                     " <mode:3>SSB <sig_info:6>" + r.toLatin1() + " <eor>\n";
         }
     }
@@ -146,7 +148,9 @@ private slots:
         const IndexContacts panneau(journal, index, bandes);
         QCOMPARE(index.table().compte().contactees, 3);
 
-        const auto item = [&](int numero) { return journal.lisPourListe().lignesListe[numero - 1]; };
+        const auto item = [&](int numero) {
+            return journal.lisPourListe().lignesListe[numero - 1];
+        };
         if (changement == u"ajout confirme") {
             QVERIFY(journal.ajoute(qso("I1GGG", "RZ0001", "14 Mhz", true, "11:00")).ok());
         } else if (changement == u"insertion") {
@@ -166,9 +170,9 @@ private slots:
             if (changement == u"retablissement")
                 QVERIFY(journal.retablit().ok);
         } else if (changement == u"import") {
-            const ImportAdif::Import import =
-                ImportAdif::importe(env.repertoire(), journal, index.instantane(),
-                                    unParEglise("G", {"14 Mhz", "10 Mhz"}), ListeReferences::Index{});
+            const ImportAdif::Import import = ImportAdif::importe(
+                env.repertoire(), journal, index.instantane(),
+                unParEglise("G", {"14 Mhz", "10 Mhz"}), ListeReferences::Index{});
             QVERIFY(import.ecrit.ok());
             QCOMPARE(import.importes, 8); // RZ0001 and RZ0002 already worked on 14 Mhz
         } else if (changement == u"noms") {

@@ -1,10 +1,10 @@
 // The level list window: filled from the log, saved byte for byte, printed on a real PDF.
 
-#include "ui/awards/Liste_Dip_TKVL.h"
-#include "ui/platform/LinePrinterQt.h"
 #include "support/Fenetres.h"
 #include "support/Modules.h"
 #include "support/Pdf.h"
+#include "ui/awards/Liste_Dip_TKVL.h"
+#include "ui/platform/LinePrinterQt.h"
 
 #include <QDir>
 #include <QPrintDialog>

@@ -65,8 +65,7 @@ private slots:
              QString()},
             {"suivi", traduitSuivi(Langues::Espagnol, kPiece, u"a.txt"_qs, u')', u"%1"_qs),
              u"Guardado como : a.txt)%1"_qs},
-            {"suivi, langue inconnue", traduitSuivi(u"Deutsch"_qs, kPiece, u"a.txt"_qs),
-             QString()},
+            {"suivi, langue inconnue", traduitSuivi(u"Deutsch"_qs, kPiece, u"a.txt"_qs), QString()},
             {"suivi, texte absent", traduitSuivi(Langues::Italien, kSansItalien, u"a"_qs),
              QString()},
             // What is shown whatever the setting falls back to French, and only then.
@@ -80,8 +79,8 @@ private slots:
         };
         for (const Cas& c : cas) {
             QVERIFY2(c.obtenu.isNull() == c.attendu.isNull(), c.nom);
-            QVERIFY2(c.obtenu == c.attendu, qPrintable(QString::fromUtf8(c.nom) + u": "_qs +
-                                                       c.obtenu));
+            QVERIFY2(c.obtenu == c.attendu,
+                     qPrintable(QString::fromUtf8(c.nom) + u": "_qs + c.obtenu));
         }
     }
 
@@ -91,16 +90,15 @@ private slots:
     {
         const TextFile::WriteResult cible(false, u"disque plein"_qs);
         const TextFile::WriteResult dossier(false, u"pas un dossier"_qs, 20, u"/l/Copies"_qs);
-        QCOMPARE(TextesFichiers::ecritureImpossible(Langues::Francais, kDeux, u"/l/a.log"_qs,
-                                                    cible),
-                 u"Fichier /l/a.log : disque plein"_qs);
-        QCOMPARE(TextesFichiers::ecritureImpossible(Langues::Italien, kDeux, u"/l/a.log"_qs,
-                                                    dossier),
-                 u"File /l/Copies: pas un dossier"_qs);
+        QCOMPARE(
+            TextesFichiers::ecritureImpossible(Langues::Francais, kDeux, u"/l/a.log"_qs, cible),
+            u"Fichier /l/a.log : disque plein"_qs);
+        QCOMPARE(
+            TextesFichiers::ecritureImpossible(Langues::Italien, kDeux, u"/l/a.log"_qs, dossier),
+            u"File /l/Copies: pas un dossier"_qs);
         QVERIFY(TextesFichiers::ecritureImpossible(u"Deutsch"_qs, kDeux, u"/l/a.log"_qs, cible)
                     .isNull());
-        QCOMPARE(TextesFichiers::ecritureImpossible(Langues::Espagnol, kDeux, u"b%1"_qs,
-                                                    u"r%2"_qs),
+        QCOMPARE(TextesFichiers::ecritureImpossible(Langues::Espagnol, kDeux, u"b%1"_qs, u"r%2"_qs),
                  u"Archivo b%1: r%2"_qs);
     }
 };

@@ -1,9 +1,9 @@
 // Validates QSOs in the real main window, one after another, until it is killed.
 // Usage: saisie_child <data folder> <settings root> <number of the first QSO>
 
-#include "ui/log/ListeQso.h"
 #include "app/Main.h"
 #include "support/TestSupport.h"
+#include "ui/log/ListeQso.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -2,10 +2,10 @@
 // window edges, midnight, a reference that differs, two QSOs for one record, a QSO confirmed
 // twice), the log after the rewrite against a golden file, undo, and no rewrite for nothing.
 
-#include "core/log/TextesLog.h"
 #include "core/log/Confirmations.h"
 #include "core/log/LectureAdif.h"
 #include "core/log/Sauvegardes.h"
+#include "core/log/TextesLog.h"
 #include "support/TestSupport.h"
 
 #include <QTest>

@@ -85,8 +85,8 @@ private slots:
         QCOMPARE(log.etat, FichierLog::Lecture::Etat::Ok);
         Environnement& env = log.env;
         const QString ligne = nouvelle(date, heure);
-        const auto resultat = chronologique ? log.journal.insereChronologique(ligne)
-                                            : log.journal.ajoute(ligne);
+        const auto resultat =
+            chronologique ? log.journal.insereChronologique(ligne) : log.journal.ajoute(ligne);
         QVERIFY(resultat.ok());
         QStringList attendu = fixture();
         attendu.insert(place, ligne);

@@ -1,10 +1,10 @@
 // The ADIF import from the main window: the menu item in three languages, the preview with
 // its counts, the import that lists the log again, and a preview closed without importing.
 
-#include "ui/log/FenetreImportAdif.h"
 #include "core/log/LigneQso.h"
 #include "core/platform/TextFile.h"
 #include "support/Fenetres.h"
+#include "ui/log/FenetreImportAdif.h"
 
 #include <QListView>
 #include <QMenu>
@@ -157,8 +157,7 @@ private slots:
         const auto vu = std::make_shared<Vu>();
         surFenetreModale<QProgressDialog>([vu, grand](QProgressDialog* p) {
             vu->texte = p->labelText();
-            if (auto* annuler = p->findChild<QPushButton*>();
-                annuler && vu->actif && !vu->annule) {
+            if (auto* annuler = p->findChild<QPushButton*>(); annuler && vu->actif && !vu->annule) {
                 annuler->click();
                 vu->annule = true;
                 // The reading, waiting on the pipe, now gets a record and the end of the file.
@@ -200,8 +199,8 @@ private slots:
             adif += "<call:" + QByteArray::number(indicatif.size()) + ">" + indicatif +
                     " <qso_date:8>20230115 <time_on:4>1000 <band:3>" + (i > 10000 ? "80m" : "40m") +
                     " <mode:2>CW"
-                    " <sig_info:6>RZ" + QByteArray::number(i % 10000).rightJustified(4, '0') +
-                    " <eor>\r\n";
+                    " <sig_info:6>RZ" +
+                    QByteArray::number(i % 10000).rightJustified(4, '0') + " <eor>\r\n";
         }
         env->ecris("grand.adi", adif);
         fenetre = nouvelleMain(*env);

@@ -2,9 +2,9 @@
 // with its counts, "Confirmer" that marks the QSOs in one undoable rewrite and lists the log
 // again, and a preview closed without writing anything.
 
-#include "ui/log/FenetreImportConfirmations.h"
 #include "core/log/Sauvegardes.h"
 #include "support/Fenetres.h"
+#include "ui/log/FenetreImportConfirmations.h"
 
 #include <QListView>
 #include <QPushButton>

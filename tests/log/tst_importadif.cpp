@@ -2,8 +2,8 @@
 // them, the log and the first names after the import against golden files, the program's own
 // export coming back as already logged, and the failures that must leave the log alone.
 
-#include "core/log/FichierLog.h"
 #include "core/log/Confirmations.h"
+#include "core/log/FichierLog.h"
 #include "core/log/ImportAdif.h"
 #include "core/log/Journal.h"
 #include "core/log/LectureAdif.h"
@@ -125,7 +125,7 @@ private slots:
         prepareDossier(env);
         const ImportAdif::Import import =
             importeDansLeLog(env.repertoire(), env.repertoire() + u'/' + kLog,
-                                enregistrements("import/logger.adi"), references(env));
+                             enregistrements("import/logger.adi"), references(env));
         QVERIFY(import.ecrit.ok());
         QVERIFY(import.prenoms.ok);
         QCOMPARE(import.importes, 4);
@@ -138,7 +138,7 @@ private slots:
         // The same file again brings nothing.
         const ImportAdif::Import encore =
             importeDansLeLog(env.repertoire(), env.repertoire() + u'/' + kLog,
-                                enregistrements("import/logger.adi"), references(env));
+                             enregistrements("import/logger.adi"), references(env));
         QVERIFY(encore.ecrit.ok());
         QCOMPARE(encore.importes, 0);
         QCOMPARE(env.lis(kLog), lisDonnee("import/log_importe.log"));
@@ -152,14 +152,15 @@ private slots:
         prepareDossier(env);
         Journal journal;
         journal.ouvre(env.repertoire() + u'/' + kLog);
-        const ImportAdif::Import import = ImportAdif::importe(
-            env.repertoire(), journal, nullptr, enregistrements("import/logger.adi"),
-            references(env));
+        const ImportAdif::Import import =
+            ImportAdif::importe(env.repertoire(), journal, nullptr,
+                                enregistrements("import/logger.adi"), references(env));
         QVERIFY(import.ecrit.ok());
         QCOMPARE(import.importes, 4);
         QVERIFY(journal.annule().ok);
         QCOMPARE(env.lis(kLog), lisDonnee("import/log.log"));
-        QCOMPARE(journal.lignes(), TextFile::splitLines(TextFile::decode(lisDonnee("import/log.log"))));
+        QCOMPARE(journal.lignes(),
+                 TextFile::splitLines(TextFile::decode(lisDonnee("import/log.log"))));
         QVERIFY(journal.retablit().ok);
         QCOMPARE(env.lis(kLog), lisDonnee("import/log_importe.log"));
         QCOMPARE(journal.lignes(),
@@ -180,17 +181,16 @@ private slots:
         const LectureAdif::Lecture lecture = LectureAdif::lis(lisDonnee("varie/varie.adi"));
         QVERIFY(lecture.utf8);
 
-        const ImportAdif::Apercu apercu = ImportAdif::prepare(
-            lecture.enregistrements,
-            TableEglises(TextFile::splitLines(TextFile::decode(env.lis(kLog)))), references(env),
-            TextFile::decode(env.lis("Liste_Prenom.txt")));
+        const ImportAdif::Apercu apercu =
+            ImportAdif::prepare(lecture.enregistrements,
+                                TableEglises(TextFile::splitLines(TextFile::decode(env.lis(kLog)))),
+                                references(env), TextFile::decode(env.lis("Liste_Prenom.txt")));
         QStringList fates;
         for (const ImportAdif::Fiche& f : apercu.fiches) {
             fates.append(QString::number(f.numero) + u'|' + QString::number(int(f.sort)) + u'|' +
                          QString::number(int(f.raison)) + u'|' + f.detail + u'|' + f.ligne);
         }
-        QCOMPARE(fates.join(u'\n') + u'\n',
-                 QString::fromUtf8(lisDonnee("varie/varie_apercu.txt")));
+        QCOMPARE(fates.join(u'\n') + u'\n', QString::fromUtf8(lisDonnee("varie/varie_apercu.txt")));
 
         const ImportAdif::Import import = importeDansLeLog(
             env.repertoire(), env.cheminLog("F6ABC"), lecture.enregistrements, references(env));
@@ -206,28 +206,72 @@ private slots:
         QTest::addColumn<QString>("adif");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("heure");
-        QTest::newRow("plain") << "20240510" << "10/05/24" << "";
-        QTest::newRow("leap day of a leap year") << "20240229" << "29/02/24" << "";
-        QTest::newRow("leap day of 2000") << "20000229" << "29/02/00" << "";
-        QTest::newRow("leap day of a common year") << "20230229" << "" << "";
-        QTest::newRow("first and last years") << "19500101" << "01/01/50" << "";
-        QTest::newRow("last day") << "20491231" << "31/12/49" << "";
-        QTest::newRow("before the years") << "19491231" << "" << "";
-        QTest::newRow("after the years") << "20500101" << "" << "";
-        QTest::newRow("month 0 and 13") << "20241300" << "" << "";
-        QTest::newRow("day 31 of a 30-day month") << "20240431" << "" << "";
-        QTest::newRow("day 0") << "20240100" << "" << "";
-        QTest::newRow("letter") << "2024O510" << "" << "";
-        QTest::newRow("seven digits") << "2024051" << "" << "";
-        QTest::newRow("hhmm") << "0930" << "" << "09:30";
-        QTest::newRow("hhmmss") << "235959" << "" << "23:59";
-        QTest::newRow("midnight") << "0000" << "" << "00:00";
-        QTest::newRow("hour 24") << "2400" << "" << "";
-        QTest::newRow("minute 60") << "1260" << "" << "";
-        QTest::newRow("second 60") << "123060" << "" << "";
-        QTest::newRow("three digits") << "930" << "" << "";
-        QTest::newRow("five digits") << "09300" << "" << "";
-        QTest::newRow("sign") << "+930" << "" << "";
+        QTest::newRow("plain") << "20240510"
+                               << "10/05/24"
+                               << "";
+        QTest::newRow("leap day of a leap year") << "20240229"
+                                                 << "29/02/24"
+                                                 << "";
+        QTest::newRow("leap day of 2000") << "20000229"
+                                          << "29/02/00"
+                                          << "";
+        QTest::newRow("leap day of a common year") << "20230229"
+                                                   << ""
+                                                   << "";
+        QTest::newRow("first and last years") << "19500101"
+                                              << "01/01/50"
+                                              << "";
+        QTest::newRow("last day") << "20491231"
+                                  << "31/12/49"
+                                  << "";
+        QTest::newRow("before the years") << "19491231"
+                                          << ""
+                                          << "";
+        QTest::newRow("after the years") << "20500101"
+                                         << ""
+                                         << "";
+        QTest::newRow("month 0 and 13") << "20241300"
+                                        << ""
+                                        << "";
+        QTest::newRow("day 31 of a 30-day month") << "20240431"
+                                                  << ""
+                                                  << "";
+        QTest::newRow("day 0") << "20240100"
+                               << ""
+                               << "";
+        QTest::newRow("letter") << "2024O510"
+                                << ""
+                                << "";
+        QTest::newRow("seven digits") << "2024051"
+                                      << ""
+                                      << "";
+        QTest::newRow("hhmm") << "0930"
+                              << ""
+                              << "09:30";
+        QTest::newRow("hhmmss") << "235959"
+                                << ""
+                                << "23:59";
+        QTest::newRow("midnight") << "0000"
+                                  << ""
+                                  << "00:00";
+        QTest::newRow("hour 24") << "2400"
+                                 << ""
+                                 << "";
+        QTest::newRow("minute 60") << "1260"
+                                   << ""
+                                   << "";
+        QTest::newRow("second 60") << "123060"
+                                   << ""
+                                   << "";
+        QTest::newRow("three digits") << "930"
+                                      << ""
+                                      << "";
+        QTest::newRow("five digits") << "09300"
+                                     << ""
+                                     << "";
+        QTest::newRow("sign") << "+930"
+                              << ""
+                              << "";
     }
     void datesAndTimes()
     {
@@ -244,10 +288,9 @@ private slots:
         prepareDossier(env);
         const QList<LectureAdif::Enregistrement> export_ = enregistrements("import/export.adi");
         QCOMPARE(export_.size(), 3);
-        const ImportAdif::Apercu apercu =
-            ImportAdif::prepare(export_,
-                                TableEglises(TextFile::splitLines(TextFile::decode(env.lis(kLog)))),
-                                references(env), QString());
+        const ImportAdif::Apercu apercu = ImportAdif::prepare(
+            export_, TableEglises(TextFile::splitLines(TextFile::decode(env.lis(kLog)))),
+            references(env), QString());
         QCOMPARE(apercu.compte(Sort::DejaDansLeLog), 3);
         // Into an empty log, the same file gives back the log's own lines.
         const QStringList lignes = apercu.lignesAImporter();
@@ -266,8 +309,8 @@ private slots:
         const QByteArray adi = "<CALL:5>dl1ab <NAME:4>\xC5\x93va <STATE:3>\xC5\x92x "
                                "<QSO_DATE:8>20240102 <TIME_ON:4>1012 <BAND:3>20m <MODE:3>SSB "
                                "<SIG_INFO:6>RZ0009 <EOR>";
-        const ImportAdif::Apercu apercu = ImportAdif::prepare(
-            LectureAdif::lis(adi).enregistrements, {}, references(env), QString());
+        const ImportAdif::Apercu apercu = ImportAdif::prepare(LectureAdif::lis(adi).enregistrements,
+                                                              {}, references(env), QString());
         QCOMPARE(apercu.compte(Sort::AImporter), 1);
         const QString ligne = apercu.fiches.value(0).ligne;
         QCOMPARE(LigneQso::champ(ligne, LigneQso::Departement), u"\u0153x");
@@ -281,11 +324,11 @@ private slots:
     // references, a church name from the record longer than its columns.
     void eachRecordGivesTheEntrysLine()
     {
-        const QList<QString> calls{u"f6abc"_qs, u"DL1ÄBC"_qs, u"ok1µa"_qs, u"sp9łk"_qs,
+        const QList<QString> calls{u"f6abc"_qs, u"DL1ÄBC"_qs,      u"ok1µa"_qs,  u"sp9łk"_qs,
                                    u"ea3ÿz"_qs, u"VE2ABCDEFGH"_qs, u" i2xyz "_qs};
-        const QList<QString> noms{u"jürgen"_qs,   u"Straße"_qs,  u"ÿves"_qs, u"œdipe"_qs,
-                                  u" Anne Marie "_qs, u"ABCDEFGHIJKLMNO"_qs, u"jo\u0085e"_qs,
-                                  u"ta\tb"_qs};
+        const QList<QString> noms{u"jürgen"_qs,    u"Straße"_qs,       u"ÿves"_qs,
+                                  u"œdipe"_qs,     u" Anne Marie "_qs, u"ABCDEFGHIJKLMNO"_qs,
+                                  u"jo\u0085e"_qs, u"ta\tb"_qs};
         const QList<QString> etats{u"AB"_qs, u"Éx"_qs, QString(), u"ŒI"_qs, u"7"_qs};
         const QList<QString> modes{u"usb"_qs, u"Lsb"_qs, u"cw"_qs, u"FM"_qs, u"SSB"_qs};
         const QList<QString> reports{QString(), u"579"_qs, u" 55 "_qs};
@@ -348,9 +391,10 @@ private slots:
             QCOMPARE(apercu.fiches[i].qso().indicatif, LigneQso::commeEcrit(attendus[i].indicatif));
         }
         // Two of them as the log's bytes: a plain record, and one whose letters leave Windows-1252.
-        QCOMPARE(TextFile::encode(apercu.fiches[0].ligne),
-                 QByteArray("F6ABC        ab J\xDCRGEN          RZ1000 15/03/01 12:10 SSB 7.0 Mhz 59  "
-                            "59  \xC9GLISE SAINT-ORTELIO            "));
+        QCOMPARE(
+            TextFile::encode(apercu.fiches[0].ligne),
+            QByteArray("F6ABC        ab J\xDCRGEN          RZ1000 15/03/01 12:10 SSB 7.0 Mhz 59  "
+                       "59  \xC9GLISE SAINT-ORTELIO            "));
         QCOMPARE(TextFile::encode(apercu.fiches[3].ligne),
                  QByteArray("SP9?K        \x9Ci \x8C"
                             "DIPE           RZ1003 15/03/04 12:13 FM  14 Mhz  59  59  STRASSE    "
@@ -490,7 +534,7 @@ private slots:
             ImportAdif::prepare(lus, TableEglises(lignes), ListeReferences::indexe(QString()), {});
         QCOMPARE(apercu.compte(Sort::DejaDansLeLog), bandes.size());
         const auto import = importeDansLeLog(env.repertoire(), env.cheminLog("F6ABC"), lus,
-                                                ListeReferences::indexe(QString()));
+                                             ListeReferences::indexe(QString()));
         QVERIFY(import.ecrit.ok());
         QCOMPARE(import.importes, 0);
         QCOMPARE(env.lis("F6ABC_TKVL.log"), octets);

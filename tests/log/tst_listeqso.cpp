@@ -57,9 +57,9 @@ private slots:
         QSignalSpy selection(&liste, &ListeQso::currentRowChanged);
 
         const QString choisie = liste.texte(150);
-        const QString nouvelle = LigneQso::construit({"F6NEW", "75", "PAUL", "RZ0009", "26/12/22",
-                                                      "10:00", "SSB", "7 Mhz", "59", "59", "",
-                                                      false});
+        const QString nouvelle =
+            LigneQso::construit({"F6NEW", "75", "PAUL", "RZ0009", "26/12/22", "10:00", "SSB",
+                                 "7 Mhz", "59", "59", "", false});
         if (changement == u"ajoute") {
             QVERIFY(journal.ajoute(nouvelle).ok());
         } else if (changement == u"remplace") {

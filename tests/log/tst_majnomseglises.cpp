@@ -1,7 +1,7 @@
 // Rewriting the church names of a log from the reference list, against golden files.
 
-#include "core/log/Sauvegardes.h"
 #include "core/log/MajNomsEglises.h"
+#include "core/log/Sauvegardes.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -19,8 +19,7 @@ namespace {
 QString ligneQso(int n, const QString& date = QStringLiteral("25/12/22"))
 {
     return LigneQso::construit({QStringLiteral("F%1AB").arg(n), "75", "JEAN", "RZ3274", date,
-                                "14:05", "CW", "14 Mhz", "599", "599", "Eglise San Ortelio",
-                                true});
+                                "14:05", "CW", "14 Mhz", "599", "599", "Eglise San Ortelio", true});
 }
 
 QByteArray logDe(int n)
@@ -65,12 +64,10 @@ private slots:
         QTest::addColumn<Rangees>("changees");
 
         QTest::newRow("append") << "ajoute" << Rangees{6, 6} << Rangees{} << Rangees{};
-        QTest::newRow("ordered insert")
-            << "insere" << Rangees{0, 0} << Rangees{} << Rangees{1, 6};
+        QTest::newRow("ordered insert") << "insere" << Rangees{0, 0} << Rangees{} << Rangees{1, 6};
         QTest::newRow("replace") << "remplace" << Rangees{} << Rangees{} << Rangees{2, 2};
         QTest::newRow("delete") << "supprime" << Rangees{} << Rangees{2, 2} << Rangees{2, 4};
-        QTest::newRow("undo of an append")
-            << "annule" << Rangees{} << Rangees{6, 6} << Rangees{};
+        QTest::newRow("undo of an append") << "annule" << Rangees{} << Rangees{6, 6} << Rangees{};
         QTest::newRow("two lines appended outside")
             << "dehors" << Rangees{6, 7} << Rangees{} << Rangees{};
     }
@@ -117,15 +114,16 @@ private slots:
         QCOMPARE(ecart(modele, journal), QString());
         QCOMPARE(remise.size(), 0);
         const auto plage = [](const QSignalSpy& espion) {
-            return espion.isEmpty() ? Rangees{}
-                                    : Rangees{espion.last().at(1).toInt(), espion.last().at(2).toInt()};
+            return espion.isEmpty()
+                       ? Rangees{}
+                       : Rangees{espion.last().at(1).toInt(), espion.last().at(2).toInt()};
         };
         QCOMPARE(plage(insertion), inserees);
         QCOMPARE(plage(retrait), retirees);
-        const Rangees lignesChangees =
-            change.isEmpty() ? Rangees{}
-                             : Rangees{change.last().at(0).toModelIndex().row(),
-                                       change.last().at(1).toModelIndex().row()};
+        const Rangees lignesChangees = change.isEmpty()
+                                           ? Rangees{}
+                                           : Rangees{change.last().at(0).toModelIndex().row(),
+                                                     change.last().at(1).toModelIndex().row()};
         QCOMPARE(lignesChangees, changees);
     }
 

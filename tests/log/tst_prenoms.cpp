@@ -76,7 +76,8 @@ private slots:
     {
         Environnement env;
         QVERIFY(!env.prenoms->Cherche_Prenom("F5ABC"));
-        const auto memo = env.prenoms->Memorise_Prenom(Prenoms::Ligne_Prenom("F5ABC", "75", "Jean"));
+        const auto memo =
+            env.prenoms->Memorise_Prenom(Prenoms::Ligne_Prenom("F5ABC", "75", "Jean"));
         QVERIFY(memo.resultat.ok);
         QCOMPARE(env.lis(Prenoms::NomFichier), QByteArray("F5ABC        75 JEAN\r\n"));
         QVERIFY(!QFile::exists(env.repertoire() + "/Temporaire.txt"));
@@ -109,7 +110,8 @@ private slots:
     {
         Environnement env;
         QVERIFY(QDir(env.repertoire()).mkdir(Prenoms::NomFichier));
-        const auto memo = env.prenoms->Memorise_Prenom(Prenoms::Ligne_Prenom("F5ABC", "75", "JEAN"));
+        const auto memo =
+            env.prenoms->Memorise_Prenom(Prenoms::Ligne_Prenom("F5ABC", "75", "JEAN"));
         QVERIFY(!memo.resultat.ok);
         QVERIFY(QFileInfo(env.repertoire() + u'/' + Prenoms::NomFichier).isDir());
     }

@@ -666,8 +666,10 @@ private slots:
         QTest::addColumn<QString>("tapee");
         QTest::addColumn<QString>("date");
         QTest::addColumn<bool>("enFin");
-        QTest::newRow("appended") << "010124" << "01/01/24" << true;
-        QTest::newRow("inserted before the end") << "010120" << "01/01/20" << false;
+        QTest::newRow("appended") << "010124"
+                                  << "01/01/24" << true;
+        QTest::newRow("inserted before the end") << "010120"
+                                                 << "01/01/20" << false;
     }
     void aFailedWriteKeepsTheQsoInTheFields()
     {

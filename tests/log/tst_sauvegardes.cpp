@@ -119,7 +119,9 @@ private slots:
         QCOMPARE(*Sauvegardes::aAnnuler(log),
                  (Sauvegardes::Changement{Genre::Suppression, "F6X1", 0}));
         const Sauvegardes::Changement import{Genre::Import, {}, 12};
-        QVERIFY(journal.reecrit("Temporaire.txt", [](QStringList&) { return true; }, import)
+        QVERIFY(journal
+                    .reecrit(
+                        "Temporaire.txt", [](QStringList&) { return true; }, import)
                     .ok());
         QCOMPARE(*Sauvegardes::aAnnuler(log), import);
         // A version kept before changes were described is still undone, unnamed.

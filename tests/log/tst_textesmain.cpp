@@ -1,6 +1,6 @@
 #include "core/languages/Langue.h"
-#include "core/log/TextesLog.h"
 #include "core/log/LigneQso.h"
+#include "core/log/TextesLog.h"
 #include "core/station/Version.h"
 
 #include <QSet>
@@ -80,9 +80,9 @@ private slots:
     }
 
     // The table the language routines walk: each control named once, with its text at creation
-    // (empty for a caption set later); each cell a text to show or null (left as it is, which the window tests hold), never
-    // an empty text that would blank its control; French and Italian turn every control; a
-    // language that is none of the three turns none.
+    // (empty for a caption set later); each cell a text to show or null (left as it is, which the
+    // window tests hold), never an empty text that would blank its control; French and Italian turn
+    // every control; a language that is none of the three turns none.
     void controlTexts()
     {
         QSet<QByteArray> noms;
@@ -99,7 +99,8 @@ private slots:
                     QVERIFY2(!traduit.isNull(), qPrintable(nom + ' ' + langue));
             }
             for (const QString& autre : {u"Klingon"_qs, u"francais"_qs, u"FRANCAIS"_qs, QString()})
-                QVERIFY2(::traduit(autre, texte.traduction).isNull(), qPrintable(nom + ' ' + autre));
+                QVERIFY2(::traduit(autre, texte.traduction).isNull(),
+                         qPrintable(nom + ' ' + autre));
         }
     }
 };

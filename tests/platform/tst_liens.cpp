@@ -4,9 +4,9 @@
 
 #include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
+#include "core/log/MajNomsEglises.h"
 #include "core/log/Prenoms.h"
 #include "core/references/MajListe.h"
-#include "core/log/MajNomsEglises.h"
 #include "core/reports/ExportAdif.h"
 #include "support/TestSupport.h"
 
@@ -129,8 +129,8 @@ private slots:
         QTest::addColumn<QString>("nom");
         QTest::addColumn<Ecrivain>("ecrit");
         QTest::addColumn<QByteArray>("apres");
-        QTest::newRow("log, appended") << "F6ABC_TKVL.log" << Ecrivain(ajoute)
-                                       << (kLog + ligne().toLatin1() + "\r\n");
+        QTest::newRow("log, appended")
+            << "F6ABC_TKVL.log" << Ecrivain(ajoute) << (kLog + ligne().toLatin1() + "\r\n");
         QTest::newRow("log, rewritten")
             << "F6ABC_TKVL.log" << Ecrivain([](const Environnement& env) {
                    return parLeJournal(
@@ -139,8 +139,7 @@ private slots:
             << (ligneAvant().toLatin1() + "\r\n" + kLog);
         QTest::newRow("first names")
             << "Liste_Prenom.txt" << Ecrivain([](const Environnement& env) {
-                   return env.prenoms->Memorise_Prenom("EA3XYZ          PEPE")
-                       .resultat.ok;
+                   return env.prenoms->Memorise_Prenom("EA3XYZ          PEPE").resultat.ok;
                })
             << (kLog + "EA3XYZ          PEPE\r\n");
     }

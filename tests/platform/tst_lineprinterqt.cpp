@@ -1,10 +1,10 @@
 // The program's printer: the print dialog, then fixed-pitch lines on as many pages as they need,
 // checked on a real PDF read back with pdftotext.
 
-#include "ui/platform/LinePrinterQt.h"
 #include "support/Fenetres.h"
 #include "support/Modules.h"
 #include "support/Pdf.h"
+#include "ui/platform/LinePrinterQt.h"
 
 #include <QFile>
 #include <QPrintDialog>

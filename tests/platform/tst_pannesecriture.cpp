@@ -4,14 +4,14 @@
 
 #include "core/languages/Langue.h"
 #include "core/languages/TextesFichiers.h"
-#include "core/log/Journal.h"
 #include "core/log/ImportAdif.h"
+#include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
+#include "core/log/MajNomsEglises.h"
 #include "core/log/Prenoms.h"
 #include "core/log/Sauvegardes.h"
 #include "core/references/ListeReferences.h"
 #include "core/references/MajListe.h"
-#include "core/log/MajNomsEglises.h"
 #include "core/reports/ExportAdif.h"
 #include "core/reports/ListeContactes.h"
 #include "support/Pannes.h"
@@ -148,9 +148,10 @@ private slots:
         // An undo version, and for redo a version undone. The last change is an edit, whose undo
         // rewrites the whole log (an append's undo only cuts the file back, which needs no room).
         QVERIFY(journal.ajoute(ligneLog(99).chopped(2)).ok());
-        QVERIFY(journal.remplace(1,
-                    *LigneQso::ligneListe(1, QString::fromLatin1(ligneLog(1).chopped(2))),
-                    QString::fromLatin1(ligneLog(98).chopped(2)))
+        QVERIFY(journal
+                    .remplace(1,
+                              *LigneQso::ligneListe(1, QString::fromLatin1(ligneLog(1).chopped(2))),
+                              QString::fromLatin1(ligneLog(98).chopped(2)))
                     .ok());
         if (ecrivain == Ecrivain::Retablissement)
             QVERIFY(Sauvegardes::annule(cheminLog).ok);
@@ -181,24 +182,17 @@ private slots:
             ecrit = [&] { return journal.ajoute(nouvelle).raison; };
             break;
         case Ecrivain::Insertion:
-            ecrit = [&] {
-                return journal.insereChronologique(nouvelle).raison;
-            };
+            ecrit = [&] { return journal.insereChronologique(nouvelle).raison; };
             break;
         case Ecrivain::Edition:
-            ecrit = [&] {
-                return journal.remplace(1, premierItem, nouvelle).raison;
-            };
+            ecrit = [&] { return journal.remplace(1, premierItem, nouvelle).raison; };
             break;
         case Ecrivain::Suppression:
-            ecrit = [&] {
-                return journal.supprime(1, premierItem).raison;
-            };
+            ecrit = [&] { return journal.supprime(1, premierItem).raison; };
             break;
         case Ecrivain::Prenoms:
             ecrit = [&] {
-                return env.prenoms->Memorise_Prenom("F5XYZ        13 MARIE")
-                    .resultat.message;
+                return env.prenoms->Memorise_Prenom("F5XYZ        13 MARIE").resultat.message;
             };
             break;
         case Ecrivain::Rafraichissement:
@@ -211,10 +205,12 @@ private slots:
             ecrit = [&] {
                 using LectureAdif::Champ;
                 LectureAdif::Enregistrement qso;
-                for (const auto& [champ, valeur] :
-                     {std::pair{Champ::Call, u"EA3XYZ"}, {Champ::QsoDate, u"20210203"},
-                      {Champ::TimeOn, u"1200"}, {Champ::Band, u"20m"}, {Champ::Mode, u"CW"},
-                      {Champ::SigInfo, u"RZ0045"}})
+                for (const auto& [champ, valeur] : {std::pair{Champ::Call, u"EA3XYZ"},
+                                                    {Champ::QsoDate, u"20210203"},
+                                                    {Champ::TimeOn, u"1200"},
+                                                    {Champ::Band, u"20m"},
+                                                    {Champ::Mode, u"CW"},
+                                                    {Champ::SigInfo, u"RZ0045"}})
                     qso.donne(champ, valeur);
                 const ImportAdif::Import import = importeDansLeLog(
                     env.repertoire(), cheminLog, {qso},

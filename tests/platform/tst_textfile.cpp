@@ -40,8 +40,8 @@ private slots:
     void oddCharacterSeenAtEveryPlace_data()
     {
         QTest::addColumn<char16_t>("caractere");
-        QTest::addColumn<bool>("tel");      // written one byte, as it is
-        QTest::addColumn<bool>("relu");     // and read back as itself within a line
+        QTest::addColumn<bool>("tel");  // written one byte, as it is
+        QTest::addColumn<bool>("relu"); // and read back as itself within a line
         QTest::addColumn<QByteArray>("octet");
         QTest::newRow("DEL") << char16_t(0x7F) << true << true << QByteArray("\x7F");
         QTest::newRow("first C1") << char16_t(0x80) << false << false << QByteArray("?");

@@ -2,8 +2,8 @@
 // band, the band kept per station, the page shown in the web view, the page for a host that
 // cannot be reached, and the reload every minute.
 
-#include "ui/radio/Cluster.h"
 #include "support/Fenetres.h"
+#include "ui/radio/Cluster.h"
 
 #include <QApplication>
 #include <QComboBox>

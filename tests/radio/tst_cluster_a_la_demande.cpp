@@ -2,10 +2,10 @@
 // idle, not by the main window of a test, and, when its module is missing or broken, not at all,
 // the window then saying why while the rest of it works. This test links nothing of the engine.
 
-#include "ui/radio/Cluster.h"
 #include "core/platform/SettingsStore.h"
 #include "support/Fenetres.h"
 #include "support/ProcessusNeuf.h"
+#include "ui/radio/Cluster.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -57,7 +57,9 @@ private slots:
         QTest::addColumn<QByteArray>("fichier"); // what lies in the folder as the module
         QTest::addColumn<bool>("parDefaut");     // the folder not given: the program's own
         QTest::newRow("no module") << QByteArray() << false;
-        QTest::newRow("not a library") << QByteArray("\x7f" "ELF garbage, not a library") << false;
+        QTest::newRow("not a library") << QByteArray("\x7f"
+                                                     "ELF garbage, not a library")
+                                       << false;
         QTest::newRow("program's folder, without it") << QByteArray() << true;
     }
     void withoutTheModuleThePageSaysWhy()

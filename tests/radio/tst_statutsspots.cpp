@@ -2,9 +2,9 @@
 // and how it follows every change of the log without reading it again.
 
 #include "core/log/Bandes.h"
+#include "core/log/IndexEglises.h"
 #include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
-#include "core/log/IndexEglises.h"
 #include "core/radio/StatutsSpots.h"
 #include "support/TestSupport.h"
 

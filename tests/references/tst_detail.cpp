@@ -1,7 +1,7 @@
 // The detail window, opened from the main window's button.
 
-#include "ui/references/Detail.h"
 #include "support/Fenetres.h"
+#include "ui/references/Detail.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -2,8 +2,8 @@
 
 #include "ServeurHttp.h"
 #include "core/references/MajListe.h"
-#include "ui/references/MiseAJourListe.h"
 #include "support/Fenetres.h"
+#include "ui/references/MiseAJourListe.h"
 
 #include <QDir>
 #include <QElapsedTimer>

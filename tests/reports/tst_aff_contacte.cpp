@@ -1,10 +1,10 @@
 // The contacted churches window: its sorted lines and counters, the saved file, printing.
 
-#include "ui/platform/LinePrinterQt.h"
 #include "core/platform/TextFile.h"
-#include "ui/reports/Aff_Contacte.h"
 #include "support/Fenetres.h"
 #include "support/Modules.h"
+#include "ui/platform/LinePrinterQt.h"
+#include "ui/reports/Aff_Contacte.h"
 
 #include <QDir>
 #include <QListWidget>

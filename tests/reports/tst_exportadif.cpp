@@ -95,17 +95,50 @@ private slots:
         QTest::addColumn<QString>("heure");
         QTest::addColumn<QString>("jour");
         QTest::addColumn<QString>("hhmm");
-        QTest::newRow("leap day 2024") << "29/02/24" << "23:59" << "20240229" << "2359";
-        QTest::newRow("leap day 2000") << "29/02/00" << "00:00" << "20000229" << "0000";
-        QTest::newRow("50 is 1950") << "01/06/50" << "24:00" << "19500601" << "";
-        QTest::newRow("49 is 2049") << "31/12/49" << "12:60" << "20491231" << "";
-        QTest::newRow("1999") << "01/01/99" << "9:30" << "19990101" << "";
-        QTest::newRow("31 April") << "31/04/22" << "09.30" << "" << "";
-        QTest::newRow("day 0") << "00/01/22" << "1a:00" << "" << "";
-        QTest::newRow("month 13") << "01/13/22" << "  :  " << "" << "";
-        QTest::newRow("one-digit day") << "1/01/22" << "" << "" << "";
-        QTest::newRow("dashes") << "01-01-22" << "12:5" << "" << "";
-        QTest::newRow("letters") << "aa/bb/cc" << "ab:cd" << "" << "";
+        QTest::newRow("leap day 2024") << "29/02/24"
+                                       << "23:59"
+                                       << "20240229"
+                                       << "2359";
+        QTest::newRow("leap day 2000") << "29/02/00"
+                                       << "00:00"
+                                       << "20000229"
+                                       << "0000";
+        QTest::newRow("50 is 1950") << "01/06/50"
+                                    << "24:00"
+                                    << "19500601"
+                                    << "";
+        QTest::newRow("49 is 2049") << "31/12/49"
+                                    << "12:60"
+                                    << "20491231"
+                                    << "";
+        QTest::newRow("1999") << "01/01/99"
+                              << "9:30"
+                              << "19990101"
+                              << "";
+        QTest::newRow("31 April") << "31/04/22"
+                                  << "09.30"
+                                  << ""
+                                  << "";
+        QTest::newRow("day 0") << "00/01/22"
+                               << "1a:00"
+                               << ""
+                               << "";
+        QTest::newRow("month 13") << "01/13/22"
+                                  << "  :  "
+                                  << ""
+                                  << "";
+        QTest::newRow("one-digit day") << "1/01/22"
+                                       << ""
+                                       << ""
+                                       << "";
+        QTest::newRow("dashes") << "01-01-22"
+                                << "12:5"
+                                << ""
+                                << "";
+        QTest::newRow("letters") << "aa/bb/cc"
+                                 << "ab:cd"
+                                 << ""
+                                 << "";
     }
     void datesAndTimesAsTheEntryReadsThem()
     {

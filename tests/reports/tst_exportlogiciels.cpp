@@ -85,8 +85,8 @@ private slots:
 
         const LectureAdif::Lecture lecture = LectureAdif::lis(env.lis("F_ABC_TKVL_2024-06-01.adi"));
         const QStringList log = TextFile::splitLines(TextFile::decode(env.lis("F_ABC_TKVL.log")));
-        const ImportAdif::Apercu apercu =
-            ImportAdif::prepare(lecture.enregistrements, TableEglises(log), ListeReferences::Index{}, u"");
+        const ImportAdif::Apercu apercu = ImportAdif::prepare(
+            lecture.enregistrements, TableEglises(log), ListeReferences::Index{}, u"");
         QCOMPARE(apercu.fiches.size(), 4);
         QCOMPARE(apercu.compte(ImportAdif::Sort::DejaDansLeLog), 4);
 

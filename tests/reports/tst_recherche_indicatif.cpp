@@ -1,8 +1,8 @@
 // The search window over the main list: the three modes, the field keys and their messages,
 // the result lines, and the way back to the main list.
 
-#include "ui/reports/Recherche_Indicatif.h"
 #include "support/Fenetres.h"
+#include "ui/reports/Recherche_Indicatif.h"
 
 #include <QButtonGroup>
 #include <QLineEdit>

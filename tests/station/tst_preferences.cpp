@@ -2,10 +2,10 @@
 // typed, stored on OK where the download and the cluster read them.
 
 #include "core/references/MajListe.h"
-#include "references/ServeurHttp.h"
 #include "core/reports/PagesCluster.h"
-#include "ui/station/Preferences.h"
+#include "references/ServeurHttp.h"
 #include "support/Fenetres.h"
+#include "ui/station/Preferences.h"
 
 #include <QDialogButtonBox>
 #include <QFile>

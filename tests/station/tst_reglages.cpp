@@ -17,14 +17,16 @@ struct Empreinte
     timespec temps{};
     bool operator==(const Empreinte& autre) const
     {
-        return inode == autre.inode && temps.tv_sec == autre.temps.tv_sec
-            && temps.tv_nsec == autre.temps.tv_nsec;
+        return inode == autre.inode && temps.tv_sec == autre.temps.tv_sec &&
+               temps.tv_nsec == autre.temps.tv_nsec;
     }
 };
 
 Empreinte empreinte(const QString& fichier)
 {
-    struct stat etat{};
+    struct stat etat
+    {
+    };
     if (::stat(QFile::encodeName(fichier).constData(), &etat) != 0)
         return {};
     return {etat.st_ino, etat.st_mtim};
@@ -236,9 +238,9 @@ private slots:
         store.setValue("TKVL", section, key, valeur);
         QCOMPARE(contenu(fichier), ecrit);
         const QString ligne = QTest::currentDataTag();
-        const bool previsible = !QStringList{"comma", "accent", "general section", "nested key",
-                                             "empty"}
-                                     .contains(ligne);
+        const bool previsible =
+            !QStringList{"comma", "accent", "general section", "nested key", "empty"}.contains(
+                ligne);
         if (previsible)
             QVERIFY(empreinte(fichier) == avant);
 
@@ -274,14 +276,13 @@ private slots:
     {
         QTest::addColumn<QByteArray>("fichier");
         QTest::addColumn<bool>("ecrit");
-        QTest::newRow("holds it, CR LF") << QByteArray("[Setup%20F6ABC]\r\nLanguage = Italien\r\n")
-                                         << false;
+        QTest::newRow("holds it, CR LF")
+            << QByteArray("[Setup%20F6ABC]\r\nLanguage = Italien\r\n") << false;
         QTest::newRow("other section")
             << QByteArray("[Setup%20F6ABC]\nX=1\n[Setup%20F6XYZ]\nLanguage=Italien\n") << true;
-        QTest::newRow("commented out") << QByteArray("[Setup%20F6ABC]\n;Language=Italien\n")
-                                       << true;
-        QTest::newRow("other value") << QByteArray("[Setup%20F6ABC]\nLanguage=Italiano\n")
-                                     << true;
+        QTest::newRow("commented out")
+            << QByteArray("[Setup%20F6ABC]\n;Language=Italien\n") << true;
+        QTest::newRow("other value") << QByteArray("[Setup%20F6ABC]\nLanguage=Italiano\n") << true;
         QTest::newRow("given twice")
             << QByteArray("[Setup%20F6ABC]\nLanguage=Italien\nLanguage=Espagnol\n") << true;
     }

@@ -1,7 +1,7 @@
 // The Station window opened from the menu of a running program.
 
-#include "ui/station/Station.h"
 #include "support/Fenetres.h"
+#include "ui/station/Station.h"
 
 #include <QComboBox>
 #include <QLineEdit>

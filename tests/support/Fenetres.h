@@ -1,10 +1,10 @@
 #pragma once
 
 #include "TestSupport.h"
+#include "app/Main.h"
 #include "ui/log/EnteteListe.h"
 #include "ui/log/ListeQso.h"
 #include "ui/platform/Plateforme.h"
-#include "app/Main.h"
 
 #include <QAction>
 #include <QLabel>

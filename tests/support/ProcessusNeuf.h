@@ -56,7 +56,7 @@ struct Issue
 
 } // namespace ProcessusNeuf
 
-#define SEULE_DANS_UN_PROCESSUS_NEUF()                                                              \
+#define SEULE_DANS_UN_PROCESSUS_NEUF()                                                             \
     do {                                                                                           \
         if (!ProcessusNeuf::dedans()) {                                                            \
             const ProcessusNeuf::Issue issue = ProcessusNeuf::relance();                           \

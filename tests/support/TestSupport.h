@@ -4,12 +4,12 @@
 #include "core/log/IndexEglises.h"
 #include "core/log/Journal.h"
 #include "core/log/Prenoms.h"
-#include "core/references/ListeReferences.h"
 #include "core/platform/Clock.h"
+#include "core/platform/SettingsStore.h"
+#include "core/references/ListeReferences.h"
+#include "core/station/Reglages.h"
 #include "ui/platform/Dialogues.h"
 #include "ui/platform/LinePrinter.h"
-#include "core/platform/SettingsStore.h"
-#include "core/station/Reglages.h"
 #include "ui/platform/Services.h"
 
 #include <QByteArray>
@@ -98,10 +98,10 @@ public:
 
 // Imports the records into the log of that path as the program does, through a journal that
 // reads it first.
-[[nodiscard]] ImportAdif::Import importeDansLeLog(
-    const QString& repertoire, const QString& cheminLog,
-    const QList<LectureAdif::Enregistrement>& enregistrements,
-    const ListeReferences::Index& references);
+[[nodiscard]] ImportAdif::Import
+importeDansLeLog(const QString& repertoire, const QString& cheminLog,
+                 const QList<LectureAdif::Enregistrement>& enregistrements,
+                 const ListeReferences::Index& references);
 
 // Path of a file of tests/data.
 [[nodiscard]] QString donnee(const QString& nom);

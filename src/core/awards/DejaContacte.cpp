@@ -8,8 +8,7 @@
 namespace DejaContacte {
 
 Contenu contenu(const IndexContacts& index, const QString& langue, const QString& indicatif,
-                const QString& reference,
-                const std::function<QString(const QString&)>& nomEglise)
+                const QString& reference, const std::function<QString(const QString&)>& nomEglise)
 {
     Contenu c;
     if (!langueConnue(langue))

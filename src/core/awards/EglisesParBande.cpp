@@ -123,8 +123,12 @@ Tableau calcule(QString texteListe, const TableEglises& table, const QStringList
         // A field the row is too short to hold is empty.
         const ListeReferences::Champs champs(ligne, ListeReferences::Province);
         const auto texte = [&](int k) { return champs[k].value_or(QStringView()); };
-        ajoute({reference, texte(ListeReferences::Nom_Eglise), texte(ListeReferences::Ville),
-                texte(ListeReferences::Province), {}, true},
+        ajoute({reference,
+                texte(ListeReferences::Nom_Eglise),
+                texte(ListeReferences::Ville),
+                texte(ListeReferences::Province),
+                {},
+                true},
                n);
         return true;
     });

@@ -1,7 +1,7 @@
 #include "core/awards/IndexContacts.h"
 
-#include "core/log/IndexEglises.h"
 #include "core/log/Bandes.h"
+#include "core/log/IndexEglises.h"
 #include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
 
@@ -34,10 +34,9 @@ void IndexContacts::suit(int debut, int retirees, int ajoutees)
     const QStringList& lignes = m_journal.lignes();
     // Lines added after those indexed, to the same list: the line before them is the very one
     // indexed last (not merely equal to it), which another log read meanwhile could not give.
-    const bool ajout = retirees == 0 && debut == m_indexees.size() &&
-                       debut + ajoutees == lignes.size() &&
-                       (debut == 0 || lignes[debut - 1].constData() ==
-                                          m_indexees.at(debut - 1).constData());
+    const bool ajout =
+        retirees == 0 && debut == m_indexees.size() && debut + ajoutees == lignes.size() &&
+        (debut == 0 || lignes[debut - 1].constData() == m_indexees.at(debut - 1).constData());
     if (m_aJour && ajout)
         ajoute(debut, debut + ajoutees);
     else

@@ -36,8 +36,7 @@ std::optional<qint64> minutesDuLog(QStringView ligne)
 
 bool recu(const LectureAdif::Enregistrement& e)
 {
-    return e.valeur(LectureAdif::Champ::QslRcvd).trimmed().compare(u"Y", Qt::CaseInsensitive) ==
-           0;
+    return e.valeur(LectureAdif::Champ::QslRcvd).trimmed().compare(u"Y", Qt::CaseInsensitive) == 0;
 }
 
 } // namespace

@@ -607,9 +607,9 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements, const 
     QSet<CleQso> qsos;
     qsos.reserve(lignesLog.size() + enregistrements.size());
     for (const QString& ligne : lignesLog) {
-        if (const std::optional<CleQso> cle =
-                CleQso::de(champ(ligne, LigneQso::Indicatif), champ(ligne, LigneQso::Date),
-                           champ(ligne, LigneQso::Heure), sansBlancs(champ(ligne, LigneQso::Bande))))
+        if (const std::optional<CleQso> cle = CleQso::de(
+                champ(ligne, LigneQso::Indicatif), champ(ligne, LigneQso::Date),
+                champ(ligne, LigneQso::Heure), sansBlancs(champ(ligne, LigneQso::Bande))))
             qsos.insert(*cle);
     }
     // The churches worked on a band: those of the log, and those of the records to import so far.
@@ -652,12 +652,11 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements, const 
                            champ(ligne, LigneQso::Bande));
             const std::optional<std::size_t> eglise =
                 EglisesContactees::place(champ(ligne, LigneQso::Reference), bande);
-            const Sort sort =
-                !cle || !eglise     ? Sort::Ecarte
-                : qsos.contains(*cle) ? Sort::DejaDansLeLog
-                : dejaContactee(*eglise, champ(ligne, LigneQso::Reference), bande)
-                    ? Sort::EgliseDejaContactee
-                    : Sort::AImporter;
+            const Sort sort = !cle || !eglise       ? Sort::Ecarte
+                              : qsos.contains(*cle) ? Sort::DejaDansLeLog
+                              : dejaContactee(*eglise, champ(ligne, LigneQso::Reference), bande)
+                                  ? Sort::EgliseDejaContactee
+                                  : Sort::AImporter;
             if (sort != Sort::AImporter) {
                 fiche.lu = qsoDeLaLigne(ligne);
                 fiche.ligne.clear();

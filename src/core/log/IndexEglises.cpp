@@ -47,9 +47,9 @@ QsoEglise lisQsoEglise(QStringView ligneLog)
 {
     return {champRogne(ligneLog, LigneQso::Reference), champRogne(ligneLog, LigneQso::Bande),
             champRogne(ligneLog, LigneQso::NomEglise),
-            champLog(ligneLog, LigneQso::Qsl) == u"*" ? EtatEglise::Confirmee : EtatEglise::Contactee};
+            champLog(ligneLog, LigneQso::Qsl) == u"*" ? EtatEglise::Confirmee
+                                                      : EtatEglise::Contactee};
 }
-
 
 TableEglises::TableEglises(QStringList lignes) : m_lignes(std::move(lignes))
 {

@@ -105,9 +105,9 @@ private:
     QStringList m_lignes;
     TextFile::FileError m_erreur = TextFile::FileError::NotFound;
     EmpreinteFichier m_empreinte; // the file as last read or written
-    bool m_finOuverte = false;   // the file's last byte is no line end
-    bool m_finASignaler = false; // not yet told for this log
-    bool m_reecriture = false;   // a rewrite is under way
+    bool m_finOuverte = false;    // the file's last byte is no line end
+    bool m_finASignaler = false;  // not yet told for this log
+    bool m_reecriture = false;    // a rewrite is under way
     // dernierMoment(), known until the lines change otherwise than by an append.
     mutable std::optional<std::optional<qint64>> m_dernierMoment;
 };

@@ -36,8 +36,8 @@ inline constexpr int NombreChamps = 13;
 
 // Every field kept, in the order above.
 inline constexpr std::array<Champ, NombreChamps> TousLesChamps{
-    Champ::Call,  Champ::QsoDate, Champ::TimeOn,  Champ::Band,    Champ::Freq,
-    Champ::Mode,  Champ::Name,    Champ::State,   Champ::Sig,     Champ::SigInfo,
+    Champ::Call,    Champ::QsoDate, Champ::TimeOn, Champ::Band, Champ::Freq,
+    Champ::Mode,    Champ::Name,    Champ::State,  Champ::Sig,  Champ::SigInfo,
     Champ::RstRcvd, Champ::RstSent, Champ::QslRcvd};
 
 // The field's name as files write it, in capitals.

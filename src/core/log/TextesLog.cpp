@@ -898,8 +898,7 @@ QString indicatif(const QString& langue, const QString& indicatif, int qso,
 
 QString jamaisContacte(const QString& langue, const QString& indicatif)
 {
-    return traduit(langue,
-                   {"%1 : jamais contacté", "%1: mai contattato", "%1: nunca contactado"},
+    return traduit(langue, {"%1 : jamais contacté", "%1: mai contattato", "%1: nunca contactado"},
                    indicatif);
 }
 
@@ -925,10 +924,9 @@ QString eglise(const QString& langue, const QString& reference, const QString& n
 
 QString egliseInconnue(const QString& langue, const QString& reference)
 {
-    return traduit(langue,
-                   {"%1 : absente de la liste", "%1: assente dall'elenco",
-                    "%1: ausente de la lista"},
-                   reference);
+    return traduit(
+        langue, {"%1 : absente de la liste", "%1: assente dall'elenco", "%1: ausente de la lista"},
+        reference);
 }
 
 QString jamaisContactee(const QString& langue)

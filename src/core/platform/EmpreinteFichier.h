@@ -12,8 +12,8 @@ struct EmpreinteFichier
     bool existe = false;
     bool ordinaire = false; // a regular file, not a folder or a device
     qint64 taille = 0;
-    qint64 ecriture = 0;    // last written, in nanoseconds
-    qint64 changement = 0;  // last changed (written, renamed, its mode set), in nanoseconds
+    qint64 ecriture = 0;   // last written, in nanoseconds
+    qint64 changement = 0; // last changed (written, renamed, its mode set), in nanoseconds
     quint64 inode = 0;
     quint64 peripherique = 0;
 

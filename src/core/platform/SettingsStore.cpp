@@ -83,8 +83,8 @@ QByteArray nomEcrit(const QString& nom)
     QByteArray ecrit;
     for (const QChar c : nom) {
         const char16_t u = c.unicode();
-        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_'
-            || u == '-' || u == '.') {
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
+            u == '_' || u == '-' || u == '.') {
             ecrit += char(u);
         } else if (u == '/' || u > 0xFF) {
             return {};
@@ -106,8 +106,8 @@ QByteArray valeurEcrite(const QString& valeur)
         return {};
     for (const QChar c : valeur) {
         const char16_t u = c.unicode();
-        const bool sure = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')
-            || QStringView(u" _.:/+-()=").contains(c);
+        const bool sure = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') ||
+                          (u >= '0' && u <= '9') || QStringView(u" _.:/+-()=").contains(c);
         if (!sure)
             return {};
     }
@@ -159,8 +159,8 @@ void SettingsStore::setValue(const QString& application, const QString& section,
     QFile surDisque(fileName(application));
     if (surDisque.open(QIODevice::ReadOnly)) {
         const QByteArray octets = surDisque.readAll();
-        if (surDisque.error() == QFileDevice::NoError
-            && contientDeja(octets, section, key, value)) {
+        if (surDisque.error() == QFileDevice::NoError &&
+            contientDeja(octets, section, key, value)) {
             const auto connues = m_valeurs.find(application);
             if (connues != m_valeurs.end())
                 connues->second.insert(section + u'/' + key, value);

@@ -1,7 +1,7 @@
 #include "core/references/DetailReference.h"
 
-#include "core/references/ListeReferences.h"
 #include "core/platform/TextFile.h"
+#include "core/references/ListeReferences.h"
 
 namespace DetailReference {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/references/Download.h"
 #include "core/platform/EnParallele.h"
 #include "core/platform/TextFile.h"
+#include "core/references/Download.h"
 
 #include <QByteArrayView>
 #include <QFile>
@@ -84,9 +84,9 @@ struct Issue
 // what happened in the language given. The reading of the whole list (its checks and the
 // comparison with the old one) is handed to `horsInterface` when given, which runs it away
 // from the windows and returns once it is done.
-[[nodiscard]] Issue
-applique(const Download::Resultat& resultat, Reception& reception, Reglages& reglages,
-         const QString& repertoire, const QString& indicatif, const QString& langue,
-         const HorsInterface& horsInterface = {});
+[[nodiscard]] Issue applique(const Download::Resultat& resultat, Reception& reception,
+                             Reglages& reglages, const QString& repertoire,
+                             const QString& indicatif, const QString& langue,
+                             const HorsInterface& horsInterface = {});
 
 } // namespace MajListe

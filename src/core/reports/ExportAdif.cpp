@@ -1,19 +1,19 @@
 #include "core/reports/ExportAdif.h"
 
-#include "core/reports/TextesRapports.h"
 #include "core/languages/Langue.h"
-#include "core/log/Bandes.h"
 #include "core/languages/TextesFichiers.h"
+#include "core/log/Bandes.h"
 #include "core/log/FichierLog.h"
 #include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
 #include "core/log/Verifications.h"
 #include "core/platform/TextFile.h"
+#include "core/reports/TextesRapports.h"
 #include "core/station/Indicatif.h"
 
 #include <QFileInfo>
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace ExportAdif {
@@ -81,10 +81,7 @@ constexpr qsizetype kRecordMax = 512; // twelve tags and a 106-column line's fie
 class Curseur
 {
 public:
-    explicit Curseur(char* debut)
-        : m_position(debut)
-    {
-    }
+    explicit Curseur(char* debut) : m_position(debut) {}
     // A tag or a fixed text: its length is known where it is written.
     template <std::size_t N> void ecris(const char (&texte)[N])
     {
@@ -383,23 +380,21 @@ Resultat exporte(const QString& repertoire, const QString& indicatifStation, con
     const QString cheminLog = FichierLog::chemin(repertoire, indicatifStation);
     const TextFile::ReadBytesResult log = TextFile::readBytes(cheminLog);
     if (!log.ok())
-        return {false, TextesRapports::logIllisible(langue, QFileInfo(cheminLog).fileName(),
-                                                    log.error)};
+        return {false,
+                TextesRapports::logIllisible(langue, QFileInfo(cheminLog).fileName(), log.error)};
     const QString nom = nomFichier(indicatifStation);
     return termine(langue, nom,
                    ecrit(repertoire + u'/' + nom,
                          entete(langue, Indicatif::pourAffichage(indicatifStation), version),
-                         [&](const auto& ecritLigne) {
-                             pourChaqueLigne(log.bytes, ecritLigne);
-                         }));
+                         [&](const auto& ecritLigne) { pourChaqueLigne(log.bytes, ecritLigne); }));
 }
 
-Resultat exporte(const Journal& journal, const QString& repertoire,
-                 const QString& indicatifStation, const QString& langue, const QString& version)
+Resultat exporte(const Journal& journal, const QString& repertoire, const QString& indicatifStation,
+                 const QString& langue, const QString& version)
 {
     if (journal.erreur() != TextFile::FileError::None)
-        return {false, TextesRapports::logIllisible(
-                           langue, QFileInfo(journal.chemin()).fileName(), journal.erreur())};
+        return {false, TextesRapports::logIllisible(langue, QFileInfo(journal.chemin()).fileName(),
+                                                    journal.erreur())};
     const QString nom = nomFichier(indicatifStation);
     return termine(langue, nom,
                    ecrit(repertoire + u'/' + nom,

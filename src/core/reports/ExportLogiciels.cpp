@@ -1,13 +1,13 @@
 #include "core/reports/ExportLogiciels.h"
 
-#include "core/reports/ExportAdif.h"
-#include "core/reports/TextesRapports.h"
 #include "core/languages/Langue.h"
 #include "core/languages/TextesFichiers.h"
 #include "core/log/FichierLog.h"
 #include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
 #include "core/platform/TextFile.h"
+#include "core/reports/ExportAdif.h"
+#include "core/reports/TextesRapports.h"
 #include "core/station/Indicatif.h"
 
 #include <QDir>

@@ -1,6 +1,5 @@
 #include "core/reports/ListeContactes.h"
 
-#include "core/reports/TextesRapports.h"
 #include "core/languages/Langue.h"
 #include "core/languages/TextesFichiers.h"
 #include "core/log/FichierLog.h"
@@ -8,6 +7,7 @@
 #include "core/log/LigneQso.h"
 #include "core/log/TitresColonnes.h"
 #include "core/platform/TextFile.h"
+#include "core/reports/TextesRapports.h"
 
 #include <QFileInfo>
 #include <algorithm>

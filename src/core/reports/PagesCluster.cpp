@@ -6,8 +6,8 @@ namespace PagesCluster {
 
 const QStringList& bandes()
 {
-    static const QStringList liste = QStringList{"All HF"} + Bandes::offertes() +
-                                     QStringList{"All VHF"};
+    static const QStringList liste =
+        QStringList{"All HF"} + Bandes::offertes() + QStringList{"All VHF"};
     return liste;
 }
 

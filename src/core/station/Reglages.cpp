@@ -1,7 +1,7 @@
 #include "core/station/Reglages.h"
 
-#include "core/station/Indicatif.h"
 #include "core/platform/Conversions.h"
+#include "core/station/Indicatif.h"
 
 namespace {
 const QString kIndicatif = QStringLiteral("Indicatif Station");

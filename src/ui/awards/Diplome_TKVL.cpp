@@ -1,8 +1,8 @@
 #include "ui/awards/Diplome_TKVL.h"
 
 #include "core/awards/ListeDiplome.h"
-#include "ui/awards/Liste_Dip_TKVL.h"
 #include "core/awards/ProgressionDiplome.h"
+#include "ui/awards/Liste_Dip_TKVL.h"
 #include "ui/platform/Plateforme.h"
 
 #include <QFrame>

@@ -1,8 +1,8 @@
 #include "ui/awards/FenetreEglisesBande.h"
 
-#include "ui/platform/Plateforme.h"
 #include "core/platform/TextFile.h"
 #include "core/references/ListeReferences.h"
+#include "ui/platform/Plateforme.h"
 
 #include <QAbstractTableModel>
 #include <QComboBox>
@@ -145,8 +145,9 @@ private:
     QString m_texte;
 };
 
-FenetreEglisesBande::FenetreEglisesBande(const EtatProgramme& etat, EglisesParBande::Tableau tableau,
-                             Selection selection, QWidget* parent)
+FenetreEglisesBande::FenetreEglisesBande(const EtatProgramme& etat,
+                                         EglisesParBande::Tableau tableau, Selection selection,
+                                         QWidget* parent)
     : QWidget(parent, Qt::Window), m_langue(etat.Langue), m_tableau(std::move(tableau))
 {
     namespace Textes = EglisesParBande::Textes;
@@ -224,14 +225,16 @@ void FenetreEglisesBande::filtre()
         EglisesParBande::totaux(montrees, int(m_tableau.bandes.size()))));
 }
 
-FenetreEglisesBande* FenetreEglisesBande::montre(const EtatProgramme& etat, const QString& repertoire,
-                                     const TableEglises& eglises, const QStringList& bandes,
-                                     Selection selection, QWidget* parent)
+FenetreEglisesBande* FenetreEglisesBande::montre(const EtatProgramme& etat,
+                                                 const QString& repertoire,
+                                                 const TableEglises& eglises,
+                                                 const QStringList& bandes, Selection selection,
+                                                 QWidget* parent)
 {
     return Plateforme::montreUneFois<FenetreEglisesBande>(QStringLiteral("Eglises_Bande"), [&] {
         const TextFile::ReadTextResult liste =
             TextFile::readText(ListeReferences::chemin(repertoire));
         return new FenetreEglisesBande(etat, EglisesParBande::calcule(liste.text, eglises, bandes),
-                                 std::move(selection), parent);
+                                       std::move(selection), parent);
     });
 }

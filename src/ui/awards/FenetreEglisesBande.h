@@ -24,15 +24,15 @@ class FenetreEglisesBande final : public QWidget
 public:
     using Selection = std::function<void(const QString& reference)>;
 
-    FenetreEglisesBande(const EtatProgramme& etat, EglisesParBande::Tableau tableau, Selection selection,
-                  QWidget* parent = nullptr);
+    FenetreEglisesBande(const EtatProgramme& etat, EglisesParBande::Tableau tableau,
+                        Selection selection, QWidget* parent = nullptr);
     ~FenetreEglisesBande() override;
 
     // Opens the window computed afresh from the log's churches, or brings the open one to the
     // front.
     static FenetreEglisesBande* montre(const EtatProgramme& etat, const QString& repertoire,
-                                 const TableEglises& eglises, const QStringList& bandes,
-                                 Selection selection, QWidget* parent);
+                                       const TableEglises& eglises, const QStringList& bandes,
+                                       Selection selection, QWidget* parent);
 
 private:
     void filtre();

@@ -4,11 +4,11 @@
 #include "core/awards/TextesDiplomes.h"
 #include "core/languages/Langue.h"
 #include "core/languages/TextesFichiers.h"
-#include "ui/log/EnteteListe.h"
 #include "core/log/Journal.h"
+#include "core/platform/TextFile.h"
+#include "ui/log/EnteteListe.h"
 #include "ui/log/ListeQso.h"
 #include "ui/platform/Plateforme.h"
-#include "core/platform/TextFile.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -5,8 +5,8 @@
 #include "core/log/Journal.h"
 #include "core/log/LectureAdif.h"
 #include "core/log/Prenoms.h"
-#include "core/references/ListeReferences.h"
 #include "core/log/TextesLog.h"
+#include "core/references/ListeReferences.h"
 #include "ui/platform/HorsInterface.h"
 
 #include <QFile>
@@ -80,11 +80,9 @@ Preparation prepare(const QString& fichier, const TableEglises* log, int erreurL
         p.raison = QStringLiteral("Erreur N° ") + QString::number(erreurLog);
         return p;
     }
-    p.references =
-        ListeReferences::indexe(TextFile::readText(cheminListe).text);
+    p.references = ListeReferences::indexe(TextFile::readText(cheminListe).text);
     const TextFile::ReadTextResult prenoms = TextFile::readText(cheminPrenoms);
-    p.apercu =
-        ImportAdif::prepare(p.lecture.enregistrements, *log, p.references, prenoms.text);
+    p.apercu = ImportAdif::prepare(p.lecture.enregistrements, *log, p.references, prenoms.text);
     if (avancement.annule)
         p.etat = Preparation::Etat::Annulee;
     return p;
@@ -92,8 +90,8 @@ Preparation prepare(const QString& fichier, const TableEglises* log, int erreurL
 
 // Runs the work away from the interface thread. A progress window shows when it lasts (not for
 // a small file); with `annulable` its Cancel button asks the work to stop.
-void avecProgression(QWidget* parent, const QString& langue, Avancement& avancement,
-                     bool annulable, const std::function<void()>& travail)
+void avecProgression(QWidget* parent, const QString& langue, Avancement& avancement, bool annulable,
+                     const std::function<void()>& travail)
 {
     namespace Textes = ImportAdif::Textes;
     QString annuler = Textes::annuler(langue);
@@ -142,13 +140,13 @@ ApercuImport::Contenu contenu(const QString& langue, const ImportAdif::Apercu& a
 } // namespace
 
 FenetreImportAdif::FenetreImportAdif(const EtatProgramme& etat, const ImportAdif::Apercu& apercu,
-                         QWidget* parent)
+                                     QWidget* parent)
     : ApercuImport(contenu(etat.Langue, apercu), parent)
 {
 }
 
-bool FenetreImportAdif::importe(const EtatProgramme& etat, Services& services, const QString& fichier,
-                          QWidget* parent)
+bool FenetreImportAdif::importe(const EtatProgramme& etat, Services& services,
+                                const QString& fichier, QWidget* parent)
 {
     namespace Textes = ImportAdif::Textes;
     const QString& langue = etat.Langue;
@@ -196,11 +194,11 @@ bool FenetreImportAdif::importe(const EtatProgramme& etat, Services& services, c
     // The rewrite itself is not cancelled half-way: its window has no Cancel button. The new
     // lines are worked out and written away from the interface; the journal takes them here.
     Avancement ecriture;
-    const ImportAdif::Import import = ImportAdif::importe(
-        repertoire, journal, log, p.lecture.enregistrements, p.references,
-        [&](const std::function<void()>& travail) {
-            avecProgression(parent, langue, ecriture, false, travail);
-        });
+    const ImportAdif::Import import =
+        ImportAdif::importe(repertoire, journal, log, p.lecture.enregistrements, p.references,
+                            [&](const std::function<void()>& travail) {
+                                avecProgression(parent, langue, ecriture, false, travail);
+                            });
     if (import.tropLong) {
         signale(Textes::logTropLong(langue));
         return false;
@@ -215,8 +213,7 @@ bool FenetreImportAdif::importe(const EtatProgramme& etat, Services& services, c
     }
     if (!import.prenoms.ok)
         signale(TextesFichiers::ecritureImpossible(langue, Textes::PrenomsNonEcrits,
-                                                   services.prenoms->chemin(),
-                                                   import.prenoms));
+                                                   services.prenoms->chemin(), import.prenoms));
     montre(Textes::importes(langue, import.importes));
     return true;
 }

@@ -13,7 +13,7 @@ class FenetreImportAdif final : public ApercuImport
 
 public:
     FenetreImportAdif(const EtatProgramme& etat, const ImportAdif::Apercu& apercu,
-                QWidget* parent = nullptr);
+                      QWidget* parent = nullptr);
 
     // Reads the file, shows the preview and, on its button, imports into the station's log and
     // says how many QSOs came in. True when the log was rewritten (the caller lists it again).

@@ -1,8 +1,8 @@
 #include "ui/log/FenetreImportConfirmations.h"
 
 #include "core/languages/TextesFichiers.h"
-#include "core/log/Journal.h"
 #include "core/log/ImportAdif.h"
+#include "core/log/Journal.h"
 #include "core/log/LectureAdif.h"
 #include "core/log/TextesLog.h"
 
@@ -31,13 +31,14 @@ ApercuImport::Contenu contenu(const QString& langue, const Confirmations::Apercu
 } // namespace
 
 FenetreImportConfirmations::FenetreImportConfirmations(const EtatProgramme& etat,
-                                           const Confirmations::Apercu& apercu, QWidget* parent)
+                                                       const Confirmations::Apercu& apercu,
+                                                       QWidget* parent)
     : ApercuImport(contenu(etat.Langue, apercu), parent)
 {
 }
 
 bool FenetreImportConfirmations::confirme(const EtatProgramme& etat, Services& services,
-                                    const QString& fichier, QWidget* parent)
+                                          const QString& fichier, QWidget* parent)
 {
     namespace Textes = ImportAdif::Textes;
     const QString& langue = etat.Langue;

@@ -13,7 +13,7 @@ class FenetreImportConfirmations final : public ApercuImport
 
 public:
     FenetreImportConfirmations(const EtatProgramme& etat, const Confirmations::Apercu& apercu,
-                         QWidget* parent = nullptr);
+                               QWidget* parent = nullptr);
 
     // Reads the file, shows the preview and, on its button, confirms the QSOs in the station's
     // log and says how many. True when the log was rewritten (the caller lists it again).

@@ -57,10 +57,10 @@ QString fond(Etat etat)
 } // namespace
 
 PanneauDejaContacte::PanneauDejaContacte(const Journal& journal, const IndexEglises& eglises,
-                             const EtatProgramme& etat, const ListeReferences::Fichier& liste,
-                             QLineEdit* Ind_A, QLineEdit* Ref_A, QWidget* parent)
-    : QGroupBox(parent), m_etat(etat), m_liste(liste), m_indicatif(Ind_A),
-      m_reference(Ref_A),
+                                         const EtatProgramme& etat,
+                                         const ListeReferences::Fichier& liste, QLineEdit* Ind_A,
+                                         QLineEdit* Ref_A, QWidget* parent)
+    : QGroupBox(parent), m_etat(etat), m_liste(liste), m_indicatif(Ind_A), m_reference(Ref_A),
       m_index(new IndexContacts(journal, eglises, Bandes::offertes(), this))
 {
     setObjectName(QStringLiteral("Deja_Contacte"));
@@ -82,8 +82,8 @@ PanneauDejaContacte::PanneauDejaContacte(const Journal& journal, const IndexEgli
     for (int b = 0; b < bandes.size(); ++b) {
         QString court = bandes[b];
         court.remove(QStringLiteral(" Mhz"));
-        auto* titre = Plateforme::controle<QLabel>(QStringLiteral("Deja_Bande_Titre_%1").arg(b),
-                                                   this, court);
+        auto* titre =
+            Plateforme::controle<QLabel>(QStringLiteral("Deja_Bande_Titre_%1").arg(b), this, court);
         auto* cellule = Plateforme::controle<QLabel>(QStringLiteral("Deja_Bande_%1").arg(b), this);
         for (QLabel* l : {titre, cellule}) {
             l->setAlignment(Qt::AlignCenter);
@@ -162,9 +162,7 @@ void PanneauDejaContacte::actualise()
     }
     const DejaContacte::Contenu c = DejaContacte::contenu(
         *m_index, m_etat.Langue, m_indicatif->text(), m_reference->text(),
-        [this](const QString& reference) {
-            return m_liste.Cherche_Nom_Eglise(reference);
-        });
+        [this](const QString& reference) { return m_liste.Cherche_Nom_Eglise(reference); });
     m_texteIndicatif->setText(c.indicatif);
     m_details->setText(c.details);
     m_autres->setText(c.autres);

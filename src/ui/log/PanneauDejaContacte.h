@@ -26,9 +26,9 @@ class PanneauDejaContacte final : public QGroupBox
 public:
     // Follows the journal's lines in memory, and the two fields as they are typed; church names
     // come from the reference list of the data folder, as the entry area finds them.
-    PanneauDejaContacte(const Journal& journal, const IndexEglises& eglises, const EtatProgramme& etat,
-                  const ListeReferences::Fichier& liste, QLineEdit* Ind_A, QLineEdit* Ref_A,
-                  QWidget* parent = nullptr);
+    PanneauDejaContacte(const Journal& journal, const IndexEglises& eglises,
+                        const EtatProgramme& etat, const ListeReferences::Fichier& liste,
+                        QLineEdit* Ind_A, QLineEdit* Ref_A, QWidget* parent = nullptr);
 
     // The interface language changed.
     void retraduit();
@@ -53,7 +53,7 @@ private:
     QLabel* m_autres;
     QLabel* m_eglise;
     QLabel* m_etatEglise;
-    QList<QLabel*> m_cellules; // one per band, as a row of the band table
+    QList<QLabel*> m_cellules;            // one per band, as a row of the band table
     QList<EglisesParBande::Etat> m_etats; // what each cell shows
     int m_retenu = 0;
     bool m_enRetard = false; // something changed while held

@@ -1,18 +1,18 @@
 #include "ui/log/SaisieQso.h"
 
-#include "core/log/IndexEglises.h"
+#include "core/languages/TextesFichiers.h"
 #include "core/log/EcrituresLog.h"
+#include "core/log/IndexEglises.h"
 #include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
-#include "ui/log/ListeQso.h"
 #include "core/log/Prenoms.h"
-#include "core/log/Verifications.h"
-#include "core/languages/TextesFichiers.h"
 #include "core/log/TextesLog.h"
-#include "ui/platform/Plateforme.h"
+#include "core/log/Verifications.h"
 #include "core/radio/LigneSpot.h"
 #include "core/references/ListeReferences.h"
 #include "core/station/Reglages.h"
+#include "ui/log/ListeQso.h"
+#include "ui/platform/Plateforme.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,8 +52,7 @@ void caretALaFin(QLineEdit* champ)
 
 } // namespace
 
-SaisieQso::SaisieQso(Controles controles, EtatProgramme& etat, Services& services,
-                     QWidget* fenetre)
+SaisieQso::SaisieQso(Controles controles, EtatProgramme& etat, Services& services, QWidget* fenetre)
     : QObject(fenetre), c(controles), m_etat(etat), m_services(services), m_fenetre(fenetre)
 {
     installeRegles();
@@ -294,8 +293,7 @@ int SaisieQso::toucheReference(int code)
         return code;
     }
     if (!m_etat.Mode_Edition) {
-        const auto contact =
-            egliseContactee(reference, c.Bande_A->currentText());
+        const auto contact = egliseContactee(reference, c.Bande_A->currentText());
         if (contact) {
             if (!montre(TextesSaisie::dejaContactee(m_etat.Langue, reference, contact->date,
                                                     contact->bande)))
@@ -305,8 +303,8 @@ int SaisieQso::toucheReference(int code)
             return code;
         }
     }
-    c.Rem_A->setText(m_services.liste->Cherche_Nom_Eglise(reference)
-                         .left(LigneQso::colonnesFichier(LigneQso::NomEglise).largeur));
+    c.Rem_A->setText(m_services.liste->Cherche_Nom_Eglise(reference).left(
+        LigneQso::colonnesFichier(LigneQso::NomEglise).largeur));
 
     const QString indicatif = c.Ind_A->text();
     if (indicatif.startsWith(u'F') || indicatif.startsWith(u"TM")) {
@@ -641,14 +639,12 @@ void SaisieQso::Valide_A_Click()
 
     // The QSO is in the log: a first name that cannot be remembered is told, and the QSO is not
     // left in the fields to be logged twice.
-    const Prenoms::Memorisation memo = m_services.prenoms->Memorise_Prenom(
-        Prenoms::Ligne_Prenom(LigneQso::commeEcrit(qso.indicatif),
-                                                     LigneQso::commeEcrit(qso.departement),
-                                                     LigneQso::prenomEcrit(qso.prenom)));
+    const Prenoms::Memorisation memo = m_services.prenoms->Memorise_Prenom(Prenoms::Ligne_Prenom(
+        LigneQso::commeEcrit(qso.indicatif), LigneQso::commeEcrit(qso.departement),
+        LigneQso::prenomEcrit(qso.prenom)));
     if (!memo.resultat.ok)
         signale(TextesFichiers::ecritureImpossible(langue, TextesFichiers::QsoSansPrenom,
-                                                   m_services.prenoms->chemin(),
-                                                   memo.resultat));
+                                                   m_services.prenoms->chemin(), memo.resultat));
     termineValidation(qso.date);
 }
 

@@ -130,7 +130,7 @@ private:
     [[nodiscard]] Journal& journal();
     // The first QSO of the log with this church on this band.
     [[nodiscard]] std::optional<EcrituresLog::Contact> egliseContactee(const QString& reference,
-                                                                      const QString& bande);
+                                                                       const QString& bande);
     // The end of every validation: the last QSO selected, the area idle.
     void termineValidation(const QString& date);
     // The entry area idle, ready for a new QSO. After a validation the last QSO stays armed

@@ -1,7 +1,7 @@
 #include "ui/platform/Services.h"
 
-#include "core/log/IndexEglises.h"
 #include "core/log/FichierLog.h"
+#include "core/log/IndexEglises.h"
 #include "core/log/Journal.h"
 #include "core/station/EtatProgramme.h"
 

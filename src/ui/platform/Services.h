@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/station/Reglages.h"
 #include "core/platform/Clock.h"
+#include "core/station/Reglages.h"
 #include "ui/platform/Dialogues.h"
 #include "ui/platform/LinePrinter.h"
 

@@ -1,8 +1,8 @@
 #include "ui/radio/Cluster.h"
 
-#include "core/reports/PagesCluster.h"
 #include "core/platform/Conversions.h"
 #include "core/platform/Modules.h"
+#include "core/reports/PagesCluster.h"
 #include "ui/platform/Plateforme.h"
 
 #include <QComboBox>

@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 FenetrePoste::FenetrePoste(EtatProgramme& etat, Services& services, LiaisonPoste& liaison,
-                         QWidget* parent)
+                           QWidget* parent)
     : QDialog(parent), m_etat(etat), m_services(services), m_liaison(liaison)
 {
     construit();

@@ -23,7 +23,7 @@ class FenetrePoste final : public QDialog
 
 public:
     FenetrePoste(EtatProgramme& etat, Services& services, LiaisonPoste& liaison,
-                QWidget* parent = nullptr);
+                 QWidget* parent = nullptr);
 
     void accept() override;
 

@@ -183,9 +183,8 @@ void PageSpots::ajoute(const LigneSpot::Spot& spot)
     // The station may have changed since the last spot, and its log with it.
     m_statuts.suitLeJournal();
     Entree entree{spot,
-                  spot.reference.isEmpty()
-                      ? QString()
-                      : m_services.liste->Cherche_Nom_Eglise(spot.reference),
+                  spot.reference.isEmpty() ? QString()
+                                           : m_services.liste->Cherche_Nom_Eglise(spot.reference),
                   m_statuts.statut(spot.reference, spot.bande)};
     m_table->insertRow(0);
     const QString colonnes[NombreColonnes] = {spot.heure,

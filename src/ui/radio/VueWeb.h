@@ -18,9 +18,9 @@ public:
     {
         QUrl url;
         bool reussi = false;
-        int codeErreur = 0;        // the engine's code, or the HTTP status when erreurHttp
-        bool erreurHttp = false;   // the host answered, with an HTTP error status
-        bool interrompu = false;   // cut short by the next load or by arrete()
+        int codeErreur = 0;      // the engine's code, or the HTTP status when erreurHttp
+        bool erreurHttp = false; // the host answered, with an HTTP error status
+        bool interrompu = false; // cut short by the next load or by arrete()
         QString texteErreur;
     };
 

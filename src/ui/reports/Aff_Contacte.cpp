@@ -1,8 +1,8 @@
 #include "ui/reports/Aff_Contacte.h"
 
+#include "core/languages/Langue.h"
 #include "core/reports/ListeContactes.h"
 #include "core/reports/TextesRapports.h"
-#include "core/languages/Langue.h"
 #include "ui/log/EnteteListe.h"
 #include "ui/platform/Plateforme.h"
 

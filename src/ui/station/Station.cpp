@@ -1,11 +1,11 @@
 #include "ui/station/Station.h"
 
-#include "core/station/Indicatif.h"
-#include "core/station/TextesStation.h"
 #include "core/languages/Langue.h"
 #include "core/log/FichierLog.h"
-#include "ui/platform/Plateforme.h"
 #include "core/platform/TextFile.h"
+#include "core/station/Indicatif.h"
+#include "core/station/TextesStation.h"
+#include "ui/platform/Plateforme.h"
 
 #include <QFile>
 #include <QGroupBox>
