@@ -5,6 +5,7 @@
 #include "core/log/Confirmations.h"
 #include "core/log/FichierLog.h"
 #include "core/log/ImportAdif.h"
+#include "core/log/IndexEglises.h"
 #include "core/log/Journal.h"
 #include "core/log/LectureAdif.h"
 #include "core/log/LigneQso.h"
@@ -13,6 +14,8 @@
 #include "support/TestSupport.h"
 
 #include <QTest>
+#include <atomic>
+#include <thread>
 
 using ImportAdif::Raison;
 using ImportAdif::Sort;
@@ -165,6 +168,44 @@ private slots:
         QCOMPARE(env.lis(kLog), lisDonnee("import/log_importe.log"));
         QCOMPARE(journal.lignes(),
                  TextFile::splitLines(TextFile::decode(lisDonnee("import/log_importe.log"))));
+    }
+
+    // The import worked out and written on another thread while this one goes on reading the
+    // journal's lines, as the list does while a window stays alive: the lines change only once
+    // the work is back, in this thread.
+    void importWorkedOutAwayFromTheReader()
+    {
+        Environnement env;
+        prepareDossier(env);
+        Journal journal;
+        journal.ouvre(env.repertoire() + u'/' + kLog);
+        const QStringList avant = journal.lignes();
+        const IndexEglises eglises(journal);
+        int lectures = 0;
+        bool commeAvant = true; // every line read while the work runs is a line of the log before
+        const HorsInterface ailleurs = [&](const std::function<void()>& travail) {
+            std::atomic<bool> fini{false};
+            std::thread fil([&] {
+                travail();
+                fini = true;
+            });
+            while (!fini) {
+                commeAvant = commeAvant && journal.lignes() == avant &&
+                             eglises.table().lignes().size() == avant.size();
+                ++lectures;
+            }
+            fil.join();
+        };
+        const ImportAdif::Import import =
+            ImportAdif::importe(env.repertoire(), journal, eglises.instantane(),
+                                enregistrements("import/logger.adi"), references(env), ailleurs);
+        QVERIFY(import.ecrit.ok());
+        QVERIFY(lectures > 0);
+        QVERIFY(commeAvant);
+        QCOMPARE(env.lis(kLog), lisDonnee("import/log_importe.log"));
+        QCOMPARE(journal.lignes(),
+                 TextFile::splitLines(TextFile::decode(lisDonnee("import/log_importe.log"))));
+        QCOMPARE(eglises.table().lignes().size(), journal.lignes().size());
     }
 
     // A UTF-8 file of 160 records of every kind (tags in either case, accented and over-long
