@@ -14,6 +14,7 @@
 #include "core/references/TextesReferences.h"
 #include "core/reports/ExportAdif.h"
 #include "core/reports/ExportLogiciels.h"
+#include "core/reports/TextesRapports.h"
 #include "core/station/Indicatif.h"
 #include "core/station/TextesStation.h"
 #include "core/station/Version.h"
@@ -565,8 +566,9 @@ void Main::Mnu_Adif_Logiciels_Click()
     const QString fichier =
         m_choixFichierExport
             ? m_choixFichierExport(this, propose)
-            : QFileDialog::getSaveFileName(this, ExportLogiciels::Textes::titre(m_etat.Langue),
-                                           propose, QStringLiteral("ADIF (*.adi);;* (*)"));
+            : QFileDialog::getSaveFileName(
+                  this, traduit(m_etat.Langue, TextesRapports::TitreExportLogiciels), propose,
+                  QStringLiteral("ADIF (*.adi);;* (*)"));
     if (fichier.isEmpty())
         return;
     const ExportLogiciels::Resultat resultat =

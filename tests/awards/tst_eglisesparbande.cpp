@@ -2,6 +2,7 @@
 // totals, and the latest QSO of a church.
 
 #include "core/awards/EglisesParBande.h"
+#include "core/awards/TextesDiplomes.h"
 #include "core/log/Bandes.h"
 #include "core/log/LigneQso.h"
 #include "core/platform/TextFile.h"
@@ -83,7 +84,7 @@ private slots:
         QCOMPARE(tout.totalContactees, 2);
         QCOMPARE(tout.totalConfirmees, 2);
         QCOMPARE(tout.totalManquantes, 2);
-        QCOMPARE(EglisesParBande::Textes::totaux("Francais", kBandes, tout),
+        QCOMPARE(TextesDiplomes::Bandes::totaux("Francais", kBandes, tout),
                  u"                 7.0      14      21   Total\n"
                  "Contactées         1       1       1       2\n"
                  "Confirmées         0       1       1       2\n"

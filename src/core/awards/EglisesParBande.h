@@ -67,15 +67,4 @@ struct Tableau
 // line winning a tie; -1 when there is none.
 [[nodiscard]] int derniereLigne(const QStringList& lignesLog, QStringView reference);
 
-// Texts in the interface language; null for a language none of the three.
-namespace Textes {
-[[nodiscard]] QString titre(const QString& langue);
-[[nodiscard]] QStringList colonnes(const QString& langue); // reference, name, town, province
-[[nodiscard]] QString total(const QString& langue);
-[[nodiscard]] QStringList filtres(const QString& langue); // all, worked, missing
-[[nodiscard]] QString recherche(const QString& langue);
-// The totals as fixed-pitch lines: one per kind, a column per band, then the overall total.
-[[nodiscard]] QString totaux(const QString& langue, const QStringList& bandes, const Totaux& t);
-} // namespace Textes
-
 } // namespace EglisesParBande

@@ -97,9 +97,7 @@ const Traduction NonEnregistre{"Le fichier n'a pas pu être enregistré : %1\r\n
 
 } // namespace ListeDiplome
 
-namespace EglisesParBande {
-
-namespace Textes {
+namespace TextesDiplomes::Bandes {
 
 QString titre(const QString& langue)
 {
@@ -135,7 +133,7 @@ QString recherche(const QString& langue)
     return traduit(langue, {"Rechercher :", "Cerca:", "Buscar:"});
 }
 
-QString totaux(const QString& langue, const QStringList& bandes, const Totaux& t)
+QString totaux(const QString& langue, const QStringList& bandes, const EglisesParBande::Totaux& t)
 {
     if (!langueConnue(langue))
         return {};
@@ -161,6 +159,4 @@ QString totaux(const QString& langue, const QStringList& bandes, const Totaux& t
     return texte.join(u'\n');
 }
 
-} // namespace Textes
-
-} // namespace EglisesParBande
+} // namespace TextesDiplomes::Bandes

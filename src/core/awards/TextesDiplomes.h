@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/awards/EglisesParBande.h"
 #include "core/languages/Langue.h"
 
+#include <QString>
+#include <QStringList>
+
 // The texts of the awards, in the three languages: their windows, the list behind a level (its
-// columns, file and printout), the progress towards each level. The churches by band keep their
-// functions, declared in EglisesParBande.h, and have their texts here too.
+// columns, file and printout), the progress towards each level, the churches band by band.
 namespace TextesDiplomes {
 
 // The buttons of the list behind an award level.
@@ -47,5 +50,18 @@ extern const Traduction kCompteAtteint25;
 extern const Traduction kCompteOuvert;
 extern const Traduction kEglises;
 } // namespace Progression
+
+// The churches band by band (EglisesParBande), in the interface language; null for a language
+// none of the three.
+namespace Bandes {
+[[nodiscard]] QString titre(const QString& langue);
+[[nodiscard]] QStringList colonnes(const QString& langue); // reference, name, town, province
+[[nodiscard]] QString total(const QString& langue);
+[[nodiscard]] QStringList filtres(const QString& langue); // all, worked, missing
+[[nodiscard]] QString recherche(const QString& langue);
+// The totals as fixed-pitch lines: one per kind, a column per band, then the overall total.
+[[nodiscard]] QString totaux(const QString& langue, const QStringList& bandes,
+                             const EglisesParBande::Totaux& t);
+} // namespace Bandes
 
 } // namespace TextesDiplomes

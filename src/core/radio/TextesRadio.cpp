@@ -1,6 +1,111 @@
 #include "core/radio/TextesRadio.h"
 
-namespace TextesSpots {
+#include "core/radio/CorrespondancePoste.h"
+#include "core/radio/Poste.h"
+
+namespace TextesRadio {
+
+namespace {
+
+const Legende kLegendes[] = {
+    {"Label_Hote_Poste",
+     {"&Hôte du démon rigctld (hamlib)", "&Host del demone rigctld (hamlib)",
+      "&Host del demonio rigctld (hamlib)"}},
+    {"Label_Port_Poste", {"&Port", "&Porta", "&Puerto"}},
+    {"Connexion_Demarrage",
+     {"Se connecter au &démarrage", "Collegarsi all'&avvio", "Conectar al &iniciar"}},
+    {"Connecte_Poste", {"&Connecter", "&Collega", "&Conectar"}},
+    {"Deconnecte_Poste", {"&Déconnecter", "&Scollega", "&Desconectar"}},
+};
+
+QString kilohertz(qint64 hertz)
+{
+    return QString::number(double(hertz) / 1000.0, 'f', 1) + QStringLiteral(" kHz");
+}
+
+QString secondes(int millisecondes)
+{
+    return QString::number((millisecondes + 999) / 1000);
+}
+
+} // namespace
+
+std::span<const Legende> legendes()
+{
+    return kLegendes;
+}
+
+QString titre(const QString& langue)
+{
+    return traduitOuFrancais(langue, {"Poste radio", "Radio", "Equipo de radio"});
+}
+
+QString etat(const QString& langue, const Poste& poste)
+{
+    const QString adresse = poste.hote() + u':' + QString::number(poste.port());
+    switch (poste.etat()) {
+    case Poste::Etat::Deconnecte:
+        return traduitOuFrancais(
+            langue, {"Poste non connecté", "Radio non collegata", "Equipo no conectado"});
+    case Poste::Etat::Connexion:
+        return traduitOuFrancais(langue,
+                                 {"Connexion au poste (%1)...", "Collegamento alla radio (%1)...",
+                                  "Conectando con el equipo (%1)..."},
+                                 adresse);
+    case Poste::Etat::Connecte:
+        if (poste.panne() == Poste::Panne::Refus)
+            return traduitOuFrancais(langue,
+                                     {"Poste connecté, lecture refusée (%1)",
+                                      "Radio collegata, lettura rifiutata (%1)",
+                                      "Equipo conectado, lectura rechazada (%1)"},
+                                     poste.raison());
+        if (!poste.frequence())
+            return traduitOuFrancais(
+                langue, {"Poste connecté (%1)", "Radio collegata (%1)", "Equipo conectado (%1)"},
+                adresse);
+        if (CorrespondancePoste::bande(*poste.frequence()).isEmpty())
+            return traduitOuFrancais(langue,
+                                     {"Poste : %1 %2, hors des bandes du log",
+                                      "Radio: %1 %2, fuori dalle bande del log",
+                                      "Equipo: %1 %2, fuera de las bandas del registro"},
+                                     kilohertz(*poste.frequence()), poste.mode());
+        return traduitOuFrancais(langue, {"Poste : %1 %2", "Radio: %1 %2", "Equipo: %1 %2"},
+                                 kilohertz(*poste.frequence()), poste.mode());
+    case Poste::Etat::Attente:
+        break;
+    }
+    const QString delai = secondes(poste.repriseMs());
+    switch (poste.panne()) {
+    case Poste::Panne::Reseau:
+        return traduitOuFrancais(langue,
+                                 {"Poste injoignable (%1 : %2), nouvel essai dans %3 s",
+                                  "Radio irraggiungibile (%1: %2), nuovo tentativo tra %3 s",
+                                  "Equipo inalcanzable (%1: %2), nuevo intento en %3 s"},
+                                 adresse, poste.raison(), delai);
+    case Poste::Panne::Silence:
+        return traduitOuFrancais(langue,
+                                 {"Le poste ne répond pas (%1), nouvel essai dans %2 s",
+                                  "La radio non risponde (%1), nuovo tentativo tra %2 s",
+                                  "El equipo no responde (%1), nuevo intento en %2 s"},
+                                 adresse, delai);
+    case Poste::Panne::Incomprehensible:
+        return traduitOuFrancais(
+            langue,
+            {"Réponse incompréhensible de %1 (est-ce rigctld ?), nouvel essai dans %2 s",
+             "Risposta incomprensibile da %1 (è rigctld?), nuovo tentativo tra %2 s",
+             "Respuesta incomprensible de %1 (¿es rigctld?), nuevo intento en %2 s"},
+            adresse, delai);
+    case Poste::Panne::Coupure:
+    case Poste::Panne::Refus:
+    case Poste::Panne::Aucune:
+        break;
+    }
+    return traduitOuFrancais(langue,
+                             {"Connexion au poste perdue (%1), nouvel essai dans %2 s",
+                              "Collegamento alla radio perso (%1), nuovo tentativo tra %2 s",
+                              "Conexión con el equipo perdida (%1), nuevo intento en %2 s"},
+                             adresse, delai);
+}
 
 namespace {
 const Traduction kColonnes[] = {
@@ -71,4 +176,4 @@ const Traduction ToutesBandes{"Toutes les bandes", "Tutte le bande", "Todas las 
 const Traduction Manquants{"Seulement ce qui manque", "Solo ciò che manca", "Solo lo que falta"};
 const Traduction Noeud{"Nœud :", "Nodo:", "Nodo:"};
 
-} // namespace TextesSpots
+} // namespace TextesRadio

@@ -1,14 +1,29 @@
 #pragma once
 
 #include "core/languages/Langue.h"
+#include "core/languages/Legendes.h"
 #include "core/radio/ClientCluster.h"
 #include "core/radio/StatutsSpots.h"
 
+#include <QString>
 #include <span>
 
-// The texts of the spots page of the cluster window.
-namespace TextesSpots {
+class Poste;
 
+// The texts of the radio: the rig window and the rig's state line (shown in French in an
+// unknown language: the state of the rig is shown whatever the setting), and the spots page of
+// the cluster window.
+namespace TextesRadio {
+
+// The rig window.
+[[nodiscard]] std::span<const Legende> legendes();
+[[nodiscard]] QString titre(const QString& langue);
+
+// What the rig is doing, in one line: connected with its frequency and mode (and whether that
+// frequency lies outside every band of the log), or why it is not and when it is tried again.
+[[nodiscard]] QString etat(const QString& langue, const Poste& poste);
+
+// The spots page.
 // Column headings, in order: time, frequency, band, callsign, reference, church, status.
 [[nodiscard]] std::span<const Traduction> colonnes();
 
@@ -24,4 +39,4 @@ extern const Traduction ToutesBandes;
 extern const Traduction Manquants;
 extern const Traduction Noeud;
 
-} // namespace TextesSpots
+} // namespace TextesRadio

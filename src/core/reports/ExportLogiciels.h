@@ -43,9 +43,4 @@ struct Resultat
                                const QString& fichier, const QString& langue,
                                const QString& version, const QDateTime& creation);
 
-namespace Textes {
-// The title of the file chooser.
-[[nodiscard]] QString titre(const QString& langue);
-} // namespace Textes
-
 } // namespace ExportLogiciels

@@ -7,6 +7,10 @@
 
 namespace TextesRapports {
 
+const Traduction TitreExportLogiciels{"Exporter pour un autre logiciel (ADIF)",
+                                      "Esportare per un altro programma (ADIF)",
+                                      "Exportar para otro programa (ADIF)"};
+
 QString logIllisible(const QString& langue, const QString& nomLog, TextFile::FileError erreur)
 {
     return traduitArgParArg(langue,
@@ -95,21 +99,6 @@ const Traduction QsoExportes{"%1 QSO exportés dans le fichier :\r\n%2",
                              "%1 QSO exportados en el archivo:\r\n%2"};
 
 } // namespace TextesRapports
-
-namespace ExportLogiciels {
-
-namespace Textes {
-
-QString titre(const QString& langue)
-{
-    return traduit(langue, {"Exporter pour un autre logiciel (ADIF)",
-                            "Esportare per un altro programma (ADIF)",
-                            "Exportar para otro programa (ADIF)"});
-}
-
-} // namespace Textes
-
-} // namespace ExportLogiciels
 
 namespace ListeContactes {
 

@@ -8,8 +8,7 @@
 #include <span>
 
 // The texts of the lists, the search and the exports, in the interface language. The functions
-// of ListeContactes, RechercheQso and ExportLogiciels that only give a text have their bodies
-// here too.
+// of ListeContactes and RechercheQso that only give a text have their bodies here too.
 namespace TextesRapports {
 
 // What the operator is told when a list or an export cannot read the log or write its file.
@@ -24,6 +23,9 @@ extern const Traduction EcritureImpossible;
 [[nodiscard]] std::span<const Legende> legendesContactes();
 // The printing failed; the printer's reason follows.
 extern const Traduction ImpressionImpossible;
+
+// The title of the file chooser of the export for another logger.
+extern const Traduction TitreExportLogiciels;
 
 // The title and captions of the search window.
 extern const Traduction TitreRecherche;

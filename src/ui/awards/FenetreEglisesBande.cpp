@@ -1,5 +1,6 @@
 #include "ui/awards/FenetreEglisesBande.h"
 
+#include "core/awards/TextesDiplomes.h"
 #include "core/platform/TextFile.h"
 #include "core/references/ListeReferences.h"
 #include "ui/platform/Plateforme.h"
@@ -28,12 +29,12 @@ public:
     ModeleEglisesBande(const EglisesParBande::Tableau& tableau, const QString& langue,
                        QObject* parent)
         : QAbstractTableModel(parent), m_tableau(tableau),
-          m_entetes(EglisesParBande::Textes::colonnes(langue))
+          m_entetes(TextesDiplomes::Bandes::colonnes(langue))
     {
         if (m_entetes.size() < kColonnesFixes)
             m_entetes = {QStringLiteral("Ref"), QString(), QString(), QString()};
         m_entetes += tableau.bandes;
-        m_entetes += EglisesParBande::Textes::total(langue);
+        m_entetes += TextesDiplomes::Bandes::total(langue);
     }
 
     int rowCount(const QModelIndex& parent = {}) const override
@@ -150,7 +151,7 @@ FenetreEglisesBande::FenetreEglisesBande(const EtatProgramme& etat,
                                          QWidget* parent)
     : QWidget(parent, Qt::Window), m_langue(etat.Langue), m_tableau(std::move(tableau))
 {
-    namespace Textes = EglisesParBande::Textes;
+    namespace Textes = TextesDiplomes::Bandes;
     setObjectName(QStringLiteral("Eglises_Bande"));
     setWindowTitle(Textes::titre(m_langue));
     const QFont fixe = Plateforme::policeFixe(
@@ -220,7 +221,7 @@ void FenetreEglisesBande::filtre()
     for (int i = 0; i < m_filtre->rowCount(); ++i)
         montrees.append(static_cast<const Eglise*>(
             m_filtre->index(i, 0).data(kRoleEglise).value<const void*>()));
-    Totaux_B->setText(EglisesParBande::Textes::totaux(
+    Totaux_B->setText(TextesDiplomes::Bandes::totaux(
         m_langue, m_tableau.bandes,
         EglisesParBande::totaux(montrees, int(m_tableau.bandes.size()))));
 }

@@ -14,6 +14,7 @@ Journal& journalDe(Services& services, const EtatProgramme& etat)
 
 const TableEglises& eglisesDe(Services& services, const EtatProgramme& etat)
 {
-    journalDe(services, etat);
+    // The journal holds the station's log first: the table is that log's.
+    static_cast<void>(journalDe(services, etat));
     return services.eglises->table();
 }

@@ -1,7 +1,7 @@
 #include "ui/radio/FenetrePoste.h"
 
 #include "core/radio/Poste.h"
-#include "core/radio/TextesPoste.h"
+#include "core/radio/TextesRadio.h"
 #include "ui/platform/Plateforme.h"
 #include "ui/radio/LiaisonPoste.h"
 
@@ -37,7 +37,7 @@ FenetrePoste::FenetrePoste(EtatProgramme& etat, Services& services, LiaisonPoste
 void FenetrePoste::construit()
 {
     setObjectName(QStringLiteral("Poste_Radio"));
-    setWindowTitle(TextesPoste::titre(m_etat.Langue));
+    setWindowTitle(TextesRadio::titre(m_etat.Langue));
 
     auto* formulaire = new QFormLayout;
     Hote_Poste = Plateforme::controle<QLineEdit>("Hote_Poste", this);
@@ -77,7 +77,7 @@ void FenetrePoste::construit()
     page->addStretch();
     page->addWidget(Boutons);
 
-    for (const auto& [nom, traduction] : TextesPoste::legendes())
+    for (const auto& [nom, traduction] : TextesRadio::legendes())
         Plateforme::setTexte(findChild<QObject*>(QLatin1String(nom)),
                              traduitOuFrancais(m_etat.Langue, traduction));
 

@@ -2,7 +2,7 @@
 
 #include "core/radio/CorrespondancePoste.h"
 #include "core/radio/Poste.h"
-#include "core/radio/TextesPoste.h"
+#include "core/radio/TextesRadio.h"
 #include "ui/log/SaisieQso.h"
 #include "ui/platform/Plateforme.h"
 
@@ -42,7 +42,7 @@ void LiaisonPoste::appliqueReglages()
 
 QString LiaisonPoste::texteEtat() const
 {
-    return TextesPoste::etat(m_etat.Langue, m_poste);
+    return TextesRadio::etat(m_etat.Langue, m_poste);
 }
 
 void LiaisonPoste::frequenceLue(qint64 hertz)

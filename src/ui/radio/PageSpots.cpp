@@ -55,30 +55,30 @@ PageSpots::PageSpots(EtatProgramme& etat, Services& services, QWidget* parent)
       m_statuts(journalDe(services, etat), *services.eglises, this)
 {
     setObjectName(QStringLiteral("PageSpots"));
-    m_aide = new QLabel(texte(TextesSpots::AucunNoeud), this);
+    m_aide = new QLabel(texte(TextesRadio::AucunNoeud), this);
     m_aide->setObjectName(QStringLiteral("Aide_CL"));
     m_aide->setWordWrap(true);
-    auto* libelleNoeud = new QLabel(texte(TextesSpots::Noeud), this);
+    auto* libelleNoeud = new QLabel(texte(TextesRadio::Noeud), this);
     m_noeud = new QLineEdit(m_services.reglages.noeudCluster(m_etat.Indicatif_Station), this);
     m_noeud->setObjectName(QStringLiteral("Noeud_CL"));
     m_noeud->setPlaceholderText(QStringLiteral("dxc.exemple.org:7300"));
     libelleNoeud->setBuddy(m_noeud);
-    m_connecte = new QPushButton(texte(TextesSpots::Connecter), this);
+    m_connecte = new QPushButton(texte(TextesRadio::Connecter), this);
     m_connecte->setObjectName(QStringLiteral("Connecte_CL"));
     m_etatConnexion = new QLabel(this);
     m_etatConnexion->setObjectName(QStringLiteral("Etat_CL"));
 
     m_bande = new QComboBox(this);
     m_bande->setObjectName(QStringLiteral("BandeSpots_CL"));
-    m_bande->addItem(texte(TextesSpots::ToutesBandes));
+    m_bande->addItem(texte(TextesRadio::ToutesBandes));
     m_bande->addItems(Bandes::offertes());
-    m_manquants = new QCheckBox(texte(TextesSpots::Manquants), this);
+    m_manquants = new QCheckBox(texte(TextesRadio::Manquants), this);
     m_manquants->setObjectName(QStringLiteral("Manquants_CL"));
 
     m_table = new QTableWidget(0, NombreColonnes, this);
     m_table->setObjectName(QStringLiteral("Spots_CL"));
     QStringList titres;
-    for (const Traduction& t : TextesSpots::colonnes())
+    for (const Traduction& t : TextesRadio::colonnes())
         titres.append(texte(t));
     m_table->setHorizontalHeaderLabels(titres);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -151,7 +151,7 @@ void PageSpots::connecteOuDeconnecte()
     const std::optional<ClientCluster::Adresse> adresse =
         ClientCluster::lisAdresse(m_noeud->text());
     if (!adresse) {
-        m_etatConnexion->setText(texte(TextesSpots::AdresseInvalide));
+        m_etatConnexion->setText(texte(TextesRadio::AdresseInvalide));
         m_noeud->setFocus();
         return;
     }
@@ -167,15 +167,15 @@ void PageSpots::montreEtat()
     const ClientCluster::Etat etat = m_client.etat();
     const QString noeud = m_client.adresse().hote + u':' + QString::number(m_client.adresse().port);
     const int secondes = (m_client.delaiAttente() + 999) / 1000;
-    const Traduction t = TextesSpots::etat(etat);
+    const Traduction t = TextesRadio::etat(etat);
     if (etat == ClientCluster::Etat::Deconnecte)
         m_etatConnexion->setText(texte(t));
     else if (etat == ClientCluster::Etat::Attente)
         m_etatConnexion->setText(traduitOuFrancais(m_etat.Langue, t, noeud, secondes));
     else
         m_etatConnexion->setText(traduitOuFrancais(m_etat.Langue, t, noeud));
-    m_connecte->setText(texte(etat == ClientCluster::Etat::Deconnecte ? TextesSpots::Connecter
-                                                                      : TextesSpots::Deconnecter));
+    m_connecte->setText(texte(etat == ClientCluster::Etat::Deconnecte ? TextesRadio::Connecter
+                                                                      : TextesRadio::Deconnecter));
 }
 
 void PageSpots::ajoute(const LigneSpot::Spot& spot)
@@ -214,7 +214,7 @@ void PageSpots::ajoute(const LigneSpot::Spot& spot)
 void PageSpots::marque(int rangee)
 {
     const Entree& entree = m_entrees[rangee];
-    m_table->item(rangee, Statut)->setText(texte(TextesSpots::statut(entree.statut)));
+    m_table->item(rangee, Statut)->setText(texte(TextesRadio::statut(entree.statut)));
     const QColor fond = teinte(entree.statut);
     for (int k = 0; k < NombreColonnes; ++k) {
         QTableWidgetItem* item = m_table->item(rangee, k);
