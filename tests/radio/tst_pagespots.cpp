@@ -9,13 +9,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QSortFilterProxyModel>
+#include <QTableView>
 
 namespace {
 
@@ -80,15 +82,24 @@ class TstPageSpots : public QObject
 
     template <typename T = QWidget> T* p(const char* nom) { return enfant<T>(page.get(), nom); }
     template <typename T = QWidget> T* m(const char* nom) { return enfant<T>(fenetre.get(), nom); }
-    QTableWidget* table() { return p<QTableWidget>("Spots_CL"); }
-    QString cellule(int rangee, int colonne) { return table()->item(rangee, colonne)->text(); }
+    QTableView* table() { return p<QTableView>("Spots_CL"); }
+    // Every spot kept, shown or not, newest first.
+    QAbstractItemModel* tous()
+    {
+        return qobject_cast<QSortFilterProxyModel*>(table()->model())->sourceModel();
+    }
+    QVariant donnee(int rangee, int colonne, int role = Qt::DisplayRole)
+    {
+        return tous()->index(rangee, colonne).data(role);
+    }
+    QString cellule(int rangee, int colonne) { return donnee(rangee, colonne).toString(); }
+    // The spots the filters let through, as the table shows them.
     QStringList visibles(int colonne)
     {
         QStringList textes;
-        for (int r = 0; r < table()->rowCount(); ++r) {
-            if (!table()->isRowHidden(r))
-                textes.append(cellule(r, colonne));
-        }
+        const QAbstractItemModel* vus = table()->model();
+        for (int r = 0; r < vus->rowCount(); ++r)
+            textes.append(vus->index(r, colonne).data().toString());
         return textes;
     }
     QString nomFocus() const
@@ -105,8 +116,9 @@ class TstPageSpots : public QObject
     void doubleClique(int rangee)
     {
         QWidget* vue = table()->viewport();
-        table()->scrollToItem(table()->item(rangee, PageSpots::Indicatif));
-        const QRect rect = table()->visualItemRect(table()->item(rangee, PageSpots::Indicatif));
+        const QModelIndex index = table()->model()->index(rangee, PageSpots::Indicatif);
+        table()->scrollTo(index);
+        const QRect rect = table()->visualRect(index);
         QTest::mouseClick(vue, Qt::LeftButton, {}, rect.center());
         QTest::mouseDClick(vue, Qt::LeftButton, {}, rect.center());
     }
@@ -145,7 +157,7 @@ private slots:
         QCOMPARE(env->reglages.noeudCluster("F6ABC"), noeud.adresse());
 
         noeud.envoie("DX de F5XYZ: 14025.0 I1ABC RZ0003 cq 1234Z\r\nTo ALL de F5XYZ: hi\r\n");
-        QTRY_COMPARE(table()->rowCount(), 1);
+        QTRY_COMPARE(tous()->rowCount(), 1);
         QCOMPARE(cellule(0, PageSpots::Eglise),
                  QStringLiteral("Chiesa di San Ortelio della Valle Alta"));
         QTRY_COMPARE(p<QPlainTextEdit>("Console_CL")->toPlainText(),
@@ -179,9 +191,10 @@ private slots:
                               "Nouvelle bande", "Nouvelle église"}));
         QSet<QRgb> teintes;
         for (int r = 1; r < 5; ++r)
-            teintes.insert(table()->item(r, PageSpots::Indicatif)->background().color().rgb());
+            teintes.insert(
+                donnee(r, PageSpots::Indicatif, Qt::BackgroundRole).value<QColor>().rgb());
         QCOMPARE(teintes.size(), 4);
-        QCOMPARE(table()->item(0, PageSpots::Indicatif)->background().style(), Qt::NoBrush);
+        QVERIFY(!donnee(0, PageSpots::Indicatif, Qt::BackgroundRole).isValid());
 
         p<QComboBox>("BandeSpots_CL")->setCurrentText("14 Mhz");
         QCOMPARE(visibles(PageSpots::Heure), (QStringList{"12:02", "12:00"}));
@@ -206,7 +219,7 @@ private slots:
         demarre();
         for (int i = 0; i < PageSpots::SpotsMax + 20; ++i)
             page->ajoute(spot(QStringLiteral("DX de F5XYZ: 14025.0 I%1ABC 1200Z").arg(i)));
-        QCOMPARE(table()->rowCount(), PageSpots::SpotsMax);
+        QCOMPARE(tous()->rowCount(), PageSpots::SpotsMax);
         QCOMPARE(cellule(0, PageSpots::Indicatif), QStringLiteral("I519ABC"));
         QCOMPARE(cellule(PageSpots::SpotsMax - 1, PageSpots::Indicatif), QStringLiteral("I20ABC"));
         // The rows and what they carry stay together: the last one still gives its own spot.

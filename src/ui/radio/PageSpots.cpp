@@ -8,6 +8,7 @@
 #include "core/station/Reglages.h"
 #include "ui/platform/Services.h"
 
+#include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -17,8 +18,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTableWidget>
+#include <QSortFilterProxyModel>
+#include <QTableView>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace {
 
@@ -50,6 +53,139 @@ QString indicatifNoeud(const QString& indicatifStation)
 
 } // namespace
 
+// Every spot kept, newest first: its texts, and its colour from its status.
+class ModeleSpots final : public QAbstractTableModel
+{
+public:
+    using Entree = PageSpots::Entree;
+
+    ModeleSpots(QStringList titres, std::function<QString(StatutsSpots::Statut)> texteStatut,
+                QObject* parent)
+        : QAbstractTableModel(parent), m_titres(std::move(titres)),
+          m_texteStatut(std::move(texteStatut))
+    {
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_entrees.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : PageSpots::NombreColonnes;
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return m_titres.value(section);
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const Entree& e = m_entrees[index.row()];
+        switch (role) {
+        case Qt::DisplayRole:
+            return texte(e, index.column());
+        case Qt::TextAlignmentRole:
+            if (index.column() == PageSpots::Frequence)
+                return int(Qt::AlignRight | Qt::AlignVCenter);
+            return {};
+        case Qt::BackgroundRole:
+            if (const QColor fond = teinte(e.statut); fond.isValid())
+                return fond;
+            return {};
+        case Qt::ForegroundRole:
+            if (teinte(e.statut).isValid())
+                return QColor(Qt::black);
+            return {};
+        default:
+            return {};
+        }
+    }
+
+    [[nodiscard]] const Entree& entree(int rangee) const { return m_entrees[rangee]; }
+
+    // A new spot on top; the oldest past `maximum` go.
+    void ajoute(Entree entree, int maximum)
+    {
+        beginInsertRows({}, 0, 0);
+        m_entrees.prepend(std::move(entree));
+        endInsertRows();
+        if (m_entrees.size() > maximum) {
+            beginRemoveRows({}, maximum, int(m_entrees.size()) - 1);
+            m_entrees.resize(maximum);
+            endRemoveRows();
+        }
+    }
+
+    // Each spot's status asked again; the rows whose status changed are told.
+    void restatue(const std::function<StatutsSpots::Statut(const LigneSpot::Spot&)>& statut)
+    {
+        for (int r = 0; r < m_entrees.size(); ++r) {
+            const StatutsSpots::Statut nouveau = statut(m_entrees[r].spot);
+            if (nouveau == m_entrees[r].statut)
+                continue;
+            m_entrees[r].statut = nouveau;
+            emit dataChanged(index(r, 0), index(r, PageSpots::NombreColonnes - 1));
+        }
+    }
+
+private:
+    [[nodiscard]] QString texte(const Entree& e, int colonne) const
+    {
+        switch (colonne) {
+        case PageSpots::Heure:
+            return e.spot.heure;
+        case PageSpots::Frequence:
+            return QString::number(e.spot.kHz, 'f', 1);
+        case PageSpots::Bande:
+            return e.spot.bande;
+        case PageSpots::Indicatif:
+            return e.spot.indicatif;
+        case PageSpots::Reference:
+            return e.spot.reference;
+        case PageSpots::Eglise:
+            return e.nomEglise;
+        case PageSpots::Statut:
+            return m_texteStatut(e.statut);
+        default:
+            return {};
+        }
+    }
+
+    QStringList m_titres;
+    std::function<QString(StatutsSpots::Statut)> m_texteStatut;
+    QList<Entree> m_entrees;
+};
+
+// The spots of the band chosen (all when none is), and only those still needed when asked.
+class FiltreSpots final : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    void regle(const QString& bande, bool manquants)
+    {
+        m_bande = bande;
+        m_manquants = manquants;
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int ligne, const QModelIndex&) const override
+    {
+        const PageSpots::Entree& e = static_cast<const ModeleSpots*>(sourceModel())->entree(ligne);
+        if (!m_bande.isEmpty() && e.spot.bande != m_bande)
+            return false;
+        return !m_manquants || StatutsSpots::manque(e.statut);
+    }
+
+private:
+    QString m_bande; // empty: every band
+    bool m_manquants = false;
+};
+
 PageSpots::PageSpots(EtatProgramme& etat, Services& services, QWidget* parent)
     : QWidget(parent), m_etat(etat), m_services(services), m_client(this),
       m_statuts(journalDe(services, etat), *services.eglises, this)
@@ -75,12 +211,16 @@ PageSpots::PageSpots(EtatProgramme& etat, Services& services, QWidget* parent)
     m_manquants = new QCheckBox(texte(TextesRadio::Manquants), this);
     m_manquants->setObjectName(QStringLiteral("Manquants_CL"));
 
-    m_table = new QTableWidget(0, NombreColonnes, this);
-    m_table->setObjectName(QStringLiteral("Spots_CL"));
     QStringList titres;
     for (const Traduction& t : TextesRadio::colonnes())
         titres.append(texte(t));
-    m_table->setHorizontalHeaderLabels(titres);
+    m_modele = new ModeleSpots(
+        titres, [this](StatutsSpots::Statut s) { return texte(TextesRadio::statut(s)); }, this);
+    m_filtre = new FiltreSpots(this);
+    m_filtre->setSourceModel(m_modele);
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("Spots_CL"));
+    m_table->setModel(m_filtre);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -128,7 +268,8 @@ PageSpots::PageSpots(EtatProgramme& etat, Services& services, QWidget* parent)
     // Enter on a row does what a double click does.
     for (const QKeySequence& touche : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
         auto* raccourci = new QShortcut(touche, m_table, nullptr, nullptr, Qt::WidgetShortcut);
-        connect(raccourci, &QShortcut::activated, this, [this] { choisit(m_table->currentRow()); });
+        connect(raccourci, &QShortcut::activated, this,
+                [this] { choisit(m_table->currentIndex().row()); });
     }
 
     m_aide->setVisible(m_noeud->text().trimmed().isEmpty());
@@ -182,84 +323,36 @@ void PageSpots::ajoute(const LigneSpot::Spot& spot)
 {
     // The station may have changed since the last spot, and its log with it.
     m_statuts.suitLeJournal();
-    Entree entree{spot,
-                  spot.reference.isEmpty() ? QString()
-                                           : m_services.liste->Cherche_Nom_Eglise(spot.reference),
-                  m_statuts.statut(spot.reference, spot.bande)};
-    m_table->insertRow(0);
-    const QString colonnes[NombreColonnes] = {spot.heure,
-                                              QString::number(spot.kHz, 'f', 1),
-                                              spot.bande,
-                                              spot.indicatif,
-                                              spot.reference,
-                                              entree.nomEglise,
-                                              {}};
-    for (int k = 0; k < NombreColonnes; ++k) {
-        auto* item = new QTableWidgetItem(colonnes[k]);
-        if (k == Frequence)
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_table->setItem(0, k, item);
-    }
-    m_entrees.prepend(std::move(entree));
-    marque(0);
-    m_table->setRowHidden(0, !visible(m_entrees.first()));
-    if (m_entrees.size() == 1)
+    m_modele->ajoute({spot,
+                      spot.reference.isEmpty()
+                          ? QString()
+                          : m_services.liste->Cherche_Nom_Eglise(spot.reference),
+                      m_statuts.statut(spot.reference, spot.bande)},
+                     SpotsMax);
+    if (m_modele->rowCount() == 1)
         m_table->resizeColumnsToContents();
-    while (m_entrees.size() > SpotsMax) {
-        m_entrees.removeLast();
-        m_table->removeRow(m_table->rowCount() - 1);
-    }
-}
-
-void PageSpots::marque(int rangee)
-{
-    const Entree& entree = m_entrees[rangee];
-    m_table->item(rangee, Statut)->setText(texte(TextesRadio::statut(entree.statut)));
-    const QColor fond = teinte(entree.statut);
-    for (int k = 0; k < NombreColonnes; ++k) {
-        QTableWidgetItem* item = m_table->item(rangee, k);
-        if (fond.isValid()) {
-            item->setBackground(fond);
-            item->setForeground(QColor(Qt::black));
-        } else {
-            item->setData(Qt::BackgroundRole, {});
-            item->setData(Qt::ForegroundRole, {});
-        }
-    }
-}
-
-bool PageSpots::visible(const Entree& entree) const
-{
-    if (m_bande->currentIndex() > 0 && entree.spot.bande != m_bande->currentText())
-        return false;
-    return !m_manquants->isChecked() || StatutsSpots::manque(entree.statut);
 }
 
 void PageSpots::filtre()
 {
-    for (int r = 0; r < m_entrees.size(); ++r)
-        m_table->setRowHidden(r, !visible(m_entrees[r]));
+    m_filtre->regle(m_bande->currentIndex() > 0 ? m_bande->currentText() : QString(),
+                    m_manquants->isChecked());
 }
 
 void PageSpots::statutsChanges()
 {
-    for (int r = 0; r < m_entrees.size(); ++r) {
-        Entree& entree = m_entrees[r];
-        const StatutsSpots::Statut statut =
-            m_statuts.statut(entree.spot.reference, entree.spot.bande);
-        if (statut == entree.statut)
-            continue;
-        entree.statut = statut;
-        marque(r);
-    }
+    m_modele->restatue([this](const LigneSpot::Spot& spot) {
+        return m_statuts.statut(spot.reference, spot.bande);
+    });
     filtre();
 }
 
 void PageSpots::choisit(int rangee)
 {
-    if (rangee < 0 || rangee >= m_entrees.size())
+    if (rangee < 0 || rangee >= m_filtre->rowCount())
         return;
-    const Entree& entree = m_entrees[rangee];
+    const Entree& entree =
+        m_modele->entree(m_filtre->mapToSource(m_filtre->index(rangee, 0)).row());
     emit spotChoisi({entree.spot.indicatif, entree.spot.reference, entree.nomEglise,
                      entree.spot.bande, entree.spot.mode, entree.spot.kHz});
 }

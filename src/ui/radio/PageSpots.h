@@ -13,7 +13,9 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class FiltreSpots;
+class ModeleSpots;
 struct Traduction;
 struct EtatProgramme;
 struct Services;
@@ -50,10 +52,7 @@ public:
     // A spot received: shown on top, marked, filtered.
     void ajoute(const LigneSpot::Spot& spot);
 
-signals:
-    void spotChoisi(const LigneSpot::Choix& choix);
-
-private:
+    // A spot as the table shows it.
     struct Entree
     {
         LigneSpot::Spot spot;
@@ -61,12 +60,15 @@ private:
         StatutsSpots::Statut statut = StatutsSpots::Statut::Aucun;
     };
 
+signals:
+    void spotChoisi(const LigneSpot::Choix& choix);
+
+private:
     void connecteOuDeconnecte();
     void montreEtat();
-    void marque(int rangee);
     void filtre();
-    [[nodiscard]] bool visible(const Entree& entree) const;
     void statutsChanges();
+    // The spot of a row of the view, as filtered.
     void choisit(int rangee);
     [[nodiscard]] QString texte(const Traduction& t) const;
 
@@ -74,7 +76,8 @@ private:
     Services& m_services;
     ClientCluster m_client;
     StatutsSpots m_statuts;
-    QList<Entree> m_entrees; // one per row of the table, newest first
+    ModeleSpots* m_modele; // every spot kept, newest first
+    FiltreSpots* m_filtre; // those the band and "what is missing" let through
 
     QLabel* m_aide;
     QLineEdit* m_noeud;
@@ -82,6 +85,6 @@ private:
     QLabel* m_etatConnexion;
     QComboBox* m_bande;
     QCheckBox* m_manquants;
-    QTableWidget* m_table;
+    QTableView* m_table;
     QPlainTextEdit* m_console;
 };
