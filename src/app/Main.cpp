@@ -53,6 +53,7 @@
 #include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTimer>
+#include <cerrno>
 
 namespace {
 
@@ -507,20 +508,23 @@ void Main::Mnu_Annuler_Click(bool retablir)
         if (!texte.isNull())
             m_services.dialogues.message(this, texte);
     };
-    if (retablir ? !Sauvegardes::peutRetablir(log) : !Sauvegardes::peutAnnuler(log)) {
+    const std::optional<Sauvegardes::Changement> quoi =
+        retablir ? Sauvegardes::aRetablir(log) : Sauvegardes::aAnnuler(log);
+    if (!quoi) {
         montre(retablir ? TextesSaisie::rienARetablir(langue) : TextesSaisie::rienAAnnuler(langue));
         return;
     }
-    const QString question =
-        retablir ? TextesSaisie::confirmeRetablissement(
-                       langue, Sauvegardes::aRetablir(log).value_or(Sauvegardes::Changement{}))
-                 : TextesSaisie::confirmeAnnulation(
-                       langue, Sauvegardes::aAnnuler(log).value_or(Sauvegardes::Changement{}));
+    const QString question = retablir ? TextesSaisie::confirmeRetablissement(langue, *quoi)
+                                      : TextesSaisie::confirmeAnnulation(langue, *quoi);
     if (question.isNull() || !m_services.dialogues.confirmeDestruction(this, question))
         return;
     Journal& journal = journalDe(m_services, m_etat);
     const TextFile::WriteResult resultat = retablir ? journal.retablit() : journal.annule();
-    if (!resultat.ok) {
+    if (!resultat.ok && resultat.erreur == ESTALE) {
+        const QString texte = TextesSaisie::plusApplicable(langue, retablir, *quoi);
+        if (!texte.isNull())
+            m_services.dialogues.erreur(this, texte);
+    } else if (!resultat.ok) {
         const QString texte = TextesFichiers::ecritureImpossible(
             langue, TextesSaisie::EcritureImpossible, log, resultat);
         if (!texte.isNull())

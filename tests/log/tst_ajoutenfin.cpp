@@ -217,7 +217,8 @@ private slots:
     }
 
     // An append's undo does not cut a file that no longer ends with what it added: nothing is
-    // changed and the failure is told.
+    // changed, the failure is told, and that undo level is dropped (the levels beyond it stay,
+    // tst_annulationinterrompue).
     void undoOfAnAppendLeavesAChangedFileAlone()
     {
         Environnement env;
@@ -236,7 +237,7 @@ private slots:
         QVERIFY(!annule.message.isEmpty());
         QCOMPARE(env.lis("F6ABC_TKVL.log"), dehors);
         QCOMPARE(journal.lignes(), relues(dehors));
-        QVERIFY(Sauvegardes::peutAnnuler(env.cheminLog("F6ABC")));
+        QVERIFY(!Sauvegardes::peutAnnuler(env.cheminLog("F6ABC")));
         QVERIFY(!Sauvegardes::peutRetablir(env.cheminLog("F6ABC")));
     }
 

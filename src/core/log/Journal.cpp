@@ -84,7 +84,9 @@ Journal::Journal(QObject* parent) : QObject(parent) {}
 FichierLog::Lecture::Etat Journal::ouvre(const QString& chemin)
 {
     if (chemin != m_chemin || m_chemin.isEmpty()) {
-        // Another station's log: nothing of the old one is a change of this one.
+        // Another station's log: nothing of the old one is a change of this one. What a stop in
+        // the middle of a change left of its versions is put in order first.
+        Sauvegardes::remetEnOrdre(chemin);
         m_chemin = chemin;
         m_lignes.clear();
         m_empreinte = {};

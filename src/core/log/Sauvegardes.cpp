@@ -181,11 +181,14 @@ std::optional<Ajout> lisAjout(const QString& chemin)
 
 // An append's record is written without a sync of its own: it is a few bytes, and the log is
 // checked against it before any cut, so a record lost in a crash can only refuse an undo, never
-// cut a line it did not add. The append itself is synced.
+// cut a line it did not add. The append itself is synced. It is written under a temporary name
+// and renamed, so that a stop never leaves half a record under its own name.
 TextFile::WriteResult ecritRecord(const QString& cible, const QByteArray& octets)
 {
-    const int fd = ::open(QFile::encodeName(cible).constData(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const QByteArray nom = QFile::encodeName(cible);
+    const QByteArray temporaire = nom + ".tmp";
+    const int fd =
+        ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
     int erreur = fd < 0 ? errno : 0;
     for (qsizetype fait = 0; erreur == 0 && fait < octets.size();) {
         const ssize_t ecrits = ::write(fd, octets.constData() + fait, size_t(octets.size() - fait));
@@ -198,9 +201,11 @@ TextFile::WriteResult ecritRecord(const QString& cible, const QByteArray& octets
     }
     if (fd >= 0 && ::close(fd) != 0 && erreur == 0)
         erreur = errno;
+    if (erreur == 0 && ::rename(temporaire.constData(), nom.constData()) != 0)
+        erreur = errno;
     if (erreur == 0)
         return {};
-    QFile::remove(cible);
+    ::unlink(temporaire.constData());
     return {false, TextFile::cause(erreur), erreur, cible};
 }
 
@@ -253,19 +258,34 @@ std::optional<qint64> taille(const QString& cheminLog)
     return info.size();
 }
 
-// Takes an append back (undo) or makes it again (redo), while the log is as it was left: ending
-// with those bytes at that length, or exactly that length long.
-TextFile::WriteResult rejoue(const QString& cheminLog, const Ajout& ajout, bool refaire)
+// Where the log stands against an append's record: without the bytes (the length before), with
+// them (ending with those bytes at that length), or neither (changed since, by someone else).
+enum class Position
+{
+    Avant,
+    Apres,
+    Inconnue,
+};
+
+Position position(const QString& cheminLog, const Ajout& ajout)
 {
     const std::optional<qint64> actuelle = taille(cheminLog);
+    if (!actuelle)
+        return Position::Inconnue;
+    if (*actuelle == ajout.longueur)
+        return Position::Avant;
     const qint64 apres = ajout.longueur + ajout.octets.size();
-    const bool intact =
-        actuelle && (refaire ? *actuelle == ajout.longueur
-                             : *actuelle == apres &&
-                                   TextFile::lastBytes(cheminLog, apres,
-                                                       int(ajout.octets.size())) == ajout.octets);
-    if (!intact)
-        return {false, TextFile::cause(ESTALE), ESTALE, cheminLog};
+    if (*actuelle == apres &&
+        TextFile::lastBytes(cheminLog, apres, int(ajout.octets.size())) == ajout.octets)
+        return Position::Apres;
+    return Position::Inconnue;
+}
+
+// Takes an append back (undo) or makes it again (redo); the caller found the log where the
+// record starts from.
+TextFile::WriteResult rejoue(const QString& cheminLog, const Ajout& ajout, bool refaire)
+{
+    const qint64 apres = ajout.longueur + ajout.octets.size();
     return refaire ? TextFile::append(cheminLog, ajout.longueur, ajout.octets)
                    : TextFile::truncate(cheminLog, apres, ajout.longueur);
 }
@@ -283,8 +303,27 @@ void vide(const QString& cheminLog, const QString& pile)
         retire(cheminLog, pile, n);
 }
 
+// An append and its undo or redo are each two steps, the record and the log, and a stop between
+// them (a crash, a kill, a power cut) leaves a record on top of a stack that the log already
+// shows done: an append whose bytes never reached the log, an undo that cut them but kept its
+// record, a redo that added them again. Such records are dropped, from the top down, so that the
+// stack goes on from the change the log really holds. A record the log cannot be placed against
+// stays: the undo says so when it is asked.
+void rangePile(const QString& cheminLog, const QString& pile)
+{
+    const Position dejaFait = pile == kRetablir ? Position::Apres : Position::Avant;
+    for (QList<int> gardes = numeros(cheminLog, pile); !gardes.isEmpty(); gardes.removeLast()) {
+        const std::optional<Ajout> ajout =
+            lisAjout(version(cheminLog, pile, gardes.last(), kAjout));
+        if (!ajout || position(cheminLog, *ajout) != dejaFait)
+            return;
+        retire(cheminLog, pile, gardes.last());
+    }
+}
+
 std::optional<Changement> derniere(const QString& cheminLog, const QString& pile)
 {
+    rangePile(cheminLog, pile);
     const QList<int> gardes = numeros(cheminLog, pile);
     if (gardes.isEmpty())
         return std::nullopt;
@@ -295,6 +334,7 @@ std::optional<Changement> derniere(const QString& cheminLog, const QString& pile
 TextFile::WriteResult depile(const QString& cheminLog, const QString& depuis, const QString& vers,
                              QByteArray* ecrit)
 {
+    rangePile(cheminLog, depuis);
     const QList<int> disponibles = numeros(cheminLog, depuis);
     if (disponibles.isEmpty())
         return {false, TextFile::cause(ENOENT), ENOENT, dossier(cheminLog)};
@@ -309,6 +349,13 @@ TextFile::WriteResult depile(const QString& cheminLog, const QString& depuis, co
         if (!ajout)
             return {false, TextFile::describe(TextFile::FileError::AccessError), EIO, record};
         const bool refaire = depuis == kRetablir;
+        if (position(cheminLog, *ajout) != (refaire ? Position::Avant : Position::Apres)) {
+            // The log was changed since by someone else: this change can no longer be taken
+            // back (or made again) without touching what they did. It is dropped, so that the
+            // levels beyond it stay within reach, and the caller says why.
+            retire(cheminLog, depuis, numero);
+            return {false, TextFile::cause(ESTALE), ESTALE, cheminLog};
+        }
         if (TextFile::WriteResult gardee = empile(cheminLog, vers, changement, &*ajout); !gardee.ok)
             return gardee;
         resultat = rejoue(cheminLog, *ajout, refaire);
@@ -391,6 +438,53 @@ Changement Changement::depuisTexte(const QString& texte)
     return {};
 }
 
+void remetEnOrdre(const QString& cheminLog)
+{
+    // The copies and records are written under a temporary name, then renamed: a stop in
+    // between leaves a file (a copy the size of the log) under that name. Only those names of this
+    // log's are removed, and only plain files: a link is never followed, nor removed.
+    const QByteArray prefixe = QFile::encodeName(base(cheminLog));
+    const auto temporaire = [&prefixe](QByteArrayView nom) {
+        const bool copie = nom.endsWith(".log.tmp");
+        const QByteArrayView fin =
+            copie ? QByteArrayView(".log.tmp") : QByteArrayView(".ajout.tmp");
+        if (!nom.startsWith(prefixe) || !nom.endsWith(fin) ||
+            nom.size() < prefixe.size() + fin.size())
+            return false;
+        const QByteArrayView milieu =
+            nom.sliced(prefixe.size(), nom.size() - prefixe.size() - fin.size());
+        for (const QByteArrayView pile :
+             {QByteArrayView(".annuler."), QByteArrayView(".retablir.")})
+            if (milieu.startsWith(pile) && milieu.size() > pile.size() &&
+                chiffres(milieu.sliced(pile.size())))
+                return true;
+        // The copy of a day: _YYYY-MM-DD.
+        return copie && milieu.size() == 11 && milieu[0] == '_' && chiffres(milieu.sliced(1, 4)) &&
+               milieu[5] == '-' && chiffres(milieu.sliced(6, 2)) && milieu[8] == '-' &&
+               chiffres(milieu.sliced(9, 2));
+    };
+    const int repertoire = ::open(QFile::encodeName(dossier(cheminLog)).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (repertoire >= 0) {
+        QList<QByteArray> restes;
+        if (DIR* liste = ::fdopendir(::dup(repertoire))) {
+            while (const dirent* entree = ::readdir(liste))
+                if (temporaire(QByteArrayView(entree->d_name)))
+                    restes.append(QByteArray(entree->d_name));
+            ::closedir(liste);
+        }
+        for (const QByteArray& nom : restes) {
+            struct stat etat;
+            if (::fstatat(repertoire, nom.constData(), &etat, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISREG(etat.st_mode))
+                ::unlinkat(repertoire, nom.constData(), 0);
+        }
+        ::close(repertoire);
+    }
+    rangePile(cheminLog, kAnnuler);
+    rangePile(cheminLog, kRetablir);
+}
+
 Copie copieAvant(const QString& cheminLog)
 {
     Copie faite;
@@ -427,12 +521,12 @@ void oublieDerniere(const QString& cheminLog)
 
 bool peutAnnuler(const QString& cheminLog)
 {
-    return !numeros(cheminLog, kAnnuler).isEmpty();
+    return derniere(cheminLog, kAnnuler).has_value();
 }
 
 bool peutRetablir(const QString& cheminLog)
 {
-    return !numeros(cheminLog, kRetablir).isEmpty();
+    return derniere(cheminLog, kRetablir).has_value();
 }
 
 std::optional<Changement> aAnnuler(const QString& cheminLog)

@@ -66,6 +66,14 @@ void oublie(const QString& cheminLog, const Copie& copie);
 // Drops the version kept last, when the rewrite it was kept for failed.
 void oublieDerniere(const QString& cheminLog);
 
+// Puts the versions of a log in order after a stop in the middle of a change (a crash, a kill, a
+// power cut): the copies left under their temporary name go, and an append's record the log
+// already shows done (the append never reached it, or its undo or redo did) is dropped, so that
+// undo and redo go on from the change the log really holds. The questions below and undo and
+// redo do the latter themselves; this is for the opening of a log.
+void remetEnOrdre(const QString& cheminLog);
+
+// Whether there is a change to undo (or redo), and which: the stack is put in order first.
 [[nodiscard]] bool peutAnnuler(const QString& cheminLog);
 [[nodiscard]] bool peutRetablir(const QString& cheminLog);
 
@@ -75,7 +83,9 @@ void oublieDerniere(const QString& cheminLog);
 
 // Brings back the log as it was before the last rewrite, through the atomic rewrite; the
 // version it replaces is kept so that the undo itself can be undone (retablit). `ecrit`, when
-// given, receives the bytes the log now holds.
+// given, receives the bytes the log now holds. An append's undo (or redo) on a log changed
+// since by someone else is refused with ESTALE and dropped: the next one reaches the level
+// beyond.
 [[nodiscard]] TextFile::WriteResult annule(const QString& cheminLog, QByteArray* ecrit = nullptr);
 [[nodiscard]] TextFile::WriteResult retablit(const QString& cheminLog, QByteArray* ecrit = nullptr);
 

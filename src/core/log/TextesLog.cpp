@@ -517,6 +517,39 @@ QString confirmeRetablissement(const QString& langue, const Sauvegardes::Changem
                           langue, changement);
 }
 
+QString plusApplicable(const QString& langue, bool retablir,
+                       const Sauvegardes::Changement& changement)
+{
+    const QString texte =
+        retablir
+            ? traduit(langue,
+                      {"Cette modification ne peut plus être rétablie : le log a été modifié "
+                       "depuis, par un autre programme ou à la main. Rien n'a été changé ; elle "
+                       "est retirée des modifications à rétablir, les suivantes restent "
+                       "accessibles.",
+                       "Questa modifica non può più essere ripristinata: il log è stato "
+                       "modificato nel frattempo, da un altro programma o a mano. Nulla è stato "
+                       "cambiato; viene tolta dalle modifiche da ripristinare, le successive "
+                       "restano accessibili.",
+                       "Esta modificación ya no se puede rehacer: el registro se modificó "
+                       "después, con otro programa o a mano. No se ha cambiado nada; se retira "
+                       "de las modificaciones que rehacer, las siguientes siguen accesibles."})
+            : traduit(langue,
+                      {"Cette modification ne peut plus être annulée : le log a été modifié "
+                       "depuis, par un autre programme ou à la main. Rien n'a été changé ; elle "
+                       "est retirée des modifications à annuler, les plus anciennes restent "
+                       "accessibles.",
+                       "Questa modifica non può più essere annullata: il log è stato modificato "
+                       "nel frattempo, da un altro programma o a mano. Nulla è stato cambiato; "
+                       "viene tolta dalle modifiche da annullare, le più vecchie restano "
+                       "accessibili.",
+                       "Esta modificación ya no se puede deshacer: el registro se modificó "
+                       "después, con otro programa o a mano. No se ha cambiado nada; se retira "
+                       "de las modificaciones que deshacer, las más antiguas siguen "
+                       "accesibles."});
+    return avecChangement(texte, langue, changement);
+}
+
 QString rienAAnnuler(const QString& langue)
 {
     return traduit(langue, {"Aucune modification du log à annuler.",

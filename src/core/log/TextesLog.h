@@ -91,6 +91,10 @@ extern const Traduction EcritureImpossible;
                                          const Sauvegardes::Changement& changement = {});
 [[nodiscard]] QString confirmeRetablissement(const QString& langue,
                                              const Sauvegardes::Changement& changement = {});
+// An append whose undo (or redo) the log no longer allows, changed since by someone else: it is
+// dropped, the levels beyond stay.
+[[nodiscard]] QString plusApplicable(const QString& langue, bool retablir,
+                                     const Sauvegardes::Changement& changement = {});
 [[nodiscard]] QString rienAAnnuler(const QString& langue);
 [[nodiscard]] QString rienARetablir(const QString& langue);
 // The log's last line has no line end (the program stopped while writing it): the question that

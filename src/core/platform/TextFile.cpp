@@ -135,6 +135,9 @@ QString cause(int erreur)
     case ELOOP:
         text = QT_TRANSLATE_NOOP("TextFile", "Too many levels of symbolic links");
         break;
+    case ESTALE: // this program's own use: the file is no longer as the caller last saw it
+        text = QT_TRANSLATE_NOOP("TextFile", "The file was changed meanwhile");
+        break;
     case ENAMETOOLONG:
         text = QT_TRANSLATE_NOOP("TextFile", "File name too long");
         break;
