@@ -16,7 +16,7 @@ COMMANDS = node:nodejs npm:npm
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build program run test test-thread tidy format-check bench install menu clean
+.PHONY: all deps build program run test test-thread test-address tidy format-check bench install menu clean
 
 all: build
 
@@ -77,7 +77,7 @@ run: install
 # Continuous integration also runs the static checks.
 test: $(if $(CI),format-check) build $(if $(CI),tidy)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
-	$(if $(CI),$(MAKE) test-thread)
+	$(if $(CI),$(MAKE) test-thread test-address)
 
 # The code as .clang-format lays it out: a file laid out otherwise fails.
 format-check: deps
@@ -99,6 +99,20 @@ test-thread: deps
 	cd $(BUILD)-thread && QT_QPA_PLATFORM=offscreen \
 	  TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan.supp" \
 	  ctest --output-on-failure -j $(JOBS) -R '^($(subst $() ,|,$(strip $(THREAD_TESTS))))$$'
+
+# The core's tests (those with no window), built and run under AddressSanitizer and
+# UndefinedBehaviorSanitizer: a bad read or write, a leak, a signed overflow or any other undefined
+# behaviour fails them.
+test-address: deps
+	cmake -S . -B $(BUILD)-address -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DTKVL_SANITIZE=address,undefined \
+	  $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache) \
+	  $(if $(CI),-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+	cmake --build $(BUILD)-address -j $(JOBS) --target tkvl_tests_core
+	cd $(BUILD)-address && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS="detect_leaks=1 abort_on_error=1" \
+	  UBSAN_OPTIONS="halt_on_error=1 print_stacktrace=1" \
+	  ctest --output-on-failure -j $(JOBS) -L '^core$$'
 
 # The checks of .clang-tidy over the core's source files, with the build's compile commands
 # (the build first: a file's Qt meta-object code must exist for it to be read); any finding

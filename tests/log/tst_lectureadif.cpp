@@ -80,8 +80,18 @@ private slots:
         QTest::newRow("empty records make nothing") << QByteArray("<eor> <EOR>") << "" << true;
         QTest::newRow("a length past the end takes what is there; no eor: incomplete")
             << QByteArray("<CALL:2>AB<eor><NAME:50>Jo") << "CALL=AB\n!NAME=Jo" << true;
+        // Lengths beyond what a number holds are refused as tags, never computed.
         QTest::newRow("a huge length")
             << QByteArray("<CALL:99999999999999999999>AB<eor>") << "" << true;
+        QTest::newRow("a length past a signed 64-bit number")
+            << QByteArray("<CALL:60000000000000000000>F5ABC <EOR>") << "" << true;
+        QTest::newRow("a length with a type past a signed 64-bit number")
+            << QByteArray("<CALL:60000000000000000000:S>F5ABC <EOR>") << "" << true;
+        QTest::newRow("eighteen digits: the largest length taken, cut to what remains")
+            << QByteArray("<CALL:999999999999999999>F5ABC <EOR>") << "!CALL=F5ABC <EOR>" << true;
+        QTest::newRow("a length of leading zeros")
+            << QByteArray("<CALL:0000000000000000000000005>F5ABC<EOR>") << "" << true;
+        QTest::newRow("a negative length") << QByteArray("<CALL:-5>F5ABC<EOR>") << "" << true;
         QTest::newRow("an unclosed tag ends the file")
             << QByteArray("<CALL:2>AB<eor><CALL:2") << "CALL=AB" << true;
         QTest::newRow("a \"<\" before the \">\" begins the next tag")

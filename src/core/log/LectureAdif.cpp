@@ -142,8 +142,11 @@ std::optional<TagSimple> tagSimple(QByteArrayView tag, qsizetype reste)
     ++i;
     const qsizetype debutChiffres = i;
     qsizetype longueur = 0;
+    // Eighteen digits at most are counted (a longer length is refused below): more would
+    // overflow.
     for (; i < n && p[i] >= '0' && p[i] <= '9'; ++i)
-        longueur = longueur * 10 + (p[i] - '0');
+        if (i - debutChiffres < 18)
+            longueur = longueur * 10 + (p[i] - '0');
     const qsizetype chiffres = i - debutChiffres;
     if (chiffres == 0 || chiffres > 18 || (i < n && p[i] != ':'))
         return std::nullopt;
