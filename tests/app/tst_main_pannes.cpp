@@ -85,9 +85,18 @@ private slots:
     {
         prepare("Francais");
         demarre();
-        // A new first name is added at the end of its file, which must itself be writable.
-        const QString prenoms = env->repertoire() + "/Liste_Prenom.txt";
-        QVERIFY(QFile::setPermissions(prenoms, QFile::ReadOwner));
+        // The first names are rewritten whole, beside the file: a data folder that takes no new
+        // file refuses them, while the log's line is only appended to the log.
+        struct Restaure
+        {
+            QString dossier;
+            ~Restaure()
+            {
+                QFile::setPermissions(dossier,
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            }
+        } restaure{env->repertoire()};
+        QVERIFY(QFile::setPermissions(env->repertoire(), QFile::ReadOwner | QFile::ExeOwner));
         const ModesRespectes modes;
         QVERIFY(modes.actif());
         tape("ea3xyz");

@@ -1,7 +1,7 @@
 // A QSO that goes after the last line is appended to the log file: the file it leaves is the one
 // the whole rewrite leaves, undo takes it back byte for byte, a file changed by another program
 // goes through the whole rewrite, a failed append leaves the file as it was, and a last line
-// without its line end is told and kept. The first names are appended the same way.
+// without its line end is told and kept. The first names, a small file, are replaced in place.
 
 #include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
@@ -360,83 +360,53 @@ private slots:
         QCOMPARE(env.lis("F6ABC_TKVL.log"), fixture());
     }
 
-    // First names: new and changed lines are appended, an unchanged one writes nothing, and
-    // every lookup finds what the rewrite of every line of the callsign would have left.
-    void firstNamesAppendedAnswerLikeTheRewrite_data()
+    // First names are no log: every line of the callsign is replaced where it stands, a new
+    // callsign goes at the end, and the whole file is rewritten with CR LF line ends.
+    void firstNamesAreReplacedInPlace_data()
     {
         QTest::addColumn<QByteArray>("avant");
-        QTest::addColumn<QStringList>("lignes");
+        QTest::addColumn<QString>("ligne");
+        QTest::addColumn<QByteArray>("apres");
         const QString jean = Prenoms::Ligne_Prenom("F5ABC", "75", "JEAN");
-        const QString paul = Prenoms::Ligne_Prenom("F5ABC", "", "PAUL");
         const QString luigi = Prenoms::Ligne_Prenom("I2XYZ", "", "LUIGI");
-        const QString lech = Prenoms::Ligne_Prenom("SP9ŁK", "", "Łech");
-        QTest::newRow("no file") << QByteArray() << QStringList{jean, luigi, paul, jean};
-        QTest::newRow("twice-stored callsign, last line without CR LF")
-            << QByteArray("F5ABC        13 MARC\r\nEA3X            JOSE\r\nF5ABC        13 MARC")
-            << QStringList{luigi, jean, paul, lech};
-        QTest::newRow("lines already stored")
-            << QByteArray("F5ABC        13 MARC\r\nI2XYZ           LUIGI\r\n")
-            << QStringList{jean, luigi};
+        QTest::newRow("no file") << QByteArray() << jean << QByteArray("F5ABC        75 JEAN\r\n");
+        QTest::newRow("twice-stored callsign, LF line ends, last line unended")
+            << QByteArray("F5ABC        13 MARC\nEA3X            JOSE\nF5ABC        13 MARC")
+            << jean
+            << QByteArray("F5ABC        75 JEAN\r\nEA3X            JOSE\r\n"
+                          "F5ABC        75 JEAN\r\n");
+        QTest::newRow("a new callsign goes at the end")
+            << QByteArray("F5ABC        13 MARC\r\nEA3X            JOSE\r\n") << luigi
+            << QByteArray("F5ABC        13 MARC\r\nEA3X            JOSE\r\n"
+                          "I2XYZ           LUIGI\r\n");
+        QTest::newRow("the same line again, LF line ends")
+            << QByteArray("F5ABC        75 JEAN\nEA3X            JOSE\n") << jean
+            << QByteArray("F5ABC        75 JEAN\r\nEA3X            JOSE\r\n");
     }
-    void firstNamesAppendedAnswerLikeTheRewrite()
+    void firstNamesAreReplacedInPlace()
     {
         QFETCH(QByteArray, avant);
-        QFETCH(QStringList, lignes);
-        Environnement enFin;
-        Environnement reecrit;
-        if (!avant.isEmpty()) {
-            enFin.ecris(Prenoms::NomFichier, avant);
-            reecrit.ecris(Prenoms::NomFichier, avant);
-        }
-        for (const QString& ligne : lignes) {
-            QVERIFY(enFin.prenoms->Memorise_Prenom(ligne).resultat.ok);
-            QVERIFY(reecrit.prenoms->Memorise_Prenoms({ligne}).resultat.ok);
-            for (const char* indicatif : {"F5ABC", "I2XYZ", "EA3X", "SP9?K", "F5AB"}) {
-                const auto attendu = reecrit.prenoms->Cherche_Prenom(indicatif);
-                const auto trouve = enFin.prenoms->Cherche_Prenom(indicatif);
-                QCOMPARE(trouve.has_value(), attendu.has_value());
-                if (attendu) {
-                    QCOMPARE(trouve->departement, attendu->departement);
-                    QCOMPARE(trouve->prenom, attendu->prenom);
-                }
-            }
-        }
-        // Nothing before the appended lines moved.
-        const QByteArray octets = enFin.lis(Prenoms::NomFichier);
-        QVERIFY(octets.startsWith(avant));
-        QVERIFY(octets.endsWith("\r\n"));
-    }
-
-    // The same line again writes nothing; another program's change is read before an append.
-    void firstNamesFollowTheFile()
-    {
+        QFETCH(QString, ligne);
+        QFETCH(QByteArray, apres);
         Environnement env;
-        const QString jean = Prenoms::Ligne_Prenom("F5ABC", "75", "JEAN");
-        QVERIFY(env.prenoms->Memorise_Prenom(jean).resultat.ok);
-        const QString chemin = Prenoms::chemin(env.repertoire());
-        touche(chemin, 1);
-        QVERIFY(env.prenoms->Memorise_Prenom(jean).resultat.ok);
-        QCOMPARE(QFileInfo(chemin).lastModified().toSecsSinceEpoch(), 1'000'000'001);
-        QCOMPARE(env.lis(Prenoms::NomFichier), QByteArray("F5ABC        75 JEAN\r\n"));
-
-        // Another program writes the file anew, its last line unended.
-        env.ecris(Prenoms::NomFichier, "F5ABC        13 PAUL\r\nI2XYZ           LUIGI");
-        QVERIFY(env.prenoms->Memorise_Prenom(jean).resultat.ok);
-        QCOMPARE(env.lis(Prenoms::NomFichier),
-                 QByteArray("F5ABC        13 PAUL\r\nI2XYZ           LUIGI\r\n"
-                            "F5ABC        75 JEAN\r\n"));
-        QCOMPARE(env.prenoms->Cherche_Prenom("F5ABC")->prenom, "JEAN");
+        if (!avant.isEmpty())
+            env.ecris(Prenoms::NomFichier, avant);
+        QVERIFY(env.prenoms->Memorise_Prenom(ligne).resultat.ok);
+        QCOMPARE(env.lis(Prenoms::NomFichier), apres);
+        // Twice: nothing grows.
+        QVERIFY(env.prenoms->Memorise_Prenom(ligne).resultat.ok);
+        QCOMPARE(env.lis(Prenoms::NomFichier), apres);
     }
 
-    // A first name that cannot be appended leaves the file as it was and says why.
-    void aFailedFirstNameAppendLeavesTheFile()
+    // A first name that cannot be written leaves the file as it was and says why.
+    void aFailedFirstNameLeavesTheFile()
     {
         Environnement env;
         const QByteArray avant = "F5ABC        13 PAUL\r\nI2XYZ           LUIGI\r\n";
         env.ecris(Prenoms::NomFichier, avant);
         Prenoms::Memorisation memo;
         {
-            const DisquePlein plein(rlim_t(avant.size() + 5));
+            const DisquePlein plein(rlim_t(10));
             QVERIFY(plein.pose());
             memo = env.prenoms->Memorise_Prenom(Prenoms::Ligne_Prenom("F5ABC", "75", "JEAN"));
         }

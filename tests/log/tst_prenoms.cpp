@@ -83,17 +83,19 @@ private slots:
         QVERIFY(!QFile::exists(env.repertoire() + "/Temporaire.txt"));
     }
 
-    // A validation appends the callsign's new line, which every lookup then finds (they take a
-    // callsign's last line); the rewrite of many replaces every line of the callsign.
-    void validationAppendsTheRewriteReplacesEveryLineOfTheCallsign()
+    // A validation replaces every line of the callsign where it stands, as the rewrite of many
+    // does; a callsign that only begins the same is another one.
+    void validationReplacesEveryLineOfTheCallsign()
     {
         Environnement env;
         const QByteArray avant = "F5ABC        75 JEAN\r\nF6XYZ        06 MARC\r\n"
                                  "F5ABC        13 PAUL\r\nF5ABCD          \r\n";
+        const QByteArray apres = "F5ABC           \r\nF6XYZ        06 MARC\r\n"
+                                 "F5ABC           \r\nF5ABCD          \r\n";
         env.ecris(Prenoms::NomFichier, avant);
         const QString vide = Prenoms::Ligne_Prenom("F5ABC", "", "");
         QVERIFY(env.prenoms->Memorise_Prenom(vide).resultat.ok);
-        QCOMPARE(env.lis(Prenoms::NomFichier), avant + "F5ABC           \r\n");
+        QCOMPARE(env.lis(Prenoms::NomFichier), apres);
         const auto souvenir = env.prenoms->Cherche_Prenom("F5ABC");
         QVERIFY(souvenir);
         QCOMPARE(souvenir->departement, "  ");
@@ -101,9 +103,7 @@ private slots:
 
         env.ecris(Prenoms::NomFichier, avant);
         QVERIFY(env.prenoms->Memorise_Prenoms({vide}).resultat.ok);
-        QCOMPARE(env.lis(Prenoms::NomFichier),
-                 QByteArray("F5ABC           \r\nF6XYZ        06 MARC\r\n"
-                            "F5ABC           \r\nF5ABCD          \r\n"));
+        QCOMPARE(env.lis(Prenoms::NomFichier), apres);
     }
 
     void unreadableFileIsNotOverwritten()

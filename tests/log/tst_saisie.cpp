@@ -149,9 +149,8 @@ private slots:
             "F5ABC        2a JEAN            RZ3274 01/06/24 12:34 CW  14 Mhz  "
             "579 599 EGLISE SAN ORTELIO DE LA VALLE *\r\n";
         QCOMPARE(log(), kLog + ligne);
-        // The changed departement is appended: the lookups take a callsign's last line.
-        QCOMPARE(env->lis("Liste_Prenom.txt"),
-                 QByteArray("F5ABC        75 JEAN\r\nF5ABC        2a JEAN\r\n"));
+        // The changed departement replaces the callsign's line.
+        QCOMPARE(env->lis("Liste_Prenom.txt"), QByteArray("F5ABC        2a JEAN\r\n"));
         QCOMPARE(liste()->count(), 5);
         QCOMPARE(liste()->currentRow(), 4);
         // Idle again, the last QSO armed for deletion.

@@ -1,7 +1,6 @@
 #include "core/log/Prenoms.h"
 
 #include "core/log/Casse.h"
-#include "core/platform/EmpreinteFichier.h"
 
 #include <QFile>
 #include <QHash>
@@ -14,12 +13,6 @@ namespace Prenoms {
 namespace {
 constexpr int kLargeurIndicatif = 12;
 constexpr int kDebutPrenom = 16;
-
-// The line ends of a file's last byte: none, or the file is empty.
-bool finDeLigne(const QByteArray& octets)
-{
-    return octets.isEmpty() || octets.endsWith('\r') || octets.endsWith('\n');
-}
 
 } // namespace
 
@@ -70,74 +63,9 @@ QHash<QStringView, SouvenirVu> indexeVues(QStringView texte)
     return index;
 }
 
-// What the file held when this program last read or wrote it: the last line of each padded
-// callsign, and whether it ends with a line end. Known only while the file is the one seen then.
-struct Fichier::Connu
-{
-    EmpreinteFichier empreinte;
-    QHash<QString, QString> dernieres; // by the first 12 characters
-    bool finDeLigne = true;            // empty, or ending with a line end
-};
-
 Fichier::Fichier(const QString& repertoire)
-    : m_repertoire(repertoire), m_chemin(Prenoms::chemin(repertoire)),
-      m_connu(std::make_unique<Connu>())
+    : m_repertoire(repertoire), m_chemin(Prenoms::chemin(repertoire))
 {
-}
-
-Fichier::~Fichier() = default;
-
-bool Fichier::litSiChange(const EmpreinteFichier& actuelle)
-{
-    Connu& c = *m_connu;
-    if (c.empreinte.existe && c.empreinte == actuelle)
-        return true;
-    c = {};
-    const TextFile::ReadBytesResult fichier = TextFile::readBytes(m_chemin);
-    if (!fichier.ok())
-        return false;
-    // The mark is the one taken before the read: a change during it shows at the next call.
-    c.empreinte = actuelle;
-    c.finDeLigne = finDeLigne(fichier.bytes);
-    const QString texte = TextFile::decode(fichier.bytes);
-    TextFile::forEachLine(texte, [&](QStringView ligne) {
-        c.dernieres.insert(ligne.left(kLargeurIndicatif).toString(), ligne.toString());
-    });
-    return true;
-}
-
-std::optional<TextFile::WriteResult> Fichier::ajouteEnFin(const QString& ligne)
-{
-    QByteArray octets = TextFile::encode(ligne);
-    if (octets.contains('\r') || octets.contains('\n'))
-        return std::nullopt;
-    Connu& c = *m_connu;
-    const EmpreinteFichier actuelle = EmpreinteFichier::de(m_chemin);
-    if (!actuelle.ordinaire || !litSiChange(actuelle)) {
-        c = {};
-        return std::nullopt;
-    }
-    const QString relue = TextFile::decode(octets);
-    const QString cle = relue.left(kLargeurIndicatif);
-    const auto derniere = c.dernieres.constFind(cle);
-    if (derniere != c.dernieres.cend() && *derniere == relue)
-        return TextFile::WriteResult{}; // the lookup already finds this very line
-    if (!c.finDeLigne)
-        octets.prepend("\r\n");
-    octets.append("\r\n");
-    const TextFile::WriteResult ecrit = TextFile::append(m_chemin, actuelle.taille, octets);
-    if (!ecrit.ok) {
-        c = {};
-        if (ecrit.erreur == ESTALE)
-            return std::nullopt;
-        return ecrit;
-    }
-    c.dernieres.insert(cle, relue);
-    c.finDeLigne = true;
-    c.empreinte = EmpreinteFichier::de(m_chemin);
-    if (!c.empreinte.ordinaire)
-        c = {};
-    return ecrit;
 }
 
 std::optional<Souvenir> Fichier::Cherche_Prenom(const QString& indicatif) const
@@ -150,8 +78,6 @@ std::optional<Souvenir> Fichier::Cherche_Prenom(const QString& indicatif) const
 
 Memorisation Fichier::Memorise_Prenom(const QString& ligne)
 {
-    if (std::optional<TextFile::WriteResult> enFin = ajouteEnFin(ligne))
-        return {*enFin};
     return Memorise_Prenoms({ligne});
 }
 

@@ -2,8 +2,6 @@
 
 #include "core/platform/TextFile.h"
 
-struct EmpreinteFichier;
-
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -60,7 +58,6 @@ class Fichier
 {
 public:
     explicit Fichier(const QString& repertoire);
-    ~Fichier();
     Fichier(const Fichier&) = delete;
     Fichier& operator=(const Fichier&) = delete;
 
@@ -69,11 +66,10 @@ public:
     // Looks the callsign up in the file; a missing or unreadable file remembers nothing.
     [[nodiscard]] std::optional<Souvenir> Cherche_Prenom(const QString& indicatif) const;
 
-    // Remembers the callsign's line. Both lookups take a callsign's last line, so a new or
-    // changed line is appended to the file (one write and a sync, the lines already there
-    // untouched) when the file is as this program last saw it; a line that the file already
-    // ends that callsign with writes nothing. Otherwise every line of the same padded callsign
-    // is replaced through the atomic rewrite. A missing file is created.
+    // Remembers the callsign's line: every line of the same padded callsign is replaced where
+    // it stands, or the line goes at the end for a callsign not yet there, through the atomic
+    // rewrite of the whole file (a small one), which writes every line end as CR LF. A missing
+    // file is created.
     [[nodiscard]] Memorisation Memorise_Prenom(const QString& ligne);
 
     // The same for many callsigns in one rewrite of the file, as one memorisation per line in
@@ -81,17 +77,8 @@ public:
     [[nodiscard]] Memorisation Memorise_Prenoms(const QStringList& lignes);
 
 private:
-    struct Connu;
-    // Reads the file into what is known when it is not the one seen last; false when it cannot
-    // be read.
-    bool litSiChange(const EmpreinteFichier& actuelle);
-    // The line added at the end of the file as this program knows it; none when the whole
-    // rewrite must do it (a file changed, missing or unreadable).
-    std::optional<TextFile::WriteResult> ajouteEnFin(const QString& ligne);
-
     QString m_repertoire;
     QString m_chemin;
-    std::unique_ptr<Connu> m_connu;
 };
 
 // Memorise_Prenoms in two steps, for a caller that writes another file meanwhile: made, it has
