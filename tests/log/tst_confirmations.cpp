@@ -85,6 +85,33 @@ private slots:
                  u"    4  F5DDD                 11/05/24  00:05  21 Mhz   confirmé"_qs);
     }
 
+    // A date or a time the file holds but that cannot be read is said so, and shown as the
+    // file has it; one that is missing matches nothing, as before.
+    void anUnreadableDateOrTimeIsSaidAndShownAsItIs()
+    {
+        const QList<LectureAdif::Enregistrement> lus =
+            LectureAdif::lis("<CALL:5>F5AAA <QSO_DATE:8>2023-5-5 <TIME_ON:4>1000 <BAND:3>20m "
+                             "<QSL_RCVD:1>Y <eor>\n"
+                             "<CALL:5>F5AAA <QSO_DATE:8>20230505 <TIME_ON:4>25h0 <BAND:3>20m "
+                             "<QSL_RCVD:1>Y <eor>\n"
+                             "<CALL:5>F5AAA <TIME_ON:4>1000 <BAND:3>20m <QSL_RCVD:1>Y <eor>\n")
+                .enregistrements;
+        const Confirmations::Apercu apercu = Confirmations::prepare(lus, lignesDuLog());
+        QCOMPARE(apercu.fiches.size(), 3);
+        QCOMPARE(apercu.fiches[0].sort, Sort::Illisible);
+        QCOMPARE(apercu.fiches[1].sort, Sort::Illisible);
+        QCOMPARE(apercu.fiches[2].sort, Sort::SansQso);
+        QCOMPARE(
+            Confirmations::Textes::ligne("Francais", apercu.fiches[0]),
+            u"    1  F5AAA                 2023-5-5  10:00  14 Mhz   date ou heure illisible"_qs);
+        QCOMPARE(
+            Confirmations::Textes::ligne("Italien", apercu.fiches[1]),
+            u"    2  F5AAA                 05/05/23  25h0   14 Mhz   data o ora illeggibile"_qs);
+        QCOMPARE(Confirmations::Textes::comptes("Espagnol", apercu),
+                 u"0 confirmados   0 ya confirmados   1 sin QSO correspondiente   0 ambiguos   "
+                 "0 sin QSL recibida   2 fecha u hora ilegible"_qs);
+    }
+
     void rewriteThenUndo()
     {
         Environnement env;

@@ -167,23 +167,24 @@ private slots:
         QCOMPARE(ExportAdif::ADIF_SP(QString(106, u' ')), std::nullopt);
     }
 
+    // The title names the station as its label and its files do, "_" and all.
     void emptyLogGivesTheHeaderInEachLanguage_data()
     {
         QTest::addColumn<QString>("langue");
         QTest::addColumn<QString>("titre");
         QTest::addColumn<QString>("message");
         QTest::newRow("fr") << "Francais"
-                            << "Exportation du log de la station F/ABC au format ADIF"
+                            << "Exportation du log de la station F_ABC au format ADIF"
                             << "Le fichier a été enregistré sous le nom : F_ABC_TKVL.adi";
         QTest::newRow("it") << "Italien"
-                            << "Esportare il Log della stazione F/ABC in formato ADIF"
+                            << "Esportare il Log della stazione F_ABC in formato ADIF"
                             << "Il file è stato salvato con il nome : F_ABC_TKVL.adi";
         QTest::newRow("es") << "Espagnol"
-                            << "Exportación del registro de la estación F/ABC en formato ADIF"
+                            << "Exportación del registro de la estación F_ABC en formato ADIF"
                             << "El archivo se guardó con el nombre : F_ABC_TKVL.adi";
         // The file still says what it is; the operator is told nothing.
         QTest::newRow("unknown") << "Klingon"
-                                 << "Exportation du log de la station F/ABC au format ADIF"
+                                 << "Exportation du log de la station F_ABC au format ADIF"
                                  << QString();
     }
 

@@ -254,7 +254,8 @@ private slots:
         clique(fenetre.get(), qPrintable(menu));
         QCOMPARE(Plateforme::sansMnemonique(texteDe(fenetre.get(), "Mnu_Preferences")), article);
         ouvre([&](Preferences* p) {
-            QCOMPARE(p->windowTitle(), "ZEP_TKVL");
+            // Titled as its menu item names it, not as a message box is.
+            QCOMPARE(p->windowTitle(), article.chopped(3));
             QCOMPARE(enfant<QLabel>(p, "Label_Liste")->text(), label);
             QCOMPARE(enfant<QLabel>(p, "Label_Liste")->buddy(),
                      enfant<QLineEdit>(p, "Serveur_Liste"));

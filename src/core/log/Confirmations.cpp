@@ -70,6 +70,14 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
         const QString heureAdif = valeur(Champ::TimeOn);
         fiche.date = ImportAdif::dateDuLog(dateAdif);
         fiche.heure = ImportAdif::heureDuLog(heureAdif);
+        // A date or a time that is there but cannot be read is shown as the file has it.
+        bool illisible = false;
+        for (auto [lue, brute] : {std::pair{&fiche.date, &dateAdif}, {&fiche.heure, &heureAdif}}) {
+            if (lue->isEmpty() && !brute->isEmpty()) {
+                *lue = *brute;
+                illisible = true;
+            }
+        }
         const QString bande = valeur(Champ::Band);
         fiche.bande = bande.isEmpty() ? ImportAdif::bandeDeFrequence(valeur(Champ::Freq))
                                       : ImportAdif::bandeDuLog(bande);
@@ -82,6 +90,8 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
 
         if (!recu(e)) {
             fiche.sort = Sort::SansQsl;
+        } else if (illisible) {
+            fiche.sort = Sort::Illisible;
         } else if (!e.complet || fiche.indicatif.isEmpty() || fiche.date.isEmpty() ||
                    fiche.heure.isEmpty() || fiche.bande.isEmpty()) {
             fiche.sort = Sort::SansQso;

@@ -21,8 +21,9 @@ enum class Sort
     SansQso,      // matches none
     Ambigu,       // matches more than one: none is confirmed
     SansQsl,      // QSL_RCVD is not Y
+    Illisible,    // its date or time is there but cannot be read
 };
-constexpr int NombreSorts = 5;
+constexpr int NombreSorts = 6;
 
 // How far the record's time may be from the logged one, either side.
 constexpr int EcartMinutes = 15;
@@ -32,7 +33,7 @@ struct Fiche
     int numero = 0; // the record's place in the file, from 1
     Sort sort = Sort::SansQso;
     QString indicatif; // in capitals
-    QString date;      // as the log writes them, empty when the record has none readable
+    QString date;      // as the log writes them; as the file has it when it cannot be read
     QString heure;
     QString bande;
     QString reference; // empty when the record gives none

@@ -805,6 +805,9 @@ QString sort(const QString& langue, const Fiche& fiche)
     }
     case Sort::SansQsl:
         return traduit(langue, {"pas de QSL reçue", "nessuna QSL ricevuta", "sin QSL recibida"});
+    case Sort::Illisible:
+        return traduit(
+            langue, {"date ou heure illisible", "data o ora illeggibile", "fecha u hora ilegible"});
     }
     return {};
 }
@@ -818,9 +821,15 @@ QString comptes(const QString& langue, const Apercu& apercu)
         "%5 senza QSL ricevuta",
         "%1 confirmados   %2 ya confirmados   %3 sin QSO correspondiente   %4 ambiguos   "
         "%5 sin QSL recibida"};
-    return traduitArgParArg(langue, modele, apercu.compte(Sort::Confirme),
-                            apercu.compte(Sort::DejaConfirme), apercu.compte(Sort::SansQso),
-                            apercu.compte(Sort::Ambigu), apercu.compte(Sort::SansQsl));
+    const QString texte = traduitArgParArg(
+        langue, modele, apercu.compte(Sort::Confirme), apercu.compte(Sort::DejaConfirme),
+        apercu.compte(Sort::SansQso), apercu.compte(Sort::Ambigu), apercu.compte(Sort::SansQsl));
+    if (texte.isNull() || apercu.compte(Sort::Illisible) == 0)
+        return texte;
+    return texte + traduit(langue,
+                           {"   %1 date ou heure illisible", "   %1 data o ora illeggibile",
+                            "   %1 fecha u hora ilegible"},
+                           apercu.compte(Sort::Illisible));
 }
 
 namespace {

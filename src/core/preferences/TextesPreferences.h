@@ -10,6 +10,9 @@ namespace TextesPreferences {
 
 [[nodiscard]] std::span<const Legende> legendes();
 
+// The window's title.
+inline constexpr Traduction Titre{"Préférences", "Preferenze", "Preferencias"};
+
 // Why a server address is refused; a table of null texts for a valid one.
 [[nodiscard]] Traduction erreur(AdresseServeur::Verification verification);
 

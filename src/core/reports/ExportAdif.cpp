@@ -9,7 +9,6 @@
 #include "core/log/Verifications.h"
 #include "core/platform/TextFile.h"
 #include "core/reports/TextesRapports.h"
-#include "core/station/Indicatif.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -384,8 +383,7 @@ Resultat exporte(const QString& repertoire, const QString& indicatifStation, con
                 TextesRapports::logIllisible(langue, QFileInfo(cheminLog).fileName(), log.error)};
     const QString nom = nomFichier(indicatifStation);
     return termine(langue, nom,
-                   ecrit(repertoire + u'/' + nom,
-                         entete(langue, Indicatif::pourAffichage(indicatifStation), version),
+                   ecrit(repertoire + u'/' + nom, entete(langue, indicatifStation, version),
                          [&](const auto& ecritLigne) { pourChaqueLigne(log.bytes, ecritLigne); }));
 }
 
@@ -397,8 +395,7 @@ Resultat exporte(const Journal& journal, const QString& repertoire, const QStrin
                                                     journal.erreur())};
     const QString nom = nomFichier(indicatifStation);
     return termine(langue, nom,
-                   ecrit(repertoire + u'/' + nom,
-                         entete(langue, Indicatif::pourAffichage(indicatifStation), version),
+                   ecrit(repertoire + u'/' + nom, entete(langue, indicatifStation, version),
                          [&](const auto& ecritLigne) {
                              QByteArray tampon;
                              for (const QString& ligne : journal.lignes())

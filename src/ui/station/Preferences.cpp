@@ -30,7 +30,6 @@ Preferences::Preferences(EtatProgramme& etat, Services& services, QWidget* paren
 void Preferences::construit()
 {
     setObjectName(QStringLiteral("Preferences"));
-    setWindowTitle(QStringLiteral("ZEP_TKVL"));
     setModal(true);
 
     auto* page = new QVBoxLayout(this);
@@ -65,6 +64,7 @@ void Preferences::construit()
 
 void Preferences::appliqueTextes(const QString& langue)
 {
+    setWindowTitle(traduitOuFrancais(langue, TextesPreferences::Titre));
     for (const auto& [nom, traduction] : TextesPreferences::legendes()) {
         findChild<QLabel*>(QLatin1String(nom))->setText(traduitOuFrancais(langue, traduction));
     }
