@@ -4,6 +4,7 @@
 #include "ui/platform/Plateforme.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -188,6 +189,31 @@ private slots:
         QCOMPARE(menu.title(), "F&ichier");
         QCOMPARE(Plateforme::sansMnemonique("Q&&R &Suite"), "Q&R Suite");
         QCOMPARE(Plateforme::sansMnemonique("Fin &"), "Fin &");
+    }
+
+    // A box closed over a second window (a message over the search window) leaves the keyboard
+    // to that window, even while the display has handed it to none for a moment; the second
+    // window, once closed, hands it back to the main one.
+    void aBoxOverASecondWindowLeavesTheKeyboardThere()
+    {
+        QWidget principale;
+        int rendus = 0;
+        Plateforme::regleLesFenetres(&principale, [&rendus] { ++rendus; });
+        principale.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&principale));
+        QDialog seconde(&principale);
+        seconde.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&seconde));
+        QDialog boite(&seconde);
+        boite.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&boite));
+        boite.hide();
+        QApplication::setActiveWindow(nullptr); // what the display does as the box goes
+        seconde.hide();
+        // The second window's hand-back is the one that comes, alone.
+        QTRY_COMPARE(rendus, 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(rendus, 1);
     }
 };
 

@@ -276,6 +276,12 @@ protected:
             echap->setContext(Qt::WindowShortcut);
             QObject::connect(echap, &QShortcut::activated, fenetre, &QWidget::close);
         } else if (evenement->type() == QEvent::Hide) {
+            // A window opened over another of the program's windows (a message over the search
+            // window) gives the keyboard back to that one, as the box itself does.
+            const QWidget* dessous =
+                fenetre->parentWidget() ? fenetre->parentWidget()->window() : nullptr;
+            if (dessous && dessous != m_principale && dessous->isVisible())
+                return false;
             // Once the window is gone, the keyboard goes back where the operator was typing,
             // unless another of the program's windows has it.
             QTimer::singleShot(0, this, [this] {
