@@ -5,10 +5,12 @@
 #include "core/radio/Poste.h"
 #include "support/Fenetres.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -161,8 +163,7 @@ private slots:
         regle("F 15000000");
         regle("M AM 6000");
         QTRY_VERIFY_WITH_TIMEOUT(
-            texteDe(fenetre.get(), "Ligne_Poste").contains("15000.0 kHz AM, hors des bandes"),
-            5000);
+            texteDe(fenetre.get(), "Ligne_Poste").contains("15000.0 kHz AM, hors bandes"), 5000);
         QCOMPARE(bande()->currentText(), "21 Mhz");
         QCOMPARE(mode()->currentText(), "SSB");
 
@@ -218,6 +219,22 @@ private slots:
                                  5000);
         QCOMPARE(fenetre->poste().etat(), Poste::Etat::Attente);
         QVERIFY(env->dialogues.textes.isEmpty());
+        // A few words, shown whole; the address and the system's reason in the tooltip, and the
+        // line on the accessibility tree.
+        auto* ligne = enfant<QLabel>(fenetre.get(), "Ligne_Poste");
+        QVERIFY2(ligne->text().startsWith("Poste : connexion perdue, nouvel essai dans ") ||
+                     ligne->text().startsWith("Poste : injoignable, nouvel essai dans "),
+                 qPrintable(ligne->text()));
+        QVERIFY(ligne->toolTip().contains("127.0.0.1:" + QString::number(port)));
+        QCOMPARE(ligne->accessibleDescription(), ligne->toolTip());
+        QVERIFY(ligne->isVisible());
+        QVERIFY(ligne->width() >= ligne->sizeHint().width());
+        QVERIFY(ligne->isVisible());
+        QCOMPARE(ligne->width(), ligne->sizeHint().width());
+        QAccessibleInterface* lue = QAccessible::queryAccessibleInterface(ligne);
+        QVERIFY(lue && lue->parent());
+        QCOMPARE(lue->parent()->object(), fenetre.get());
+        QVERIFY(lue->parent()->indexOfChild(lue) >= 0);
         QTest::keyClicks(fenetre->focusWidget(), "f5abc");
         QCOMPARE(c<QLineEdit>("Ind_A")->text(), "F5ABC");
 

@@ -107,6 +107,62 @@ QString etat(const QString& langue, const Poste& poste)
                              adresse, delai);
 }
 
+QString etatCourt(const QString& langue, const Poste& poste)
+{
+    switch (poste.etat()) {
+    case Poste::Etat::Deconnecte:
+        return etat(langue, poste);
+    case Poste::Etat::Connexion:
+        return traduitOuFrancais(
+            langue, {"Poste : connexion...", "Radio: collegamento...", "Equipo: conectando..."});
+    case Poste::Etat::Connecte:
+        if (poste.panne() == Poste::Panne::Refus)
+            return traduitOuFrancais(langue, {"Poste : lecture refusée", "Radio: lettura rifiutata",
+                                              "Equipo: lectura rechazada"});
+        if (!poste.frequence())
+            return traduitOuFrancais(langue,
+                                     {"Poste connecté", "Radio collegata", "Equipo conectado"});
+        if (CorrespondancePoste::bande(*poste.frequence()).isEmpty())
+            return traduitOuFrancais(langue,
+                                     {"Poste : %1 %2, hors bandes", "Radio: %1 %2, fuori banda",
+                                      "Equipo: %1 %2, fuera de banda"},
+                                     kilohertz(*poste.frequence()), poste.mode());
+        return etat(langue, poste);
+    case Poste::Etat::Attente:
+        break;
+    }
+    const QString delai = secondes(poste.repriseMs());
+    switch (poste.panne()) {
+    case Poste::Panne::Reseau:
+        return traduitOuFrancais(langue,
+                                 {"Poste : injoignable, nouvel essai dans %1 s",
+                                  "Radio: irraggiungibile, nuovo tentativo tra %1 s",
+                                  "Equipo: inalcanzable, nuevo intento en %1 s"},
+                                 delai);
+    case Poste::Panne::Silence:
+        return traduitOuFrancais(langue,
+                                 {"Poste : ne répond pas, nouvel essai dans %1 s",
+                                  "Radio: non risponde, nuovo tentativo tra %1 s",
+                                  "Equipo: no responde, nuevo intento en %1 s"},
+                                 delai);
+    case Poste::Panne::Incomprehensible:
+        return traduitOuFrancais(langue,
+                                 {"Poste : réponse incompréhensible, nouvel essai dans %1 s",
+                                  "Radio: risposta incomprensibile, nuovo tentativo tra %1 s",
+                                  "Equipo: respuesta incomprensible, nuevo intento en %1 s"},
+                                 delai);
+    case Poste::Panne::Coupure:
+    case Poste::Panne::Refus:
+    case Poste::Panne::Aucune:
+        break;
+    }
+    return traduitOuFrancais(langue,
+                             {"Poste : connexion perdue, nouvel essai dans %1 s",
+                              "Radio: collegamento perso, nuovo tentativo tra %1 s",
+                              "Equipo: conexión perdida, nuevo intento en %1 s"},
+                             delai);
+}
+
 namespace {
 const Traduction kColonnes[] = {
     {"Heure", "Ora", "Hora"},

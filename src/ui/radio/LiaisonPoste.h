@@ -43,7 +43,12 @@ private:
     SaisieQso& m_saisie;
     EtatProgramme& m_etat;
     Services& m_services;
-    QLabel* m_ligne; // the rig's state line in the main window
-    QString m_bande; // the last band and mode the rig set, empty when none since it connected
+    bool eventFilter(QObject* cible, QEvent* evenement) override;
+    void placeLigne();
+
+    QMainWindow* m_fenetre;
+    QWidget* m_place; // the room kept for it beside the menus
+    QLabel* m_ligne;  // the rig's state line in the main window
+    QString m_bande;  // the last band and mode the rig set, empty when none since it connected
     QString m_mode;
 };
