@@ -616,7 +616,7 @@ void Main::prendSpot(const LigneSpot::Choix& choix)
 {
     // The rig follows only a spot the entry area took: never while a logged QSO is edited.
     if (m_saisie->prendSpot(choix))
-        m_poste->accorde(qRound64(choix.kHz * 1000.0));
+        m_poste->accorde(qRound64(choix.kHz * 1000.0), choix.mode);
 }
 
 void Main::selectionneQso(int index)

@@ -55,6 +55,9 @@ public:
 
     void ecrit(const QByteArray& octets) override { m_socket.write(octets); }
     QByteArray litTout() override { return m_socket.readAll(); }
+    QByteArray lit(qint64 maximum) override { return m_socket.read(maximum); }
+    qint64 enAttente() const override { return m_socket.bytesAvailable(); }
+    void limiteReception(qint64 octets) override { m_socket.setReadBufferSize(octets); }
     bool fermee() const override { return m_socket.state() == QAbstractSocket::UnconnectedState; }
 
 private:

@@ -5,9 +5,13 @@
 #include "NoeudFactice.h"
 #include "core/radio/ClientCluster.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -33,6 +37,49 @@ struct Recu
                          });
     }
 };
+
+// The event loop's pulse: a timer ticking every few milliseconds, and the longest time between
+// two of its ticks, which is the longest the window would have waited to repaint or open a menu.
+struct Pouls
+{
+    QTimer tic;
+    QElapsedTimer chrono;
+    qint64 dernier = 0;
+    qint64 ecartMax = 0;
+
+    explicit Pouls(const std::function<void()>& aChaqueTic = {})
+    {
+        tic.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&tic, &QTimer::timeout, &tic, [this, aChaqueTic] {
+            const qint64 maintenant = chrono.elapsed();
+            ecartMax = std::max(ecartMax, maintenant - dernier);
+            dernier = maintenant;
+            if (aChaqueTic)
+                aChaqueTic();
+        });
+        chrono.start();
+        tic.start(5);
+    }
+};
+
+// A value of the process's memory, in KiB: "VmRSS" (resident now), "VmHWM" (its peak since the
+// start or the last remiseAZeroPic()).
+qint64 memoire(QByteArrayView nom)
+{
+    QFile statut(QStringLiteral("/proc/self/status"));
+    if (!statut.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& ligne : statut.readAll().split('\n')) {
+        if (ligne.startsWith(nom) && ligne.mid(nom.size()).startsWith(':'))
+            return ligne.mid(nom.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+bool remiseAZeroPic()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
 
 ClientCluster::Adresse adresse(const NoeudFactice& noeud)
 {
@@ -178,6 +225,64 @@ private slots:
         QCOMPARE(noeud.connexions.size(), 1);
     }
 
+    // A node that floods the connection: an endless line, telnet commands without end, a
+    // sub-negotiation never closed. The spot that follows comes through on the same connection,
+    // the client never holds more than a bounded number of the node's bytes, and the event loop
+    // keeps turning (the bound here is wide; bench/ measures it).
+    void survivesAFlood_data()
+    {
+        QTest::addColumn<QByteArray>("debut");
+        QTest::addColumn<QByteArray>("motif");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<QByteArray>("fin");
+        const qint64 beaucoup = qint64(48) * 1024 * 1024;
+        QTest::newRow("an endless line")
+            << QByteArray() << QByteArray(1000, 'x') << beaucoup << "\r\n" + spot(7, true);
+        QTest::newRow("telnet negotiations")
+            << QByteArray() << QByteArray("\xff\xfb\x01\xff\xfd\x03\xff\xfe\x18\xff\xfc\x1f")
+            << beaucoup << spot(7, true);
+        QTest::newRow("an endless sub-negotiation")
+            << QByteArray("\xff\xfa\x18") << QByteArray(1000, 'y') << beaucoup
+            << "\r\n" + spot(7, true);
+        // A node that forgot the end of a sub-negotiation, then sends its spots.
+        QTest::newRow("a sub-negotiation never closed, then spots")
+            << QByteArray("\xff\xfa\x18\x01") << spot(1, true) << qint64(20 * spot(1, true).size())
+            << spot(7, true);
+    }
+
+    void survivesAFlood()
+    {
+        QFETCH(QByteArray, debut);
+        QFETCH(QByteArray, motif);
+        QFETCH(qint64, total);
+        QFETCH(QByteArray, fin);
+        NoeudFactice noeud;
+        ClientCluster client;
+        Recu recu(client);
+        client.connecte(adresse(noeud), QStringLiteral("F6ABC"));
+        QTRY_COMPARE(client.etat(), ClientCluster::Etat::Connecte);
+
+        Pouls pouls;
+        QVERIFY(remiseAZeroPic());
+        const qint64 avant = memoire("VmRSS");
+        noeud.inonde(debut, motif, total, fin);
+        QTRY_VERIFY_WITH_TIMEOUT(noeud.inondationFinie(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!recu.spots.isEmpty() && recu.spots.last().indicatif == u"I7ABC",
+                                 10000);
+        QCOMPARE(recu.spots.last().reference, QStringLiteral("RZ1007"));
+        QCOMPARE(client.etat(), ClientCluster::Etat::Connecte);
+        QCOMPARE(noeud.connexions.size(), 1);
+        // What the client holds of the flood is a few reads' worth, whatever its length: the
+        // process's peak stays within a few MiB of where it started (the node's thread and its
+        // blocks included).
+        const qint64 croissance = memoire("VmHWM") - avant;
+        QVERIFY2(avant > 0 && croissance < 3 * 1024,
+                 qPrintable(QStringLiteral("%1 KiB more").arg(croissance)));
+        QVERIFY2(
+            pouls.ecartMax < 2000,
+            qPrintable(QStringLiteral("the event loop stood still %1 ms").arg(pouls.ecartMax)));
+    }
+
     // Each drop doubles the wait before the next try, up to the longest; a node that talked
     // brings it back to the first.
     void reconnectsWithAGrowingWait()
@@ -233,6 +338,45 @@ private slots:
         const qsizetype essaisTemoin = recuTemoin.attentes.size();
         QTRY_VERIFY_WITH_TIMEOUT(recuTemoin.attentes.size() >= essaisTemoin + 2, 10000);
         QCOMPARE(recu.etats.size(), etats);
+    }
+
+    // A node that stops talking is given up once the silence passes what nodes keep, and
+    // reached again; one that keeps talking keeps its connection however long it talks.
+    void silenceEndsTheConnection()
+    {
+        NoeudFactice noeud;
+        ClientCluster client;
+        const int silenceMax = 300;
+        client.setDelais(50, 100, 2000);
+        client.setSilenceMax(silenceMax);
+        Recu recu(client);
+        client.connecte(adresse(noeud), QStringLiteral("F6ABC"));
+        QTRY_COMPARE(client.etat(), ClientCluster::Etat::Connecte);
+
+        // A line every third of the silence allowed, for four times that silence.
+        int envoyees = 0;
+        QTimer parole;
+        connect(&parole, &QTimer::timeout, &parole, [&] {
+            noeud.envoie("Still here " + QByteArray::number(++envoyees) + "\r\n");
+            if (envoyees == 12)
+                parole.stop();
+        });
+        parole.start(silenceMax / 3);
+        QTRY_COMPARE_WITH_TIMEOUT(recu.console.size(), 12, 10000);
+        using Etat = ClientCluster::Etat;
+        QCOMPARE(recu.etats, (QList<Etat>{Etat::Connexion, Etat::Connecte}));
+        QVERIFY(!client.muet());
+
+        // Then nothing more.
+        QSignalSpy etats(&client, &ClientCluster::etatChange);
+        QVERIFY(etats.wait(10 * silenceMax));
+        QCOMPARE(client.etat(), Etat::Attente);
+        QVERIFY(client.muet());
+        QTRY_COMPARE(noeud.connexions.size(), 2);
+        QTRY_COMPARE(client.etat(), Etat::Connecte);
+        QVERIFY(!client.muet());
+        // The node's side of the first connection saw it end.
+        QTRY_COMPARE(noeud.connexions.value(0)->state(), QAbstractSocket::UnconnectedState);
     }
 
     // A node that accepts and says nothing is simply connected, past the wait for a connection:

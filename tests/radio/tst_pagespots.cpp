@@ -166,13 +166,20 @@ private slots:
         noeud.coupe();
         QTRY_VERIFY(texteDe(page.get(), "Etat_CL").contains("nouvel essai dans 1 s"));
         QTRY_COMPARE(noeud.connexions.size(), 2);
+        // A node gone quiet for longer than nodes keep is said so, and reached again.
+        page->client().setSilenceMax(200);
+        QTRY_COMPARE(texteDe(page.get(), "Etat_CL"),
+                     "Plus rien reçu de " + noeud.adresse() +
+                         " depuis plusieurs minutes, nouvel essai dans 1 s");
+        QTRY_COMPARE(noeud.connexions.size(), 3);
+        page->client().setSilenceMax(ClientCluster::SilenceMaxParDefaut);
         QTest::mouseClick(p("Connecte_CL"), Qt::LeftButton);
         QCOMPARE(texteDe(page.get(), "Etat_CL"), QStringLiteral("Déconnecté"));
 
         // The next opening connects by itself to the station's node.
         page = std::make_unique<PageSpots>(fenetre->etat(), fenetre->services());
         QVERIFY(!p("Aide_CL")->isVisibleTo(page.get()));
-        QTRY_COMPARE(noeud.connexions.size(), 3);
+        QTRY_COMPARE(noeud.connexions.size(), 4);
     }
 
     // Each status in its own colour and words; the filters by band and by need; statuses that

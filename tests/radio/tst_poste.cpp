@@ -156,6 +156,49 @@ private slots:
         QVERIFY(!poste.frequence());
     }
 
+    // A tune with a mode of the log sets the rig's mode too, SSB on the usual sideband; a mode
+    // the rig is not told about leaves its mode as it was.
+    void tuneSetsTheMode_data()
+    {
+        QTest::addColumn<qint64>("hertz");
+        QTest::addColumn<QString>("modeLog");
+        QTest::addColumn<QByteArray>("modePoste");
+        QTest::newRow("SSB on 7 MHz: LSB") << qint64(7150000) << "SSB" << QByteArray("LSB");
+        QTest::newRow("SSB on 3.5 MHz: LSB") << qint64(3700000) << "SSB" << QByteArray("LSB");
+        QTest::newRow("SSB on 14 MHz: USB") << qint64(14250000) << "SSB" << QByteArray("USB");
+        QTest::newRow("SSB on 28 MHz: USB") << qint64(28500000) << "SSB" << QByteArray("USB");
+        QTest::newRow("CW") << qint64(14025000) << "CW" << QByteArray("CW");
+        QTest::newRow("FM") << qint64(145500000) << "FM" << QByteArray("FM");
+        QTest::newRow("no mode") << qint64(21074000) << "" << QByteArray("AM");
+    }
+
+    void tuneSetsTheMode()
+    {
+        QFETCH(qint64, hertz);
+        QFETCH(QString, modeLog);
+        QFETCH(QByteArray, modePoste);
+        if (DemonPoste::programme().isEmpty())
+            QSKIP("rigctld is not installed (Debian package libhamlib-utils)");
+        DemonPoste demon;
+        QVERIFY(demon.demarre());
+        QCOMPARE(demon.commande("M AM 0"), QByteArray("RPRT 0"));
+        Poste poste;
+        poste.setCadence(cadenceRapide());
+        poste.connecte(kLocal, demon.port());
+        QTRY_COMPARE_WITH_TIMEOUT(poste.mode(), QString("AM"), 5000);
+
+        QSignalSpy accords(&poste, &Poste::accordFait);
+        QVERIFY(poste.accorde(hertz, modeLog));
+        QVERIFY(accords.wait(5000));
+        QCOMPARE(accords.size(), 1);
+        QCOMPARE(accords.at(0).at(0).toBool(), true);
+        QCOMPARE(demon.commande("f"), QByteArray::number(hertz));
+        QCOMPARE(demon.commande("m"), modePoste);
+        QTRY_COMPARE_WITH_TIMEOUT(poste.mode(), QString::fromLatin1(modePoste), 5000);
+        QCOMPARE(poste.etat(), Poste::Etat::Connecte);
+        QCOMPARE(poste.panne(), Poste::Panne::Aucune);
+    }
+
     // The daemon stopped: the drop shows, the values go, the retries space out up to their cap;
     // the daemon back on its port is reached again.
     void chuteEtReprise()

@@ -262,7 +262,7 @@ private slots:
         QTest::addColumn<QByteArray>("location"); // %1: the server's port
         QTest::addColumn<int>("dureeMs");
         QTest::addColumn<qint64>("tailleMax");
-        QTest::addColumn<int>("requetes");
+        QTest::addColumn<int>("requetes"); // at most
         QTest::addColumn<QString>("message");
 
         using C = ServeurHttp::Comportement;
@@ -288,6 +288,14 @@ private slots:
             << QByteArray("http://localhost:%1/ZEP_TKVL/Liste_TKVL.csv") << 10000 << large << 1
             << u"Le serveur de la liste des Eglises renvoie vers un autre serveur. La liste n'a "
                u"pas été changée."_qs;
+        // Every answer sends the download where it already is. Qt asks some pages again, on a
+        // connection the server closed: the requests are bounded, not counted one by one.
+        QTest::newRow("a redirect loop")
+            << QByteArray("302 Found") << int(C::Repond)
+            << QByteArray("http://127.0.0.1:%1/ZEP_TKVL/Liste_TKVL.csv") << 10000 << large
+            << 3 * (Download::RedirectionsMax + 1)
+            << u"Le serveur de la liste des Eglises renvoie de page en page sans fin (trop de "
+               u"redirections). La liste n'a pas été changée."_qs;
     }
     void hostileServersLeaveEverything()
     {
@@ -318,7 +326,8 @@ private slots:
         QCOMPARE(env->lis("Liste_TKVL.bak"), copie);
         QCOMPARE(revisionStockee(), "(rien)");
         QVERIFY(!existe(MajListe::NomTemporaire));
-        QCOMPARE(serveur->requetes.size(), requetes);
+        QVERIFY(!serveur->requetes.isEmpty());
+        QVERIFY(serveur->requetes.size() <= requetes);
     }
 
     // A redirect on the same host is followed; the list it leads to replaces the old one,

@@ -38,6 +38,13 @@ public:
     virtual void abandonne(bool silence) = 0;
     virtual void ecrit(const QByteArray& octets) = 0;
     [[nodiscard]] virtual QByteArray litTout() = 0;
+    // At most `maximum` of the bytes received, the oldest first.
+    [[nodiscard]] virtual QByteArray lit(qint64 maximum) = 0;
+    // The bytes received and not read yet.
+    [[nodiscard]] virtual qint64 enAttente() const = 0;
+    // Keeps at most `octets` received and not read: past them the connection takes no more
+    // until they are read, and the peer waits. 0: no bound.
+    virtual void limiteReception(qint64 octets) = 0;
     // Neither connected nor connecting.
     [[nodiscard]] virtual bool fermee() const = 0;
 

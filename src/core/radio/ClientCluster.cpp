@@ -61,7 +61,21 @@ ClientCluster::ClientCluster(QObject* parent) : QObject(parent)
     m_reprise.setSingleShot(true);
     m_delaiConnexion.setSingleShot(true);
     m_delaiConnexion.setInterval(15000);
+    m_silence.setSingleShot(true);
+    m_silence.setInterval(SilenceMaxParDefaut);
+    m_suite.setSingleShot(true);
+    m_suite.setInterval(0);
     connect(&m_reprise, &QTimer::timeout, this, &ClientCluster::ouvre);
+    connect(&m_suite, &QTimer::timeout, this, &ClientCluster::recoit);
+    // Told as a drop of its own, the connection given up without a word from the socket.
+    connect(&m_silence, &QTimer::timeout, this, [this] {
+        if (m_etat != Etat::Connecte)
+            return;
+        m_muet = true;
+        if (m_prise)
+            m_prise->abandonne(true);
+        perdu();
+    });
     // A node that never accepts is given up like one that drops.
     connect(&m_delaiConnexion, &QTimer::timeout, this, [this] {
         if (m_prise)
@@ -80,6 +94,7 @@ bool ClientCluster::prepare()
     Reseau::Prise::Evenements evenements;
     evenements.connectee = [this] {
         m_delaiConnexion.stop();
+        m_silence.start();
         changeEtat(Etat::Connecte);
     };
     evenements.lisible = [this] { recoit(); };
@@ -91,9 +106,12 @@ bool ClientCluster::prepare()
     };
     QString erreur;
     m_prise = Reseau::prise(std::move(evenements), &erreur);
-    if (!m_prise)
+    if (!m_prise) {
         qWarning("%s", qPrintable(erreur));
-    return m_prise != nullptr;
+        return false;
+    }
+    m_prise->limiteReception(ReceptionMax);
+    return true;
 }
 
 void ClientCluster::setDelais(int premierMs, int maximumMs, int connexionMs)
@@ -102,6 +120,11 @@ void ClientCluster::setDelais(int premierMs, int maximumMs, int connexionMs)
     m_delaiMax = std::max(premierMs, maximumMs);
     m_delai = premierMs;
     m_delaiConnexion.setInterval(connexionMs);
+}
+
+void ClientCluster::setSilenceMax(int ms)
+{
+    m_silence.setInterval(ms);
 }
 
 void ClientCluster::connecte(const Adresse& adresse, const QString& indicatif)
@@ -117,6 +140,8 @@ void ClientCluster::deconnecte()
 {
     m_reprise.stop();
     m_delaiConnexion.stop();
+    m_silence.stop();
+    m_suite.stop();
     // Set first: the socket's own signals, sent while it closes, must not start a new try.
     changeEtat(Etat::Deconnecte);
     if (m_prise)
@@ -129,6 +154,7 @@ void ClientCluster::ouvre()
     m_tropLongue = false;
     m_identifie = false;
     m_telnet = Texte;
+    m_muet = false;
     changeEtat(Etat::Connexion);
     m_delaiConnexion.start();
     if (prepare())
@@ -142,6 +168,8 @@ void ClientCluster::perdu()
     if (m_etat == Etat::Deconnecte || m_etat == Etat::Attente)
         return;
     m_delaiConnexion.stop();
+    m_silence.stop();
+    m_suite.stop();
     m_reprise.start(m_delai);
     m_delai = std::min(m_delai * 2, m_delaiMax);
     changeEtat(Etat::Attente);
@@ -157,54 +185,101 @@ void ClientCluster::changeEtat(Etat etat)
 
 void ClientCluster::recoit()
 {
-    filtreTelnet(m_prise->litTout());
+    if (m_etat != Etat::Connecte || !m_prise)
+        return;
+    const QByteArray octets = m_prise->lit(LectureMax);
+    if (octets.isEmpty())
+        return;
+    m_silence.start();
+    filtreTelnet(octets);
+    if (m_etat != Etat::Connecte)
+        return;
     repondSiDemande();
+    // The rest at the next turn, after what else waits (a repaint, a key, a menu).
+    if (m_prise->enAttente() > 0)
+        m_suite.start();
 }
 
-void ClientCluster::filtreTelnet(const QByteArray& octets)
+void ClientCluster::filtreTelnet(QByteArrayView octets)
 {
-    for (const char c : octets) {
-        const auto u = static_cast<unsigned char>(c);
+    const char* p = octets.begin();
+    const char* const fin = octets.end();
+    while (p != fin) {
+        const auto u = static_cast<unsigned char>(*p);
         switch (m_telnet) {
-        case Texte:
-            if (c == kIac) {
-                m_telnet = ApresIac;
-            } else if (c == '\r' || c == '\n') {
-                if (!m_ligne.isEmpty() || m_tropLongue)
-                    ligneRecue(std::exchange(m_ligne, {}));
-                m_tropLongue = false;
-            } else if (m_ligne.size() >= LongueurMax) {
-                m_tropLongue = true;
-                m_ligne.clear();
-            } else if (!m_tropLongue) {
-                m_ligne.append(c);
+        case Texte: {
+            // Up to the next line end or command in one step; an overlong line is only passed.
+            const char* const special =
+                std::find_if(p, fin, [](char c) { return c == kIac || c == '\r' || c == '\n'; });
+            if (!m_tropLongue) {
+                if (special - p > LongueurMax - m_ligne.size()) {
+                    m_tropLongue = true;
+                    m_ligne.clear();
+                } else {
+                    m_ligne.append(p, special - p);
+                }
             }
+            p = special;
+            if (p == fin)
+                break;
+            if (*p == kIac) {
+                m_telnet = ApresIac;
+            } else {
+                finDeLigne();
+                // Whoever took the line may have ended the connection.
+                if (m_etat != Etat::Connecte)
+                    return;
+            }
+            ++p;
             break;
+        }
         case ApresIac:
-            if (c == kIac) { // an escaped 255 is a data byte
+            if (u == 255) { // an escaped 255 is a data byte
                 m_telnet = Texte;
                 if (!m_tropLongue && m_ligne.size() < LongueurMax)
-                    m_ligne.append(c);
+                    m_ligne.append(*p);
             } else if (u >= kWill && u <= kDont) {
                 m_telnet = Option;
             } else if (u == kSb) {
                 m_telnet = SousNego;
+                m_sousNegociation = 0;
             } else {
                 m_telnet = Texte;
             }
+            ++p;
             break;
         case Option:
             m_telnet = Texte;
+            ++p;
             break;
-        case SousNego:
-            if (c == kIac)
+        case SousNego: {
+            const qsizetype reste = SousNegociationMax - m_sousNegociation;
+            const char* const limite = fin - p > reste ? p + reste : fin;
+            const char* const iac = std::find(p, limite, kIac);
+            m_sousNegociation += int(iac - p);
+            p = iac;
+            if (p != limite) {
                 m_telnet = SousNegoIac;
+                ++m_sousNegociation;
+                ++p;
+            } else if (m_sousNegociation >= SousNegociationMax) {
+                m_telnet = Texte; // never ended: dropped, the rest read as text
+            }
             break;
+        }
         case SousNegoIac:
             m_telnet = u == kSe ? Texte : SousNego;
+            ++p;
             break;
         }
     }
+}
+
+void ClientCluster::finDeLigne()
+{
+    if (!m_ligne.isEmpty() || m_tropLongue)
+        ligneRecue(std::exchange(m_ligne, {}));
+    m_tropLongue = false;
 }
 
 void ClientCluster::ligneRecue(const QByteArray& octets)

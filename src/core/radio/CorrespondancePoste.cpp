@@ -29,4 +29,14 @@ QString mode(QStringView modePoste)
     return {};
 }
 
+QString modePoste(QStringView modeLog, qint64 hertz)
+{
+    QString m = modeLog.trimmed().toString().toUpper();
+    if (m == u"SSB")
+        return hertz < 10000000 ? QStringLiteral("LSB") : QStringLiteral("USB");
+    if (m == u"CW" || m == u"FM")
+        return m;
+    return {};
+}
+
 } // namespace CorrespondancePoste

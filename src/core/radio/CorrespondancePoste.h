@@ -14,4 +14,8 @@ namespace CorrespondancePoste {
 // has no place in the log.
 [[nodiscard]] QString mode(QStringView modePoste);
 
+// The other way: the rig's mode for a mode of the log on a frequency. SSB is the usual sideband,
+// LSB below 10 MHz and USB above; CW is CW, FM is FM. Empty for any other mode.
+[[nodiscard]] QString modePoste(QStringView modeLog, qint64 hertz);
+
 } // namespace CorrespondancePoste

@@ -1,5 +1,7 @@
 #include "core/radio/Poste.h"
 
+#include "core/radio/CorrespondancePoste.h"
+
 #include <QList>
 #include <QTimer>
 #include <algorithm>
@@ -102,11 +104,18 @@ void Poste::deconnecte()
     change(Etat::Deconnecte);
 }
 
-bool Poste::accorde(qint64 hertz)
+bool Poste::accorde(qint64 hertz, QStringView modeLog)
 {
     if (m_etat != Etat::Connecte || hertz <= 0)
         return false;
-    envoie("F " + QByteArray::number(hertz) + '\n', {Commande::Accord});
+    const QString mode = CorrespondancePoste::modePoste(modeLog, hertz);
+    if (mode.isEmpty()) {
+        envoie("F " + QByteArray::number(hertz) + '\n', {Commande::Accord});
+        return true;
+    }
+    // The mode after the frequency, with the rig's usual passband for it (0).
+    envoie("F " + QByteArray::number(hertz) + "\nM " + mode.toLatin1() + " 0\n",
+           {Commande::Accord, Commande::AccordMode});
     return true;
 }
 
@@ -163,8 +172,13 @@ bool Poste::traite(QByteArrayView ligne)
         if (commande == Commande::Mode && !m_attendues.empty() &&
             m_attendues.front() == Commande::Passe)
             m_attendues.pop_front();
-        if (commande == Commande::Accord)
+        if (commande == Commande::Accord && !m_attendues.empty() &&
+            m_attendues.front() == Commande::AccordMode)
+            m_accordRefuse = *code != 0;
+        else if (commande == Commande::Accord)
             emit accordFait(*code == 0);
+        else if (commande == Commande::AccordMode)
+            emit accordFait(!m_accordRefuse && *code == 0);
         if (*code != 0)
             change(Etat::Connecte, Panne::Refus, QStringLiteral("RPRT %1").arg(*code));
     } else {
@@ -193,7 +207,8 @@ bool Poste::traite(QByteArrayView ligne)
             m_attendues.pop_front();
             break;
         case Commande::Accord:
-            return false; // "F" answers with a report only
+        case Commande::AccordMode:
+            return false; // "F" and "M" answer with a report only
         }
         if (!m_repondu || m_panne != Panne::Aucune) {
             // A daemon that answers sensibly: the next failure starts again from a short delay.

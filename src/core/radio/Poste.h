@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QObject>
 #include <QString>
+#include <QStringView>
 #include <deque>
 #include <initializer_list>
 #include <memory>
@@ -59,8 +60,10 @@ public:
     void connecte(const QString& hote, quint16 port);
     // Ends the connection and the retries.
     void deconnecte();
-    // Tunes the rig; false when no connection is up to carry the command.
-    bool accorde(qint64 hertz);
+    // Tunes the rig, and sets its mode for `modeLog`, a mode of the log ("SSB", "CW", "FM"; any
+    // other leaves the rig's mode as it is); false when no connection is up to carry the
+    // commands.
+    bool accorde(qint64 hertz, QStringView modeLog = {});
 
     [[nodiscard]] Etat etat() const { return m_etat; }
     [[nodiscard]] Panne panne() const { return m_panne; }
@@ -92,7 +95,8 @@ private:
         Frequence,
         Mode,
         Passe,
-        Accord
+        Accord,
+        AccordMode, // after Accord: the tune is done once both are
     };
 
     // The connection made and its events set; false (the failure told) when the network cannot
@@ -125,5 +129,6 @@ private:
     std::optional<qint64> m_frequence;
     QString m_mode;
     int m_prochaineReprise = 0;
-    bool m_repondu = false; // the daemon answered on this connection
+    bool m_repondu = false;      // the daemon answered on this connection
+    bool m_accordRefuse = false; // the frequency of the tune under way was refused
 };

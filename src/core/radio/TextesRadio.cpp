@@ -198,7 +198,7 @@ Traduction statut(StatutsSpots::Statut statut)
     return {"", "", ""};
 }
 
-Traduction etat(ClientCluster::Etat etat)
+Traduction etat(ClientCluster::Etat etat, bool muet)
 {
     using E = ClientCluster::Etat;
     switch (etat) {
@@ -207,6 +207,10 @@ Traduction etat(ClientCluster::Etat etat)
     case E::Connecte:
         return {"Connecté à %1", "Connesso a %1", "Conectado a %1"};
     case E::Attente:
+        if (muet)
+            return {"Plus rien reçu de %1 depuis plusieurs minutes, nouvel essai dans %2 s",
+                    "Niente più ricevuto da %1 da diversi minuti, nuovo tentativo tra %2 s",
+                    "Nada recibido de %1 desde hace varios minutos, nuevo intento en %2 s"};
         return {"Connexion à %1 perdue, nouvel essai dans %2 s",
                 "Connessione a %1 persa, nuovo tentativo tra %2 s",
                 "Conexión con %1 perdida, nuevo intento en %2 s"};

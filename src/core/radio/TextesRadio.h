@@ -31,8 +31,9 @@ namespace TextesRadio {
 [[nodiscard]] std::span<const Traduction> colonnes();
 
 [[nodiscard]] Traduction statut(StatutsSpots::Statut statut);
-// %1 the node, %2 the seconds before the next try.
-[[nodiscard]] Traduction etat(ClientCluster::Etat etat);
+// %1 the node, %2 the seconds before the next try. `muet`: the node was given up for its
+// silence.
+[[nodiscard]] Traduction etat(ClientCluster::Etat etat, bool muet = false);
 
 extern const Traduction AucunNoeud;
 extern const Traduction AdresseInvalide;

@@ -54,6 +54,7 @@ void Download::lance(const QUrl& url)
     m_resultat = {};
     m_arret = Issue::EnCours;
     m_recus = 0;
+    m_redirections = 0;
     m_hote = url.host();
     m_reponse.reset();
 
@@ -85,10 +86,12 @@ void Download::lance(const QUrl& url)
     evenements.redirection = [this](const QUrl& vers) {
         const bool memeHote = vers.host().compare(m_hote, Qt::CaseInsensitive) == 0;
         const bool moinsSur = m_reponse->url().scheme() == u"https" && vers.scheme() != u"https";
-        if (memeHote && !moinsSur)
-            m_reponse->suitRedirection();
-        else
+        if (!memeHote || moinsSur)
             arrete(Issue::Redirige);
+        else if (++m_redirections > RedirectionsMax)
+            arrete(Issue::TropDeRedirections);
+        else
+            m_reponse->suitRedirection();
     };
     evenements.finie = [this] { finit(); };
     m_reponse = m_reseau->demande(url, agent(), std::move(evenements));
@@ -135,6 +138,10 @@ void Download::finit()
         m_resultat.issue = m_arret;
     else if (m_resultat.statutHttp == 0)
         m_resultat.issue = Issue::PasDeConnexion;
+    else if (m_redirections > 0 && m_resultat.statutHttp < 200)
+        // Sent round in circles, Qt may end the reply before the count above is reached, with
+        // no final answer: only the informational status it starts from.
+        m_resultat.issue = Issue::TropDeRedirections;
     else if (m_resultat.statutHttp != 200)
         m_resultat.issue = Issue::StatutHttp;
     else if (reponse.enErreur())

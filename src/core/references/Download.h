@@ -21,6 +21,9 @@ class Download final : public QObject
 
 public:
     static constexpr std::chrono::milliseconds DelaiParDefaut{30000};
+    // Redirects followed at most: a server that sends the download from page to page past them
+    // is going round in circles.
+    static constexpr int RedirectionsMax = 10;
 
     struct Limites
     {
@@ -37,12 +40,13 @@ public:
                         // no network module to reach one
         DelaiDepasse,   // nothing moved for the whole delay
         Annule,
-        StatutHttp,    // the server answered with another status
-        Interrompu,    // status 200, then the body stopped short
-        DureeDepassee, // the overall deadline passed, bytes still coming
-        TropGros,      // the body is larger than allowed
-        Redirige,      // sent to another host
-        Ecriture,      // the receiver refused the bytes
+        StatutHttp,         // the server answered with another status
+        Interrompu,         // status 200, then the body stopped short
+        DureeDepassee,      // the overall deadline passed, bytes still coming
+        TropGros,           // the body is larger than allowed
+        Redirige,           // sent to another host
+        TropDeRedirections, // sent from page to page past RedirectionsMax
+        Ecriture,           // the receiver refused the bytes
     };
 
     struct Resultat
@@ -92,6 +96,7 @@ private:
     Limites m_limites;
     std::function<bool(QByteArrayView)> m_receveur;
     qint64 m_recus = 0;
+    int m_redirections = 0;
     QString m_hote;
     Resultat m_resultat;
     // Why the download was stopped before its end, if it was.

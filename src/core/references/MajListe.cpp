@@ -219,6 +219,8 @@ Issue applique(const Download::Resultat& resultat, Reception& reception, Reglage
         return {false, traduit(langue, TropGros)};
     case Download::Issue::Redirige:
         return {false, traduit(langue, Redirige)};
+    case Download::Issue::TropDeRedirections:
+        return {false, traduit(langue, TropDeRedirections)};
     case Download::Issue::Ecriture:
         return {false, traduit(langue, EcritureListe, reception.cause())};
     case Download::Issue::Recu:

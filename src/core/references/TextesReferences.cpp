@@ -46,6 +46,13 @@ const Traduction Redirige{
     "Il server dell'elenco delle chiese rimanda a un altro server. L'elenco non è stato "
     "modificato.",
     "El servidor de la lista de iglesias redirige a otro servidor. La lista no se ha modificado."};
+const Traduction TropDeRedirections{
+    "Le serveur de la liste des Eglises renvoie de page en page sans fin (trop de "
+    "redirections). La liste n'a pas été changée.",
+    "Il server dell'elenco delle chiese rimanda di pagina in pagina senza fine (troppi "
+    "reindirizzamenti). L'elenco non è stato modificato.",
+    "El servidor de la lista de iglesias redirige de página en página sin fin (demasiadas "
+    "redirecciones). La lista no se ha modificado."};
 const Traduction PasUneListe{
     "Le serveur n'a pas envoyé une liste des Eglises. La liste n'a pas été changée.",
     "Il server non ha inviato un elenco delle chiese. L'elenco non è stato modificato.",

@@ -16,6 +16,7 @@ extern const Traduction Interrompu;
 extern const Traduction DureeDepassee;
 extern const Traduction TropGros;
 extern const Traduction Redirige;
+extern const Traduction TropDeRedirections;
 extern const Traduction PasUneListe;
 extern const Traduction EcritureListe;  // %1: the system's reason
 extern const Traduction AdresseServeur; // %1: the address as set

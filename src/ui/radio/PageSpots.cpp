@@ -308,7 +308,7 @@ void PageSpots::montreEtat()
     const ClientCluster::Etat etat = m_client.etat();
     const QString noeud = m_client.adresse().hote + u':' + QString::number(m_client.adresse().port);
     const int secondes = (m_client.delaiAttente() + 999) / 1000;
-    const Traduction t = TextesRadio::etat(etat);
+    const Traduction t = TextesRadio::etat(etat, m_client.muet());
     if (etat == ClientCluster::Etat::Deconnecte)
         m_etatConnexion->setText(texte(t));
     else if (etat == ClientCluster::Etat::Attente)
