@@ -2,7 +2,7 @@
 
 #include "app/Main.h"
 #include "core/log/LigneQso.h"
-#include "core/log/TextesLog.h"
+#include "core/log/TextesMain.h"
 #include "ui/log/EnteteListe.h"
 #include "ui/log/ListeQso.h"
 #include "ui/log/PanneauDejaContacte.h"

@@ -1,7 +1,7 @@
 // The main window once started: languages, clock, date-entry mode, help boxes, the list.
 
 #include "core/log/LigneQso.h"
-#include "core/log/TextesLog.h"
+#include "core/log/TextesMain.h"
 #include "support/Fenetres.h"
 
 #include <QApplication>

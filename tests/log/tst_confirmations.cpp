@@ -5,7 +5,9 @@
 #include "core/log/Confirmations.h"
 #include "core/log/LectureAdif.h"
 #include "core/log/Sauvegardes.h"
-#include "core/log/TextesLog.h"
+#include "core/log/TextesConfirmations.h"
+#include "core/log/TextesImportAdif.h"
+#include "core/log/TextesSaisie.h"
 #include "support/TestSupport.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "core/languages/Langue.h"
 #include "core/log/LigneQso.h"
-#include "core/log/TextesLog.h"
+#include "core/log/TextesMain.h"
 #include "core/station/Version.h"
 
 #include <QSet>

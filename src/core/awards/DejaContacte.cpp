@@ -2,7 +2,7 @@
 
 #include "core/awards/IndexContacts.h"
 #include "core/languages/Langue.h"
-#include "core/log/TextesLog.h"
+#include "core/log/TextesDejaContacte.h"
 #include "core/references/ListeReferences.h"
 
 namespace DejaContacte {

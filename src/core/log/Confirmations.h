@@ -3,7 +3,7 @@
 #include "core/log/EcrituresLog.h"
 #include "core/log/Journal.h"
 #include "core/log/LectureAdif.h"
-#include "core/log/TextesLog.h"
+#include "core/log/TextesConfirmations.h"
 
 #include <QList>
 #include <QString>

@@ -6,7 +6,7 @@
 #include "core/log/Journal.h"
 #include "core/log/LectureAdif.h"
 #include "core/log/LigneQso.h"
-#include "core/log/TextesLog.h"
+#include "core/log/TextesImportAdif.h"
 #include "core/platform/TextFile.h"
 #include "core/references/ListeReferences.h"
 
@@ -153,7 +153,7 @@ struct Import
                              const ListeReferences::Index& references,
                              const HorsInterface& horsInterface = {});
 
-// The texts of the preview and of the import are in TextesLog.
+// The texts of the preview and of the import are in TextesImportAdif.
 namespace Textes {
 // A row of a preview: each text padded to the width of its column, and cut to it unless its
 // column is one of `entieres` (shown whole), two blanks apart; then the last text.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/log/Journal.h"
-#include "core/log/TextesLog.h"
+#include "core/log/TextesMajNomsEglises.h"
 #include "core/references/ListeReferences.h"
 
 #include <QString>
@@ -39,6 +39,6 @@ struct Resultat
 // The same on the station's log, read first.
 [[nodiscard]] Resultat metAJour(const QString& repertoire, const QString& indicatifStation);
 
-// The message that tells the operator the outcome is MajNomsEglises::message, in TextesLog.
+// The message that tells the operator the outcome is MajNomsEglises::message, in TextesMajNomsEglises.
 
 } // namespace MajNomsEglises

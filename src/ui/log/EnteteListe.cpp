@@ -1,6 +1,6 @@
 #include "ui/log/EnteteListe.h"
 
-#include "core/log/TextesLog.h"
+#include "core/log/TextesMain.h"
 
 #include <QFontMetrics>
 #include <QPainter>

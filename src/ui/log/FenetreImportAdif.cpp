@@ -5,7 +5,8 @@
 #include "core/log/Journal.h"
 #include "core/log/LectureAdif.h"
 #include "core/log/Prenoms.h"
-#include "core/log/TextesLog.h"
+#include "core/log/TextesImportAdif.h"
+#include "core/log/TextesSaisie.h"
 #include "core/references/ListeReferences.h"
 #include "ui/platform/HorsInterface.h"
 

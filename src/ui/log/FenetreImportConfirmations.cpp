@@ -4,7 +4,9 @@
 #include "core/log/ImportAdif.h"
 #include "core/log/Journal.h"
 #include "core/log/LectureAdif.h"
-#include "core/log/TextesLog.h"
+#include "core/log/TextesConfirmations.h"
+#include "core/log/TextesImportAdif.h"
+#include "core/log/TextesSaisie.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "core/awards/DejaContacte.h"
 #include "core/awards/IndexContacts.h"
 #include "core/log/Bandes.h"
-#include "core/log/TextesLog.h"
+#include "core/log/TextesDejaContacte.h"
 #include "core/references/ListeReferences.h"
 #include "ui/platform/Plateforme.h"
 
