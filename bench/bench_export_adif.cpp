@@ -31,8 +31,9 @@ QString cheminLog()
 qint64 tailleExport()
 {
     static const qint64 taille = [] {
-        cheminLog();
-        if (!ExportAdif::exporte(repertoire(), "F6ABC", "Francais", " 1.0.4").ok)
+        Journal journal;
+        journal.ouvre(cheminLog());
+        if (!ExportAdif::exporte(journal, repertoire(), "F6ABC", "Francais", " 1.0.4").ok)
             qFatal("the export failed");
         return QFile(repertoire() + QStringLiteral("/F6ABC_TKVL.adi")).size();
     }();
@@ -93,19 +94,6 @@ void LectureEtRemplacementAtomique(benchmark::State& state)
     lisEtEcris(state, Ecriture::RemplacementAtomique);
 }
 BENCHMARK(LectureEtRemplacementAtomique)->Unit(benchmark::kMillisecond);
-
-// The export from the log's file: its bytes read, every record built from them, written to a
-// temporary file, synced, renamed over the older export.
-void ExportAdif9999(benchmark::State& state)
-{
-    const qint64 taille = tailleExport();
-    for (auto _ : state) {
-        if (!ExportAdif::exporte(repertoire(), "F6ABC", "Francais", " 1.0.4").ok)
-            state.SkipWithError("the export failed");
-    }
-    state.SetBytesProcessed(state.iterations() * taille);
-}
-BENCHMARK(ExportAdif9999)->Unit(benchmark::kMillisecond);
 
 // The export as the menu runs it: from the log the program holds, read once before, every record
 // built from its lines, written and put in place the same way.

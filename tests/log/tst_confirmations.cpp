@@ -121,7 +121,10 @@ private slots:
         env.ecris(kLog, avant);
         const QString log = env.cheminLog("F6ABC");
 
-        const Confirmations::Confirmation faite = Confirmations::confirme(log, enregistrements());
+        Journal journal;
+        QCOMPARE(journal.ouvre(log), FichierLog::Lecture::Etat::Ok);
+        const Confirmations::Confirmation faite =
+            Confirmations::confirme(journal, enregistrements());
         QVERIFY(faite.ecrit.ok());
         QVERIFY(!faite.rien);
         QCOMPARE(faite.confirmes, 3);
@@ -134,7 +137,8 @@ private slots:
                  u"confirmación de 3 QSO"_qs);
 
         // The same file again finds nothing new: the log is not rewritten.
-        const Confirmations::Confirmation encore = Confirmations::confirme(log, enregistrements());
+        const Confirmations::Confirmation encore =
+            Confirmations::confirme(journal, enregistrements());
         QVERIFY(encore.rien);
         QCOMPARE(encore.confirmes, 0);
         QCOMPARE(env.lis(kLog), lisDonnee("confirmations/log_apres.log"));

@@ -567,7 +567,7 @@ private slots:
         for (const QString& ligne : lignes)
             octets += TextFile::encode(ligne) + "\r\n";
         env.ecris("F6ABC_TKVL.log", octets);
-        QVERIFY(ExportAdif::exporte(env.repertoire(), "F6ABC", "Francais", " 1.0.4").ok);
+        QVERIFY(exporteAdif(env.repertoire(), "F6ABC", "Francais", " 1.0.4").ok);
 
         const auto lus = LectureAdif::lis(env.lis(ExportAdif::nomFichier("F6ABC"))).enregistrements;
         QCOMPARE(lus.size(), bandes.size());

@@ -248,9 +248,7 @@ private slots:
             };
             break;
         case Ecrivain::Export:
-            ecrit = [&] {
-                return ExportAdif::exporte(env.repertoire(), "F6ABC", langue, "1.0").message;
-            };
+            ecrit = [&] { return exporteAdif(env.repertoire(), "F6ABC", langue, "1.0").message; };
             break;
         case Ecrivain::Reglages:
             ecrit = [&] {

@@ -131,7 +131,7 @@ private slots:
             TextFile::rewrite(env.cheminLog("F6ABC"), env.cheminLog("F6ABC") + ".tmp", lignes).ok);
 
         const ExportAdif::Resultat resultat =
-            ExportAdif::exporte(env.repertoire(), "F6ABC", "Francais", " 1.0.4");
+            exporteAdif(env.repertoire(), "F6ABC", "Francais", " 1.0.4");
         QVERIFY2(resultat.ok, qPrintable(resultat.message));
 
         QJsonObject lu;

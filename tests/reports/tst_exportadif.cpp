@@ -24,7 +24,7 @@ private slots:
         env.ecris("F6ABC_TKVL.adi", "an older export, longer than nothing\r\n");
 
         const ExportAdif::Resultat resultat =
-            ExportAdif::exporte(env.repertoire(), "F6ABC", "Francais", " 1.0.4");
+            exporteAdif(env.repertoire(), "F6ABC", "Francais", " 1.0.4");
         QVERIFY(resultat.ok);
         QCOMPARE(resultat.message, u"Le fichier a été enregistré sous le nom : F6ABC_TKVL.adi"_qs);
         QCOMPARE(env.lis("F6ABC_TKVL.adi"), lisDonnee("adif_exemples.adi"));
@@ -34,18 +34,12 @@ private slots:
 
     // A larger log of odd lines (lower-case and accented fields, dates and times that are
     // none, unknown bands, short, blank and over-long lines, bytes with no character, a lone LF
-    // line end) against its golden export, from the file and from the journal's lines.
-    void variedLogMatchesGoldenFileFromFileAndJournal()
+    // line end) against its golden export.
+    void variedLogMatchesGoldenFile()
     {
         Environnement env;
         env.ecris("F6ABC_TKVL.log", lisDonnee("varie/varie.log"));
-        QVERIFY(ExportAdif::exporte(env.repertoire(), "F6ABC", "Francais", " 1.0.4").ok);
-        QCOMPARE(env.lis("F6ABC_TKVL.adi"), lisDonnee("varie/varie_export.adi"));
-
-        QVERIFY(QFile::remove(env.repertoire() + "/F6ABC_TKVL.adi"));
-        Journal journal;
-        journal.ouvre(env.cheminLog("F6ABC"));
-        QVERIFY(ExportAdif::exporte(journal, env.repertoire(), "F6ABC", "Francais", " 1.0.4").ok);
+        QVERIFY(exporteAdif(env.repertoire(), "F6ABC", "Francais", " 1.0.4").ok);
         QCOMPARE(env.lis("F6ABC_TKVL.adi"), lisDonnee("varie/varie_export.adi"));
     }
 
@@ -196,7 +190,7 @@ private slots:
         Environnement env;
         env.ecris("F_ABC_TKVL.log", "");
         const ExportAdif::Resultat resultat =
-            ExportAdif::exporte(env.repertoire(), "F_ABC", langue, " 1.0.4");
+            exporteAdif(env.repertoire(), "F_ABC", langue, " 1.0.4");
         QVERIFY(resultat.ok);
         QCOMPARE(resultat.message, message);
         QCOMPARE(TextFile::decode(env.lis("F_ABC_TKVL.adi")),
@@ -211,8 +205,7 @@ private slots:
         env.ecris("F6ABC_TKVL.adi", "previous\r\n");
 
         // No log to read.
-        ExportAdif::Resultat resultat =
-            ExportAdif::exporte(env.repertoire(), "F6ABC", "Italien", " 1.0.4");
+        ExportAdif::Resultat resultat = exporteAdif(env.repertoire(), "F6ABC", "Italien", " 1.0.4");
         QVERIFY(!resultat.ok);
         QCOMPARE(resultat.message, u"Il log F6ABC_TKVL.log non può essere letto (Errore N° 53)"_qs);
         QCOMPARE(env.lis("F6ABC_TKVL.adi"), "previous\r\n");
@@ -220,7 +213,7 @@ private slots:
         // The file cannot be written: its temporary file's name is taken by a folder.
         env.ecris("F6ABC_TKVL.log", lisDonnee("adif_exemples.log"));
         QVERIFY(QDir(env.repertoire()).mkdir("F6ABC_TKVL.adi.tmp"));
-        resultat = ExportAdif::exporte(env.repertoire(), "F6ABC", "Espagnol", " 1.0.4");
+        resultat = exporteAdif(env.repertoire(), "F6ABC", "Espagnol", " 1.0.4");
         QVERIFY(!resultat.ok);
         QVERIFY2(resultat.message.startsWith(u"El archivo F6ABC_TKVL.adi no se pudo guardar : "_qs),
                  qPrintable(resultat.message));

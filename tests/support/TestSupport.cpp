@@ -73,3 +73,11 @@ ImportAdif::Import importeDansLeLog(const QString& repertoire, const QString& ch
     journal.ouvre(cheminLog);
     return ImportAdif::importe(repertoire, journal, nullptr, enregistrements, references);
 }
+
+ExportAdif::Resultat exporteAdif(const QString& repertoire, const QString& indicatifStation,
+                                 const QString& langue, const QString& version)
+{
+    Journal journal;
+    journal.ouvre(FichierLog::chemin(repertoire, indicatifStation));
+    return ExportAdif::exporte(journal, repertoire, indicatifStation, langue, version);
+}

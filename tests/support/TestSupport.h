@@ -7,6 +7,7 @@
 #include "core/platform/Clock.h"
 #include "core/platform/SettingsStore.h"
 #include "core/references/ListeReferences.h"
+#include "core/reports/ExportAdif.h"
 #include "core/station/Reglages.h"
 #include "ui/platform/Dialogues.h"
 #include "ui/platform/LinePrinter.h"
@@ -102,6 +103,12 @@ public:
 importeDansLeLog(const QString& repertoire, const QString& cheminLog,
                  const QList<LectureAdif::Enregistrement>& enregistrements,
                  const ListeReferences::Index& references);
+
+// Exports the station's log of that folder to ADIF as the menu does, through a journal that
+// reads it first.
+[[nodiscard]] ExportAdif::Resultat exporteAdif(const QString& repertoire,
+                                               const QString& indicatifStation,
+                                               const QString& langue, const QString& version);
 
 // Path of a file of tests/data.
 [[nodiscard]] QString donnee(const QString& nom);

@@ -129,14 +129,6 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
     return apercu;
 }
 
-Confirmation confirme(const QString& cheminLog,
-                      const QList<LectureAdif::Enregistrement>& enregistrements)
-{
-    Journal journal;
-    journal.ouvre(cheminLog);
-    return confirme(journal, enregistrements);
-}
-
 Confirmation confirme(Journal& journal, const QList<LectureAdif::Enregistrement>& enregistrements)
 {
     Confirmation confirmation;

@@ -68,8 +68,5 @@ struct Confirmation
 // it is read for the rewrite; one rewrite, kept for undo.
 [[nodiscard]] Confirmation confirme(Journal& journal,
                                     const QList<LectureAdif::Enregistrement>& enregistrements);
-// The same on the log of that path, read first.
-[[nodiscard]] Confirmation confirme(const QString& cheminLog,
-                                    const QList<LectureAdif::Enregistrement>& enregistrements);
 
 } // namespace Confirmations

@@ -3,7 +3,6 @@
 #include "core/languages/Langue.h"
 #include "core/languages/TextesFichiers.h"
 #include "core/log/Bandes.h"
-#include "core/log/FichierLog.h"
 #include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
 #include "core/log/Verifications.h"
@@ -228,44 +227,6 @@ bool ajouteRecord(Curseur& sortie, QByteArrayView ligne)
     return true;
 }
 
-// The lines of the file's bytes, cut where the log's reader cuts them: at CR LF, a lone CR or
-// a lone LF, a last line without a line end counting. Eight bytes are looked at a time: a line
-// end is rare among them.
-template <typename F> void pourChaqueLigne(QByteArrayView octets, const F& f)
-{
-    constexpr quint64 kUns = 0x0101010101010101;
-    constexpr quint64 kHauts = 0x8080808080808080;
-    const auto contientOctet = [](quint64 mot, char c) {
-        const quint64 x = mot ^ (kUns * static_cast<unsigned char>(c));
-        return ((x - kUns) & ~x & kHauts) != 0;
-    };
-    const char* const donnees = octets.data();
-    const qsizetype taille = octets.size();
-    qsizetype debut = 0;
-    qsizetype i = 0;
-    while (i < taille) {
-        if (i + 8 <= taille) {
-            quint64 mot;
-            std::memcpy(&mot, donnees + i, 8);
-            if (!contientOctet(mot, '\r') && !contientOctet(mot, '\n')) {
-                i += 8;
-                continue;
-            }
-        }
-        const char c = donnees[i];
-        if (c != '\r' && c != '\n') {
-            ++i;
-            continue;
-        }
-        f(QByteArrayView(donnees + debut, i - debut));
-        if (c == '\r' && i + 1 < taille && donnees[i + 1] == '\n')
-            ++i;
-        debut = ++i;
-    }
-    if (debut < taille)
-        f(QByteArrayView(donnees + debut, taille - debut));
-}
-
 // A line of the log in memory as the file holds it: Windows-1252, a character it cannot hold
 // as "?", in a reused buffer.
 QByteArrayView octetsDe(QStringView ligne, QByteArray& tampon)
@@ -371,21 +332,6 @@ Resultat termine(const QString& langue, const QString& nom, const TextFile::Writ
 }
 
 } // namespace
-
-Resultat exporte(const QString& repertoire, const QString& indicatifStation, const QString& langue,
-                 const QString& version)
-{
-    // The file's own bytes, never decoded: they are what the export writes.
-    const QString cheminLog = FichierLog::chemin(repertoire, indicatifStation);
-    const TextFile::ReadBytesResult log = TextFile::readBytes(cheminLog);
-    if (!log.ok())
-        return {false,
-                TextesRapports::logIllisible(langue, QFileInfo(cheminLog).fileName(), log.error)};
-    const QString nom = nomFichier(indicatifStation);
-    return termine(langue, nom,
-                   ecrit(repertoire + u'/' + nom, entete(langue, indicatifStation, version),
-                         [&](const auto& ecritLigne) { pourChaqueLigne(log.bytes, ecritLigne); }));
-}
 
 Resultat exporte(const Journal& journal, const QString& repertoire, const QString& indicatifStation,
                  const QString& langue, const QString& version)

@@ -36,10 +36,7 @@ struct Resultat
     QString message; // what the operator is told, in the interface language
 };
 
-// Reads the station's log and writes its ADIF file beside it, replacing an older one.
-[[nodiscard]] Resultat exporte(const QString& repertoire, const QString& indicatifStation,
-                               const QString& langue, const QString& version);
-// The same from the lines the journal holds.
+// Writes the ADIF file of the log the journal holds beside it, replacing an older one.
 [[nodiscard]] Resultat exporte(const Journal& journal, const QString& repertoire,
                                const QString& indicatifStation, const QString& langue,
                                const QString& version);
