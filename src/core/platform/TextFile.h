@@ -34,8 +34,9 @@ enum class FileError
 [[nodiscard]] QString decode(const QByteArray& bytes);
 // A character Windows-1252 cannot hold becomes one "?" byte, so fixed columns keep their width.
 [[nodiscard]] QByteArray encode(QStringView text);
-// The same, added at the end of `bytes`.
-void appendEncoded(QByteArray& bytes, QStringView text);
+// The same, added at the end of `bytes`; true when the text, written as a line and read again,
+// comes back as itself.
+bool appendEncoded(QByteArray& bytes, QStringView text);
 // True when Windows-1252 holds the text as it is, one byte a character: Latin-1 outside the C1
 // controls, as nearly every field and line is.
 [[nodiscard]] bool heldAsIs(QStringView text);
