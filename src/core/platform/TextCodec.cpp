@@ -13,6 +13,10 @@
 namespace TextFile {
 
 namespace {
+constexpr const char* kCodec = "windows-1252";
+} // namespace
+
+namespace {
 
 // A character Windows-1252 does not hold as it is: beyond Latin-1, or a C1 control.
 constexpr bool notHeld(char16_t u)

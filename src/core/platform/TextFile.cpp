@@ -14,8 +14,6 @@ namespace TextFile {
 
 namespace {
 
-constexpr const char* kCodec = "windows-1252";
-
 FileError openError(const QString& path)
 {
     const QFileInfo info(path);
