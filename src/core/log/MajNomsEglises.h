@@ -39,6 +39,7 @@ struct Resultat
 // The same on the station's log, read first.
 [[nodiscard]] Resultat metAJour(const QString& repertoire, const QString& indicatifStation);
 
-// The message that tells the operator the outcome is MajNomsEglises::message, in TextesMajNomsEglises.
+// The message that tells the operator the outcome is MajNomsEglises::message, in
+// TextesMajNomsEglises.
 
 } // namespace MajNomsEglises
