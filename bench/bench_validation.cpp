@@ -1,9 +1,9 @@
 // One validation of a new QSO after the last line, as the program makes it through the journal
 // that holds the log: the QSO written (and its way back for undo kept) and a new first name
-// remembered, on logs of 1,000, 9,999 and 99,999 lines with a first-name file as long. Beside
-// it, in the same run: the baseline, the same bytes appended to both files with one write and
-// an fsync each; and the whole rewrite the journal falls back to when another program touched
-// the log.
+// remembered (the first-name file rewritten whole, its callsign's lines replaced in place), on
+// logs of 1,000, 9,999 and 99,999 lines with a first-name file as long. Beside it, in the same
+// run: the baseline, the same bytes appended to both files with one write and an fsync each; and
+// the whole rewrite the journal falls back to when another program touched the log.
 
 #include "LogBench.h"
 #include "core/log/FichierLog.h"
