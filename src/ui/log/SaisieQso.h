@@ -91,6 +91,7 @@ public:
     bool prendSpot(const LigneSpot::Choix& choix);
 
 private:
+    static constexpr int kEntree = 13; // the key code of Enter
     // The chain of a chosen spot, from the field that has the keyboard.
     void avanceSpot();
 
