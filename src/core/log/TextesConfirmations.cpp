@@ -48,7 +48,7 @@ QString comptes(const QString& langue, const Apercu& apercu)
         "%5 senza QSL ricevuta",
         "%1 confirmados   %2 ya confirmados   %3 sin QSO correspondiente   %4 ambiguos   "
         "%5 sin QSL recibida"};
-    const QString texte = traduitArgParArg(
+    QString texte = traduitArgParArg(
         langue, modele, apercu.compte(Sort::Confirme), apercu.compte(Sort::DejaConfirme),
         apercu.compte(Sort::SansQso), apercu.compte(Sort::Ambigu), apercu.compte(Sort::SansQsl));
     if (texte.isNull() || apercu.compte(Sort::Illisible) == 0)

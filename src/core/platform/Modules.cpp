@@ -21,19 +21,18 @@ void setDossier(const QString& dossier)
     dossierDonne() = dossier;
 }
 
-QFunctionPointer symbole(const char* module, const char* symbole, QString* erreur)
+QFunctionPointer fonction(const char* module, QString* erreur)
 {
-    return symboleDans(dossierDonne().isEmpty() ? QCoreApplication::applicationDirPath()
-                                                : dossierDonne(),
-                       module, symbole, erreur);
+    return fonctionDans(dossierDonne().isEmpty() ? QCoreApplication::applicationDirPath()
+                                                 : dossierDonne(),
+                        module, erreur);
 }
 
-QFunctionPointer symboleDans(const QString& dossier, const char* module, const char* symbole,
-                             QString* erreur)
+QFunctionPointer fonctionDans(const QString& dossier, const char* module, QString* erreur)
 {
     // A library already loaded is found again at once; it is never unloaded.
     QLibrary bibliotheque(QDir(dossier).filePath(QLatin1String(module)));
-    const QFunctionPointer trouve = bibliotheque.load() ? bibliotheque.resolve(symbole) : nullptr;
+    const QFunctionPointer trouve = bibliotheque.load() ? bibliotheque.resolve(module) : nullptr;
     if (!trouve && erreur)
         *erreur = bibliotheque.errorString();
     return trouve;

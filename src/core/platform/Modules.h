@@ -12,11 +12,25 @@ namespace Modules {
 // program does not lie beside them).
 void setDossier(const QString& dossier);
 
-// The symbol exported by the module of that base name; null when the module cannot be loaded
-// or does not export it, `erreur` then saying why.
-[[nodiscard]] QFunctionPointer symbole(const char* module, const char* symbole, QString* erreur);
+// Every module exports one function, named as the module's base name (tkvl_reseau,
+// tkvl_web, tkvl_impression), that makes the interface it stands behind; its interface
+// declares that function's type (`Creation`) and the name (`Module`). This is the one way a
+// module is loaded: the function, or null when the module cannot be loaded or does not export
+// it, `erreur` then saying why.
+[[nodiscard]] QFunctionPointer fonction(const char* module, QString* erreur);
 // The same from that folder.
-[[nodiscard]] QFunctionPointer symboleDans(const QString& dossier, const char* module,
-                                           const char* symbole, QString* erreur);
+[[nodiscard]] QFunctionPointer fonctionDans(const QString& dossier, const char* module,
+                                            QString* erreur);
+
+template <typename Creation> [[nodiscard]] Creation creation(const char* module, QString* erreur)
+{
+    return reinterpret_cast<Creation>(fonction(module, erreur));
+}
+
+template <typename Creation>
+[[nodiscard]] Creation creationDans(const QString& dossier, const char* module, QString* erreur)
+{
+    return reinterpret_cast<Creation>(fonctionDans(dossier, module, erreur));
+}
 
 } // namespace Modules

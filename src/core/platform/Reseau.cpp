@@ -11,8 +11,7 @@ Fabrique* fabrique(QString* erreur)
 {
     static Fabrique* chargee = nullptr;
     if (!chargee) {
-        const auto creation = reinterpret_cast<CreationFabrique>(
-            Modules::symbole(NomModule, SymboleFabrique, erreur));
+        const auto creation = Modules::creation<Creation>(Module, erreur);
         chargee = creation ? creation() : nullptr;
     }
     return chargee;

@@ -111,10 +111,10 @@ protected:
     ~Fabrique() = default;
 };
 
-// The one symbol the module exports, and the module's base name (core/platform/Modules.h).
-using CreationFabrique = Fabrique* (*)();
-inline constexpr char SymboleFabrique[] = "tkvl_reseau";
-inline constexpr char NomModule[] = "tkvl_reseau";
+// The module's base name, and the function it exports under that name
+// (core/platform/Modules.h): the factory.
+using Creation = Fabrique* (*)();
+inline constexpr char Module[] = "tkvl_reseau";
 
 // A new connection telling its events, or a new client, the module loaded at the first call.
 // None when it cannot be loaded, `erreur` then saying why; the next call tries again.

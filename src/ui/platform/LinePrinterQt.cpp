@@ -17,8 +17,7 @@ LinePrinter::Resultat LinePrinterQt::imprime(QWidget* parent, const QString& doc
 {
     if (!m_module) {
         QString erreur;
-        const auto creation = reinterpret_cast<CreationImprimante>(
-            Modules::symbole(ModuleImpression, SymboleImprimante, &erreur));
+        const auto creation = Modules::creation<Creation>(Module, &erreur);
         if (!creation)
             return {Issue::Impossible,
                     QStringLiteral("The printing module could not be loaded: %1").arg(erreur)};

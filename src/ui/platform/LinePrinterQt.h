@@ -12,6 +12,11 @@
 class LinePrinterQt final : public LinePrinter
 {
 public:
+    // The module's base name, and the function it exports under that name
+    // (core/platform/Modules.h): a new printer printing in that font.
+    static constexpr char Module[] = "tkvl_impression";
+    using Creation = LinePrinter* (*)(const QString& pdfParDefaut, const QFont& police);
+
     // pdfParDefaut: when set, the dialog opens on printing to that PDF file (used where no
     // printer is installed, and by tests).
     explicit LinePrinterQt(QString pdfParDefaut = {});
@@ -29,8 +34,3 @@ private:
     QString m_pdfParDefaut;
     std::unique_ptr<LinePrinter> m_module; // made at the first print
 };
-
-// The one symbol the module exports: a new printer printing in that font.
-using CreationImprimante = LinePrinter* (*)(const QString& pdfParDefaut, const QFont& police);
-inline constexpr char SymboleImprimante[] = "tkvl_imprimante";
-inline constexpr char ModuleImpression[] = "tkvl_impression";

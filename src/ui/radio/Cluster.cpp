@@ -21,7 +21,7 @@ namespace {
 
 struct ModuleVue
 {
-    CreationVueWeb creation = nullptr;
+    VueWeb::Creation creation = nullptr;
     QString erreur;
 };
 
@@ -30,12 +30,11 @@ struct ModuleVue
 // again by the next window.
 ModuleVue moduleVue(const QString& dossier)
 {
-    static CreationVueWeb chargee = nullptr;
+    static VueWeb::Creation chargee = nullptr;
     if (chargee)
         return {chargee, {}};
     QString erreur;
-    chargee = reinterpret_cast<CreationVueWeb>(
-        Modules::symboleDans(dossier, ModuleVueWeb, SymboleCreationVueWeb, &erreur));
+    chargee = Modules::creationDans<VueWeb::Creation>(dossier, VueWeb::Module, &erreur);
     return {chargee, erreur};
 }
 
@@ -127,7 +126,7 @@ void Cluster::construit(const QString& dossierModules)
             "Erreur_Vue_Web", Page_Web,
             QStringLiteral("La page web ne peut pas être affichée : le module %1 n'a pas pu être "
                            "chargé.\n%2")
-                .arg(QLatin1String(ModuleVueWeb), module.erreur));
+                .arg(QLatin1String(VueWeb::Module), module.erreur));
         Erreur_Vue_Web->setWordWrap(true);
         Erreur_Vue_Web->setAlignment(Qt::AlignCenter);
         Erreur_Vue_Web->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -13,6 +13,11 @@ class QWidget;
 class VueWeb
 {
 public:
+    // The module's base name, found in the program's own folder, and the function it exports
+    // under that name (core/platform/Modules.h): a new view, child of parent.
+    static constexpr char Module[] = "tkvl_web";
+    using Creation = VueWeb* (*)(QWidget* parent);
+
     // The end of a load, succeeded or failed.
     struct FinChargement
     {
@@ -39,9 +44,3 @@ protected:
     VueWeb(const VueWeb&) = default;
     VueWeb& operator=(const VueWeb&) = default;
 };
-
-// The one symbol the module exports: a new view, child of parent.
-using CreationVueWeb = VueWeb* (*)(QWidget* parent);
-inline constexpr char SymboleCreationVueWeb[] = "tkvl_cree_vue_web";
-// The module's base name, found in the program's own folder.
-inline constexpr char ModuleVueWeb[] = "tkvl_web";

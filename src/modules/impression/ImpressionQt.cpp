@@ -1,4 +1,5 @@
 #include "ui/platform/LinePrinter.h"
+#include "ui/platform/LinePrinterQt.h"
 
 #include <QDialog>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <type_traits>
 
 namespace {
 
@@ -73,8 +75,10 @@ private:
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT LinePrinter* tkvl_imprimante(const QString& pdfParDefaut,
+extern "C" Q_DECL_EXPORT LinePrinter* tkvl_impression(const QString& pdfParDefaut,
                                                       const QFont& police)
 {
     return new ImprimanteQt(pdfParDefaut, police);
 }
+static_assert(std::is_same_v<decltype(&tkvl_impression), LinePrinterQt::Creation>,
+              "the module exports the function its interface declares");

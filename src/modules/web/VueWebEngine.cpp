@@ -3,6 +3,7 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <type_traits>
 
 namespace {
 
@@ -48,7 +49,9 @@ private:
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT VueWeb* tkvl_cree_vue_web(QWidget* parent)
+extern "C" Q_DECL_EXPORT VueWeb* tkvl_web(QWidget* parent)
 {
     return new VueWebEngine(parent);
 }
+static_assert(std::is_same_v<decltype(&tkvl_web), VueWeb::Creation>,
+              "the module exports the function its interface declares");

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QTcpSocket>
+#include <type_traits>
 
 namespace {
 
@@ -196,3 +197,5 @@ extern "C" Q_DECL_EXPORT Reseau::Fabrique* tkvl_reseau()
     static FabriqueQt fabrique;
     return &fabrique;
 }
+static_assert(std::is_same_v<decltype(&tkvl_reseau), Reseau::Creation>,
+              "the module exports the function its interface declares");
