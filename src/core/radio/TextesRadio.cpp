@@ -131,36 +131,31 @@ QString etatCourt(const QString& langue, const Poste& poste)
     case Poste::Etat::Attente:
         break;
     }
-    const QString delai = secondes(poste.repriseMs());
-    switch (poste.panne()) {
-    case Poste::Panne::Reseau:
-        return traduitOuFrancais(langue,
-                                 {"Poste : injoignable, nouvel essai dans %1 s",
-                                  "Radio: irraggiungibile, nuovo tentativo tra %1 s",
-                                  "Equipo: inalcanzable, nuevo intento en %1 s"},
-                                 delai);
-    case Poste::Panne::Silence:
-        return traduitOuFrancais(langue,
-                                 {"Poste : ne répond pas, nouvel essai dans %1 s",
-                                  "Radio: non risponde, nuovo tentativo tra %1 s",
-                                  "Equipo: no responde, nuevo intento en %1 s"},
-                                 delai);
-    case Poste::Panne::Incomprehensible:
-        return traduitOuFrancais(langue,
-                                 {"Poste : réponse incompréhensible, nouvel essai dans %1 s",
-                                  "Radio: risposta incomprensibile, nuovo tentativo tra %1 s",
-                                  "Equipo: respuesta incomprensible, nuevo intento en %1 s"},
-                                 delai);
-    case Poste::Panne::Coupure:
-    case Poste::Panne::Refus:
-    case Poste::Panne::Aucune:
-        break;
-    }
-    return traduitOuFrancais(langue,
-                             {"Poste : connexion perdue, nouvel essai dans %1 s",
-                              "Radio: collegamento perso, nuovo tentativo tra %1 s",
-                              "Equipo: conexión perdida, nuevo intento en %1 s"},
-                             delai);
+    // Why it is not connected, and when it is tried again.
+    const auto pourquoi = [&poste]() -> Traduction {
+        switch (poste.panne()) {
+        case Poste::Panne::Reseau:
+            return {"Poste : injoignable, nouvel essai dans %1 s",
+                    "Radio: irraggiungibile, nuovo tentativo tra %1 s",
+                    "Equipo: inalcanzable, nuevo intento en %1 s"};
+        case Poste::Panne::Silence:
+            return {"Poste : ne répond pas, nouvel essai dans %1 s",
+                    "Radio: non risponde, nuovo tentativo tra %1 s",
+                    "Equipo: no responde, nuevo intento en %1 s"};
+        case Poste::Panne::Incomprehensible:
+            return {"Poste : réponse incompréhensible, nouvel essai dans %1 s",
+                    "Radio: risposta incomprensibile, nuovo tentativo tra %1 s",
+                    "Equipo: respuesta incomprensible, nuevo intento en %1 s"};
+        case Poste::Panne::Coupure:
+        case Poste::Panne::Refus:
+        case Poste::Panne::Aucune:
+            break;
+        }
+        return {"Poste : connexion perdue, nouvel essai dans %1 s",
+                "Radio: collegamento perso, nuovo tentativo tra %1 s",
+                "Equipo: conexión perdida, nuevo intento en %1 s"};
+    };
+    return traduitOuFrancais(langue, pourquoi(), secondes(poste.repriseMs()));
 }
 
 namespace {
