@@ -275,9 +275,15 @@ private slots:
         // What the client holds of the flood is a few reads' worth, whatever its length: the
         // process's peak stays within a few MiB of where it started (the node's thread and its
         // blocks included).
+        // Under AddressSanitizer every freed block is held back a while and shadowed: the
+        // process's peak says nothing of what the client keeps, and only the rest is checked.
+#ifndef __SANITIZE_ADDRESS__
         const qint64 croissance = memoire("VmHWM") - avant;
         QVERIFY2(avant > 0 && croissance < 3 * 1024,
                  qPrintable(QStringLiteral("%1 KiB more").arg(croissance)));
+#else
+        Q_UNUSED(avant);
+#endif
         QVERIFY2(
             pouls.ecartMax < 2000,
             qPrintable(QStringLiteral("the event loop stood still %1 ms").arg(pouls.ecartMax)));
