@@ -63,6 +63,13 @@ bool chiffres(QByteArrayView texte)
     return std::all_of(texte.begin(), texte.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// YYYY-MM-DD, as the copies of a day are named.
+bool formeDeJour(QByteArrayView j)
+{
+    return j.size() == 10 && chiffres(j.first(4)) && j[4] == '-' && chiffres(j.sliced(5, 2)) &&
+           j[7] == '-' && chiffres(j.sliced(8, 2));
+}
+
 // The numbered versions of one stack, oldest first: whole copies and appends alike.
 QList<int> numeros(const QString& cheminLog, const QString& pile)
 {
@@ -459,20 +466,18 @@ void remetEnOrdre(const QString& cheminLog)
                 chiffres(milieu.sliced(pile.size())))
                 return true;
         // The copy of a day: _YYYY-MM-DD.
-        return copie && milieu.size() == 11 && milieu[0] == '_' && chiffres(milieu.sliced(1, 4)) &&
-               milieu[5] == '-' && chiffres(milieu.sliced(6, 2)) && milieu[8] == '-' &&
-               chiffres(milieu.sliced(9, 2));
+        return copie && milieu.size() == 11 && milieu[0] == '_' && formeDeJour(milieu.sliced(1));
     };
-    const int repertoire = ::open(QFile::encodeName(dossier(cheminLog)).constData(),
-                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QList<QByteArray> restes;
+    pourChaqueEntree(dossier(cheminLog), [&](const Entree& entree) {
+        if (temporaire(entree.nom))
+            restes.append(entree.nom.toByteArray());
+    });
+    const int repertoire = restes.isEmpty()
+                               ? -1
+                               : ::open(QFile::encodeName(dossier(cheminLog)).constData(),
+                                        O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (repertoire >= 0) {
-        QList<QByteArray> restes;
-        if (DIR* liste = ::fdopendir(::dup(repertoire))) {
-            while (const dirent* entree = ::readdir(liste))
-                if (temporaire(QByteArrayView(entree->d_name)))
-                    restes.append(QByteArray(entree->d_name));
-            ::closedir(liste);
-        }
         for (const QByteArray& nom : restes) {
             struct stat etat;
             if (::fstatat(repertoire, nom.constData(), &etat, AT_SYMLINK_NOFOLLOW) == 0 &&
@@ -565,8 +570,7 @@ TextFile::WriteResult copieDuJour(const QString& cheminLog, const QDate& aujourd
             !nom.endsWith(".log"))
             return;
         const QByteArrayView j = nom.sliced(prefixeOctets.size(), 10);
-        if (!chiffres(j.first(4)) || j[4] != '-' || !chiffres(j.sliced(5, 2)) || j[7] != '-' ||
-            !chiffres(j.sliced(8, 2)))
+        if (!formeDeJour(j))
             return;
         const auto nombre = [](QByteArrayView t) { return QByteArray(t.data(), t.size()).toInt(); };
         const QDate jour(nombre(j.first(4)), nombre(j.sliced(5, 2)), nombre(j.sliced(8, 2)));
