@@ -1,5 +1,6 @@
 #include "core/log/LigneQso.h"
 
+#include "core/log/Casse.h"
 #include "core/log/Verifications.h"
 #include "core/platform/TextFile.h"
 
@@ -130,9 +131,14 @@ QString commeEcrit(QStringView texte)
     return TextFile::decode(TextFile::encode(texte));
 }
 
+QString commeEcrit(const QString& texte)
+{
+    return TextFile::heldAsIs(texte) ? texte : commeEcrit(QStringView(texte));
+}
+
 QString prenomEcrit(QStringView prenom)
 {
-    return commeEcrit(prenom.toString().toUpper());
+    return commeEcrit(Casse::majuscules(prenom));
 }
 
 QString nomEgliseEcrit(QStringView nom)

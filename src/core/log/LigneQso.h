@@ -85,6 +85,8 @@ struct Qso
 // A field as it will be written: what Windows-1252 cannot hold is already "?", so its length
 // is its width in the file.
 [[nodiscard]] QString commeEcrit(QStringView texte);
+// The same for a text already held: shared, not copied, when Windows-1252 holds it as it is.
+[[nodiscard]] QString commeEcrit(const QString& texte);
 // The first name as stored: in capitals.
 [[nodiscard]] QString prenomEcrit(QStringView prenom);
 // The church name as stored: without outer blanks, in capitals, at most 30 characters.
