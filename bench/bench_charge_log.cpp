@@ -8,7 +8,7 @@
 #include "core/log/Journal.h"
 #include "core/platform/TextFile.h"
 #include "ui/log/ListeQso.h"
-#include "ui/platform/Plateforme.h"
+#include "ui/platform/Polices.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,8 +6,9 @@
 #include "ui/log/EnteteListe.h"
 #include "ui/log/ListeQso.h"
 #include "ui/log/PanneauDejaContacte.h"
+#include "ui/platform/Controles.h"
 #include "ui/platform/GeometrieFenetres.h"
-#include "ui/platform/Plateforme.h"
+#include "ui/platform/Polices.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -3,6 +3,7 @@
 #include "core/log/LigneQso.h"
 #include "core/log/TextesMain.h"
 #include "support/Fenetres.h"
+#include "ui/platform/Controles.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 #include "core/platform/TextFile.h"
 #include "support/Fenetres.h"
 #include "ui/log/ListeQso.h"
-#include "ui/platform/Plateforme.h"
+#include "ui/platform/Polices.h"
 
 #include <QImage>
 #include <QScrollBar>

@@ -5,6 +5,8 @@
 #include "support/CompteAcces.h"
 #include "support/Fenetres.h"
 #include "support/Pannes.h"
+#include "ui/platform/Controles.h"
+#include "ui/platform/Fenetres.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

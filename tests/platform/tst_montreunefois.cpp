@@ -1,6 +1,6 @@
 // A window that stands alone is built once: opening it again brings the same one to the front.
 
-#include "ui/platform/Plateforme.h"
+#include "ui/platform/Fenetres.h"
 
 #include <QApplication>
 #include <QPointer>

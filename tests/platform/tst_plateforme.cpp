@@ -1,7 +1,10 @@
 // The platform layer: message boxes, centring, fixed-pitch fonts and key rules.
 
+#include "ui/platform/Controles.h"
 #include "ui/platform/Dialogues.h"
-#include "ui/platform/Plateforme.h"
+#include "ui/platform/Fenetres.h"
+#include "ui/platform/Polices.h"
+#include "ui/platform/Touches.h"
 
 #include <QApplication>
 #include <QDialog>

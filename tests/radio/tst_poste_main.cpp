@@ -4,6 +4,7 @@
 #include "DemonPoste.h"
 #include "core/radio/Poste.h"
 #include "support/Fenetres.h"
+#include "ui/platform/Controles.h"
 
 #include <QAccessible>
 #include <QCheckBox>

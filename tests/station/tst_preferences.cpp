@@ -5,6 +5,7 @@
 #include "core/reports/PagesCluster.h"
 #include "references/ServeurHttp.h"
 #include "support/Fenetres.h"
+#include "ui/platform/Controles.h"
 #include "ui/station/Preferences.h"
 
 #include <QDialogButtonBox>

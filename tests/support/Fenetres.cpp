@@ -1,6 +1,6 @@
 #include "Fenetres.h"
 
-#include "ui/platform/Plateforme.h"
+#include "ui/platform/Polices.h"
 
 #include <QApplication>
 #include <QImage>

@@ -4,7 +4,7 @@
 #include "app/Main.h"
 #include "ui/log/EnteteListe.h"
 #include "ui/log/ListeQso.h"
-#include "ui/platform/Plateforme.h"
+#include "ui/platform/Controles.h"
 
 #include <QAction>
 #include <QLabel>

@@ -2,7 +2,8 @@
 
 #include "core/awards/TextesDiplomes.h"
 #include "core/languages/Langue.h"
-#include "ui/platform/Plateforme.h"
+#include "ui/platform/Controles.h"
+#include "ui/platform/Fenetres.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -3,7 +3,8 @@
 #include "core/awards/ListeDiplome.h"
 #include "core/awards/ProgressionDiplome.h"
 #include "ui/awards/Liste_Dip_TKVL.h"
-#include "ui/platform/Plateforme.h"
+#include "ui/platform/Controles.h"
+#include "ui/platform/Fenetres.h"
 
 #include <QFrame>
 #include <QGridLayout>

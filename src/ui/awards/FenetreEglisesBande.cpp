@@ -3,7 +3,9 @@
 #include "core/awards/TextesDiplomes.h"
 #include "core/platform/TextFile.h"
 #include "core/references/ListeReferences.h"
-#include "ui/platform/Plateforme.h"
+#include "ui/platform/Controles.h"
+#include "ui/platform/Fenetres.h"
+#include "ui/platform/Polices.h"
 
 #include <QAbstractTableModel>
 #include <QComboBox>

@@ -8,7 +8,9 @@
 #include "core/platform/TextFile.h"
 #include "ui/log/EnteteListe.h"
 #include "ui/log/ListeQso.h"
-#include "ui/platform/Plateforme.h"
+#include "ui/platform/Controles.h"
+#include "ui/platform/Fenetres.h"
+#include "ui/platform/Polices.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,8 @@
 #include "ui/log/ApercuImport.h"
 
-#include "ui/platform/Plateforme.h"
+#include "ui/platform/Controles.h"
+#include "ui/platform/Fenetres.h"
+#include "ui/platform/Polices.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "ui/log/DessinLigne.h"
 
-#include "ui/platform/Plateforme.h"
+#include "ui/platform/Polices.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

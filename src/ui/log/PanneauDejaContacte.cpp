@@ -5,7 +5,7 @@
 #include "core/log/Bandes.h"
 #include "core/log/TextesDejaContacte.h"
 #include "core/references/ListeReferences.h"
-#include "ui/platform/Plateforme.h"
+#include "ui/platform/Controles.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

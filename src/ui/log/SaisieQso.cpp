@@ -13,7 +13,8 @@
 #include "core/references/ListeReferences.h"
 #include "core/station/Reglages.h"
 #include "ui/log/ListeQso.h"
-#include "ui/platform/Plateforme.h"
+#include "ui/platform/Controles.h"
+#include "ui/platform/Fenetres.h"
 
 #include <QAction>
 #include <QApplication>

@@ -16,7 +16,8 @@
 #include "core/station/Reglages.h"
 #include "ui/log/ListeQso.h"
 #include "ui/log/SaisieQso.h"
-#include "ui/platform/Plateforme.h"
+#include "ui/platform/Controles.h"
+#include "ui/platform/Touches.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "ui/platform/GeometrieFenetres.h"
 
 #include "core/station/Reglages.h"
-#include "ui/platform/Plateforme.h"
+#include "ui/platform/Fenetres.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "ui/platform/LinePrinterQt.h"
 
 #include "core/platform/Modules.h"
-#include "ui/platform/Plateforme.h"
+#include "ui/platform/Polices.h"
 
 LinePrinterQt::LinePrinterQt(QString pdfParDefaut) : m_pdfParDefaut(std::move(pdfParDefaut)) {}
 

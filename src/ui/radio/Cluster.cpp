@@ -3,7 +3,8 @@
 #include "core/platform/Conversions.h"
 #include "core/platform/Modules.h"
 #include "core/reports/PagesCluster.h"
-#include "ui/platform/Plateforme.h"
+#include "ui/platform/Controles.h"
+#include "ui/platform/Fenetres.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

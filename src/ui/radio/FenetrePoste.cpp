@@ -2,7 +2,8 @@
 
 #include "core/radio/Poste.h"
 #include "core/radio/TextesRadio.h"
-#include "ui/platform/Plateforme.h"
+#include "ui/platform/Controles.h"
+#include "ui/platform/Fenetres.h"
 #include "ui/radio/LiaisonPoste.h"
 
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "core/radio/Poste.h"
 #include "core/radio/TextesRadio.h"
 #include "ui/log/SaisieQso.h"
-#include "ui/platform/Plateforme.h"
+#include "ui/platform/Controles.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -2,7 +2,8 @@
 
 #include "core/references/DetailReference.h"
 #include "core/references/TextesReferences.h"
-#include "ui/platform/Plateforme.h"
+#include "ui/platform/Controles.h"
+#include "ui/platform/Fenetres.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -4,7 +4,9 @@
 #include "core/reports/ListeContactes.h"
 #include "core/reports/TextesRapports.h"
 #include "ui/log/EnteteListe.h"
-#include "ui/platform/Plateforme.h"
+#include "ui/platform/Controles.h"
+#include "ui/platform/Fenetres.h"
+#include "ui/platform/Polices.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -4,7 +4,10 @@
 #include "core/reports/TextesRapports.h"
 #include "ui/log/EnteteListe.h"
 #include "ui/log/ListeQso.h"
-#include "ui/platform/Plateforme.h"
+#include "ui/platform/Controles.h"
+#include "ui/platform/Fenetres.h"
+#include "ui/platform/Polices.h"
+#include "ui/platform/Touches.h"
 
 #include <QButtonGroup>
 #include <QEvent>

@@ -2,7 +2,8 @@
 
 #include "core/languages/TextesFichiers.h"
 #include "core/station/Reglages.h"
-#include "ui/platform/Plateforme.h"
+#include "ui/platform/Controles.h"
+#include "ui/platform/Fenetres.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

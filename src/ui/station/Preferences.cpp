@@ -2,7 +2,8 @@
 
 #include "core/languages/Langue.h"
 #include "core/preferences/TextesPreferences.h"
-#include "ui/platform/Plateforme.h"
+#include "ui/platform/Controles.h"
+#include "ui/platform/Fenetres.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -5,7 +5,9 @@
 #include "core/platform/TextFile.h"
 #include "core/station/Indicatif.h"
 #include "core/station/TextesStation.h"
-#include "ui/platform/Plateforme.h"
+#include "ui/platform/Controles.h"
+#include "ui/platform/Fenetres.h"
+#include "ui/platform/Touches.h"
 
 #include <QFile>
 #include <QGroupBox>

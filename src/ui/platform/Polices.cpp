@@ -1,0 +1,49 @@
+#include "ui/platform/Polices.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <algorithm>
+
+namespace Plateforme {
+
+bool chasseFixe(const QFont& police)
+{
+    if (QFontInfo(police).fixedPitch())
+        return true;
+    // Some monospaced faces do not say so (font configuration gives them no spacing): their
+    // characters are measured instead, narrow, wide and accented alike.
+    const QFontMetricsF mesures(police);
+    const qreal chasse = mesures.horizontalAdvance(u'i');
+    constexpr char16_t kAutres[] = u"W.M0\u00C9";
+    return chasse > 0 && std::all_of(std::begin(kAutres), std::end(kAutres) - 1, [&](char16_t c) {
+               return mesures.horizontalAdvance(QChar(c)) == chasse;
+           });
+}
+
+QFont policeFixe(const QStringList& familles, qreal points, bool gras)
+{
+    for (const QString& famille : familles) {
+        // A family absent here (or named by an alias that leads nowhere) would be answered with
+        // a substitute only after a costly search for fallbacks: it is passed over at once.
+        if (!QFontDatabase::hasFamily(famille))
+            continue;
+        QFont police(famille);
+        police.setPointSizeF(points);
+        police.setBold(gras);
+        const QFontInfo info(police);
+        // Font configuration may answer with a substitute; only a fixed-pitch one will do, and
+        // it is named by its own family, so that every control given this font draws with the
+        // very same face.
+        if (chasseFixe(police)) {
+            police.setFamily(info.family());
+            return police;
+        }
+    }
+    QFont police = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    police.setPointSizeF(points);
+    police.setBold(gras);
+    return police;
+}
+
+} // namespace Plateforme
