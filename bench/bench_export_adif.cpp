@@ -59,7 +59,7 @@ void lisEtEcris(benchmark::State& state, Ecriture ecriture)
             state.SkipWithError("cannot read the log");
         benchmark::DoNotOptimize(log.readAll().size());
         if (ecriture == Ecriture::RemplacementAtomique) {
-            if (!TextFile::rewriteBytes(sortie, sortie + QStringLiteral(".tmp"), octets).ok)
+            if (!TextFile::rewriteBytes(sortie, sortie + QStringLiteral(".tmp"), octets).ok())
                 state.SkipWithError("cannot write");
             continue;
         }

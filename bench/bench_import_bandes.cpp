@@ -135,10 +135,10 @@ void Import_LectureAdifEtEcritureLog(benchmark::State& state)
             TextFile::readText(ListeReferences::chemin(d.repertoire)).text.size());
         benchmark::DoNotOptimize(TextFile::readText(Prenoms::chemin(d.repertoire)).text.size());
         if (!TextFile::rewrite(cible, d.repertoire + QStringLiteral("/Temporaire6.txt"), apres)
-                 .ok ||
+                 .ok() ||
             !TextFile::rewrite(ciblePrenoms, d.repertoire + QStringLiteral("/Temporaire.txt"),
                                prenomsApres)
-                 .ok)
+                 .ok())
             state.SkipWithError("write failed");
     }
 }

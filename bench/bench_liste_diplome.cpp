@@ -129,7 +129,7 @@ void Diplome_EcritureDesLignesDuLog(benchmark::State& state)
     lignes << QString() << QString() << QString() << QString() << QString();
     const QString cible = dossier().filePath(QStringLiteral("base.txt"));
     for (auto _ : state) {
-        if (!TextFile::rewrite(cible, cible + QStringLiteral(".tmp"), lignes).ok)
+        if (!TextFile::rewrite(cible, cible + QStringLiteral(".tmp"), lignes).ok())
             state.SkipWithError("cannot write");
     }
 }
@@ -142,7 +142,7 @@ void Diplome_Enregistrement(benchmark::State& state)
     for (auto _ : state) {
         const QStringList lignes = ListeDiplome::lignesFichier(
             QStringLiteral("Francais"), QStringLiteral("F6ABC"), items, QDate(2024, 6, 1));
-        if (!TextFile::rewrite(cible, cible + QStringLiteral(".tmp"), lignes).ok)
+        if (!TextFile::rewrite(cible, cible + QStringLiteral(".tmp"), lignes).ok())
             state.SkipWithError("cannot write");
     }
 }

@@ -50,7 +50,7 @@ void LectureEtEcritureMillion(benchmark::State& state)
         if (!lecture.ok() ||
             !TextFile::rewrite(l.log, l.dossier.filePath(QStringLiteral("Temporaire.txt")),
                                lecture.lines)
-                 .ok)
+                 .ok())
             state.SkipWithError("cannot read or write the log");
     }
 }

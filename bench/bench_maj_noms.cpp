@@ -80,7 +80,7 @@ void LectureEtEcriture(benchmark::State& state)
         if (!ecriture.open())
             state.SkipWithError("cannot write");
         TextFile::forEachLine(log.text, [&](QStringView ligne) { ecriture.writeLine(ligne); });
-        if (!ecriture.commit().ok)
+        if (!ecriture.commit().ok())
             state.SkipWithError("cannot write");
         benchmark::DoNotOptimize(liste.text.size());
     }

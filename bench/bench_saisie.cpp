@@ -110,8 +110,10 @@ void LectureEtEcritureLogEtPrenoms(benchmark::State& state)
     for (auto _ : state) {
         const QStringList log = lis(d.log);
         const QStringList noms = lis(prenoms);
-        if (!TextFile::rewrite(d.log, d.repertoire + QStringLiteral("/Temporaire6.txt"), log).ok ||
-            !TextFile::rewrite(prenoms, d.repertoire + QStringLiteral("/Temporaire.txt"), noms).ok)
+        if (!TextFile::rewrite(d.log, d.repertoire + QStringLiteral("/Temporaire6.txt"), log)
+                 .ok() ||
+            !TextFile::rewrite(prenoms, d.repertoire + QStringLiteral("/Temporaire.txt"), noms)
+                 .ok())
             state.SkipWithError("cannot write");
     }
 }
@@ -138,7 +140,7 @@ void ValidationJournal(benchmark::State& state)
             QStringLiteral("F5000ABC"), QStringLiteral("75"), QStringLiteral("JEAN")));
         const auto ecrit = journal.insereChronologique(ligne);
         liste.remplace(journal.lisPourListe().lignesListe);
-        if (contactee || !memo.resultat.ok || !ecrit.ok() || liste.count() != 10000)
+        if (contactee || !memo.resultat.ok() || !ecrit.ok() || liste.count() != 10000)
             state.SkipWithError("validation failed");
         state.PauseTiming();
         Donnees::ecris(d.log, d.octetsLog);

@@ -109,7 +109,7 @@ void StatutsSpotsSuitAjout(benchmark::State& state)
     StatutsSpots statuts(d.journal, eglises);
     const QString ligne = ligneAjoutee();
     for (auto _ : state) {
-        if (!d.journal.ajoute(ligne).ok() || !d.journal.annule().ok)
+        if (!d.journal.ajoute(ligne).ok() || !d.journal.annule().ok())
             state.SkipWithError("cannot write the bench log");
         benchmark::DoNotOptimize(
             statuts.statut(QStringLiteral("RZ9999"), QStringLiteral("14 Mhz")));
@@ -127,7 +127,7 @@ void StatutsSpotsBaseReconstruit(benchmark::State& state)
             state.SkipWithError("cannot write the bench log");
         const IndexEglises eglisesApresAjout(d.journal);
         const StatutsSpots apresAjout(d.journal, eglisesApresAjout);
-        if (!d.journal.annule().ok)
+        if (!d.journal.annule().ok())
             state.SkipWithError("cannot write the bench log");
         const IndexEglises eglisesApresAnnulation(d.journal);
         const StatutsSpots apresAnnulation(d.journal, eglisesApresAnnulation);

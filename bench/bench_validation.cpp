@@ -98,14 +98,14 @@ void ValidationEnFin(benchmark::State& state)
         state.SkipWithError("cannot read the log");
     // The first-name file as the running program knows it after its first validation.
     Prenoms::Fichier prenoms(f.repertoire);
-    if (!prenoms.Memorise_Prenom(lignePrenom(0)).resultat.ok)
+    if (!prenoms.Memorise_Prenom(lignePrenom(0)).resultat.ok())
         state.SkipWithError("cannot remember a first name");
     int n = 0;
     for (auto _ : state) {
         ++n;
         const auto ecrit = journal.ajoute(ligneQso(n));
         const auto memo = prenoms.Memorise_Prenom(lignePrenom(n));
-        if (!ecrit.ok() || !memo.resultat.ok)
+        if (!ecrit.ok() || !memo.resultat.ok())
             state.SkipWithError("validation failed");
     }
     if (journal.lignes().size() != state.range(0) + n)
@@ -138,7 +138,7 @@ void ValidationReecrite(benchmark::State& state)
         state.ResumeTiming();
         const auto ecrit = journal.ajoute(ligneQso(n));
         const auto memo = prenoms.Memorise_Prenom(lignePrenom(n));
-        if (!ecrit.ok() || !memo.resultat.ok)
+        if (!ecrit.ok() || !memo.resultat.ok())
             state.SkipWithError("validation failed");
     }
 }

@@ -331,11 +331,11 @@ void Main::copieDuJour()
     const TextFile::WriteResult copie = Sauvegardes::copieDuJour(
         FichierLog::chemin(m_services.repertoire, m_etat.Indicatif_Station),
         m_services.horloge.nowLocal().date());
-    if (copie.ok || m_copieDuJourNonFaite)
+    if (copie.ok() || m_copieDuJourNonFaite)
         return;
     m_copieDuJourNonFaite = true;
     const QString texte = TextesFichiers::ecritureImpossible(
-        m_etat.Langue, TextesFichiers::CopieDuJourImpossible, copie.fichier, copie);
+        m_etat.Langue, TextesFichiers::CopieDuJourImpossible, copie.file, copie);
     if (!texte.isNull())
         m_services.dialogues.erreur(this, texte);
 }

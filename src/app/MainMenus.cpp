@@ -159,11 +159,11 @@ void Main::Mnu_Annuler_Click(bool retablir)
         return;
     Journal& journal = journalDe(m_services, m_etat);
     const TextFile::WriteResult resultat = retablir ? journal.retablit() : journal.annule();
-    if (!resultat.ok && resultat.erreur == ESTALE) {
+    if (!resultat.ok() && resultat.error == ESTALE) {
         const QString texte = TextesSaisie::plusApplicable(langue, retablir, *quoi);
         if (!texte.isNull())
             m_services.dialogues.erreur(this, texte);
-    } else if (!resultat.ok) {
+    } else if (!resultat.ok()) {
         const QString texte = TextesFichiers::ecritureImpossible(
             langue, TextesSaisie::EcritureImpossible, log, resultat);
         if (!texte.isNull())

@@ -257,7 +257,7 @@ private slots:
         else if (ecrivain == u"supprime")
             ok = journal.supprime(4, item(4)).ok();
         else if (ecrivain == u"annule")
-            ok = journal.ajoute(ligne).ok() && journal.annule().ok;
+            ok = journal.ajoute(ligne).ok() && journal.annule().ok();
         QVERIFY(ok);
         QVERIFY(!change.isEmpty());
         QVERIFY(journal.lignes() != fixture() || ecrivain == u"annule");

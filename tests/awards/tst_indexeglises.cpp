@@ -165,10 +165,10 @@ private slots:
             QVERIFY(journal.ajoute(qso("I1GGG", "RZ0005", "28 Mhz", true, "11:00")).ok());
             QVERIFY(journal.supprime(1, item(1)).ok());
             QVERIFY(index.table().etat(u"RZ0005") == EtatEglise::Confirmee);
-            QVERIFY(journal.annule().ok);
-            QVERIFY(journal.annule().ok);
+            QVERIFY(journal.annule().ok());
+            QVERIFY(journal.annule().ok());
             if (changement == u"retablissement")
-                QVERIFY(journal.retablit().ok);
+                QVERIFY(journal.retablit().ok());
         } else if (changement == u"import") {
             const ImportAdif::Import import = ImportAdif::importe(
                 env.repertoire(), journal, index.instantane(),

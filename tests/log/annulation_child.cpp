@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
             {QStringLiteral("EA%1X").arg(i), "75", "PEPE",
              QStringLiteral("RZ%1").arg(i % 10000, 4, 10, QLatin1Char('0')), "01/02/21", "10:00",
              "SSB", "14 Mhz", "59", "59", "Eglise", false});
-        if (!journal.ajoute(ligne).ok() || !journal.annule().ok || !journal.retablit().ok)
+        if (!journal.ajoute(ligne).ok() || !journal.annule().ok() || !journal.retablit().ok())
             return 4;
     }
     return 0;

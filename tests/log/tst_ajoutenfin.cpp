@@ -203,13 +203,13 @@ private slots:
             QCOMPARE(journal->ouvre(log), FichierLog::Lecture::Etat::Ok);
         }
         for (qsizetype i = etats.size() - 2; i >= 0; --i) {
-            QVERIFY(journal->annule().ok);
+            QVERIFY(journal->annule().ok());
             QCOMPARE(env.lis("F6ABC_TKVL.log"), etats[i]);
             QCOMPARE(journal->lignes(), relues(etats[i]));
         }
         QVERIFY(!Sauvegardes::peutAnnuler(log));
         for (qsizetype i = 1; i < etats.size(); ++i) {
-            QVERIFY(journal->retablit().ok);
+            QVERIFY(journal->retablit().ok());
             QCOMPARE(env.lis("F6ABC_TKVL.log"), etats[i]);
             QCOMPARE(journal->lignes(), relues(etats[i]));
         }
@@ -233,7 +233,7 @@ private slots:
         const QByteArray dehors = env.lis("F6ABC_TKVL.log");
 
         const TextFile::WriteResult annule = journal.annule();
-        QVERIFY(!annule.ok);
+        QVERIFY(!annule.ok());
         QVERIFY(!annule.message.isEmpty());
         QCOMPARE(env.lis("F6ABC_TKVL.log"), dehors);
         QCOMPARE(journal.lignes(), relues(dehors));
@@ -271,7 +271,7 @@ private slots:
         QCOMPARE(env.lis("F6ABC_TKVL.log"), dehors + TextFile::encode(mienne) + "\r\n");
         QCOMPARE(journal.lignes(), relues(env.lis("F6ABC_TKVL.log")));
         // The version the rewrite replaced is the one the other program left.
-        QVERIFY(journal.annule().ok);
+        QVERIFY(journal.annule().ok());
         QCOMPARE(env.lis("F6ABC_TKVL.log"), dehors);
     }
 
@@ -391,10 +391,10 @@ private slots:
         Environnement env;
         if (!avant.isEmpty())
             env.ecris(Prenoms::NomFichier, avant);
-        QVERIFY(env.prenoms->Memorise_Prenom(ligne).resultat.ok);
+        QVERIFY(env.prenoms->Memorise_Prenom(ligne).resultat.ok());
         QCOMPARE(env.lis(Prenoms::NomFichier), apres);
         // Twice: nothing grows.
-        QVERIFY(env.prenoms->Memorise_Prenom(ligne).resultat.ok);
+        QVERIFY(env.prenoms->Memorise_Prenom(ligne).resultat.ok());
         QCOMPARE(env.lis(Prenoms::NomFichier), apres);
     }
 
@@ -410,7 +410,7 @@ private slots:
             QVERIFY(plein.pose());
             memo = env.prenoms->Memorise_Prenom(Prenoms::Ligne_Prenom("F5ABC", "75", "JEAN"));
         }
-        QVERIFY(!memo.resultat.ok);
+        QVERIFY(!memo.resultat.ok());
         QCOMPARE(memo.resultat.message, TextFile::cause(EFBIG));
         QCOMPARE(env.lis(Prenoms::NomFichier), avant);
         QCOMPARE(env.prenoms->Cherche_Prenom("F5ABC")->prenom, "PAUL");

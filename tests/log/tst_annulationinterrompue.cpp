@@ -79,7 +79,7 @@ void parcourt(const QString& log, const Etats& etats, qsizetype courant, qsizety
     while (Sauvegardes::peutAnnuler(log)) {
         QVERIFY2(i > 0, "an undo level beyond the first state");
         const TextFile::WriteResult annule = journal.annule();
-        QVERIFY2(annule.ok, qPrintable(annule.message));
+        QVERIFY2(annule.ok(), qPrintable(annule.message));
         QCOMPARE(TextFile::readBytes(log).bytes, etats(--i));
     }
     QVERIFY2(
@@ -89,7 +89,7 @@ void parcourt(const QString& log, const Etats& etats, qsizetype courant, qsizety
     while (Sauvegardes::peutRetablir(log)) {
         QVERIFY2(i < dernier, "a redo level beyond the last state");
         const TextFile::WriteResult retablit = journal.retablit();
-        QVERIFY2(retablit.ok, qPrintable(retablit.message));
+        QVERIFY2(retablit.ok(), qPrintable(retablit.message));
         QCOMPARE(TextFile::readBytes(log).bytes, etats(++i));
     }
     QVERIFY(i >= courant);
@@ -144,15 +144,15 @@ private slots:
             case 1: {
                 const QString nom = sommet(log, "annuler");
                 garde(pile(log, nom), record);
-                QVERIFY(journal.annule().ok);
+                QVERIFY(journal.annule().ok());
                 remet(pile(log, nom), record);
                 break;
             }
             case 2: {
-                QVERIFY(journal.annule().ok);
+                QVERIFY(journal.annule().ok());
                 const QString nom = sommet(log, "retablir");
                 garde(pile(log, nom), record);
-                QVERIFY(journal.retablit().ok);
+                QVERIFY(journal.retablit().ok());
                 remet(pile(log, nom), record);
                 break;
             }
@@ -188,18 +188,18 @@ private slots:
         const QByteArray dehors = env.lis("F6ABC_TKVL.log");
 
         const TextFile::WriteResult refuse = journal.annule();
-        QVERIFY(!refuse.ok);
-        QCOMPARE(refuse.erreur, ESTALE);
+        QVERIFY(!refuse.ok());
+        QCOMPARE(refuse.error, ESTALE);
         QCOMPARE(refuse.message, TextFile::cause(ESTALE));
         QVERIFY(!refuse.message.contains("Stale"));
         QCOMPARE(env.lis("F6ABC_TKVL.log"), dehors);
 
         QCOMPARE(Sauvegardes::aAnnuler(log).value_or(Sauvegardes::Changement{}).genre,
                  Sauvegardes::Changement::Genre::Edition);
-        QVERIFY(journal.annule().ok);
+        QVERIFY(journal.annule().ok());
         QCOMPARE(env.lis("F6ABC_TKVL.log"), avant);
         // The version it replaced, the other program's line in it, is kept for redo.
-        QVERIFY(journal.retablit().ok);
+        QVERIFY(journal.retablit().ok());
         QCOMPARE(env.lis("F6ABC_TKVL.log"), dehors);
     }
 

@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(env.lis(kLog), lisDonnee("confirmations/log_apres.log"));
         QCOMPARE(Sauvegardes::aAnnuler(log)->genre, Sauvegardes::Changement::Genre::Confirmations);
 
-        QVERIFY(Sauvegardes::annule(log).ok);
+        QVERIFY(Sauvegardes::annule(log).ok());
         QCOMPARE(env.lis(kLog), avant);
     }
 };

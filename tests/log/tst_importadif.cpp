@@ -130,7 +130,7 @@ private slots:
             importeDansLeLog(env.repertoire(), env.repertoire() + u'/' + kLog,
                              enregistrements("import/logger.adi"), references(env));
         QVERIFY(import.ecrit.ok());
-        QVERIFY(import.prenoms.ok);
+        QVERIFY(import.prenoms.ok());
         QCOMPARE(import.importes, 4);
         const QByteArray log = env.lis(kLog);
         QCOMPARE(log, lisDonnee("import/log_importe.log"));
@@ -160,11 +160,11 @@ private slots:
                                 enregistrements("import/logger.adi"), references(env));
         QVERIFY(import.ecrit.ok());
         QCOMPARE(import.importes, 4);
-        QVERIFY(journal.annule().ok);
+        QVERIFY(journal.annule().ok());
         QCOMPARE(env.lis(kLog), lisDonnee("import/log.log"));
         QCOMPARE(journal.lignes(),
                  TextFile::splitLines(TextFile::decode(lisDonnee("import/log.log"))));
-        QVERIFY(journal.retablit().ok);
+        QVERIFY(journal.retablit().ok());
         QCOMPARE(env.lis(kLog), lisDonnee("import/log_importe.log"));
         QCOMPARE(journal.lignes(),
                  TextFile::splitLines(TextFile::decode(lisDonnee("import/log_importe.log"))));
@@ -236,7 +236,7 @@ private slots:
         const ImportAdif::Import import = importeDansLeLog(
             env.repertoire(), env.cheminLog("F6ABC"), lecture.enregistrements, references(env));
         QVERIFY(import.ecrit.ok());
-        QVERIFY(import.prenoms.ok);
+        QVERIFY(import.prenoms.ok());
         QCOMPARE(import.importes, apercu.compte(Sort::AImporter));
         QCOMPARE(env.lis(kLog), lisDonnee("varie/varie_importe.log"));
         QCOMPARE(env.lis("Liste_Prenom.txt"), lisDonnee("varie/varie_prenoms_importe.txt"));

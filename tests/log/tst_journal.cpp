@@ -222,10 +222,10 @@ private slots:
         const QStringList apres = journal.lignes();
         QSignalSpy espion(&journal, &Journal::modifie);
 
-        QVERIFY(journal.annule().ok);
+        QVERIFY(journal.annule().ok());
         QCOMPARE(journal.lignes(), avant);
         QCOMPARE(derniere(espion), (Modification{5, 1, 0}));
-        QVERIFY(journal.retablit().ok);
+        QVERIFY(journal.retablit().ok());
         QCOMPARE(journal.lignes(), apres);
         QCOMPARE(derniere(espion), (Modification{5, 0, 1}));
         QCOMPARE(TextFile::splitLines(TextFile::decode(env.lis("F6ABC_TKVL.log"))), apres);

@@ -44,7 +44,7 @@ private slots:
         env.ecris("Liste_TKVL.csv", lisDonnee("maj_noms_liste.csv"));
         env.ecris(kLog, lisDonnee("maj_noms_avant.log"));
         QCOMPARE(MajNomsEglises::metAJour(env.repertoire(), "F6ABC").issue, Issue::Fait);
-        QVERIFY(Sauvegardes::annule(env.cheminLog("F6ABC")).ok);
+        QVERIFY(Sauvegardes::annule(env.cheminLog("F6ABC")).ok());
         QCOMPARE(env.lis(kLog), lisDonnee("maj_noms_avant.log"));
     }
 

@@ -101,7 +101,7 @@ private slots:
         } else if (changement == u"supprime") {
             QVERIFY(journal.supprime(3, item3).ok());
         } else if (changement == u"annule") {
-            QVERIFY(journal.annule().ok);
+            QVERIFY(journal.annule().ok());
         } else {
             QFile fichier(env.cheminLog("F6ABC"));
             QVERIFY(fichier.open(QIODevice::Append));
@@ -147,7 +147,7 @@ private slots:
         QVERIFY(modele.texte(99999).startsWith(u"100000  F100000AB "));
         QCOMPARE(modele.texte(0), journal.lisPourListe().lignesListe.first());
 
-        QVERIFY(journal.annule().ok);
+        QVERIFY(journal.annule().ok());
         QCOMPARE(remise.size(), 2);
         QCOMPARE(modele.rowCount(), 99999);
         QVERIFY(modele.texte(0).startsWith(u"    1  F1AB "));

@@ -34,8 +34,8 @@ private slots:
         QVERIFY(TextFile::rewrite(log, donnees.filePath("t"),
                                   {"F5AAA        75 JEAN            RZ9999 31/12/98 23:59 CW  "
                                    "14 Mhz  599 599 EGLISE UNE                      "})
-                    .ok);
-        QVERIFY(TextFile::rewrite(prenoms, donnees.filePath("t"), {"F5AAA        75 JEAN"}).ok);
+                    .ok());
+        QVERIFY(TextFile::rewrite(prenoms, donnees.filePath("t"), {"F5AAA        75 JEAN"}).ok());
 
         QRandomGenerator aleas(20261215);
         QSet<QString> auLog;

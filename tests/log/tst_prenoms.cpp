@@ -78,7 +78,7 @@ private slots:
         QVERIFY(!env.prenoms->Cherche_Prenom("F5ABC"));
         const auto memo =
             env.prenoms->Memorise_Prenom(Prenoms::Ligne_Prenom("F5ABC", "75", "Jean"));
-        QVERIFY(memo.resultat.ok);
+        QVERIFY(memo.resultat.ok());
         QCOMPARE(env.lis(Prenoms::NomFichier), QByteArray("F5ABC        75 JEAN\r\n"));
         QVERIFY(!QFile::exists(env.repertoire() + "/Temporaire.txt"));
     }
@@ -94,7 +94,7 @@ private slots:
                                  "F5ABC           \r\nF5ABCD          \r\n";
         env.ecris(Prenoms::NomFichier, avant);
         const QString vide = Prenoms::Ligne_Prenom("F5ABC", "", "");
-        QVERIFY(env.prenoms->Memorise_Prenom(vide).resultat.ok);
+        QVERIFY(env.prenoms->Memorise_Prenom(vide).resultat.ok());
         QCOMPARE(env.lis(Prenoms::NomFichier), apres);
         const auto souvenir = env.prenoms->Cherche_Prenom("F5ABC");
         QVERIFY(souvenir);
@@ -102,7 +102,7 @@ private slots:
         QVERIFY(souvenir->prenom.isEmpty());
 
         env.ecris(Prenoms::NomFichier, avant);
-        QVERIFY(env.prenoms->Memorise_Prenoms({vide}).resultat.ok);
+        QVERIFY(env.prenoms->Memorise_Prenoms({vide}).resultat.ok());
         QCOMPARE(env.lis(Prenoms::NomFichier), apres);
     }
 
@@ -112,7 +112,7 @@ private slots:
         QVERIFY(QDir(env.repertoire()).mkdir(Prenoms::NomFichier));
         const auto memo =
             env.prenoms->Memorise_Prenom(Prenoms::Ligne_Prenom("F5ABC", "75", "JEAN"));
-        QVERIFY(!memo.resultat.ok);
+        QVERIFY(!memo.resultat.ok());
         QVERIFY(QFileInfo(env.repertoire() + u'/' + Prenoms::NomFichier).isDir());
     }
 
@@ -146,8 +146,8 @@ private slots:
             ensemble.ecris(Prenoms::NomFichier, avant);
         }
         for (const QString& ligne : lignes)
-            QVERIFY(uneParUne.prenoms->Memorise_Prenom(ligne).resultat.ok);
-        QVERIFY(ensemble.prenoms->Memorise_Prenoms(lignes).resultat.ok);
+            QVERIFY(uneParUne.prenoms->Memorise_Prenom(ligne).resultat.ok());
+        QVERIFY(ensemble.prenoms->Memorise_Prenoms(lignes).resultat.ok());
         QCOMPARE(souvenirs(ensemble), souvenirs(uneParUne));
         if (!lignes.isEmpty()) {
             // The later PAUL of F5ABC, never the earlier JEAN.

@@ -55,23 +55,23 @@ private slots:
 
         // Back through delete, edit, insert and append, to the bytes first written by hand.
         for (qsizetype i = versions.size() - 1; i >= 0; --i) {
-            QVERIFY(Sauvegardes::annule(log).ok);
+            QVERIFY(Sauvegardes::annule(log).ok());
             QCOMPARE(env.lis("F6ABC_TKVL.log"), versions[i]);
         }
         QVERIFY(!Sauvegardes::peutAnnuler(log));
-        QVERIFY(!Sauvegardes::annule(log).ok);
+        QVERIFY(!Sauvegardes::annule(log).ok());
         QCOMPARE(env.lis("F6ABC_TKVL.log"), kLog);
 
         // Every undo can itself be undone.
-        QVERIFY(Sauvegardes::retablit(log).ok);
+        QVERIFY(Sauvegardes::retablit(log).ok());
         QCOMPARE(env.lis("F6ABC_TKVL.log"), versions[1]);
-        QVERIFY(Sauvegardes::annule(log).ok);
+        QVERIFY(Sauvegardes::annule(log).ok());
         QCOMPARE(env.lis("F6ABC_TKVL.log"), kLog);
 
         // A new change forgets what could be redone, not what can be undone.
         QVERIFY(journal.ajoute(ligne(9)).ok());
         QVERIFY(!Sauvegardes::peutRetablir(log));
-        QVERIFY(Sauvegardes::annule(log).ok);
+        QVERIFY(Sauvegardes::annule(log).ok());
         QCOMPARE(env.lis("F6ABC_TKVL.log"), kLog);
     }
 
@@ -91,7 +91,7 @@ private slots:
         for (int i = 24; i >= 5; --i) {
             // Each undo names the QSO whose validation it takes back.
             QCOMPARE(Sauvegardes::aAnnuler(log)->indicatif, "F6X" + QString::number(i));
-            QVERIFY(Sauvegardes::annule(log).ok);
+            QVERIFY(Sauvegardes::annule(log).ok());
             QCOMPARE(env.lis("F6ABC_TKVL.log"), versions[i]);
             QCOMPARE(Sauvegardes::aRetablir(log)->indicatif, "F6X" + QString::number(i));
         }
@@ -127,7 +127,7 @@ private slots:
         // A version kept before changes were described is still undone, unnamed.
         QFile::remove(Sauvegardes::dossier(log) + "/F6ABC_TKVL.annuler.3.txt");
         QCOMPARE(*Sauvegardes::aAnnuler(log), Sauvegardes::Changement{});
-        QVERIFY(Sauvegardes::annule(log).ok);
+        QVERIFY(Sauvegardes::annule(log).ok());
     }
 
     void aFailedRewriteLeavesNothingToUndo()
@@ -155,12 +155,12 @@ private slots:
         QVERIFY(journal.remplace(1, premier, ligne(1)).ok());
         const QByteArray apres = env.lis("F6ABC_TKVL.log");
         QVERIFY(QDir(env.repertoire()).mkdir("Temporaire.txt"));
-        QVERIFY(!Sauvegardes::annule(log).ok);
+        QVERIFY(!Sauvegardes::annule(log).ok());
         QCOMPARE(env.lis("F6ABC_TKVL.log"), apres);
         QVERIFY(Sauvegardes::peutAnnuler(log));
         QVERIFY(!Sauvegardes::peutRetablir(log));
         QVERIFY(QDir(env.repertoire()).rmdir("Temporaire.txt"));
-        QVERIFY(Sauvegardes::annule(log).ok);
+        QVERIFY(Sauvegardes::annule(log).ok());
         QCOMPARE(env.lis("F6ABC_TKVL.log"), kLog);
     }
 

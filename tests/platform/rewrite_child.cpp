@@ -61,7 +61,7 @@ int main(int argc, char* argv[])
         contenus[1].append(QStringLiteral("B%1").arg(i, 105, 10, QLatin1Char('b')));
     }
     for (unsigned tour = 0;; ++tour) {
-        if (!TextFile::rewrite(arguments[1], arguments[2], contenus[tour % 2]).ok)
+        if (!TextFile::rewrite(arguments[1], arguments[2], contenus[tour % 2]).ok())
             return 1;
         dit("done");
     }

@@ -30,7 +30,7 @@ private slots:
         const QString cible = dossier.filePath("F6ABC_TKVL.log");
         QVERIFY(TextFile::rewrite(cible, dossier.filePath("x"),
                                   TextFile::splitLines(QString::fromLatin1(contenus[0])))
-                    .ok);
+                    .ok());
 
         QRandomGenerator aleas(20261213);
         int vus[2] = {0, 0};

@@ -84,7 +84,7 @@ private slots:
                                 [](Journal& j) { return j.insereChronologique(ligneAvant()); });
         });
         QTest::newRow("first names") << "Temporaire.txt" << Ecrivain([](const Environnement& env) {
-            return env.prenoms->Memorise_Prenom("EA3XYZ          PEPE").resultat.ok;
+            return env.prenoms->Memorise_Prenom("EA3XYZ          PEPE").resultat.ok();
         });
         QTest::newRow("refresh") << "Temporaire1.log" << Ecrivain([](const Environnement& env) {
             return MajNomsEglises::metAJour(env.repertoire(), "F6ABC").issue ==
@@ -92,8 +92,8 @@ private slots:
         });
         QTest::newRow("list update") << "Liste_TKVL.tmp" << Ecrivain([](const Environnement& env) {
             MajListe::Reception reception(env.repertoire());
-            return reception.ouvre().ok && reception.ecrit(kListe + kListe.mid(20)) &&
-                   reception.termine().ok && reception.installe().ok;
+            return reception.ouvre().ok() && reception.ecrit(kListe + kListe.mid(20)) &&
+                   reception.termine().ok() && reception.installe().ok();
         });
         QTest::newRow("export") << "F6ABC_TKVL.adi.tmp" << Ecrivain([](const Environnement& env) {
             return exporteAdif(env.repertoire(), "F6ABC", "Francais", "1.0").ok;
@@ -139,7 +139,7 @@ private slots:
             << (ligneAvant().toLatin1() + "\r\n" + kLog);
         QTest::newRow("first names")
             << "Liste_Prenom.txt" << Ecrivain([](const Environnement& env) {
-                   return env.prenoms->Memorise_Prenom("EA3XYZ          PEPE").resultat.ok;
+                   return env.prenoms->Memorise_Prenom("EA3XYZ          PEPE").resultat.ok();
                })
             << (kLog + "EA3XYZ          PEPE\r\n");
     }

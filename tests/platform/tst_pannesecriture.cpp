@@ -154,7 +154,7 @@ private slots:
                               QString::fromLatin1(ligneLog(98).chopped(2)))
                     .ok());
         if (ecrivain == Ecrivain::Retablissement)
-            QVERIFY(Sauvegardes::annule(cheminLog).ok);
+            QVERIFY(Sauvegardes::annule(cheminLog).ok());
         // Settings for several stations, a file larger than the disk allows.
         env.reglages.setIndicatifStation("F6ABC");
         QByteArray reglages;
@@ -228,7 +228,7 @@ private slots:
             ecrit = [&] {
                 // The list as a download hands it over: into its temporary file, then in place.
                 MajListe::Reception reception(env.repertoire());
-                if (const TextFile::WriteResult ouverte = reception.ouvre(); !ouverte.ok)
+                if (const TextFile::WriteResult ouverte = reception.ouvre(); !ouverte.ok())
                     return ouverte.message;
                 Download::Resultat recu;
                 recu.issue = Download::Issue::Recu;

@@ -90,7 +90,7 @@ private slots:
             }
         }
         // Written into the file's buffer as the lines go, the same bytes.
-        QVERIFY(rewrite(cible, cible + QStringLiteral(".tmp"), lignes).ok);
+        QVERIFY(rewrite(cible, cible + QStringLiteral(".tmp"), lignes).ok());
         QCOMPARE(readBytes(cible).bytes, fichier);
     }
 
@@ -171,7 +171,7 @@ private slots:
         const QString temporaire = dossier.filePath("Temporaire.txt");
         QVERIFY(createIfMissing(cible));
         const WriteResult resultat = rewrite(cible, temporaire, {u"ÉGLISE"_qs, "", u"中"_qs});
-        QVERIFY2(resultat.ok, qPrintable(resultat.message));
+        QVERIFY2(resultat.ok(), qPrintable(resultat.message));
         QFile fichier(cible);
         QVERIFY(fichier.open(QIODevice::ReadOnly));
         QCOMPARE(fichier.readAll(), QByteArray("\xC9GLISE\r\n\r\n?\r\n"));
@@ -193,7 +193,7 @@ private slots:
         QString temporaire = dossier.filePath("Temporaire.txt");
         if (temporaireImpossible) {
             temporaire = dossier.filePath("no/such/folder/Temporaire.txt");
-            QVERIFY(rewrite(cible, dossier.filePath("t"), {"old"}).ok);
+            QVERIFY(rewrite(cible, dossier.filePath("t"), {"old"}).ok());
         } else {
             // A non-empty folder in the target's place cannot be replaced by a file.
             QVERIFY(QDir(dossier.path()).mkpath("F6ABC_TKVL.log/inside"));
@@ -201,7 +201,7 @@ private slots:
         const QByteArray avant = temporaireImpossible ? QByteArray("old\r\n") : QByteArray();
 
         const WriteResult resultat = rewrite(cible, temporaire, {"new"});
-        QVERIFY(!resultat.ok);
+        QVERIFY(!resultat.ok());
         QVERIFY(!resultat.message.isEmpty());
         QVERIFY(!QFile::exists(temporaire));
         if (temporaireImpossible) {
@@ -219,7 +219,7 @@ private slots:
         const QString chemin = dossier.filePath("F6ABC_TKVL.log");
         QVERIFY(createIfMissing(chemin));
         QCOMPARE(QFileInfo(chemin).size(), 0);
-        QVERIFY(rewrite(chemin, dossier.filePath("t"), {"line"}).ok);
+        QVERIFY(rewrite(chemin, dossier.filePath("t"), {"line"}).ok());
         QVERIFY(createIfMissing(chemin));
         QCOMPARE(QFileInfo(chemin).size(), 6);
     }

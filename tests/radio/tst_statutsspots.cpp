@@ -128,9 +128,9 @@ private slots:
         QCOMPARE(statuts.statut("RZ0001", "14 Mhz"), Statut::NouvelleEglise);
         QCOMPARE(ecart(statuts, j), QString());
 
-        QVERIFY(j.annule().ok);
+        QVERIFY(j.annule().ok());
         QCOMPARE(statuts.statut("RZ0001", "14 Mhz"), Statut::Contactee);
-        QVERIFY(j.retablit().ok);
+        QVERIFY(j.retablit().ok());
         QCOMPARE(statuts.statut("RZ0001", "14 Mhz"), Statut::NouvelleEglise);
 
         // A QSL received on 14 Mhz through a rewrite of the whole log.

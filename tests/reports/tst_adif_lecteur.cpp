@@ -127,8 +127,8 @@ private slots:
             lignes.append(ligneLog(qso(i)));
             QCOMPARE(lignes.last().size(), 106);
         }
-        QVERIFY(
-            TextFile::rewrite(env.cheminLog("F6ABC"), env.cheminLog("F6ABC") + ".tmp", lignes).ok);
+        QVERIFY(TextFile::rewrite(env.cheminLog("F6ABC"), env.cheminLog("F6ABC") + ".tmp", lignes)
+                    .ok());
 
         const ExportAdif::Resultat resultat =
             exporteAdif(env.repertoire(), "F6ABC", "Francais", " 1.0.4");

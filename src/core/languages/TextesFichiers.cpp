@@ -73,7 +73,7 @@ QString ecritureImpossible(const QString& langue, const Traduction& texte, const
 QString ecritureImpossible(const QString& langue, const Traduction& texte, const QString& fichier,
                            const TextFile::WriteResult& echec)
 {
-    return ecritureImpossible(langue, texte, echec.fichier.isEmpty() ? fichier : echec.fichier,
+    return ecritureImpossible(langue, texte, echec.file.isEmpty() ? fichier : echec.file,
                               echec.message);
 }
 

@@ -143,15 +143,15 @@ Resultat Journal::termineDerniereLigne()
         return resultat;
     const QByteArray fin("\r\n");
     TextFile::WriteResult ecrit = Sauvegardes::conserveAjout(m_chemin, m_empreinte.taille, fin);
-    if (ecrit.ok) {
+    if (ecrit.ok()) {
         ecrit = TextFile::append(m_chemin, m_empreinte.taille, fin);
-        if (!ecrit.ok) {
+        if (!ecrit.ok()) {
             Sauvegardes::oublieDerniere(m_chemin);
-            ecrit.fichier = m_chemin;
+            ecrit.file = m_chemin;
         }
     }
-    if (!ecrit.ok) {
-        return echecEcriture(ecrit.fichier, ecrit.message);
+    if (!ecrit.ok()) {
+        return echecEcriture(ecrit.file, ecrit.message);
     }
     // The lines are those read already: only the file's last byte changed.
     m_empreinte = EmpreinteFichier::de(m_chemin);
@@ -242,16 +242,16 @@ Resultat Journal::reecrit(const QString& nomTemporaire,
         const bool change = transforme(lignes);
         const Sauvegardes::Copie copie = copieEnCours.get();
         if (!change) {
-            if (copie.resultat.ok)
+            if (copie.resultat.ok())
                 Sauvegardes::oublie(chemin, copie);
             issue = Issue::Inchangee;
             return;
         }
         // When the copy could not be made, the log is not changed and the operator is told
         // which file failed and why.
-        if (!copie.resultat.ok) {
+        if (!copie.resultat.ok()) {
             issue = Issue::Echec;
-            fichierEnEchec = copie.resultat.fichier;
+            fichierEnEchec = copie.resultat.file;
             raisonEchec = copie.resultat.message;
             return;
         }
@@ -265,7 +265,7 @@ Resultat Journal::reecrit(const QString& nomTemporaire,
         const QString temporaire = QFileInfo(chemin).absolutePath() + u'/' + nomTemporaire;
         const TextFile::WriteResult ecriture =
             TextFile::rewrite(chemin, temporaire, lignes, &commeEcrites);
-        if (!ecriture.ok) {
+        if (!ecriture.ok()) {
             // The log did not change: there is nothing new to undo.
             Sauvegardes::oublieDerniere(chemin);
             issue = Issue::Echec;
@@ -358,17 +358,17 @@ std::optional<Resultat> Journal::ajouteEnFin(const QString& ligne,
     // The way back is kept first, as for a rewrite: no change without it.
     const TextFile::WriteResult conservee =
         Sauvegardes::conserveAjout(m_chemin, longueur, octets, changement);
-    if (!conservee.ok) {
-        return echecEcriture(conservee.fichier, conservee.message);
+    if (!conservee.ok()) {
+        return echecEcriture(conservee.file, conservee.message);
     }
     if (EmpreinteFichier::de(m_chemin) != m_empreinte) {
         Sauvegardes::oublieDerniere(m_chemin);
         return std::nullopt;
     }
     const TextFile::WriteResult ecriture = TextFile::append(m_chemin, longueur, octets);
-    if (!ecriture.ok) {
+    if (!ecriture.ok()) {
         Sauvegardes::oublieDerniere(m_chemin);
-        if (ecriture.erreur == ESTALE)
+        if (ecriture.error == ESTALE)
             return std::nullopt;
         return echecEcriture(m_chemin, ecriture.message);
     }
@@ -469,7 +469,7 @@ TextFile::WriteResult Journal::depile(bool retablir)
     QByteArray ecrits;
     TextFile::WriteResult resultat = retablir ? Sauvegardes::retablit(m_chemin, &ecrits)
                                               : Sauvegardes::annule(m_chemin, &ecrits);
-    if (!resultat.ok)
+    if (!resultat.ok())
         return resultat;
     m_empreinte = EmpreinteFichier::de(m_chemin);
     m_erreur = TextFile::FileError::None;

@@ -156,8 +156,8 @@ TextFile::WriteResult copie(const QString& cheminLog, const QString& cible)
                 cheminLog};
     TextFile::WriteResult resultat =
         TextFile::rewriteBytes(cible, cible + QStringLiteral(".tmp"), source.bytes);
-    if (!resultat.ok)
-        resultat.fichier = cible;
+    if (!resultat.ok())
+        resultat.file = cible;
     return resultat;
 }
 
@@ -251,7 +251,7 @@ TextFile::WriteResult empile(const QString& cheminLog, const QString& pile,
     } else {
         gardee = copie(cheminLog, version(cheminLog, pile, numero));
     }
-    if (gardee.ok)
+    if (gardee.ok())
         range(cheminLog, pile, numero, changement);
     return gardee;
 }
@@ -363,10 +363,11 @@ TextFile::WriteResult depile(const QString& cheminLog, const QString& depuis, co
             retire(cheminLog, depuis, numero);
             return {false, TextFile::cause(ESTALE), ESTALE, cheminLog};
         }
-        if (TextFile::WriteResult gardee = empile(cheminLog, vers, changement, &*ajout); !gardee.ok)
+        if (TextFile::WriteResult gardee = empile(cheminLog, vers, changement, &*ajout);
+            !gardee.ok())
             return gardee;
         resultat = rejoue(cheminLog, *ajout, refaire);
-        if (resultat.ok && ecrit) {
+        if (resultat.ok() && ecrit) {
             const TextFile::ReadBytesResult relu = TextFile::readBytes(cheminLog);
             if (!relu.ok())
                 resultat = {false, TextFile::describe(relu.error), EIO, cheminLog};
@@ -383,15 +384,15 @@ TextFile::WriteResult depile(const QString& cheminLog, const QString& depuis, co
         fichier.close();
         // The version about to be replaced is kept first: nothing is ever lost. It is the same
         // change, now to be redone (or undone again).
-        if (TextFile::WriteResult gardee = empile(cheminLog, vers, changement); !gardee.ok)
+        if (TextFile::WriteResult gardee = empile(cheminLog, vers, changement); !gardee.ok())
             return gardee;
         resultat = TextFile::rewriteBytes(
             cheminLog, QFileInfo(cheminLog).absolutePath() + QStringLiteral("/Temporaire.txt"),
             octets);
-        if (resultat.ok && ecrit)
+        if (resultat.ok() && ecrit)
             *ecrit = octets;
     }
-    if (resultat.ok)
+    if (resultat.ok())
         retire(cheminLog, depuis, numero);
     else
         retireDerniere(cheminLog, vers);
@@ -514,7 +515,7 @@ TextFile::WriteResult conserveAjout(const QString& cheminLog, qint64 longueur,
 {
     const Ajout ajout{longueur, octets};
     TextFile::WriteResult gardee = empile(cheminLog, kAnnuler, changement, &ajout);
-    if (gardee.ok)
+    if (gardee.ok())
         vide(cheminLog, kRetablir);
     return gardee;
 }

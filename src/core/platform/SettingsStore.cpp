@@ -200,7 +200,7 @@ QString SettingsStore::ecrit(const QString& application, const QString& section,
     if (!octets.isEmpty()) {
         const TextFile::WriteResult ecrit =
             TextFile::rewriteBytes(copie, copie + QStringLiteral(".tmp"), octets);
-        if (!ecrit.ok)
+        if (!ecrit.ok())
             return ecrit.message;
     }
     {
@@ -225,5 +225,5 @@ QString SettingsStore::ecrit(const QString& application, const QString& section,
                                                                                      : EACCES);
     const TextFile::WriteResult remplace =
         TextFile::rewriteBytes(fichier, fichier + QStringLiteral(".tmp"), contenu);
-    return remplace.ok ? QString() : remplace.message;
+    return remplace.ok() ? QString() : remplace.message;
 }

@@ -144,16 +144,21 @@ void setAccessObserver(AccessObserver observer);
 struct WriteResult
 {
     WriteResult() = default;
-    WriteResult(bool reussi, QString raison, int numero = 0, QString enCause = {})
-        : ok(reussi), message(std::move(raison)), erreur(numero), fichier(std::move(enCause))
+    WriteResult(bool succeeded, QString reason, int errorNumber = 0, QString failedFile = {})
+        : message(std::move(reason)), error(errorNumber), file(std::move(failedFile)),
+          m_ok(succeeded)
     {
     }
 
-    bool ok = true;
-    QString message; // the system's reason, for the operator, when !ok
-    int erreur = 0;  // its errno value, when the system gave one
-    QString fichier; // the file that failed, when it is not the one being written
-    explicit operator bool() const { return ok; }
+    [[nodiscard]] bool ok() const { return m_ok; }
+    explicit operator bool() const { return m_ok; }
+
+    QString message; // the system's reason, for the operator, when !ok()
+    int error = 0;   // its errno value, when the system gave one
+    QString file;    // the file that failed, when it is not the one being written
+
+private:
+    bool m_ok = true;
 };
 
 // Rewrites a file without ever leaving it half-written: every line goes into the named

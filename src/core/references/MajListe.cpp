@@ -228,7 +228,7 @@ Issue applique(const Download::Resultat& resultat, Reception& reception, Reglage
     }
     if (!resultat.corps.isEmpty() && !reception.ecrit(resultat.corps))
         return {false, traduit(langue, EcritureListe, reception.cause())};
-    if (const TextFile::WriteResult r = reception.termine(); !r.ok)
+    if (const TextFile::WriteResult r = reception.termine(); !r.ok())
         return {false, traduit(langue, EcritureListe, r.message)};
     // The checks and the comparison read the whole list: they run where the caller says.
     const QByteArrayView corps = reception.octets();
@@ -252,7 +252,7 @@ Issue applique(const Download::Resultat& resultat, Reception& reception, Reglage
         return {false, traduit(langue, PasUneListe)};
 
     const TextFile::WriteResult ecriture = reception.installe();
-    if (!ecriture.ok)
+    if (!ecriture.ok())
         return {false, traduit(langue, EcritureListe, ecriture.message)};
 
     const QString stockee = reglages.revisionListe(indicatif);

@@ -325,7 +325,7 @@ TextFile::WriteResult ecrit(const QString& chemin, const QStringList& lignesEnte
 
 Resultat termine(const QString& langue, const QString& nom, const TextFile::WriteResult& ecriture)
 {
-    if (!ecriture.ok)
+    if (!ecriture.ok())
         return {false, TextesFichiers::ecritureImpossible(
                            langue, TextesRapports::EcritureImpossible, nom, ecriture)};
     return {true, traduitSuivi(langue, TextesRapports::ExportAdifEnregistre, nom)};

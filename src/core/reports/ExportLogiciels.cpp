@@ -131,7 +131,7 @@ Resultat exporte(const Journal& journal, const QString& indicatifStation, const 
         ecrit.writeBytes(bloc);
     }
     const TextFile::WriteResult resultat = ecrit.commit();
-    if (!resultat.ok)
+    if (!resultat.ok())
         return {false, 0,
                 TextesFichiers::ecritureImpossible(langue, TextesRapports::EcritureImpossible,
                                                    affiche, resultat)};

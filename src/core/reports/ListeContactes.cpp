@@ -136,7 +136,7 @@ Enregistrement enregistre(const QString& repertoire, const QString& indicatifSta
     const TextFile::WriteResult ecriture =
         TextFile::rewrite(chemin, chemin + QStringLiteral(".tmp"),
                           lignesFichier(indicatifStation, langue, maintenant, lignes));
-    if (!ecriture.ok)
+    if (!ecriture.ok())
         return {false, TextesFichiers::ecritureImpossible(
                            langue, TextesRapports::EcritureImpossible, nom, ecriture)};
     return {true, traduitSuivi(langue, TextesRapports::ListeEnregistree, nom)};

@@ -141,7 +141,7 @@ void Liste_Dip_TKVL::Enregistrer_Click()
     const TextFile::WriteResult ecrit = TextFile::rewrite(
         chemin, chemin + QStringLiteral(".tmp"),
         ListeDiplome::lignesFichier(langue, m_etat.Indicatif_Station, m_items, jour));
-    if (ecrit.ok)
+    if (ecrit.ok())
         montreMessage(m_services.dialogues, this, ListeDiplome::messageEnregistre(langue, nom));
     else
         montreMessage(

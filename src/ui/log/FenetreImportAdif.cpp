@@ -212,7 +212,7 @@ bool FenetreImportAdif::importe(const EtatProgramme& etat, Services& services,
                                                          import.ecrit.raison));
         return false;
     }
-    if (!import.prenoms.ok)
+    if (!import.prenoms.ok())
         signale(TextesFichiers::ecritureImpossible(langue, Textes::PrenomsNonEcrits,
                                                    services.prenoms->chemin(), import.prenoms));
     montre(Textes::importes(langue, import.importes));

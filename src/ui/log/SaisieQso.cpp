@@ -425,7 +425,7 @@ void SaisieQso::Valide_A_Click()
     const Prenoms::Memorisation memo = m_services.prenoms->Memorise_Prenom(Prenoms::Ligne_Prenom(
         LigneQso::commeEcrit(qso.indicatif), LigneQso::commeEcrit(qso.departement),
         LigneQso::prenomEcrit(qso.prenom)));
-    if (!memo.resultat.ok)
+    if (!memo.resultat.ok())
         signale(TextesFichiers::ecritureImpossible(langue, TextesFichiers::QsoSansPrenom,
                                                    m_services.prenoms->chemin(), memo.resultat));
     termineValidation(qso.date);

@@ -25,7 +25,7 @@ bool execute(QWidget* parent, const EtatProgramme& etat, Services& services,
 
     // The bytes go to a temporary file as they come.
     MajListe::Reception reception(services.repertoire);
-    if (const TextFile::WriteResult ouverte = reception.ouvre(); !ouverte.ok) {
+    if (const TextFile::WriteResult ouverte = reception.ouvre(); !ouverte.ok()) {
         signale(traduit(langue, TextesReferences::EcritureListe, ouverte.message));
         return false;
     }

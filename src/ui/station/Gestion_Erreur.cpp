@@ -136,7 +136,7 @@ void Gestion_Erreur::Restaurer_Click()
     if (ligne < 0 || ligne >= m_copies.size())
         return;
     const TextFile::WriteResult ecrit = CopiesLog::restaure(m_copies[ligne], m_cheminLog);
-    if (!ecrit.ok) {
+    if (!ecrit.ok()) {
         Erreur_Restauration->setText(TextesFichiers::ecritureImpossible(
             Langues::Francais, kRestaurationImpossible, m_cheminLog, ecrit));
         return;
