@@ -118,7 +118,7 @@ void DejaContacteParTouche(benchmark::State& state)
     for (auto _ : state) {
         const auto& [appel, reference] = d.touches[k++ % d.touches.size()];
         const DejaContacte::Contenu c =
-            DejaContacte::contenu(index, QStringLiteral("Francais"), appel, reference, nom);
+            DejaContacte::contenu(index, Langues::Francais, appel, reference, nom);
         if (c.indicatif.isEmpty()) {
             state.SkipWithError("nothing shown");
             break;

@@ -33,7 +33,7 @@ qint64 tailleExport()
     static const qint64 taille = [] {
         Journal journal;
         journal.ouvre(cheminLog());
-        if (!ExportAdif::exporte(journal, repertoire(), "F6ABC", "Francais", " 1.0.4").ok)
+        if (!ExportAdif::exporte(journal, repertoire(), "F6ABC", Langues::Francais, " 1.0.4").ok)
             qFatal("the export failed");
         return QFile(repertoire() + QStringLiteral("/F6ABC_TKVL.adi")).size();
     }();
@@ -103,7 +103,7 @@ void ExportAdif9999DuJournal(benchmark::State& state)
     Journal journal;
     journal.ouvre(cheminLog());
     for (auto _ : state) {
-        if (!ExportAdif::exporte(journal, repertoire(), "F6ABC", "Francais", " 1.0.4").ok)
+        if (!ExportAdif::exporte(journal, repertoire(), "F6ABC", Langues::Francais, " 1.0.4").ok)
             state.SkipWithError("the export failed");
     }
     state.SetBytesProcessed(state.iterations() * taille);

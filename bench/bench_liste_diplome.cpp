@@ -141,7 +141,7 @@ void Diplome_Enregistrement(benchmark::State& state)
     const QString cible = dossier().filePath(QStringLiteral("liste.txt"));
     for (auto _ : state) {
         const QStringList lignes = ListeDiplome::lignesFichier(
-            QStringLiteral("Francais"), QStringLiteral("F6ABC"), items, QDate(2024, 6, 1));
+            Langues::Francais, QStringLiteral("F6ABC"), items, QDate(2024, 6, 1));
         if (!TextFile::rewrite(cible, cible + QStringLiteral(".tmp"), lignes).ok())
             state.SkipWithError("cannot write");
     }

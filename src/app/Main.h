@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/languages/Langue.h"
 #include "core/log/IndexEglises.h"
 #include "core/log/Journal.h"
 #include "core/log/Prenoms.h"
@@ -98,9 +99,9 @@ private:
     void connecteEvenements();
 
     // The language routine: stores the language and sets every text of the window.
-    void appliqueTextes(const QString& langue);
-    void choisitLangue(const QString& langue);
-    void cocheLangue(const QString& langue);
+    void appliqueTextes(Langues::Langue langue);
+    void choisitLangue(Langues::Langue langue);
+    void cocheLangue(Langues::Langue langue);
     void appliqueModeDate(const QString& valeur);
     void Mnu_Date_Auto_Click();
     void Mnu_Date_Man_Click();

@@ -142,7 +142,7 @@ void Main::Mnu_Date_Man_Click()
 void Main::Mnu_Annuler_Click(bool retablir)
 {
     const QString log = FichierLog::chemin(m_services.repertoire, m_etat.Indicatif_Station);
-    const QString& langue = m_etat.Langue;
+    const Langues::Langue langue = m_etat.Langue;
     auto montre = [this](const QString& texte) {
         if (!texte.isNull())
             m_services.dialogues.message(this, texte);
@@ -258,21 +258,21 @@ void Main::prendSpot(const LigneSpot::Choix& choix)
         m_poste->accorde(qRound64(choix.kHz * 1000.0), choix.mode);
 }
 
-void Main::cocheLangue(const QString& langue)
+void Main::cocheLangue(Langues::Langue langue)
 {
     Mnu_Francais->setChecked(langue == Langues::Francais);
     Mnu_Italien->setChecked(langue == Langues::Italien);
     Mnu_Espagnol->setChecked(langue == Langues::Espagnol);
 }
 
-void Main::choisitLangue(const QString& langue)
+void Main::choisitLangue(Langues::Langue langue)
 {
     cocheLangue(langue);
     m_etat.Langue = langue;
     appliqueTextes(langue);
 }
 
-void Main::appliqueTextes(const QString& langue)
+void Main::appliqueTextes(Langues::Langue langue)
 {
     const QString titre = TextesMain::titre(langue, m_etat.Version);
     if (titre.isNull())

@@ -53,8 +53,8 @@ private slots:
         QVERIFY(enfant<QAction>(fenetre.get(), "Mnu_Italien")->isChecked());
         QVERIFY(!enfant<QAction>(fenetre.get(), "Mnu_Francais")->isChecked());
         QVERIFY(!enfant<QAction>(fenetre.get(), "Mnu_Espagnol")->isChecked());
-        QCOMPARE(fenetre->etat().Langue, "Italien");
-        QCOMPARE(env->reglages.langue("F6ABC"), "Italien");
+        QCOMPARE(fenetre->etat().Langue, Langues::Italien);
+        QCOMPARE(env->reglages.langue("F6ABC"), Langues::Italien);
 
         const QList<std::pair<const char*, QString>> attendus = {
             {"Mnu_Francais", "Francese"},
@@ -73,7 +73,8 @@ private slots:
         };
         for (const auto& [nom, texte] : attendus)
             QCOMPARE(texteDe(fenetre.get(), nom), texte);
-        QCOMPARE(texteDe(fenetre.get(), "Label_Liste_TKVL"), TextesMain::enteteListe("Italien"));
+        QCOMPARE(texteDe(fenetre.get(), "Label_Liste_TKVL"),
+                 TextesMain::enteteListe(Langues::Italien));
         QCOMPARE(fenetre->windowTitle(),
                  u"ZEP_TKVL si è laureato alle Chiese di San Ortelio   Revision  1.0.4"_qs);
         // Qt's own buttons speak the language too.
@@ -83,7 +84,7 @@ private slots:
         clique(fenetre.get(), "Mnu_Espagnol");
         QCOMPARE(texteDe(fenetre.get(), "Label2"), "NOMINATIVO STAZIONE: ");
         QCOMPARE(texteDe(fenetre.get(), "Mnu_Quitter"), "Licencia ZEP_TKVL");
-        QCOMPARE(env->reglages.langue("F6ABC"), "Espagnol");
+        QCOMPARE(env->reglages.langue("F6ABC"), Langues::Espagnol);
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes").remove(u'&'), u"Sí"_qs);
 
         // The history keeps the language it was built in.
@@ -95,7 +96,7 @@ private slots:
         env->store.setValue("TKVL", "Setup F6ABC", "Language", "stale");
         clique(fenetre.get(), "Mnu_Francais");
         QVERIFY(enfant<QAction>(fenetre.get(), "Mnu_Francais")->isChecked());
-        QCOMPARE(env->reglages.langue("F6ABC"), "Francais");
+        QCOMPARE(env->reglages.langue("F6ABC"), Langues::Francais);
         QCOMPARE(texteDe(fenetre.get(), "Mnu_Francais"), "Francais");
     }
 
@@ -307,22 +308,19 @@ private slots:
     // language; the captions read as before.
     void menusHaveMnemonics_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langues::Langue>("langue");
         QTest::addColumn<QString>("fichier");
-        QTest::newRow("fr") << "Francais"
-                            << "Fichier";
-        QTest::newRow("it") << "Italien"
-                            << "File";
-        QTest::newRow("es") << "Espagnol"
-                            << "Archivo";
+        QTest::newRow("fr") << Langues::Francais << "Fichier";
+        QTest::newRow("it") << Langues::Italien << "File";
+        QTest::newRow("es") << Langues::Espagnol << "Archivo";
     }
     void menusHaveMnemonics()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langues::Langue, langue);
         QFETCH(QString, fichier);
-        clique(fenetre.get(), langue == "Italien"    ? "Mnu_Italien"
-                              : langue == "Espagnol" ? "Mnu_Espagnol"
-                                                     : "Mnu_Francais");
+        clique(fenetre.get(), langue == Langues::Italien    ? "Mnu_Italien"
+                              : langue == Langues::Espagnol ? "Mnu_Espagnol"
+                                                            : "Mnu_Francais");
         const std::function<void(const QList<QAction*>&)> verifie =
             [&](const QList<QAction*>& actions) {
                 QSet<QChar> lettres;

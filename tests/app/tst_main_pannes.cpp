@@ -25,7 +25,7 @@ class TstMainPannes : public QObject
     std::unique_ptr<Environnement> env;
     std::unique_ptr<Main> fenetre;
 
-    void prepare(const QString& langue)
+    void prepare(Langues::Langue langue)
     {
         env = std::make_unique<Environnement>();
         env->reglages.setIndicatifStation("F6ABC");
@@ -64,7 +64,7 @@ private slots:
     // The start goes on without its copy of the day, and the operator hears why.
     void aDailyCopyThatCannotBeMadeIsTold()
     {
-        prepare("Italien");
+        prepare(Langues::Italien);
         QVERIFY(QDir().mkpath(sauvegardes()));
         lectureSeule(sauvegardes(), true);
         {
@@ -83,7 +83,7 @@ private slots:
     // and does not leave the QSO in the fields to be logged twice.
     void aQsoWhoseFirstNameCannotBeWrittenStaysLogged()
     {
-        prepare("Francais");
+        prepare(Langues::Francais);
         demarre();
         // The first names are rewritten whole, beside the file: a data folder that takes no new
         // file refuses them, while the log's line is only appended to the log.
@@ -121,7 +121,7 @@ private slots:
     // A settings write on a full disk leaves the settings file as it was and is told once.
     void settingsOnAFullDiskAreKeptAndToldOnce()
     {
-        prepare("Espagnol");
+        prepare(Langues::Espagnol);
         demarre();
         const QString fichier = env->store.fileName("TKVL");
         QFile lu(fichier);
@@ -155,7 +155,7 @@ private slots:
     {
         QFETCH(QString, date);
         QFETCH(QString, version);
-        prepare("Francais");
+        prepare(Langues::Francais);
         demarre();
         const QString nouvelle = LigneQso::construit(
             {"EA3XYZ", "", "", "RZ0009", date, "10:00", "SSB", "7.0 Mhz", "59", "59", "", false});

@@ -96,8 +96,8 @@ private slots:
     {
         QImage images[3];
         int i = 0;
-        for (const char* langue : {"Francais", "Italien", "Espagnol"}) {
-            Diplome fenetre(QString::fromLatin1(langue));
+        for (Langues::Langue langue : {Langues::Francais, Langues::Italien, Langues::Espagnol}) {
+            Diplome fenetre(langue);
             images[i++] = enfant<QLabel>(&fenetre, "Picture1")->pixmap().toImage();
         }
         QVERIFY(images[0] != images[1]);

@@ -58,70 +58,73 @@ private slots:
 
     void levels_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langues::Langue>("langue");
         QTest::addColumn<int>("qso");
         QTest::addColumn<int>("rang"); // 0 for level 25 ... 4 for level 300
         QTest::addColumn<QString>("niveau");
         QTest::addColumn<QString>("compte");
 
-        auto ligne = [](const char* nom, const char* langue, int qso, int rang, const char* niveau,
-                        const char* compte) {
-            QTest::newRow(nom) << QString::fromLatin1(langue) << qso << rang
-                               << QString::fromUtf8(niveau) << QString::fromUtf8(compte);
+        auto ligne = [](const char* nom, Langues::Langue langue, int qso, int rang,
+                        const char* niveau, const char* compte) {
+            QTest::newRow(nom) << langue << qso << rang << QString::fromUtf8(niveau)
+                               << QString::fromUtf8(compte);
         };
-        ligne("fr 0, level 25", "Francais", 0, 0,
+        ligne("fr 0, level 25", Langues::Francais, 0, 0,
               "Vous ne pouvez pas encore obtenir le diplome 25 Références",
               "il vous manque 25 Eglises contactées");
-        ligne("fr 0, level 300", "Francais", 0, 4,
+        ligne("fr 0, level 300", Langues::Francais, 0, 4,
               "Vous ne pouvez pas encore obtenir le diplome 300 Références",
               "il vous manque 300 Eglises contactées");
-        ligne("fr 24", "Francais", 24, 0,
+        ligne("fr 24", Langues::Francais, 24, 0,
               "Vous ne pouvez pas encore obtenir le diplome 25 Références",
               "il vous manque 1 Eglises contactées");
-        ligne("fr 25", "Francais", 25, 0, "Bravo vous pouvez obtenir le diplome TKVL 25 Références",
+        ligne("fr 25", Langues::Francais, 25, 0,
+              "Bravo vous pouvez obtenir le diplome TKVL 25 Références",
               "avec les QSL des 25 Eglises contactées");
-        ligne("fr 37, level 25", "Francais", 37, 0,
+        ligne("fr 37, level 25", Langues::Francais, 37, 0,
               "Bravo vous pouvez obtenir le diplome TKVL 25 Références",
               "avec les QSL des 37 Eglises contactées");
-        ligne("fr 37, level 50", "Francais", 37, 1,
+        ligne("fr 37, level 50", Langues::Francais, 37, 1,
               "Vous ne pouvez pas encore obtenir le diplome 50 Références",
               "il vous manque 13 Eglises contactées");
-        ligne("fr 40000", "Francais", 40000, 4,
+        ligne("fr 40000", Langues::Francais, 40000, 4,
               "Bravo vous pouvez obtenir le diplome TKVL 300 Références",
               "avec les QSL des 40000 Eglises contactées");
-        ligne("it 0", "Italien", 0, 0, "Non puoi ancora ottenere il diploma di 25 referenze",
+        ligne("it 0", Langues::Italien, 0, 0, "Non puoi ancora ottenere il diploma di 25 referenze",
               "mancano 25 Chiese contattate");
-        ligne("it 24", "Italien", 24, 0, "Non puoi ancora ottenere il diploma di 25 referenze",
-              "mancano 1 Chiese contattate");
-        ligne("it 25", "Italien", 25, 0, "Ben fatto puoi ottenere il diploma TKVL 25 Referenze",
+        ligne("it 24", Langues::Italien, 24, 0,
+              "Non puoi ancora ottenere il diploma di 25 referenze", "mancano 1 Chiese contattate");
+        ligne("it 25", Langues::Italien, 25, 0,
+              "Ben fatto puoi ottenere il diploma TKVL 25 Referenze",
               "con le QSL delle 25 Chiese contattate");
-        ligne("it 37, level 50", "Italien", 37, 1,
+        ligne("it 37, level 50", Langues::Italien, 37, 1,
               "Non puoi ancora ottenere il diploma di 50 referenze",
               "mancano 13 Chiese contattate");
-        ligne("it 300, level 50", "Italien", 300, 1,
+        ligne("it 300, level 50", Langues::Italien, 300, 1,
               "Ben fatto puoi ottenere il diploma TKVL 50 Referenze",
               "con le QSL delle 300 chiese contattate");
-        ligne("it 300, level 300", "Italien", 300, 4,
+        ligne("it 300, level 300", Langues::Italien, 300, 4,
               "Ben fatto puoi ottenere il diploma TKVL 300 Referenze",
               "con le QSL delle 300 chiese contattate");
-        ligne("es 0, level 100", "Espagnol", 0, 2,
+        ligne("es 0, level 100", Langues::Espagnol, 0, 2,
               "Aún no puedes conseguir el diploma de 100 referencias",
               "te faltan 100 Iglesias contactadas\"");
-        ligne("es 24", "Espagnol", 24, 0, "Aún no puedes conseguir el diploma de 25 referencias",
+        ligne("es 24", Langues::Espagnol, 24, 0,
+              "Aún no puedes conseguir el diploma de 25 referencias",
               "te faltan 1 Iglesias contactadas\"");
-        ligne("es 25", "Espagnol", 25, 0,
+        ligne("es 25", Langues::Espagnol, 25, 0,
               "Bien hecho, puede obtener el diploma TKVL de las 25 referencias",
               "con las QSL de 25 Iglesias contactadas");
-        ligne("es 37, level 200", "Espagnol", 37, 3,
+        ligne("es 37, level 200", Langues::Espagnol, 37, 3,
               "Aún no puedes conseguir el diploma de 200 referencias",
               "te faltan 163 Iglesias contactadas\"");
-        ligne("es 301", "Espagnol", 301, 4,
+        ligne("es 301", Langues::Espagnol, 301, 4,
               "Bien hecho, puede obtener el diploma TKVL de las 300 referencias",
               "con las QSL de 301 Iglesias contactadas");
     }
     void levels()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langues::Langue, langue);
         QFETCH(int, qso);
         QFETCH(int, rang);
         QFETCH(QString, niveau);
@@ -139,10 +142,10 @@ private slots:
         QCOMPARE(texte->palette().color(QPalette::WindowText) == QColor(0, 128, 0), atteint);
         QCOMPARE(enfant<QPushButton>(&fenetre, kBoutons[rang])->isEnabled(), atteint);
 
-        const std::map<QString, std::pair<QString, QString>> titres{
-            {"Francais", {u"Diplômes TKVL"_qs, "Voir la liste"}},
-            {"Italien", {"Diplomi TKVL", "Vedi l'elenco"}},
-            {"Espagnol", {"Diplomas TKVL", "Ver la lista"}}};
+        const std::map<Langues::Langue, std::pair<QString, QString>> titres{
+            {Langues::Francais, {u"Diplômes TKVL"_qs, "Voir la liste"}},
+            {Langues::Italien, {"Diplomi TKVL", "Vedi l'elenco"}},
+            {Langues::Espagnol, {"Diplomas TKVL", "Ver la lista"}}};
         QCOMPARE(fenetre.windowTitle(), titres.at(langue).first);
         QCOMPARE(texteDe(&fenetre, "Label2"), titres.at(langue).first);
         QCOMPARE(texteDe(&fenetre, kBoutons[rang]), titres.at(langue).second);

@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(tout.totalContactees, 2);
         QCOMPARE(tout.totalConfirmees, 2);
         QCOMPARE(tout.totalManquantes, 2);
-        QCOMPARE(TextesDiplomes::Bandes::totaux("Francais", kBandes, tout),
+        QCOMPARE(TextesDiplomes::Bandes::totaux(Langues::Francais, kBandes, tout),
                  u"                 7.0      14      21   Total\n"
                  "Contactées         1       1       1       2\n"
                  "Confirmées         0       1       1       2\n"

@@ -15,7 +15,7 @@ class TstEglisesBande : public QObject
     std::unique_ptr<Environnement> env;
     std::unique_ptr<Main> fenetre;
 
-    FenetreEglisesBande* ouvre(const QString& langue)
+    FenetreEglisesBande* ouvre(Langues::Langue langue)
     {
         env = std::make_unique<Environnement>();
         env->reglages.setIndicatifStation("F6ABC");
@@ -63,7 +63,7 @@ private slots:
 
     void tableFiltersAndTotals()
     {
-        FenetreEglisesBande* b = ouvre("Francais");
+        FenetreEglisesBande* b = ouvre(Langues::Francais);
         QCOMPARE(b->windowTitle(), "Eglises par bande");
         auto* table = enfant<QTableView>(b, "Table_B");
         QAbstractItemModel* m = table->model();
@@ -106,7 +106,7 @@ private slots:
 
     void italianTexts()
     {
-        FenetreEglisesBande* b = ouvre("Italien");
+        FenetreEglisesBande* b = ouvre(Langues::Italien);
         QCOMPARE(b->windowTitle(), "Chiese per banda");
         QCOMPARE(texteDe(fenetre.get(), "Mnu_Eglises_Bande"), "Chiese per banda");
         QCOMPARE(enfant<QComboBox>(b, "Filtre_B")->itemText(1), "Chiese contattate");
@@ -117,7 +117,7 @@ private slots:
 
     void doubleClickSelectsTheLatestQso()
     {
-        FenetreEglisesBande* b = ouvre("Francais");
+        FenetreEglisesBande* b = ouvre(Langues::Francais);
         auto* liste = enfant<ListeQso>(fenetre.get(), "Liste_TKVL");
         QCOMPARE(liste->currentRow(), 6);
         auto* table = enfant<QTableView>(b, "Table_B");

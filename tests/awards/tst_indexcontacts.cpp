@@ -306,47 +306,40 @@ private slots:
     // from the list or else from the log, never worked, and nothing for an unknown language.
     void panelTexts_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langues::Langue>("langue");
         QTest::addColumn<QString>("indicatif");
         QTest::addColumn<QString>("reference");
         QTest::addColumn<QStringList>("attendu"); // indicatif, details, autres, eglise, etat
         QTest::newRow("worked call, listed church")
-            << "Francais"
-            << "F5ABC"
+            << Langues::Francais << "F5ABC"
             << "RZ0001"
             << QStringList{"F5ABC : 3 QSO, le dernier le 03/05/24",
                            "Prénom : PAUL   Bandes : 7.0 Mhz, 14 Mhz", "", "RZ0001 : Eglise une",
                            ""};
         QTest::newRow("prefix typed, church named by the log")
-            << "Italien"
-            << "F5AB"
+            << Langues::Italien << "F5AB"
             << "RZ0077"
             << QStringList{"F5AB: 1 QSO, l'ultimo il 04/05/24", "Bande: 21 Mhz",
                            "Anche: F5ABC F5ABD", "RZ0077: CHAPELLE", ""};
         QTest::newRow("new call, church never worked")
-            << "Espagnol"
-            << "F5A"
+            << Langues::Espagnol << "F5A"
             << "RZ0001x"
             << QStringList{"F5A: nunca contactado", "", "También: F5AB F5ABC F5ABD", "", ""};
         QTest::newRow("listed church never worked")
-            << "Francais"
-            << ""
+            << Langues::Francais << ""
             << "RZ0005" << QStringList{"", "", "", "RZ0005 : Eglise cinq", "Jamais contactée"};
         QTest::newRow("church in neither")
-            << "Francais"
-            << ""
+            << Langues::Francais << ""
             << "RZ0009"
             << QStringList{"", "", "", "RZ0009 : absente de la liste", "Jamais contactée"};
-        QTest::newRow("part of a reference") << "Francais"
-                                             << ""
+        QTest::newRow("part of a reference") << Langues::Francais << ""
                                              << "RZ00" << QStringList{"", "", "", "", ""};
-        QTest::newRow("unknown language") << "Klingon"
-                                          << "F5ABC"
+        QTest::newRow("unknown language") << Langues::Inconnue << "F5ABC"
                                           << "RZ0001" << QStringList{"", "", "", "", ""};
     }
     void panelTexts()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langues::Langue, langue);
         QFETCH(QString, indicatif);
         QFETCH(QString, reference);
         QFETCH(QStringList, attendu);

@@ -42,7 +42,7 @@ private slots:
         env->ecris("F6ABC_TKVL.log", lisDonnee("diplome.log"));
         etat = {};
         etat.Indicatif_Station = "F6ABC";
-        etat.Langue = "Francais";
+        etat.Langue = Langues::Francais;
         etat.Niveau_Diplome = u"25 Références"_qs;
     }
     void cleanup() { env.reset(); }
@@ -83,24 +83,24 @@ private slots:
 
     void languages_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langues::Langue>("langue");
         QTest::addColumn<QStringList>("textes"); // caption, Label4, Label3, three buttons
-        QTest::newRow("it") << "Italien" << QStringList{"Diploma TKVL",
-                                                        "Diploma TKVL 25 Referenze",
-                                                        " 5 Chiese contattate",
-                                                        "registrare",
-                                                        "Stampare",
-                                                        "Chiudi"};
-        QTest::newRow("es") << "Espagnol" << QStringList{"Diploma TKVL",
-                                                         "Diploma TKVL 25 referencias",
-                                                         " 5 Iglesias contactadas",
-                                                         "Registro",
-                                                         "Imprimir",
-                                                         "Salir"};
+        QTest::newRow("it") << Langues::Italien << QStringList{"Diploma TKVL",
+                                                               "Diploma TKVL 25 Referenze",
+                                                               " 5 Chiese contattate",
+                                                               "registrare",
+                                                               "Stampare",
+                                                               "Chiudi"};
+        QTest::newRow("es") << Langues::Espagnol << QStringList{"Diploma TKVL",
+                                                                "Diploma TKVL 25 referencias",
+                                                                " 5 Iglesias contactadas",
+                                                                "Registro",
+                                                                "Imprimir",
+                                                                "Salir"};
     }
     void languages()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langues::Langue, langue);
         QFETCH(QStringList, textes);
         etat.Langue = langue;
         etat.Niveau_Diplome = textes[1].mid(13);
@@ -116,18 +116,18 @@ private slots:
     // Each title of the heading over the first character of its column, on the screen too.
     void headingSitsOverItsColumns_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langues::Langue>("langue");
         QTest::addColumn<QStringList>("titres"); // church, date, time, callsign
-        QTest::newRow("fr") << "Francais"
+        QTest::newRow("fr") << Langues::Francais
                             << QStringList{"Nom de l'Eglise", "Date", "Heure", "Indicatif"};
-        QTest::newRow("it") << "Italien"
+        QTest::newRow("it") << Langues::Italien
                             << QStringList{"Nome della Chiesa", "Data", "Ora", "Indicativo"};
-        QTest::newRow("es") << "Espagnol"
+        QTest::newRow("es") << Langues::Espagnol
                             << QStringList{"Nombre de la Iglesia", "Data", "Hora", "Indicativo"};
     }
     void headingSitsOverItsColumns()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langues::Langue, langue);
         QFETCH(QStringList, titres);
         etat.Langue = langue;
         Services services = env->services();

@@ -124,15 +124,18 @@ private slots:
 
     void fileNames_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langues::Langue>("langue");
         QTest::addColumn<QString>("nom");
-        QTest::newRow("fr") << "Francais" << u"F6ABC_Diplome_TKVL_25 Références_19_12_21.txt"_qs;
-        QTest::newRow("it") << "Italien" << u"F6ABC_Diploma_TKVL_25 Referenze_19_12_21.txt"_qs;
-        QTest::newRow("es") << "Espagnol" << u"F6ABC_Diploma_TKVL_25 referencias_19_12_21.txt"_qs;
+        QTest::newRow("fr") << Langues::Francais
+                            << u"F6ABC_Diplome_TKVL_25 Références_19_12_21.txt"_qs;
+        QTest::newRow("it") << Langues::Italien
+                            << u"F6ABC_Diploma_TKVL_25 Referenze_19_12_21.txt"_qs;
+        QTest::newRow("es") << Langues::Espagnol
+                            << u"F6ABC_Diploma_TKVL_25 referencias_19_12_21.txt"_qs;
     }
     void fileNames()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langues::Langue, langue);
         QFETCH(QString, nom);
         QCOMPARE(ListeDiplome::nomFichier(langue, "F6ABC", ListeDiplome::niveau(langue, 25),
                                           QDate(2021, 12, 19)),
@@ -144,16 +147,17 @@ private slots:
         const QDate jour(2021, 12, 19);
         // An empty log: the four heading lines and one empty line.
         QCOMPARE(
-            ListeDiplome::lignesFichier("Francais", "F6ABC", {}, jour),
+            ListeDiplome::lignesFichier(Langues::Francais, "F6ABC", {}, jour),
             (QStringList{
                 u"   F6ABC Liste alphanumerique des Eglises contactées au 19/12/2021"_qs, "",
                 u"   N°      Ref    Dpt    Nom de l'Eglise                Date    Heure  Indicatif"_qs,
                 "", ""}));
         // Spanish: its own title over the French heading; numbers on five columns.
-        const QStringList espagnol = ListeDiplome::lignesFichier("Espagnol", "F6ABC", kOrdre, jour);
+        const QStringList espagnol =
+            ListeDiplome::lignesFichier(Langues::Espagnol, "F6ABC", kOrdre, jour);
         QCOMPARE(espagnol[0],
                  u"   F6ABC Lista alfanumérica de iglesias contactadas au 19/12/2021"_qs);
-        QCOMPARE(espagnol[2], ListeDiplome::lignesFichier("Francais", "X", {}, jour)[2]);
+        QCOMPARE(espagnol[2], ListeDiplome::lignesFichier(Langues::Francais, "X", {}, jour)[2]);
         QCOMPARE(espagnol[4], "    1 " + kOrdre[0]);
         QCOMPARE(espagnol.size(), 4 + kOrdre.size() + 1);
         QCOMPARE(ListeDiplome::ligneNumerotee(12345, "x"), "12345 x");
@@ -164,7 +168,7 @@ private slots:
     // in any of the three languages.
     void printHeadings_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langues::Langue>("langue");
         QTest::addColumn<QString>("niveau");
         QTest::addColumn<QString>("entete");
         const QString fr =
@@ -177,27 +181,22 @@ private slots:
             u"       N°      Ref    Dpt    Nombre de la Iglesia          Fecha     Hora   Indicativo"_qs;
         const QString es300 =
             u"       N°      Ref    Dpt    Nombre de la Iglesia          Fecha    Hora   Indicativo"_qs;
-        QTest::newRow("fr 25") << "Francais" << u"25 Références"_qs << fr;
-        QTest::newRow("fr 300") << "Francais" << u"300 Références"_qs << fr;
-        QTest::newRow("it 25") << "Italien"
-                               << "25 Referenze" << it25;
-        QTest::newRow("it 50") << "Italien"
-                               << "50 Referenze" << it;
-        QTest::newRow("it 300") << "Italien"
-                                << "300 Referenze" << it;
-        QTest::newRow("it, level named in French") << "Italien" << u"25 Références"_qs << it25;
-        QTest::newRow("es 25") << "Espagnol"
-                               << "25 referencias" << es;
-        QTest::newRow("es 200") << "Espagnol"
-                                << "200 referencias" << es;
-        QTest::newRow("es 300") << "Espagnol"
-                                << "300 referencias" << es300;
-        QTest::newRow("es, level named in Italian") << "Espagnol"
-                                                    << "300 Referenze" << es300;
+        QTest::newRow("fr 25") << Langues::Francais << u"25 Références"_qs << fr;
+        QTest::newRow("fr 300") << Langues::Francais << u"300 Références"_qs << fr;
+        QTest::newRow("it 25") << Langues::Italien << "25 Referenze" << it25;
+        QTest::newRow("it 50") << Langues::Italien << "50 Referenze" << it;
+        QTest::newRow("it 300") << Langues::Italien << "300 Referenze" << it;
+        QTest::newRow("it, level named in French")
+            << Langues::Italien << u"25 Références"_qs << it25;
+        QTest::newRow("es 25") << Langues::Espagnol << "25 referencias" << es;
+        QTest::newRow("es 200") << Langues::Espagnol << "200 referencias" << es;
+        QTest::newRow("es 300") << Langues::Espagnol << "300 referencias" << es300;
+        QTest::newRow("es, level named in Italian")
+            << Langues::Espagnol << "300 Referenze" << es300;
     }
     void printHeadings()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langues::Langue, langue);
         QFETCH(QString, niveau);
         QFETCH(QString, entete);
         const QStringList lignes =
@@ -208,7 +207,7 @@ private slots:
     void printedLines()
     {
         const QStringList lignes = ListeDiplome::lignesImpression(
-            "Italien", "F6ABC", "50 Referenze", kOrdre, QDate(2024, 6, 1));
+            Langues::Italien, "F6ABC", "50 Referenze", kOrdre, QDate(2024, 6, 1));
         QCOMPARE(lignes[0],
                  "   F6ABC Elenco alfanumerico delle chiese contattate diploma TKVL 50 Referenze "
                  "au 01/06/2024");
@@ -221,11 +220,12 @@ private slots:
 
     void windowTexts()
     {
-        QCOMPARE(ListeDiplome::compte("Francais", 0), u" 0 Eglises contactées"_qs);
-        QCOMPARE(ListeDiplome::compte("Espagnol", 40000), " 40000 Iglesias contactadas");
-        QCOMPARE(ListeDiplome::titre("Italien", "50 Referenze"), "Diploma TKVL 50 Referenze");
-        QVERIFY(ListeDiplome::compte("Anglais", 3).isNull());
-        QVERIFY(ListeDiplome::niveau("Anglais", 25).isNull());
+        QCOMPARE(ListeDiplome::compte(Langues::Francais, 0), u" 0 Eglises contactées"_qs);
+        QCOMPARE(ListeDiplome::compte(Langues::Espagnol, 40000), " 40000 Iglesias contactadas");
+        QCOMPARE(ListeDiplome::titre(Langues::Italien, "50 Referenze"),
+                 "Diploma TKVL 50 Referenze");
+        QVERIFY(ListeDiplome::compte(Langues::Inconnue, 3).isNull());
+        QVERIFY(ListeDiplome::niveau(Langues::Inconnue, 25).isNull());
     }
 };
 

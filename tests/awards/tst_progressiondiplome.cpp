@@ -34,15 +34,15 @@ private slots:
         const ProgressionDiplome::Eglises eglises = table.compte();
         QCOMPARE(eglises.contactees, 3);
         QCOMPARE(eglises.confirmees, 2);
-        QCOMPARE(ProgressionDiplome::texteEglises("Francais", eglises),
+        QCOMPARE(ProgressionDiplome::texteEglises(Langues::Francais, eglises),
                  u"Eglises différentes contactées : 3, dont 2 confirmées (QSL reçue)"_qs);
         QCOMPARE(TableEglises().compte().contactees, 0);
     }
 
     void unknownLanguageSetsNoText()
     {
-        QVERIFY(!ProgressionDiplome::textes("English", 30));
-        QVERIFY(ProgressionDiplome::texteEglises("", {}).isNull());
+        QVERIFY(!ProgressionDiplome::textes(Langues::Inconnue, 30));
+        QVERIFY(ProgressionDiplome::texteEglises(Langues::Inconnue, {}).isNull());
     }
 };
 

@@ -16,16 +16,37 @@ class TstTraduit : public QObject
     Q_OBJECT
 
 private slots:
-    // Each of the three languages has its own text; any other name, even in another case,
-    // gives none.
-    void unknownLanguageGivesNoText()
+    // The setting names a language exactly as the program writes it; any other text, even in
+    // another case, is a language the program does not speak, which has no text.
+    void nomsDesLangues_data()
     {
-        const Traduction t{"oui", "sì", "sí"};
-        QCOMPARE(traduit("Francais", t), "oui");
-        QCOMPARE(traduit("Italien", t), u"sì"_qs);
-        QCOMPARE(traduit("Espagnol", t), u"sí"_qs);
-        QVERIFY(traduit("francais", t).isNull());
-        QVERIFY(traduit("", t).isNull());
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<Langues::Langue>("langue");
+        QTest::addColumn<QString>("oui");
+        QTest::newRow("Francais") << u"Francais"_qs << Langues::Francais << u"oui"_qs;
+        QTest::newRow("Italien") << u"Italien"_qs << Langues::Italien << u"sì"_qs;
+        QTest::newRow("Espagnol") << u"Espagnol"_qs << Langues::Espagnol << u"sí"_qs;
+        QTest::newRow("other case") << u"francais"_qs << Langues::Inconnue << QString();
+        QTest::newRow("trailing blank") << u"Italien "_qs << Langues::Inconnue << QString();
+        QTest::newRow("another language") << u"Deutsch"_qs << Langues::Inconnue << QString();
+        QTest::newRow("empty") << u""_qs << Langues::Inconnue << QString();
+    }
+    void nomsDesLangues()
+    {
+        QFETCH(QString, texte);
+        QFETCH(Langues::Langue, langue);
+        QFETCH(QString, oui);
+        QCOMPARE(Langues::depuisNom(texte), langue);
+        QCOMPARE(langueConnue(langue), !oui.isNull());
+        // A known language is written back as it was read; the unknown one has no name.
+        if (langueConnue(langue))
+            QCOMPARE(Langues::nom(langue), texte);
+        else
+            QVERIFY(Langues::nom(langue).isNull());
+        QCOMPARE(Langues::depuisNom(Langues::nom(langue)), langue);
+        const QString obtenu = traduit(langue, {"oui", "sì", "sí"});
+        QCOMPARE(obtenu.isNull(), oui.isNull());
+        QCOMPARE(obtenu, oui);
     }
 
     // A text is shown only in a known language and when the table has it; the placeholders are
@@ -47,8 +68,8 @@ private slots:
              u"Archivo 3: 12"_qs},
             {"un seul argument", traduit(Langues::Francais, kDeux, u"a.log"_qs),
              u"Fichier a.log : %2"_qs},
-            {"langue inconnue", traduit(u"Deutsch"_qs, kDeux, u"a.log"_qs, u"x"_qs), QString()},
-            {"langue vide", traduit(QString(), kDeux, 1, 2), QString()},
+            {"langue inconnue", traduit(Langues::Inconnue, kDeux, u"a.log"_qs, u"x"_qs), QString()},
+            {"langue inconnue, nombres", traduit(Langues::Inconnue, kDeux, 1, 2), QString()},
             {"texte absent", traduit(Langues::Italien, kSansItalien, u"a.log"_qs, u"x"_qs),
              QString()},
             {"%1 dans un argument", traduit(Langues::Francais, kDeux, u"x%1y"_qs, u"z"_qs),
@@ -61,20 +82,21 @@ private slots:
             {"un à un, %1 dans un argument",
              traduitArgParArg(Langues::Francais, kLog, u"x%1.log"_qs, 53),
              u"Le log x53.log (Erreur N° %2)"_qs},
-            {"un à un, langue inconnue", traduitArgParArg(u"Deutsch"_qs, kLog, u"a"_qs, 1),
+            {"un à un, langue inconnue", traduitArgParArg(Langues::Inconnue, kLog, u"a"_qs, 1),
              QString()},
             {"suivi", traduitSuivi(Langues::Espagnol, kPiece, u"a.txt"_qs, u')', u"%1"_qs),
              u"Guardado como : a.txt)%1"_qs},
-            {"suivi, langue inconnue", traduitSuivi(u"Deutsch"_qs, kPiece, u"a.txt"_qs), QString()},
+            {"suivi, langue inconnue", traduitSuivi(Langues::Inconnue, kPiece, u"a.txt"_qs),
+             QString()},
             {"suivi, texte absent", traduitSuivi(Langues::Italien, kSansItalien, u"a"_qs),
              QString()},
             // What is shown whatever the setting falls back to French, and only then.
             {"ou francais, langue inconnue",
-             traduitOuFrancais(u"Deutsch"_qs, kDeux, u"a.log"_qs, u"x%1"_qs),
+             traduitOuFrancais(Langues::Inconnue, kDeux, u"a.log"_qs, u"x%1"_qs),
              u"Fichier a.log : x%1"_qs},
             {"ou francais, langue connue", traduitOuFrancais(Langues::Italien, kDeux, 1, 2),
              u"File 1: 2"_qs},
-            {"ou francais, sans arguments", traduitOuFrancais(QString(), kPiece),
+            {"ou francais, sans arguments", traduitOuFrancais(Langues::Inconnue, kPiece),
              u"Enregistré sous : "_qs},
         };
         for (const Cas& c : cas) {
@@ -96,7 +118,7 @@ private slots:
         QCOMPARE(
             TextesFichiers::ecritureImpossible(Langues::Italien, kDeux, u"/l/a.log"_qs, dossier),
             u"File /l/Copies: pas un dossier"_qs);
-        QVERIFY(TextesFichiers::ecritureImpossible(u"Deutsch"_qs, kDeux, u"/l/a.log"_qs, cible)
+        QVERIFY(TextesFichiers::ecritureImpossible(Langues::Inconnue, kDeux, u"/l/a.log"_qs, cible)
                     .isNull());
         QCOMPARE(TextesFichiers::ecritureImpossible(Langues::Espagnol, kDeux, u"b%1"_qs, u"r%2"_qs),
                  u"Archivo b%1: r%2"_qs);

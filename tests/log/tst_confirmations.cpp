@@ -77,13 +77,13 @@ private slots:
         const Confirmations::Apercu apercu =
             Confirmations::prepare(enregistrements(), lignesDuLog());
         QCOMPARE(apercu.comptes, (std::array<int, Confirmations::NombreSorts>{3, 2, 3, 1, 1}));
-        QCOMPARE(Confirmations::Textes::comptes("Francais", apercu),
+        QCOMPARE(Confirmations::Textes::comptes(Langues::Francais, apercu),
                  u"3 confirmés   2 déjà confirmés   3 sans QSO correspondant   1 ambigus   "
                  "1 sans QSL reçue"_qs);
         // The ambiguous record names both QSOs; the midnight one shows the record's own date.
-        QCOMPARE(Confirmations::Textes::ligne("Francais", apercu.fiches.at(5)),
+        QCOMPARE(Confirmations::Textes::ligne(Langues::Francais, apercu.fiches.at(5)),
                  u"    6  F5FFF                 11/05/24  13:02  14 Mhz   ambigu : QSO 6, 7"_qs);
-        QCOMPARE(Confirmations::Textes::ligne("Francais", apercu.fiches.at(3)),
+        QCOMPARE(Confirmations::Textes::ligne(Langues::Francais, apercu.fiches.at(3)),
                  u"    4  F5DDD                 11/05/24  00:05  21 Mhz   confirmé"_qs);
     }
 
@@ -104,12 +104,12 @@ private slots:
         QCOMPARE(apercu.fiches[1].sort, Sort::Illisible);
         QCOMPARE(apercu.fiches[2].sort, Sort::SansQso);
         QCOMPARE(
-            Confirmations::Textes::ligne("Francais", apercu.fiches[0]),
+            Confirmations::Textes::ligne(Langues::Francais, apercu.fiches[0]),
             u"    1  F5AAA                 2023-5-5  10:00  14 Mhz   date ou heure illisible"_qs);
         QCOMPARE(
-            Confirmations::Textes::ligne("Italien", apercu.fiches[1]),
+            Confirmations::Textes::ligne(Langues::Italien, apercu.fiches[1]),
             u"    2  F5AAA                 05/05/23  25h0   14 Mhz   data o ora illeggibile"_qs);
-        QCOMPARE(Confirmations::Textes::comptes("Espagnol", apercu),
+        QCOMPARE(Confirmations::Textes::comptes(Langues::Espagnol, apercu),
                  u"0 confirmados   0 ya confirmados   1 sin QSO correspondiente   0 ambiguos   "
                  "0 sin QSL recibida   2 fecha u hora ilegible"_qs);
     }
@@ -131,9 +131,9 @@ private slots:
         QCOMPARE(env.lis(kLog), lisDonnee("confirmations/log_apres.log"));
         QCOMPARE(*Sauvegardes::aAnnuler(log),
                  (Sauvegardes::Changement{Sauvegardes::Changement::Genre::Confirmations, {}, 3}));
-        QCOMPARE(TextesSaisie::changement("Francais", *Sauvegardes::aAnnuler(log)),
+        QCOMPARE(TextesSaisie::changement(Langues::Francais, *Sauvegardes::aAnnuler(log)),
                  "confirmation de 3 QSO");
-        QCOMPARE(TextesSaisie::changement("Espagnol", *Sauvegardes::aAnnuler(log)),
+        QCOMPARE(TextesSaisie::changement(Langues::Espagnol, *Sauvegardes::aAnnuler(log)),
                  u"confirmación de 3 QSO"_qs);
 
         // The same file again finds nothing new: the log is not rewritten.

@@ -22,7 +22,7 @@ class TstImportAdifFenetre : public QObject
     std::unique_ptr<Environnement> env;
     std::unique_ptr<Main> fenetre;
 
-    void demarre(const QString& langue)
+    void demarre(Langues::Langue langue)
     {
         env = std::make_unique<Environnement>();
         env->reglages.setIndicatifStation("F6ABC");
@@ -61,22 +61,19 @@ private slots:
 
     void menuItemInEachLanguage_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langues::Langue>("langue");
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("bouton");
-        QTest::newRow("fr") << "Francais"
-                            << "Importer un fichier ADIF..."
+        QTest::newRow("fr") << Langues::Francais << "Importer un fichier ADIF..."
                             << "Importer 4 QSO";
-        QTest::newRow("it") << "Italien"
-                            << "Importare un file ADIF..."
+        QTest::newRow("it") << Langues::Italien << "Importare un file ADIF..."
                             << "Importare 4 QSO";
-        QTest::newRow("es") << "Espagnol"
-                            << "Importar un archivo ADIF..."
+        QTest::newRow("es") << Langues::Espagnol << "Importar un archivo ADIF..."
                             << "Importar 4 QSO";
     }
     void menuItemInEachLanguage()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langues::Langue, langue);
         QFETCH(QString, menu);
         QFETCH(QString, bouton);
         demarre(langue);
@@ -98,7 +95,7 @@ private slots:
 
     void importListsTheLogAgain()
     {
-        demarre("Francais");
+        demarre(Langues::Francais);
         int lignes = 0;
         QStringList textes;
         QCOMPARE(apercu("Importer_I", &lignes, &textes),
@@ -119,7 +116,7 @@ private slots:
 
     void closedPreviewImportsNothing()
     {
-        demarre("Francais");
+        demarre(Langues::Francais);
         apercu("Fermer_I");
         QCOMPARE(env->lis("F6ABC_TKVL.log"), lisDonnee("import/log.log"));
         QCOMPARE(env->lis("Liste_Prenom.txt"), lisDonnee("import/Liste_Prenom.txt"));
@@ -142,7 +139,7 @@ private slots:
     // whose bytes come only once Cancel is pressed, so that the reading lasts, however fast.
     void largeFileReadingCanBeCancelled()
     {
-        demarre("Francais");
+        demarre(Langues::Francais);
         const QString grand = env->repertoire() + u"/grand.adi"_qs;
         QVERIFY(::mkfifo(QFile::encodeName(grand).constData(), 0600) == 0);
         fenetre->setChoixFichierAdif([grand](QWidget*) { return grand; });
@@ -189,7 +186,7 @@ private slots:
     {
         env = std::make_unique<Environnement>();
         env->reglages.setIndicatifStation("F6ABC");
-        env->reglages.setLangue("F6ABC", "Francais");
+        env->reglages.setLangue("F6ABC", Langues::Francais);
         constexpr int avant = 20000;
         constexpr int nouveaux = 20000;
         env->ecris("F6ABC_TKVL.log", logDe(avant));

@@ -16,7 +16,7 @@ class TstImportConfirmations : public QObject
     std::unique_ptr<Environnement> env;
     std::unique_ptr<Main> fenetre;
 
-    void demarre(const QString& langue)
+    void demarre(Langues::Langue langue)
     {
         env = std::make_unique<Environnement>();
         env->reglages.setIndicatifStation("F6ABC");
@@ -52,22 +52,19 @@ private slots:
 
     void menuItemInEachLanguage_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langues::Langue>("langue");
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("bouton");
-        QTest::newRow("fr") << "Francais"
-                            << "Importer des confirmations (ADIF)..."
+        QTest::newRow("fr") << Langues::Francais << "Importer des confirmations (ADIF)..."
                             << "Confirmer 3 QSO";
-        QTest::newRow("it") << "Italien"
-                            << "Importare conferme (ADIF)..."
+        QTest::newRow("it") << Langues::Italien << "Importare conferme (ADIF)..."
                             << "Confermare 3 QSO";
-        QTest::newRow("es") << "Espagnol"
-                            << "Importar confirmaciones (ADIF)..."
+        QTest::newRow("es") << Langues::Espagnol << "Importar confirmaciones (ADIF)..."
                             << "Confirmar 3 QSO";
     }
     void menuItemInEachLanguage()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langues::Langue, langue);
         QFETCH(QString, menu);
         QFETCH(QString, bouton);
         demarre(langue);
@@ -83,7 +80,7 @@ private slots:
 
     void confirmRewritesAndListsTheLogAgain()
     {
-        demarre("Francais");
+        demarre(Langues::Francais);
         QStringList textes;
         QCOMPARE(apercu("Confirmer_C", &textes),
                  u"3 confirmés   2 déjà confirmés   3 sans QSO correspondant   1 ambigus   "
@@ -103,7 +100,7 @@ private slots:
 
     void closedPreviewWritesNothing()
     {
-        demarre("Francais");
+        demarre(Langues::Francais);
         apercu("Fermer_C");
         QCOMPARE(env->lis("F6ABC_TKVL.log"), lisDonnee("confirmations/log.log"));
         QVERIFY(env->dialogues.textes.isEmpty());

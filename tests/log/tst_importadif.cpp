@@ -58,15 +58,15 @@ private slots:
         QTest::addColumn<QString>("entete");
         QTest::addColumn<QString>("attendu");
         QTest::newRow("ADIF, French")
-            << ImportAdif::Textes::entete(u"Francais"_qs)
+            << ImportAdif::Textes::entete(Langues::Francais)
             << u"N°     Indicatif     Prénom           Ref     Date      Heure  Mode  Bande    Sort"_qs;
         QTest::newRow("confirmations, Italian")
-            << Confirmations::Textes::entete(u"Italien"_qs)
+            << Confirmations::Textes::entete(Langues::Italien)
             << u"N°     Nominativo    Rif     Data      Ora    Banda    Esito"_qs;
         QTest::newRow("ADIF, unknown language")
-            << ImportAdif::Textes::entete(u"Deutsch"_qs) << QString();
+            << ImportAdif::Textes::entete(Langues::Inconnue) << QString();
         QTest::newRow("confirmations, unknown language")
-            << Confirmations::Textes::entete(u"Deutsch"_qs) << QString();
+            << Confirmations::Textes::entete(Langues::Inconnue) << QString();
     }
     void previewHeadings()
     {
@@ -528,19 +528,20 @@ private slots:
         fiche.lu->date = "20240602";
         fiche.lu->heure = "101530";
         // The file's date and time as the log writes them; one that cannot be read, whole.
-        QCOMPARE(ImportAdif::Textes::ligne("Francais", fiche),
+        QCOMPARE(ImportAdif::Textes::ligne(Langues::Francais, fiche),
                  u"    6  OK1AB                          RZ0006  02/06/24  10:15                 "
                  "Ecarté : bande inconnue (60m)"_qs);
-        QCOMPARE(ImportAdif::Textes::sort("Italien", fiche), "Scartato: banda sconosciuta (60m)");
-        QCOMPARE(ImportAdif::Textes::sort("Espagnol", fiche),
+        QCOMPARE(ImportAdif::Textes::sort(Langues::Italien, fiche),
+                 "Scartato: banda sconosciuta (60m)");
+        QCOMPARE(ImportAdif::Textes::sort(Langues::Espagnol, fiche),
                  u"Descartado: banda desconocida (60m)"_qs);
-        QVERIFY(ImportAdif::Textes::sort("Deutsch", fiche).isNull());
+        QVERIFY(ImportAdif::Textes::sort(Langues::Inconnue, fiche).isNull());
         fiche.raison = Raison::HeureInvalide;
         fiche.detail = "2599";
         fiche.lu->heure = "2599";
         fiche.lu->date = "2024-06-02";
         fiche.lu->prenom = "JAN";
-        QCOMPARE(ImportAdif::Textes::ligne("Francais", fiche),
+        QCOMPARE(ImportAdif::Textes::ligne(Langues::Francais, fiche),
                  u"    6  OK1AB         JAN              RZ0006  2024-06-02  2599                  "
                  "Ecarté : heure invalide (2599)"_qs);
     }
@@ -567,7 +568,7 @@ private slots:
         for (const QString& ligne : lignes)
             octets += TextFile::encode(ligne) + "\r\n";
         env.ecris("F6ABC_TKVL.log", octets);
-        QVERIFY(exporteAdif(env.repertoire(), "F6ABC", "Francais", " 1.0.4").ok);
+        QVERIFY(exporteAdif(env.repertoire(), "F6ABC", Langues::Francais, " 1.0.4").ok);
 
         const auto lus = LectureAdif::lis(env.lis(ExportAdif::nomFichier("F6ABC"))).enregistrements;
         QCOMPARE(lus.size(), bandes.size());

@@ -97,7 +97,7 @@ private slots:
         env.ecris("Liste_TKVL.csv", lisDonnee("maj_noms_liste.csv"));
         const auto resultat = MajNomsEglises::metAJour(env.repertoire(), "F6ABC");
         QCOMPARE(resultat.issue, Issue::LogIllisible);
-        QCOMPARE(MajNomsEglises::message(resultat, "Francais"),
+        QCOMPARE(MajNomsEglises::message(resultat, Langues::Francais),
                  u"Le log ne peut pas être lu (No such file) : il n'a pas été modifié."_qs);
         QVERIFY(!QFileInfo::exists(env.cheminLog("F6ABC")));
     }
@@ -134,22 +134,22 @@ private slots:
 
     void messages_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langues::Langue>("langue");
         QTest::addColumn<QString>("message");
-        QTest::newRow("fr") << "Francais"
+        QTest::newRow("fr") << Langues::Francais
                             << "Mise à jour du nom des Eglises terminée\r\nLignes modifiées : 4";
-        QTest::newRow("it") << "Italien"
+        QTest::newRow("it") << Langues::Italien
                             << "Completato l'aggiornamento del nome delle chiese\r\nRighe "
                                "modificate: 4";
-        QTest::newRow("es") << "Espagnol"
+        QTest::newRow("es") << Langues::Espagnol
                             << "Actualización del nombre de las iglesias completada\r\nLíneas "
                                "modificadas: 4";
-        QTest::newRow("other") << "Anglais" << QString();
+        QTest::newRow("other") << Langues::Inconnue << QString();
     }
 
     void messages()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langues::Langue, langue);
         QFETCH(QString, message);
         MajNomsEglises::Resultat resultat;
         resultat.lignesChangees = 4;

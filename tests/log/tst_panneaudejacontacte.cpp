@@ -36,7 +36,7 @@ class TstDejaContacte : public QObject
     {
         env = std::make_unique<Environnement>();
         env->reglages.setIndicatifStation("F6ABC");
-        env->reglages.setLangue("F6ABC", "Francais");
+        env->reglages.setLangue("F6ABC", Langues::Francais);
         env->reglages.setBandeUtilisee("F6ABC", 4); // 14 Mhz
         env->ecris("F6ABC_TKVL.log", kLog);
         env->ecris("Liste_TKVL.csv", kListe);

@@ -47,11 +47,14 @@ class TstSaisie : public QObject
     std::unique_ptr<Environnement> env;
     std::unique_ptr<Main> fenetre;
 
-    void demarre(const QString& langue = "Francais", bool tempsReel = true, bool tic = true)
+    void demarre(Langues::Langue langue = Langues::Francais, bool tempsReel = true, bool tic = true)
     {
         env = std::make_unique<Environnement>();
         env->reglages.setIndicatifStation("F6ABC");
-        env->reglages.setLangue("F6ABC", langue);
+        if (langueConnue(langue))
+            env->reglages.setLangue("F6ABC", langue);
+        else // a name the program does not speak, as a hand edit leaves it
+            env->store.setValue("TKVL", "Setup F6ABC", "Language", "Deutsch");
         env->reglages.setDateAuto("F6ABC", tempsReel);
         env->reglages.setBandeUtilisee("F6ABC", 4); // 14 Mhz
         env->ecris("F6ABC_TKVL.log", kLog);
@@ -201,7 +204,7 @@ private slots:
     // their separators, and the QSO goes in date order.
     void foreignStationWithTypedDateInItalian()
     {
-        demarre("Italien", false);
+        demarre(Langues::Italien, false);
         tape("ea3xyz");
         entree();
         QVERIFY(c<QLineEdit>("Prenom_A")->text().isEmpty());
@@ -265,7 +268,7 @@ private slots:
         QFETCH(QStringList, chemin);
         QFETCH(QString, dateHeure);
         QFETCH(int, place);
-        demarre("Espagnol", tempsReel);
+        demarre(Langues::Espagnol, tempsReel);
         tape(indicatif);
         entree();
         entree();
@@ -296,48 +299,49 @@ private slots:
 
     void fieldRefusals_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langues::Langue>("langue");
         QTest::addColumn<QString>("champ");
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QString>("message");
-        auto row = [](const char* nom, const char* langue, const char* champ, const QString& texte,
-                      const QString& message) {
-            QTest::newRow(nom) << QString::fromLatin1(langue) << QString::fromLatin1(champ) << texte
-                               << message;
+        auto row = [](const char* nom, Langues::Langue langue, const char* champ,
+                      const QString& texte, const QString& message) {
+            QTest::newRow(nom) << langue << QString::fromLatin1(champ) << texte << message;
         };
-        row("callsign empty fr", "Francais", "Ind_A", "", "Entrez un indicatif");
-        row("callsign 13 es", "Espagnol", "Ind_A", "EA3XYZABCDEFG",
+        row("callsign empty fr", Langues::Francais, "Ind_A", "", "Entrez un indicatif");
+        row("callsign 13 es", Langues::Espagnol, "Ind_A", "EA3XYZABCDEFG",
             u"12 caracteres como máximo para el indicativo"_qs);
-        row("first name 16 it", "Italien", "Prenom_A", "JEAN-CHRISTOPHES",
+        row("first name 16 it", Langues::Italien, "Prenom_A", "JEAN-CHRISTOPHES",
             "Massimo 15 caratteri per il nome");
-        row("reference empty fr", "Francais", "Ref_A", "", u"Entrez une reférence"_qs);
-        row("reference 5 it", "Italien", "Ref_A", "RZ327",
+        row("reference empty fr", Langues::Francais, "Ref_A", "", u"Entrez une reférence"_qs);
+        row("reference 5 it", Langues::Italien, "Ref_A", "RZ327",
             "6 caratteri per riferimento ex: RZ3274");
-        row("reference prefix es", "Espagnol", "Ref_A", "AB3274",
+        row("reference prefix es", Langues::Espagnol, "Ref_A", "AB3274",
             "La referencia debe comenzar con RZ, ex: RZ3274");
-        row("departement fr", "Francais", "Dpt_A", "123", "2 caracteres pour le Departement");
-        row("date empty es", "Espagnol", "Date_A", "", "Ingrese una fecha");
-        row("date 7 fr", "Francais", "Date_A", "1/05/21", "8 caracteres pour la date");
-        row("date format it", "Italien", "Date_A", "30/02/21",
+        row("departement fr", Langues::Francais, "Dpt_A", "123",
+            "2 caracteres pour le Departement");
+        row("date empty es", Langues::Espagnol, "Date_A", "", "Ingrese una fecha");
+        row("date 7 fr", Langues::Francais, "Date_A", "1/05/21", "8 caracteres pour la date");
+        row("date format it", Langues::Italien, "Date_A", "30/02/21",
             "Il formato della data dev'essere GG/MM/AA");
-        row("time 4 es", "Espagnol", "Heure_A", "0845", "5 caracteres por hora ej : 08:45");
-        row("time format fr", "Francais", "Heure_A", "24:00",
+        row("time 4 es", Langues::Espagnol, "Heure_A", "0845", "5 caracteres por hora ej : 08:45");
+        row("time format fr", Langues::Francais, "Heure_A", "24:00",
             "Le format de l'heure doit etre HH:MM");
-        row("mode AM fr", "Francais", "Mode_A", "AM", "Seulement CW,SSB ou FM ");
-        row("mode empty it", "Italien", "Mode_A", "", "Entra in Modo");
-        row("band 8 es", "Espagnol", "Bande_A", "144.3MHZ", "Introduzca una banda");
-        row("report range fr", "Francais", "RST_A", "69",
+        row("mode AM fr", Langues::Francais, "Mode_A", "AM", "Seulement CW,SSB ou FM ");
+        row("mode empty it", Langues::Italien, "Mode_A", "", "Entra in Modo");
+        row("band 8 es", Langues::Espagnol, "Bande_A", "144.3MHZ", "Introduzca una banda");
+        row("report range fr", Langues::Francais, "RST_A", "69",
             "R (de RST)doit etre compris entre 0 et 5");
-        row("report X9 it", "Italien", "RSTE_A", "X9", "R (di RST) : solo valori tra 0 e 5)");
-        row("report 4 es", "Espagnol", "RST_A", "5999",
+        row("report X9 it", Langues::Italien, "RSTE_A", "X9",
+            "R (di RST) : solo valori tra 0 e 5)");
+        row("report 4 es", Langues::Espagnol, "RST_A", "5999",
             u"3 caracteres como máximo para el informe"_qs);
-        row("name 31 fr", "Francais", "Rem_A", QString(31, u'A'),
+        row("name 31 fr", Langues::Francais, "Rem_A", QString(31, u'A'),
             "30 caracteres maxi pour le nom du Chateau");
-        row("unknown language is silent", "Deutsch", "Ref_A", "AB3274", "");
+        row("unknown language is silent", Langues::Inconnue, "Ref_A", "AB3274", "");
     }
     void fieldRefusals()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langues::Langue, langue);
         QFETCH(QString, champ);
         QFETCH(QString, texte);
         QFETCH(QString, message);
@@ -364,18 +368,18 @@ private slots:
 
     void churchAlreadyWorkedOnTheBand_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langues::Langue>("langue");
         QTest::addColumn<QString>("message");
-        QTest::newRow("fr") << "Francais"
+        QTest::newRow("fr") << Langues::Francais
                             << u"RZ0003  Eglise déja contactée le 01/01/21 sur 14 Mhz"_qs;
-        QTest::newRow("it") << "Italien"
+        QTest::newRow("it") << Langues::Italien
                             << u"  Chiesa già contattata in data 01/01/21 su 14 Mhz"_qs;
-        QTest::newRow("es") << "Espagnol"
+        QTest::newRow("es") << Langues::Espagnol
                             << "RZ0003  Iglesia ya contactada el 01/01/21 el 14 Mhz";
     }
     void churchAlreadyWorkedOnTheBand()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langues::Langue, langue);
         QFETCH(QString, message);
         demarre(langue);
         tape("ea3xyz");
@@ -401,7 +405,7 @@ private slots:
 
     void dateAndTimeSeparators()
     {
-        demarre("Francais", false);
+        demarre(Langues::Francais, false);
         auto* date = c<QLineEdit>("Date_A");
         date->setEnabled(true);
         QTest::keyClicks(date, "12/");
@@ -677,7 +681,7 @@ private slots:
         QFETCH(QString, tapee);
         QFETCH(QString, date);
         QFETCH(bool, enFin);
-        demarre("Francais", false);
+        demarre(Langues::Francais, false);
         tape("f5abc");
         entree();
         entree();
@@ -800,7 +804,7 @@ private slots:
     // The clock's date and time are there from the start, before its first tick.
     void aQsoInTheFirstSecondHasTheClocksDate()
     {
-        demarre("Francais", true, false);
+        demarre(Langues::Francais, true, false);
         qsoEtranger("ea3xyz", "rz3274");
         QVERIFY(derniereLigne().startsWith("EA3XYZ"));
         QCOMPARE(derniereLigne().mid(39, 14), "01/06/24 12:34");

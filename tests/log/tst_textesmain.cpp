@@ -14,45 +14,45 @@ private slots:
     void listHeadings()
     {
         QCOMPARE(
-            TextesMain::enteteListe("Francais"),
+            TextesMain::enteteListe(Langues::Francais),
             u"         N°   Indicatif               Dpt      Prénom                      Ref           Date          QTR   Mode     QRG    RSTR RSTE        Mom de l'Eglise                               QSL"_qs);
         QCOMPARE(
-            TextesMain::enteteListe("Italien"),
+            TextesMain::enteteListe(Langues::Italien),
             u"         N°   Nominativo          Dpt      Nome                        Ref           Data          QTR    Modo    Banda    RstR  RstT        Nome del Chiesa                              QSL"_qs);
         QCOMPARE(
-            TextesMain::enteteListe("Espagnol"),
+            TextesMain::enteteListe(Langues::Espagnol),
             u"         N°   Indicativo           Dpt      Nombre                      Ref          Fecha         QTR   Moda    Banda    RstR  RstE        Nombre de la Iglesia                          QSL"_qs);
-        QVERIFY(TextesMain::enteteListe("Deutsch").isNull());
+        QVERIFY(TextesMain::enteteListe(Langues::Inconnue).isNull());
     }
 
     // Each title of the heading stands over the first column of its field in the list items.
     void alignedHeadingPutsTitlesOverTheirColumns_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langues::Langue>("langue");
         QTest::addColumn<QStringList>("titres");
-        QTest::newRow("fr") << "Francais"
+        QTest::newRow("fr") << Langues::Francais
                             << QStringList{"Indicatif", "Dpt",  u"Prénom"_qs,     "Ref",
                                            "Date",      "QTR",  "Mode",           "QRG",
                                            "RSTR",      "RSTE", "Mom de l'Eglise"};
-        QTest::newRow("it") << "Italien"
+        QTest::newRow("it") << Langues::Italien
                             << QStringList{"Nominativo", "Dpt",  "Nome",           "Ref",
                                            "Data",       "QTR",  "Modo",           "Banda",
                                            "RstR",       "RstT", "Nome del Chiesa"};
-        QTest::newRow("es") << "Espagnol" << QStringList{"Indicativo",
-                                                         "Dpt",
-                                                         "Nombre",
-                                                         "Ref",
-                                                         "Fecha",
-                                                         "QTR",
-                                                         "Moda",
-                                                         "Banda",
-                                                         "RstR",
-                                                         "RstE",
-                                                         "Nombre de la Iglesia"};
+        QTest::newRow("es") << Langues::Espagnol << QStringList{"Indicativo",
+                                                                "Dpt",
+                                                                "Nombre",
+                                                                "Ref",
+                                                                "Fecha",
+                                                                "QTR",
+                                                                "Moda",
+                                                                "Banda",
+                                                                "RstR",
+                                                                "RstE",
+                                                                "Nombre de la Iglesia"};
     }
     void alignedHeadingPutsTitlesOverTheirColumns()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langues::Langue, langue);
         QFETCH(QStringList, titres);
         const QString aligne = TextesMain::enteteAligne(TextesMain::enteteListe(langue));
         QCOMPARE(titres.size(), int(LigneQso::Qsl));
@@ -72,11 +72,11 @@ private slots:
 
     void titles()
     {
-        QCOMPARE(TextesMain::titre("Francais", Version),
+        QCOMPARE(TextesMain::titre(Langues::Francais, Version),
                  "ZEP_TKVL diplome des Eglises San Ortelio   Revision  1.0.4");
-        QCOMPARE(TextesMain::titre("Espagnol", Version),
+        QCOMPARE(TextesMain::titre(Langues::Espagnol, Version),
                  u"ZEP_TKVL diploma de las Iglesias de San Ortelio   Revisión  1.0.4"_qs);
-        QVERIFY(TextesMain::titre("Klingon", Version).isNull());
+        QVERIFY(TextesMain::titre(Langues::Inconnue, Version).isNull());
     }
 
     // The table the language routines walk: each control named once, with its text at creation
@@ -91,16 +91,15 @@ private slots:
             QVERIFY2(!nom.isEmpty() && !noms.contains(nom), nom.constData());
             noms.insert(nom);
             QVERIFY2(texte.initial, nom.constData()); // empty for a caption set later
-            for (const QString& langue : {Langues::Francais, Langues::Italien, Langues::Espagnol}) {
+            for (Langues::Langue langue :
+                 {Langues::Francais, Langues::Italien, Langues::Espagnol}) {
                 const QString traduit = ::traduit(langue, texte.traduction);
                 QVERIFY2(traduit.isNull() || !traduit.trimmed().isEmpty(),
-                         qPrintable(nom + ' ' + langue));
+                         qPrintable(nom + ' ' + Langues::nom(langue)));
                 if (langue != Langues::Espagnol)
-                    QVERIFY2(!traduit.isNull(), qPrintable(nom + ' ' + langue));
+                    QVERIFY2(!traduit.isNull(), qPrintable(nom + ' ' + Langues::nom(langue)));
             }
-            for (const QString& autre : {u"Klingon"_qs, u"francais"_qs, u"FRANCAIS"_qs, QString()})
-                QVERIFY2(::traduit(autre, texte.traduction).isNull(),
-                         qPrintable(nom + ' ' + autre));
+            QVERIFY2(::traduit(Langues::Inconnue, texte.traduction).isNull(), nom.constData());
         }
     }
 };

@@ -37,8 +37,7 @@ int main(int argc, char* argv[])
         bool echec = false;
         store.setSurEchecEcriture([&](const QString&, const QString&) { echec = true; });
         for (unsigned tour = 0;; ++tour) {
-            reglages.setLangue("F6ABC",
-                               tour % 2 ? QStringLiteral("Espagnol") : QStringLiteral("Italien"));
+            reglages.setLangue("F6ABC", tour % 2 ? Langues::Espagnol : Langues::Italien);
             if (echec)
                 return 1;
             dit("done");

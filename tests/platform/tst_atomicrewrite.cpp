@@ -97,7 +97,8 @@ private slots:
             QCOMPARE(reglages.indicatifStation(), "F6ABC");
             for (int i = 0; i < 60; ++i)
                 QCOMPARE(reglages.bandeUtilisee(QStringLiteral("F%1XYZ").arg(i)), i % 11);
-            const QString langue = reglages.langue("F6ABC");
+            // The name as the file holds it.
+            const QString langue = store.value("TKVL", "Setup F6ABC", "Language", {});
             QVERIFY2(langue == "Italien" || langue == "Espagnol", qPrintable(langue));
             langues.insert(langue);
         }

@@ -96,7 +96,7 @@ private slots:
                    reception.termine().ok() && reception.installe().ok();
         });
         QTest::newRow("export") << "F6ABC_TKVL.adi.tmp" << Ecrivain([](const Environnement& env) {
-            return exporteAdif(env.repertoire(), "F6ABC", "Francais", "1.0").ok;
+            return exporteAdif(env.repertoire(), "F6ABC", Langues::Francais, "1.0").ok;
         });
     }
     void aLinkUnderATemporaryNameIsNotFollowed()

@@ -86,7 +86,7 @@ private slots:
     {
         QTest::addColumn<Ecrivain>("ecrivain");
         QTest::addColumn<Panne>("panne");
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langues::Langue>("langue");
         const QList<std::pair<const char*, Ecrivain>> ecrivains{
             {"validation", Ecrivain::Validation},
             {"insertion", Ecrivain::Insertion},
@@ -102,10 +102,10 @@ private slots:
             {"export", Ecrivain::Export},
             {"settings", Ecrivain::Reglages},
         };
-        const QStringList langues{Langues::Francais, Langues::Italien, Langues::Espagnol};
+        const Langues::Langue langues[]{Langues::Francais, Langues::Italien, Langues::Espagnol};
         int n = 0;
         for (const auto& [nom, ecrivain] : ecrivains) {
-            const QString langue = langues[n++ % 3];
+            const Langues::Langue langue = langues[n++ % 3];
             QTest::addRow("%s, disk full", nom) << ecrivain << Panne::DisquePlein << langue;
             QTest::addRow("%s, read-only folders", nom)
                 << ecrivain << Panne::LectureSeule << langues[n % 3];
@@ -132,7 +132,7 @@ private slots:
     {
         QFETCH(Ecrivain, ecrivain);
         QFETCH(Panne, panne);
-        QFETCH(QString, langue);
+        QFETCH(Langues::Langue, langue);
         m_causes.setLangue(langue);
 
         Environnement env;

@@ -59,7 +59,7 @@ class TstPageSpots : public QObject
     {
         env = std::make_unique<Environnement>();
         env->reglages.setIndicatifStation("F6ABC");
-        env->reglages.setLangue("F6ABC", "Francais");
+        env->reglages.setLangue("F6ABC", Langues::Francais);
         env->reglages.setBandeUtilisee("F6ABC", 2); // 7.0 Mhz
         env->reglages.setModeUtilise("F6ABC", 0);
         if (!noeud.isEmpty())

@@ -51,7 +51,7 @@ class TstPosteMain : public QObject
     {
         env = std::make_unique<Environnement>();
         env->reglages.setIndicatifStation("F6ABC");
-        env->reglages.setLangue("F6ABC", "Francais");
+        env->reglages.setLangue("F6ABC", Langues::Francais);
         env->reglages.setBandeUtilisee("F6ABC", k14Mhz);
         env->reglages.setModeUtilise("F6ABC", kSsb);
         env->reglages.setPortPoste("F6ABC", demon->port());

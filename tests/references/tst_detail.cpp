@@ -121,22 +121,22 @@ private slots:
 
     void texts_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langues::Langue>("langue");
         QTest::addColumn<QStringList>("textes"); // title, Label4, Label3, Label14
         QTest::addColumn<QString>("selection");
         QTest::addColumn<QString>("rienTrouve");
-        QTest::newRow("fr") << "Francais"
+        QTest::newRow("fr") << Langues::Francais
                             << QStringList{u"Detail d'une référence TKVL"_qs,
                                            u"Référence de l'Eglise :"_qs,
                                            "Adresse :", "Code postal :"}
                             << "Selectionnez un QSO" << kRienTrouve;
-        QTest::newRow("it") << "Italien"
+        QTest::newRow("it") << Langues::Italien
                             << QStringList{"Dettaglio di un riferimento TKVL",
                                            "Riferimento della chiesa :", "Indirizzo :",
                                            "codice postale :"}
                             << "Seleziona un QSO"
                             << "Nessun dettaglio trovato per questo riferimento";
-        QTest::newRow("es") << "Espagnol"
+        QTest::newRow("es") << Langues::Espagnol
                             << QStringList{"Detalle de una referencia TKVL",
                                            "Referencia de la iglesia :", u"dirección :"_qs,
                                            u"Código postal :"_qs}
@@ -148,7 +148,7 @@ private slots:
     // the language of the moment.
     void texts()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langues::Langue, langue);
         QFETCH(QStringList, textes);
         QFETCH(QString, selection);
         QFETCH(QString, rienTrouve);

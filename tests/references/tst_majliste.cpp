@@ -91,7 +91,7 @@ private slots:
         env->reglages.setServeurListe(serveur->adresse());
         etat = {};
         etat.Indicatif_Station = "F6ABC";
-        etat.Langue = "Francais";
+        etat.Langue = Langues::Francais;
     }
 
     void cleanup()
@@ -125,19 +125,19 @@ private slots:
 
     void revisions_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langues::Langue>("langue");
         QTest::addColumn<QString>("aJour");
         QTest::addColumn<QString>("miseAJour");
         QTest::addColumn<QString>("bilan");
-        QTest::newRow("fr") << "Francais"
+        QTest::newRow("fr") << Langues::Francais
                             << "La liste  des Eglises est à la derniere révision   ("
                             << "La liste des Eglises à été mise à jour "
                             << "Références ajoutées : %1, retirées : %2, renommées : %3";
-        QTest::newRow("it") << "Italien"
+        QTest::newRow("it") << Langues::Italien
                             << "L'elenco delle Chiese è all'ultima revisione   ("
                             << "L'elenco delle chiese è stato aggiornato "
                             << "Riferimenti aggiunti: %1, rimossi: %2, rinominati: %3";
-        QTest::newRow("es") << "Espagnol"
+        QTest::newRow("es") << Langues::Espagnol
                             << "La lista de iglesias está en la última revisión   ("
                             << "La lista de iglesias se ha actualizado "
                             << "Referencias añadidas: %1, eliminadas: %2, renombradas: %3";
@@ -146,7 +146,7 @@ private slots:
     // First update, the same list again, then a new revision over the previous list.
     void revisions()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langues::Langue, langue);
         QFETCH(QString, aJour);
         QFETCH(QString, miseAJour);
         QFETCH(QString, bilan);

@@ -131,7 +131,7 @@ private slots:
                     .ok());
 
         const ExportAdif::Resultat resultat =
-            exporteAdif(env.repertoire(), "F6ABC", "Francais", " 1.0.4");
+            exporteAdif(env.repertoire(), "F6ABC", Langues::Francais, " 1.0.4");
         QVERIFY2(resultat.ok, qPrintable(resultat.message));
 
         QJsonObject lu;
@@ -168,8 +168,8 @@ private slots:
         env.ecris("F_ABC_TKVL.log", lisDonnee("adif_logiciels.log"));
         const QString fichier = env.repertoire() + "/F_ABC_TKVL_2024-06-01.adi";
         const ExportLogiciels::Resultat resultat =
-            ExportLogiciels::exporte(env.repertoire(), "F_ABC", fichier, "Francais", " 1.0.4",
-                                     QDateTime(QDate(2024, 6, 1), QTime(12, 0), Qt::UTC));
+            ExportLogiciels::exporte(env.repertoire(), "F_ABC", fichier, Langues::Francais,
+                                     " 1.0.4", QDateTime(QDate(2024, 6, 1), QTime(12, 0), Qt::UTC));
         QVERIFY2(resultat.ok, qPrintable(resultat.message));
 
         QJsonObject lu;

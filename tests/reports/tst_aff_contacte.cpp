@@ -20,7 +20,7 @@ class TstAffContacte : public QObject
     std::unique_ptr<Environnement> env;
     std::unique_ptr<Main> principale;
 
-    Aff_Contacte* ouvre(const QByteArray& log, const QString& langue = "Francais")
+    Aff_Contacte* ouvre(const QByteArray& log, Langues::Langue langue = Langues::Francais)
     {
         env = std::make_unique<Environnement>();
         env->horloge.instant = QDateTime(QDate(2022, 5, 14), QTime(10, 0), Qt::UTC);
@@ -99,18 +99,18 @@ private slots:
     // Each title of the heading over the first character of its column, on the screen too.
     void headingSitsOverItsColumns_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langues::Langue>("langue");
         QTest::addColumn<QStringList>("titres"); // reference, church, date, callsign
-        QTest::newRow("fr") << "Francais"
+        QTest::newRow("fr") << Langues::Francais
                             << QStringList{"Ref", "Nom de l'Eglise", "Date", "Indicatif"};
-        QTest::newRow("it") << "Italien"
+        QTest::newRow("it") << Langues::Italien
                             << QStringList{"Ref", "Nome della chiesa", "Date", "Nominativo"};
-        QTest::newRow("es") << "Espagnol"
+        QTest::newRow("es") << Langues::Espagnol
                             << QStringList{"Ref", "Nombre de la Iglesia", "Data", "Indicativo"};
     }
     void headingSitsOverItsColumns()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langues::Langue, langue);
         QFETCH(QStringList, titres);
         Aff_Contacte* fenetre = ouvre("IK2XYZ          MARCO           RZ1025 01/01/23 23:59 CW  "
                                       "7.0 Mhz 599 579 CHIESA DI SAN ORTELIO          *\r\n",
@@ -150,7 +150,7 @@ private slots:
 
     void emptyLogStillSavesTitleAndHeader()
     {
-        Aff_Contacte* fenetre = ouvre("", "Italien");
+        Aff_Contacte* fenetre = ouvre("", Langues::Italien);
         QVERIFY(fenetre);
         QVERIFY(lignes(fenetre).isEmpty());
         QCOMPARE(texteDe(fenetre, "Compt_C"), "0");
@@ -167,7 +167,7 @@ private slots:
 
     void failedSaveIsReported()
     {
-        Aff_Contacte* fenetre = ouvre(logDe(2), "Espagnol");
+        Aff_Contacte* fenetre = ouvre(logDe(2), Langues::Espagnol);
         QVERIFY(fenetre);
         QVERIFY(QDir(env->repertoire()).mkdir("F6ABC_Liste_Eglises_14_05_22.txt.tmp"));
         enfant<QPushButton>(fenetre, "Enregistrer")->click();

@@ -17,7 +17,7 @@ class TstExportLogicielsFenetre : public QObject
     QString propose; // what the file chooser was offered
     QString reponse; // what it answers
 
-    void demarre(const QString& langue)
+    void demarre(Langues::Langue langue)
     {
         env = std::make_unique<Environnement>();
         env->reglages.setIndicatifStation("F_ABC");
@@ -42,26 +42,23 @@ private slots:
 
     void menuItemWritesTheChosenFile_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langues::Langue>("langue");
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("titre"); // first line of the file
         QTest::addColumn<QString>("message");
-        QTest::newRow("fr") << "Francais"
-                            << "Exporter pour un autre logiciel (ADIF)..."
+        QTest::newRow("fr") << Langues::Francais << "Exporter pour un autre logiciel (ADIF)..."
                             << "Exportation du log de la station F/ABC au format ADIF"
                             << "4 QSO exportés dans le fichier :\r\n";
-        QTest::newRow("it") << "Italien"
-                            << "Esportare per un altro programma (ADIF)..."
+        QTest::newRow("it") << Langues::Italien << "Esportare per un altro programma (ADIF)..."
                             << "Esportare il Log della stazione F/ABC in formato ADIF"
                             << "4 QSO esportati nel file:\r\n";
-        QTest::newRow("es") << "Espagnol"
-                            << "Exportar para otro programa (ADIF)..."
+        QTest::newRow("es") << Langues::Espagnol << "Exportar para otro programa (ADIF)..."
                             << u"Exportación del registro de la estación F/ABC en formato ADIF"_qs
                             << "4 QSO exportados en el archivo:\r\n";
     }
     void menuItemWritesTheChosenFile()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langues::Langue, langue);
         QFETCH(QString, menu);
         QFETCH(QString, titre);
         QFETCH(QString, message);
@@ -84,7 +81,7 @@ private slots:
 
     void noChoiceWritesNothingAndAFailureIsShown()
     {
-        demarre("Francais");
+        demarre(Langues::Francais);
         const QStringList avant = QDir(env->repertoire()).entryList(QDir::Files);
         clique(fenetre.get(), "Mnu_Adif_Logiciels");
         QVERIFY(!propose.isEmpty());

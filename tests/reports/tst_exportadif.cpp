@@ -24,7 +24,7 @@ private slots:
         env.ecris("F6ABC_TKVL.adi", "an older export, longer than nothing\r\n");
 
         const ExportAdif::Resultat resultat =
-            exporteAdif(env.repertoire(), "F6ABC", "Francais", " 1.0.4");
+            exporteAdif(env.repertoire(), "F6ABC", Langues::Francais, " 1.0.4");
         QVERIFY(resultat.ok);
         QCOMPARE(resultat.message, u"Le fichier a été enregistré sous le nom : F6ABC_TKVL.adi"_qs);
         QCOMPARE(env.lis("F6ABC_TKVL.adi"), lisDonnee("adif_exemples.adi"));
@@ -39,7 +39,7 @@ private slots:
     {
         Environnement env;
         env.ecris("F6ABC_TKVL.log", lisDonnee("varie/varie.log"));
-        QVERIFY(exporteAdif(env.repertoire(), "F6ABC", "Francais", " 1.0.4").ok);
+        QVERIFY(exporteAdif(env.repertoire(), "F6ABC", Langues::Francais, " 1.0.4").ok);
         QCOMPARE(env.lis("F6ABC_TKVL.adi"), lisDonnee("varie/varie_export.adi"));
     }
 
@@ -164,27 +164,27 @@ private slots:
     // The title names the station as its label and its files do, "_" and all.
     void emptyLogGivesTheHeaderInEachLanguage_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langues::Langue>("langue");
         QTest::addColumn<QString>("titre");
         QTest::addColumn<QString>("message");
-        QTest::newRow("fr") << "Francais"
+        QTest::newRow("fr") << Langues::Francais
                             << "Exportation du log de la station F_ABC au format ADIF"
                             << "Le fichier a été enregistré sous le nom : F_ABC_TKVL.adi";
-        QTest::newRow("it") << "Italien"
+        QTest::newRow("it") << Langues::Italien
                             << "Esportare il Log della stazione F_ABC in formato ADIF"
                             << "Il file è stato salvato con il nome : F_ABC_TKVL.adi";
-        QTest::newRow("es") << "Espagnol"
+        QTest::newRow("es") << Langues::Espagnol
                             << "Exportación del registro de la estación F_ABC en formato ADIF"
                             << "El archivo se guardó con el nombre : F_ABC_TKVL.adi";
         // The file still says what it is; the operator is told nothing.
-        QTest::newRow("unknown") << "Klingon"
+        QTest::newRow("unknown") << Langues::Inconnue
                                  << "Exportation du log de la station F_ABC au format ADIF"
                                  << QString();
     }
 
     void emptyLogGivesTheHeaderInEachLanguage()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langues::Langue, langue);
         QFETCH(QString, titre);
         QFETCH(QString, message);
         Environnement env;
@@ -205,7 +205,8 @@ private slots:
         env.ecris("F6ABC_TKVL.adi", "previous\r\n");
 
         // No log to read.
-        ExportAdif::Resultat resultat = exporteAdif(env.repertoire(), "F6ABC", "Italien", " 1.0.4");
+        ExportAdif::Resultat resultat =
+            exporteAdif(env.repertoire(), "F6ABC", Langues::Italien, " 1.0.4");
         QVERIFY(!resultat.ok);
         QCOMPARE(resultat.message, u"Il log F6ABC_TKVL.log non può essere letto (Errore N° 53)"_qs);
         QCOMPARE(env.lis("F6ABC_TKVL.adi"), "previous\r\n");
@@ -213,7 +214,7 @@ private slots:
         // The file cannot be written: its temporary file's name is taken by a folder.
         env.ecris("F6ABC_TKVL.log", lisDonnee("adif_exemples.log"));
         QVERIFY(QDir(env.repertoire()).mkdir("F6ABC_TKVL.adi.tmp"));
-        resultat = exporteAdif(env.repertoire(), "F6ABC", "Espagnol", " 1.0.4");
+        resultat = exporteAdif(env.repertoire(), "F6ABC", Langues::Espagnol, " 1.0.4");
         QVERIFY(!resultat.ok);
         QVERIFY2(resultat.message.startsWith(u"El archivo F6ABC_TKVL.adi no se pudo guardar : "_qs),
                  qPrintable(resultat.message));

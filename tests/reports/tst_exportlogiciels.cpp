@@ -19,7 +19,7 @@ namespace {
 const QDateTime kCreation(QDate(2024, 6, 1), QTime(14, 0), QTimeZone(7200));
 
 ExportLogiciels::Resultat exporte(const Environnement& env, const QString& nom,
-                                  const QString& langue = "Francais")
+                                  Langues::Langue langue = Langues::Francais)
 {
     return ExportLogiciels::exporte(env.repertoire(), "F_ABC", env.repertoire() + u'/' + nom,
                                     langue, " 1.0.4", kCreation);
@@ -110,14 +110,14 @@ private slots:
         env.ecris("autre.adi", "previous\r\n");
 
         // No log to read.
-        ExportLogiciels::Resultat resultat = exporte(env, "autre.adi", "Italien");
+        ExportLogiciels::Resultat resultat = exporte(env, "autre.adi", Langues::Italien);
         QVERIFY(!resultat.ok);
         QCOMPARE(resultat.message, u"Il log F_ABC_TKVL.log non può essere letto (Errore N° 53)"_qs);
         QCOMPARE(env.lis("autre.adi"), "previous\r\n");
 
         // The log itself is never written over.
         env.ecris("F_ABC_TKVL.log", lisDonnee("adif_logiciels.log"));
-        resultat = exporte(env, "F_ABC_TKVL.log", "Espagnol");
+        resultat = exporte(env, "F_ABC_TKVL.log", Langues::Espagnol);
         QVERIFY(!resultat.ok);
         QCOMPARE(resultat.message,
                  u"El archivo %1 no se pudo guardar : es el registro de la estación"_qs.arg(

@@ -41,7 +41,7 @@ class TstRechercheIndicatif : public QObject
     QLineEdit* Depa = nullptr;
     QListWidget* QSO_Effectues = nullptr;
 
-    void ouvre(const QByteArray& log, const QString& langue = "Francais")
+    void ouvre(const QByteArray& log, Langues::Langue langue = Langues::Francais)
     {
         env = std::make_unique<Environnement>();
         env->reglages.setIndicatifStation("F6XYZ");
@@ -211,22 +211,19 @@ private slots:
 
     void textsAndMessagesInEachLanguage_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langues::Langue>("langue");
         QTest::addColumn<QString>("titre");
         QTest::addColumn<QString>("entete");
         QTest::addColumn<QString>("rien");
-        QTest::newRow("fr") << "Francais"
-                            << "Rechercher un QSO"
+        QTest::newRow("fr") << Langues::Francais << "Rechercher un QSO"
                             << "   N° Indicatif          Dpt      Date       Bande  N° TKVL       "
                                "      Nom de l'Eglise             QSL"
                             << "Pas de QSO trouvé";
-        QTest::newRow("it") << "Italien"
-                            << "Cerca un QSO"
+        QTest::newRow("it") << Langues::Italien << "Cerca un QSO"
                             << "  N° Indicativo        Dpt      Data      Banda  N° TKVL          "
                                "   Nome della Chiesa         QSL"
                             << "Nessun QSO trovato";
-        QTest::newRow("es") << "Espagnol"
-                            << "Buscar un QSO"
+        QTest::newRow("es") << Langues::Espagnol << "Buscar un QSO"
                             << "  N°  Indicativo       Dpt     Fecha      Banda  N° TKVL          "
                                "Nombre de la Iglesia        QSL"
                             << "No se encontró QSO";
@@ -234,7 +231,7 @@ private slots:
 
     void textsAndMessagesInEachLanguage()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langues::Langue, langue);
         QFETCH(QString, titre);
         QFETCH(QString, entete);
         QFETCH(QString, rien);
@@ -250,22 +247,22 @@ private slots:
     // a reference search.
     void headingSitsOverItsColumns_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langues::Langue>("langue");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QStringList>("titres"); // callsign, date, band, church
         const QStringList fr{"Indicatif", "Date", "Bande", "Nom de l'Eglise"};
         const QStringList it{"Indicativo", "Data", "Banda", "Nome della Chiesa"};
         const QStringList es{"Indicativo", "Fecha", "Banda", "Nombre de la Iglesia"};
-        QTest::newRow("fr, callsign") << "Francais" << 1 << fr;
-        QTest::newRow("fr, reference") << "Francais" << 2 << fr;
-        QTest::newRow("it, callsign") << "Italien" << 1 << it;
-        QTest::newRow("it, reference") << "Italien" << 2 << it;
-        QTest::newRow("es, callsign") << "Espagnol" << 1 << es;
-        QTest::newRow("es, reference") << "Espagnol" << 2 << es;
+        QTest::newRow("fr, callsign") << Langues::Francais << 1 << fr;
+        QTest::newRow("fr, reference") << Langues::Francais << 2 << fr;
+        QTest::newRow("it, callsign") << Langues::Italien << 1 << it;
+        QTest::newRow("it, reference") << Langues::Italien << 2 << it;
+        QTest::newRow("es, callsign") << Langues::Espagnol << 1 << es;
+        QTest::newRow("es, reference") << Langues::Espagnol << 2 << es;
     }
     void headingSitsOverItsColumns()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langues::Langue, langue);
         QFETCH(int, mode);
         QFETCH(QStringList, titres);
         ouvre(ligneLog("IK2XYZ", "75", "RZ1025", "14 Mhz"), langue);

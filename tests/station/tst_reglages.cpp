@@ -56,7 +56,7 @@ private slots:
         QCOMPARE(reglages.bandeUtilisee("F6ABC"), 0);
         QCOMPARE(reglages.modeUtilise("F6ABC"), 0);
         QCOMPARE(reglages.dateAuto("F6ABC"), "Oui");
-        QCOMPARE(reglages.langue("F6ABC"), "Francais");
+        QCOMPARE(reglages.langue("F6ABC"), Langues::Francais);
         QCOMPARE(reglages.revisionListe("F6ABC"), "Rev 000 01/01/12");
         QCOMPARE(reglages.bandeCluster("F6ABC"), "0");
         QVERIFY(reglages.separateurAuto("F6ABC"));
@@ -131,7 +131,7 @@ private slots:
             reglages.setBandeUtilisee("F6ABC_P", 4);
             reglages.setModeUtilise("F6ABC_P", 1);
             reglages.setDateAuto("F6ABC_P", false);
-            reglages.setLangue("F6ABC_P", "Italien");
+            reglages.setLangue("F6ABC_P", Langues::Italien);
             reglages.setRevision("F6ABC_P", " 1.0.4");
             reglages.setRevisionListe("F6ABC_P", "Rev 012 03/04/24");
             reglages.setBandeCluster("F6ABC_P", "3");
@@ -168,11 +168,11 @@ private slots:
         QTemporaryDir racine;
         SettingsStore store(racine.path());
         Reglages reglages(store);
-        reglages.setLangue("F6ABC", "Espagnol");
+        reglages.setLangue("F6ABC", Langues::Espagnol);
         reglages.setBandeUtilisee("F6ABC", 7);
-        QCOMPARE(reglages.langue("F6XYZ"), "Francais");
+        QCOMPARE(reglages.langue("F6XYZ"), Langues::Francais);
         QCOMPARE(reglages.bandeUtilisee("F6XYZ"), 0);
-        QCOMPARE(reglages.langue("F6ABC"), "Espagnol");
+        QCOMPARE(reglages.langue("F6ABC"), Langues::Espagnol);
     }
 
     // A start writes back the station, bands, path and revision it has just read: each write is
@@ -300,7 +300,7 @@ private slots:
 
         store.setValue("TKVL", "Setup F6ABC", "Language", "Italien");
         QCOMPARE(contenu(store.fileName("TKVL")) != fichier, ecrit);
-        QCOMPARE(Reglages(store).langue("F6ABC"), "Italien");
+        QCOMPARE(Reglages(store).langue("F6ABC"), Langues::Italien);
     }
 
     void numericKeysReadTheNumberAtTheStart_data()

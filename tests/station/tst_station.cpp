@@ -23,11 +23,14 @@ class TstStation : public QObject
         return station;
     }
 
-    void demarre(const QString& langue = "Francais")
+    void demarre(Langues::Langue langue = Langues::Francais)
     {
         env = std::make_unique<Environnement>();
         env->reglages.setIndicatifStation("F6ABC");
-        env->reglages.setLangue("F6ABC", langue);
+        if (langueConnue(langue))
+            env->reglages.setLangue("F6ABC", langue);
+        else // a name the program does not speak, as a hand edit leaves it
+            env->store.setValue("TKVL", "Setup F6ABC", "Language", "Deutsch");
         env->reglages.setBandeUtilisee("F6ABC", 4);
         env->ecris("F6ABC_TKVL.log", logDe(3));
         fenetre = nouvelleMain(*env);
@@ -68,40 +71,34 @@ private slots:
 
     void refusals_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langues::Langue>("langue");
         QTest::addColumn<QString>("saisie");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("champApres");
-        QTest::newRow("empty") << "Francais"
-                               << ""
+        QTest::newRow("empty") << Langues::Francais << ""
                                << "Entrez un indicatif"
                                << "";
-        QTest::newRow("13 characters keep their text") << "Francais"
-                                                       << "ABCDEFGHIJ123"
+        QTest::newRow("13 characters keep their text") << Langues::Francais << "ABCDEFGHIJ123"
                                                        << "12 caracteres maxi pour l'indicatif"
                                                        << "ABCDEFGHIJ123";
         QTest::newRow("hyphen empties the field")
-            << "Francais"
-            << "F6-ABC"
+            << Langues::Francais << "F6-ABC"
             << "L'indicatif ne doit comporter que des lettres des chiffres ou le signe '_' "
             << "";
         QTest::newRow("blank, in Italian")
-            << "Italien"
-            << "F6 ABC"
+            << Langues::Italien << "F6 ABC"
             << "Il nominativo ammette solo lettere, cifre, ed il signo '_'"
             << "";
         QTest::newRow("too long, in Spanish")
-            << "Espagnol"
-            << "ABCDEFGHIJ123" << u"12 caracteres como máximo para el indicativo"_qs
-            << "ABCDEFGHIJ123";
-        QTest::newRow("unknown language: silent") << "Deutsch"
-                                                  << "F6-ABC"
+            << Langues::Espagnol << "ABCDEFGHIJ123"
+            << u"12 caracteres como máximo para el indicativo"_qs << "ABCDEFGHIJ123";
+        QTest::newRow("unknown language: silent") << Langues::Inconnue << "F6-ABC"
                                                   << ""
                                                   << "";
     }
     void refusals()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langues::Langue, langue);
         QFETCH(QString, saisie);
         QFETCH(QString, message);
         QFETCH(QString, champApres);
@@ -183,7 +180,7 @@ private slots:
 
     void stationTextsFollowTheLanguage()
     {
-        demarre("Espagnol");
+        demarre(Langues::Espagnol);
         Station* station = ouvre();
         QCOMPARE(station->windowTitle(), u"Selección indicativa"_qs);
         QCOMPARE(texteDe(station, "Label2"), u"Indicativo de la estación"_qs);

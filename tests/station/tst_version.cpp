@@ -11,13 +11,13 @@ class TstVersion : public QObject
 private slots:
     void history()
     {
-        const QString fr = historique("Francais");
+        const QString fr = historique(Langues::Francais);
         QCOMPARE(fr.count(QStringLiteral("\r\n")), 5);
         QVERIFY(fr.startsWith(u"V1.0.0   21/03/21 création\r\n"_qs));
         QVERIFY(fr.endsWith("V1.0.4   19/12/2022 Ajout gestion 'Erreur 53'\r\n"));
-        QVERIFY(historique("Italien").contains("Aggiunta lingua Spagnola\r\n"));
-        QVERIFY(historique("Espagnol").contains(u"Nuevo clúster"_qs));
-        QVERIFY(historique("English").isEmpty());
+        QVERIFY(historique(Langues::Italien).contains("Aggiunta lingua Spagnola\r\n"));
+        QVERIFY(historique(Langues::Espagnol).contains(u"Nuevo clúster"_qs));
+        QVERIFY(historique(Langues::Inconnue).isEmpty());
     }
 };
 

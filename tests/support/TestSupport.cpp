@@ -75,7 +75,7 @@ ImportAdif::Import importeDansLeLog(const QString& repertoire, const QString& ch
 }
 
 ExportAdif::Resultat exporteAdif(const QString& repertoire, const QString& indicatifStation,
-                                 const QString& langue, const QString& version)
+                                 Langues::Langue langue, const QString& version)
 {
     Journal journal;
     journal.ouvre(FichierLog::chemin(repertoire, indicatifStation));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/languages/Langue.h"
 #include "core/log/ImportAdif.h"
 #include "core/log/IndexEglises.h"
 #include "core/log/Journal.h"
@@ -108,7 +109,7 @@ importeDansLeLog(const QString& repertoire, const QString& cheminLog,
 // reads it first.
 [[nodiscard]] ExportAdif::Resultat exporteAdif(const QString& repertoire,
                                                const QString& indicatifStation,
-                                               const QString& langue, const QString& version);
+                                               Langues::Langue langue, const QString& version);
 
 // Path of a file of tests/data.
 [[nodiscard]] QString donnee(const QString& nom);

@@ -7,7 +7,7 @@
 
 namespace DejaContacte {
 
-Contenu contenu(const IndexContacts& index, const QString& langue, const QString& indicatif,
+Contenu contenu(const IndexContacts& index, Langues::Langue langue, const QString& indicatif,
                 const QString& reference, const std::function<QString(const QString&)>& nomEglise)
 {
     Contenu c;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/awards/EglisesParBande.h"
+#include "core/languages/Langue.h"
 
 #include <QList>
 #include <QString>
@@ -29,7 +30,7 @@ struct Contenu
 // `nomEglise` gives the name the reference list holds for a reference (empty when it holds
 // none); a church the list lacks is named from the log, as the band table names it. Texts in
 // the interface language; all empty for a language none of the three.
-[[nodiscard]] Contenu contenu(const IndexContacts& index, const QString& langue,
+[[nodiscard]] Contenu contenu(const IndexContacts& index, Langues::Langue langue,
                               const QString& indicatif, const QString& reference,
                               const std::function<QString(const QString&)>& nomEglise);
 

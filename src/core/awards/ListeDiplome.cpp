@@ -42,7 +42,7 @@ constexpr std::array<Morceau, 6> kMorceaux{{
 int seuilDe(const QString& niveauDiplome)
 {
     for (int seuil : ProgressionDiplome::Niveaux_Diplome) {
-        for (const QString& langue : {Langues::Francais, Langues::Italien, Langues::Espagnol}) {
+        for (Langues::Langue langue : {Langues::Francais, Langues::Italien, Langues::Espagnol}) {
             if (niveau(langue, seuil) == niveauDiplome)
                 return seuil;
         }
@@ -50,7 +50,7 @@ int seuilDe(const QString& niveauDiplome)
     return 0;
 }
 
-QString enteteImpression(const QString& langue, const QString& niveauDiplome)
+QString enteteImpression(Langues::Langue langue, const QString& niveauDiplome)
 {
     const int seuil = seuilDe(niveauDiplome);
     return traduit(langue,
@@ -60,7 +60,7 @@ QString enteteImpression(const QString& langue, const QString& niveauDiplome)
 
 } // namespace
 
-QString niveau(const QString& langue, int seuil)
+QString niveau(Langues::Langue langue, int seuil)
 {
     return traduit(langue, kNiveau, seuil);
 }
@@ -353,17 +353,17 @@ QString ligneNumerotee(qsizetype k, const QString& item)
     return QString::number(k).rightJustified(5, u' ') + u' ' + item;
 }
 
-QString legende(const QString& langue)
+QString legende(Langues::Langue langue)
 {
     return traduit(langue, kLegende);
 }
 
-QString titre(const QString& langue, const QString& niveau)
+QString titre(Langues::Langue langue, const QString& niveau)
 {
     return traduitSuivi(langue, kTitre, niveau);
 }
 
-QString entete(const QString& langue)
+QString entete(Langues::Langue langue)
 {
     return traduit(langue, kEntete);
 }
@@ -381,19 +381,19 @@ QString enteteAligne(const QString& entete)
     return TitresColonnes::place(titres, colonnes);
 }
 
-QString compte(const QString& langue, qsizetype nombre)
+QString compte(Langues::Langue langue, qsizetype nombre)
 {
     return traduit(langue, kCompte, nombre);
 }
 
-QString nomFichier(const QString& langue, const QString& indicatifStation, const QString& niveau,
+QString nomFichier(Langues::Langue langue, const QString& indicatifStation, const QString& niveau,
                    QDate jour)
 {
     return indicatifStation + u'_' + traduit(langue, kStemFichier) + niveau + u'_' +
            jour.toString(QStringLiteral("dd_MM_yy")) + QStringLiteral(".txt");
 }
 
-QStringList lignesFichier(const QString& langue, const QString& indicatifStation,
+QStringList lignesFichier(Langues::Langue langue, const QString& indicatifStation,
                           const QStringList& items, QDate jour)
 {
     QStringList lignes;
@@ -407,7 +407,7 @@ QStringList lignesFichier(const QString& langue, const QString& indicatifStation
     return lignes;
 }
 
-QStringList lignesImpression(const QString& langue, const QString& indicatifStation,
+QStringList lignesImpression(Langues::Langue langue, const QString& indicatifStation,
                              const QString& niveau, const QStringList& items, QDate jour)
 {
     QStringList lignes;
@@ -421,17 +421,17 @@ QStringList lignesImpression(const QString& langue, const QString& indicatifStat
     return lignes;
 }
 
-QString messageEnregistre(const QString& langue, const QString& nomFichier)
+QString messageEnregistre(Langues::Langue langue, const QString& nomFichier)
 {
     return traduitSuivi(langue, kEnregistre, nomFichier);
 }
 
-QString messageNonImprime(const QString& langue)
+QString messageNonImprime(Langues::Langue langue)
 {
     return traduit(langue, kNonImprime);
 }
 
-QString messageLogIllisible(const QString& langue, int numeroErreur)
+QString messageLogIllisible(Langues::Langue langue, int numeroErreur)
 {
     return traduitSuivi(langue, kLogIllisible, QString::number(numeroErreur));
 }

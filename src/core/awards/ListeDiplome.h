@@ -15,7 +15,7 @@ constexpr int LongueurItem = 77;
 
 // The caption of the level's button in the language, which names the level ("25 Références"),
 // or a null text for a language that is none of the three.
-[[nodiscard]] QString niveau(const QString& langue, int seuil);
+[[nodiscard]] QString niveau(Langues::Langue langue, int seuil);
 
 // The item of one log line. The fields are taken as they are: a short line gives an item that
 // ends early.
@@ -41,31 +41,31 @@ struct Lecture
 [[nodiscard]] QString ligneNumerotee(qsizetype k, const QString& item);
 
 // Texts of the window: its caption, the title above the list, the column heading and the count.
-[[nodiscard]] QString legende(const QString& langue);
-[[nodiscard]] QString titre(const QString& langue, const QString& niveau);
-[[nodiscard]] QString entete(const QString& langue);
+[[nodiscard]] QString legende(Langues::Langue langue);
+[[nodiscard]] QString titre(Langues::Langue langue, const QString& niveau);
+[[nodiscard]] QString entete(Langues::Langue langue);
 // The heading as drawn above the list: each of its titles starts at the column of the field it
 // names in an item.
 [[nodiscard]] QString enteteAligne(const QString& entete);
-[[nodiscard]] QString compte(const QString& langue, qsizetype nombre);
+[[nodiscard]] QString compte(Langues::Langue langue, qsizetype nombre);
 
 // The saved file: its name in the data folder, and its lines (each to be ended by CR LF).
-[[nodiscard]] QString nomFichier(const QString& langue, const QString& indicatifStation,
+[[nodiscard]] QString nomFichier(Langues::Langue langue, const QString& indicatifStation,
                                  const QString& niveau, QDate jour);
-[[nodiscard]] QStringList lignesFichier(const QString& langue, const QString& indicatifStation,
+[[nodiscard]] QStringList lignesFichier(Langues::Langue langue, const QString& indicatifStation,
                                         const QStringList& items, QDate jour);
 
 // The printed lines of the list for the level.
-[[nodiscard]] QStringList lignesImpression(const QString& langue, const QString& indicatifStation,
+[[nodiscard]] QStringList lignesImpression(Langues::Langue langue, const QString& indicatifStation,
                                            const QString& niveau, const QStringList& items,
                                            QDate jour);
 
 // Messages of the window.
-[[nodiscard]] QString messageEnregistre(const QString& langue, const QString& nomFichier);
+[[nodiscard]] QString messageEnregistre(Langues::Langue langue, const QString& nomFichier);
 // The file (%1) could not be written, for the system's reason (%2): see
 // TextesFichiers::ecritureImpossible.
 extern const Traduction NonEnregistre;
-[[nodiscard]] QString messageNonImprime(const QString& langue);
-[[nodiscard]] QString messageLogIllisible(const QString& langue, int numeroErreur);
+[[nodiscard]] QString messageNonImprime(Langues::Langue langue);
+[[nodiscard]] QString messageLogIllisible(Langues::Langue langue, int numeroErreur);
 
 } // namespace ListeDiplome

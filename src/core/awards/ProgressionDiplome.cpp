@@ -10,7 +10,7 @@ namespace ProgressionDiplome {
 
 using namespace TextesDiplomes::Progression;
 
-std::optional<Textes> textes(const QString& langue, qsizetype nombreQso)
+std::optional<Textes> textes(Langues::Langue langue, qsizetype nombreQso)
 {
     if (!langueConnue(langue))
         return std::nullopt;
@@ -34,7 +34,7 @@ std::optional<Textes> textes(const QString& langue, qsizetype nombreQso)
     return t;
 }
 
-QString texteEglises(const QString& langue, const Eglises& eglises)
+QString texteEglises(Langues::Langue langue, const Eglises& eglises)
 {
     return traduitArgParArg(langue, kEglises, eglises.contactees, eglises.confirmees);
 }

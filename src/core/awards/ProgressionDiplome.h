@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/languages/Langue.h"
 #include "core/log/IndexEglises.h"
 
 #include <QString>
@@ -30,13 +31,13 @@ struct Textes
 };
 
 // The window's texts for nombreQso QSOs, or nothing when the language is none of the three.
-[[nodiscard]] std::optional<Textes> textes(const QString& langue, qsizetype nombreQso);
+[[nodiscard]] std::optional<Textes> textes(Langues::Langue langue, qsizetype nombreQso);
 
 // The churches behind the QSOs of the log: distinct references, and how many of them have at
 // least one QSO whose QSL has come.
 using Eglises = TableEglises::Compte;
 
 // "Eglises différentes contactées : 12, dont 8 confirmées (QSL reçue)" and its translations.
-[[nodiscard]] QString texteEglises(const QString& langue, const Eglises& eglises);
+[[nodiscard]] QString texteEglises(Langues::Langue langue, const Eglises& eglises);
 
 } // namespace ProgressionDiplome

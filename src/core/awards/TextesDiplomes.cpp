@@ -99,12 +99,12 @@ const Traduction NonEnregistre{"Le fichier n'a pas pu être enregistré : %1\r\n
 
 namespace TextesDiplomes::Bandes {
 
-QString titre(const QString& langue)
+QString titre(Langues::Langue langue)
 {
     return traduit(langue, {"Eglises par bande", "Chiese per banda", "Iglesias por banda"});
 }
 
-QStringList colonnes(const QString& langue)
+QStringList colonnes(Langues::Langue langue)
 {
     if (!langueConnue(langue))
         return {};
@@ -114,12 +114,12 @@ QStringList colonnes(const QString& langue)
             traduit(langue, {"Province", "Provincia", "Provincia"})};
 }
 
-QString total(const QString& langue)
+QString total(Langues::Langue langue)
 {
     return traduit(langue, {"Total", "Totale", "Total"});
 }
 
-QStringList filtres(const QString& langue)
+QStringList filtres(Langues::Langue langue)
 {
     if (!langueConnue(langue))
         return {};
@@ -128,12 +128,12 @@ QStringList filtres(const QString& langue)
             traduit(langue, {"Eglises manquantes", "Chiese mancanti", "Iglesias que faltan"})};
 }
 
-QString recherche(const QString& langue)
+QString recherche(Langues::Langue langue)
 {
     return traduit(langue, {"Rechercher :", "Cerca:", "Buscar:"});
 }
 
-QString totaux(const QString& langue, const QStringList& bandes, const EglisesParBande::Totaux& t)
+QString totaux(Langues::Langue langue, const QStringList& bandes, const EglisesParBande::Totaux& t)
 {
     if (!langueConnue(langue))
         return {};

@@ -54,13 +54,13 @@ extern const Traduction kEglises;
 // The churches band by band (EglisesParBande), in the interface language; null for a language
 // none of the three.
 namespace Bandes {
-[[nodiscard]] QString titre(const QString& langue);
-[[nodiscard]] QStringList colonnes(const QString& langue); // reference, name, town, province
-[[nodiscard]] QString total(const QString& langue);
-[[nodiscard]] QStringList filtres(const QString& langue); // all, worked, missing
-[[nodiscard]] QString recherche(const QString& langue);
+[[nodiscard]] QString titre(Langues::Langue langue);
+[[nodiscard]] QStringList colonnes(Langues::Langue langue); // reference, name, town, province
+[[nodiscard]] QString total(Langues::Langue langue);
+[[nodiscard]] QStringList filtres(Langues::Langue langue); // all, worked, missing
+[[nodiscard]] QString recherche(Langues::Langue langue);
 // The totals as fixed-pitch lines: one per kind, a column per band, then the overall total.
-[[nodiscard]] QString totaux(const QString& langue, const QStringList& bandes,
+[[nodiscard]] QString totaux(Langues::Langue langue, const QStringList& bandes,
                              const EglisesParBande::Totaux& t);
 } // namespace Bandes
 

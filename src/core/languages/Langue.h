@@ -3,15 +3,29 @@
 #include <QString>
 #include <type_traits>
 
-// The interface language is one of three names; any other value (a hand-edited setting, say)
-// leaves texts unset and messages unshown.
+// The interface language is one of three; a setting that names none of them (hand-edited, say)
+// gives Inconnue, which leaves texts unset and messages unshown.
 namespace Langues {
-inline const QString Francais = QStringLiteral("Francais");
-inline const QString Italien = QStringLiteral("Italien");
-inline const QString Espagnol = QStringLiteral("Espagnol");
+enum class Langue
+{
+    Francais,
+    Italien,
+    Espagnol,
+    Inconnue
+};
+inline constexpr Langue Francais = Langue::Francais;
+inline constexpr Langue Italien = Langue::Italien;
+inline constexpr Langue Espagnol = Langue::Espagnol;
+inline constexpr Langue Inconnue = Langue::Inconnue;
+
+// The language a setting names: "Francais", "Italien" or "Espagnol" as written, in that case;
+// any other text is Inconnue.
+[[nodiscard]] Langue depuisNom(const QString& texte);
+// The name the setting stores for the language; null for Inconnue, which has none.
+[[nodiscard]] QString nom(Langue langue);
 } // namespace Langues
 
-[[nodiscard]] bool langueConnue(const QString& langue);
+[[nodiscard]] bool langueConnue(Langues::Langue langue);
 
 // One text in the three languages; a null pointer means "this language leaves it unchanged".
 struct Traduction
@@ -23,7 +37,7 @@ struct Traduction
 
 // The text for the language, or a null QString when the language is none of the three or the
 // table gives nothing for it.
-[[nodiscard]] QString traduit(const QString& langue, const Traduction& texte);
+[[nodiscard]] QString traduit(Langues::Langue langue, const Traduction& texte);
 
 namespace LangueDetail {
 // Several arguments are filled in one pass (QString::arg with many strings), so a number goes
@@ -44,7 +58,7 @@ template <typename N> QString enTexte(N nombre)
 // "%1" inside an argument stays as it is. Null, whatever the arguments, when the language or the
 // table gives no text: an unknown language shows nothing.
 template <typename Premier, typename... Autres>
-[[nodiscard]] QString traduit(const QString& langue, const Traduction& texte,
+[[nodiscard]] QString traduit(Langues::Langue langue, const Traduction& texte,
                               const Premier& premier, const Autres&... autres)
 {
     QString modele = traduit(langue, texte);
@@ -59,7 +73,7 @@ template <typename Premier, typename... Autres>
 // The same, each argument filling the lowest placeholder left in turn, as chained arg() calls
 // do: a placeholder brought in by an argument is filled by the ones after it.
 template <typename... Arguments>
-[[nodiscard]] QString traduitArgParArg(const QString& langue, const Traduction& texte,
+[[nodiscard]] QString traduitArgParArg(Langues::Langue langue, const Traduction& texte,
                                        const Arguments&... arguments)
 {
     QString resultat = traduit(langue, texte);
@@ -72,7 +86,7 @@ template <typename... Arguments>
 // For what is shown whatever the setting: the text in French when the language is none of the
 // three.
 template <typename... Arguments>
-[[nodiscard]] QString traduitOuFrancais(const QString& langue, const Traduction& texte,
+[[nodiscard]] QString traduitOuFrancais(Langues::Langue langue, const Traduction& texte,
                                         const Arguments&... arguments)
 {
     return traduit(langueConnue(langue) ? langue : Langues::Francais, texte, arguments...);
@@ -80,7 +94,7 @@ template <typename... Arguments>
 
 // The text followed by the pieces, in order; null when the text is null.
 template <typename... Morceaux>
-[[nodiscard]] QString traduitSuivi(const QString& langue, const Traduction& texte,
+[[nodiscard]] QString traduitSuivi(Langues::Langue langue, const Traduction& texte,
                                    const Morceaux&... morceaux)
 {
     QString resultat = traduit(langue, texte);

@@ -64,13 +64,13 @@ QString TraductionCauses::translate(const char* context, const char* sourceText,
 
 namespace TextesFichiers {
 
-QString ecritureImpossible(const QString& langue, const Traduction& texte, const QString& fichier,
+QString ecritureImpossible(Langues::Langue langue, const Traduction& texte, const QString& fichier,
                            const QString& raison)
 {
     return traduit(langue, texte, fichier, raison);
 }
 
-QString ecritureImpossible(const QString& langue, const Traduction& texte, const QString& fichier,
+QString ecritureImpossible(Langues::Langue langue, const Traduction& texte, const QString& fichier,
                            const TextFile::WriteResult& echec)
 {
     return ecritureImpossible(langue, texte, echec.file.isEmpty() ? fichier : echec.file,

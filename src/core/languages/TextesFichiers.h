@@ -12,14 +12,14 @@
 class TraductionCauses final : public QTranslator
 {
 public:
-    void setLangue(const QString& langue) { m_langue = langue; }
+    void setLangue(Langues::Langue langue) { m_langue = langue; }
 
     QString translate(const char* context, const char* sourceText,
                       const char* disambiguation = nullptr, int n = -1) const override;
     bool isEmpty() const override { return false; }
 
 private:
-    QString m_langue;
+    Langues::Langue m_langue = Langues::Inconnue;
 };
 
 // Messages about the files around the log, in the interface language (null for an unknown one).
@@ -27,11 +27,11 @@ namespace TextesFichiers {
 
 // A write that failed, told in the words of the place that wrote: %1 is the file, %2 the
 // system's reason.
-[[nodiscard]] QString ecritureImpossible(const QString& langue, const Traduction& texte,
+[[nodiscard]] QString ecritureImpossible(Langues::Langue langue, const Traduction& texte,
                                          const QString& fichier, const QString& raison);
 // The same from the result of the write: the file it names, when it names one (a folder or a
 // copy that failed on the way), else `fichier`, the one being written.
-[[nodiscard]] QString ecritureImpossible(const QString& langue, const Traduction& texte,
+[[nodiscard]] QString ecritureImpossible(Langues::Langue langue, const Traduction& texte,
                                          const QString& fichier,
                                          const TextFile::WriteResult& echec);
 

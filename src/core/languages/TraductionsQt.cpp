@@ -13,7 +13,7 @@ TraductionsQt::~TraductionsQt()
         QCoreApplication::removeTranslator(&m_causes);
 }
 
-bool TraductionsQt::charge(const QString& langue)
+bool TraductionsQt::charge(Langues::Langue langue)
 {
     const QString code = traduit(langue, {"fr", "it", "es"});
     if (code.isNull())

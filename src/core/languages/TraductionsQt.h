@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/languages/Langue.h"
 #include "core/languages/TextesFichiers.h"
 
 #include <QString>
@@ -17,7 +18,7 @@ public:
     TraductionsQt& operator=(const TraductionsQt&) = delete;
 
     // Returns false when Qt's translations for that language are not installed.
-    bool charge(const QString& langue);
+    bool charge(Langues::Langue langue);
 
 private:
     QTranslator m_traducteur;

@@ -334,7 +334,7 @@ QString rangee(std::span<const QString> textes, std::span<const int> largeurs, c
     return texte + fin;
 }
 
-QString enteteColonnes(const QString& langue, std::span<const Traduction> titres,
+QString enteteColonnes(Langues::Langue langue, std::span<const Traduction> titres,
                        std::span<const int> largeurs)
 {
     if (!langueConnue(langue) || titres.size() <= largeurs.size())

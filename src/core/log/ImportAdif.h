@@ -69,7 +69,7 @@ namespace Textes {
                              const QString& fin, std::span<const int> entieres = {});
 // The heading of a preview: one title a column, laid out as `rangee` lays out a row, then the
 // title of what follows (the last of `titres`); none in a language the program does not speak.
-[[nodiscard]] QString enteteColonnes(const QString& langue, std::span<const Traduction> titres,
+[[nodiscard]] QString enteteColonnes(Langues::Langue langue, std::span<const Traduction> titres,
                                      std::span<const int> largeurs);
 } // namespace Textes
 

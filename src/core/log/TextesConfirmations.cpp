@@ -7,13 +7,13 @@
 
 namespace Confirmations::Textes {
 
-QString titre(const QString& langue)
+QString titre(Langues::Langue langue)
 {
     return traduit(langue, {"Importer des confirmations (ADIF)", "Importare conferme (ADIF)",
                             "Importar confirmaciones (ADIF)"});
 }
 
-QString sort(const QString& langue, const Fiche& fiche)
+QString sort(Langues::Langue langue, const Fiche& fiche)
 {
     switch (fiche.sort) {
     case Sort::Confirme:
@@ -39,7 +39,7 @@ QString sort(const QString& langue, const Fiche& fiche)
     return {};
 }
 
-QString comptes(const QString& langue, const Apercu& apercu)
+QString comptes(Langues::Langue langue, const Apercu& apercu)
 {
     const Traduction modele{
         "%1 confirmés   %2 déjà confirmés   %3 sans QSO correspondant   %4 ambigus   "
@@ -64,7 +64,7 @@ namespace {
 constexpr int kLargeurs[] = {5, 12, 6, 8, 5, 7};
 } // namespace
 
-QString entete(const QString& langue)
+QString entete(Langues::Langue langue)
 {
     const Traduction titres[] = {
         {"N°", "N°", "N°"},
@@ -78,7 +78,7 @@ QString entete(const QString& langue)
     return ImportAdif::Textes::enteteColonnes(langue, titres, kLargeurs);
 }
 
-QString ligne(const QString& langue, const Fiche& fiche)
+QString ligne(Langues::Langue langue, const Fiche& fiche)
 {
     if (!langueConnue(langue))
         return {};
@@ -91,18 +91,18 @@ QString ligne(const QString& langue, const Fiche& fiche)
     return ImportAdif::Textes::rangee(champs, kLargeurs, sort(langue, fiche));
 }
 
-QString boutonConfirmer(const QString& langue, int nombre)
+QString boutonConfirmer(Langues::Langue langue, int nombre)
 {
     return traduit(langue, {"Confirmer %1 QSO", "Confermare %1 QSO", "Confirmar %1 QSO"}, nombre);
 }
 
-QString confirmes(const QString& langue, int nombre)
+QString confirmes(Langues::Langue langue, int nombre)
 {
     return traduit(langue, {"%1 QSO confirmés.", "%1 QSO confermati.", "%1 QSO confirmados."},
                    nombre);
 }
 
-QString rienAConfirmer(const QString& langue)
+QString rienAConfirmer(Langues::Langue langue)
 {
     return traduit(langue, {"Aucun QSO à confirmer.", "Nessun QSO da confermare.",
                             "Ningún QSO para confirmar."});

@@ -12,12 +12,12 @@ struct Apercu;
 // Texts of the preview and of the outcome, in the interface language; null for a language that
 // is none of the three.
 namespace Confirmations::Textes {
-[[nodiscard]] QString titre(const QString& langue);
-[[nodiscard]] QString sort(const QString& langue, const Fiche& fiche);
-[[nodiscard]] QString comptes(const QString& langue, const Apercu& apercu);
-[[nodiscard]] QString entete(const QString& langue);
-[[nodiscard]] QString ligne(const QString& langue, const Fiche& fiche);
-[[nodiscard]] QString boutonConfirmer(const QString& langue, int nombre);
-[[nodiscard]] QString confirmes(const QString& langue, int nombre);
-[[nodiscard]] QString rienAConfirmer(const QString& langue);
+[[nodiscard]] QString titre(Langues::Langue langue);
+[[nodiscard]] QString sort(Langues::Langue langue, const Fiche& fiche);
+[[nodiscard]] QString comptes(Langues::Langue langue, const Apercu& apercu);
+[[nodiscard]] QString entete(Langues::Langue langue);
+[[nodiscard]] QString ligne(Langues::Langue langue, const Fiche& fiche);
+[[nodiscard]] QString boutonConfirmer(Langues::Langue langue, int nombre);
+[[nodiscard]] QString confirmes(Langues::Langue langue, int nombre);
+[[nodiscard]] QString rienAConfirmer(Langues::Langue langue);
 } // namespace Confirmations::Textes

@@ -2,12 +2,12 @@
 
 namespace TextesDejaContacte {
 
-QString titre(const QString& langue)
+QString titre(Langues::Langue langue)
 {
     return traduit(langue, {"Déjà contacté", "Già contattato", "Ya contactado"});
 }
 
-QString indicatif(const QString& langue, const QString& indicatif, int qso,
+QString indicatif(Langues::Langue langue, const QString& indicatif, int qso,
                   const QString& derniereDate)
 {
     return traduit(langue,
@@ -16,40 +16,40 @@ QString indicatif(const QString& langue, const QString& indicatif, int qso,
                    indicatif, qso, derniereDate);
 }
 
-QString jamaisContacte(const QString& langue, const QString& indicatif)
+QString jamaisContacte(Langues::Langue langue, const QString& indicatif)
 {
     return traduit(langue, {"%1 : jamais contacté", "%1: mai contattato", "%1: nunca contactado"},
                    indicatif);
 }
 
-QString prenom(const QString& langue, const QString& prenom)
+QString prenom(Langues::Langue langue, const QString& prenom)
 {
     return traduit(langue, {"Prénom : %1", "Nome: %1", "Nombre: %1"}, prenom);
 }
 
-QString bandes(const QString& langue, const QString& bandes)
+QString bandes(Langues::Langue langue, const QString& bandes)
 {
     return traduit(langue, {"Bandes : %1", "Bande: %1", "Bandas: %1"}, bandes);
 }
 
-QString autres(const QString& langue, const QString& indicatifs)
+QString autres(Langues::Langue langue, const QString& indicatifs)
 {
     return traduit(langue, {"Aussi : %1", "Anche: %1", "También: %1"}, indicatifs);
 }
 
-QString eglise(const QString& langue, const QString& reference, const QString& nom)
+QString eglise(Langues::Langue langue, const QString& reference, const QString& nom)
 {
     return traduit(langue, {"%1 : %2", "%1: %2", "%1: %2"}, reference, nom);
 }
 
-QString egliseInconnue(const QString& langue, const QString& reference)
+QString egliseInconnue(Langues::Langue langue, const QString& reference)
 {
     return traduit(
         langue, {"%1 : absente de la liste", "%1: assente dall'elenco", "%1: ausente de la lista"},
         reference);
 }
 
-QString jamaisContactee(const QString& langue)
+QString jamaisContactee(Langues::Langue langue)
 {
     return traduit(langue, {"Jamais contactée", "Mai contattata", "Nunca contactada"});
 }

@@ -5,14 +5,14 @@
 
 namespace ImportAdif::Textes {
 
-QString titre(const QString& langue)
+QString titre(Langues::Langue langue)
 {
     return traduit(
         langue, {"Importer un fichier ADIF", "Importare un file ADIF", "Importar un archivo ADIF"});
 }
 
 namespace {
-QString raison(const QString& langue, const Fiche& fiche)
+QString raison(Langues::Langue langue, const Fiche& fiche)
 {
     Traduction texte{nullptr, nullptr, nullptr};
     switch (fiche.raison) {
@@ -52,7 +52,7 @@ QString raison(const QString& langue, const Fiche& fiche)
 }
 } // namespace
 
-QString sort(const QString& langue, const Fiche& fiche)
+QString sort(Langues::Langue langue, const Fiche& fiche)
 {
     switch (fiche.sort) {
     case Sort::AImporter:
@@ -69,7 +69,7 @@ QString sort(const QString& langue, const Fiche& fiche)
     return traduitSuivi(langue, {"Ecarté : ", "Scartato: ", "Descartado: "}, raison(langue, fiche));
 }
 
-QString comptes(const QString& langue, const Apercu& apercu)
+QString comptes(Langues::Langue langue, const Apercu& apercu)
 {
     const Traduction modele{
         "%1 à importer   %2 déjà dans le log   %3 Eglises déjà contactées sur "
@@ -90,7 +90,7 @@ constexpr int kDate = 4;
 constexpr int kHeure = 5;
 } // namespace
 
-QString entete(const QString& langue)
+QString entete(Langues::Langue langue)
 {
     const Traduction titres[] = {
         {"N°", "N°", "N°"},
@@ -106,7 +106,7 @@ QString entete(const QString& langue)
     return enteteColonnes(langue, titres, kLargeurs);
 }
 
-QString ligne(const QString& langue, const Fiche& fiche)
+QString ligne(Langues::Langue langue, const Fiche& fiche)
 {
     if (!langueConnue(langue))
         return {};
@@ -127,28 +127,28 @@ QString ligne(const QString& langue, const Fiche& fiche)
     return rangee(champs, kLargeurs, sort(langue, fiche), entieres);
 }
 
-QString boutonImporter(const QString& langue, int nombre)
+QString boutonImporter(Langues::Langue langue, int nombre)
 {
     return traduit(langue, {"Importer %1 QSO", "Importare %1 QSO", "Importar %1 QSO"}, nombre);
 }
 
-QString fermer(const QString& langue)
+QString fermer(Langues::Langue langue)
 {
     return traduit(langue, {"Fermer", "Chiudi", "Cerrar"});
 }
 
-QString lecture(const QString& langue)
+QString lecture(Langues::Langue langue)
 {
     return traduit(langue, {"Lecture du fichier ADIF...", "Lettura del file ADIF...",
                             "Lectura del archivo ADIF..."});
 }
 
-QString annuler(const QString& langue)
+QString annuler(Langues::Langue langue)
 {
     return traduit(langue, {"Annuler", "Annulla", "Cancelar"});
 }
 
-QString importes(const QString& langue, int nombre)
+QString importes(Langues::Langue langue, int nombre)
 {
     return traduit(langue,
                    {"%1 QSO importés dans le log.", "%1 QSO importati nel log.",
@@ -156,7 +156,7 @@ QString importes(const QString& langue, int nombre)
                    nombre);
 }
 
-QString aucunEnregistrement(const QString& langue, const QString& fichier)
+QString aucunEnregistrement(Langues::Langue langue, const QString& fichier)
 {
     return traduit(langue,
                    {"Aucun QSO trouvé dans le fichier %1.", "Nessun QSO trovato nel file %1.",
@@ -164,7 +164,7 @@ QString aucunEnregistrement(const QString& langue, const QString& fichier)
                    fichier);
 }
 
-QString lectureImpossible(const QString& langue, const QString& fichier, const QString& raison)
+QString lectureImpossible(Langues::Langue langue, const QString& fichier, const QString& raison)
 {
     return traduit(langue,
                    {"Le fichier %1 n'a pas pu être lu : %2\r\nRien n'a été importé.",
@@ -173,7 +173,7 @@ QString lectureImpossible(const QString& langue, const QString& fichier, const Q
                    fichier, raison);
 }
 
-QString logTropLong(const QString& langue)
+QString logTropLong(Langues::Langue langue)
 {
     return traduit(langue,
                    {"Le log ne peut pas dépasser %1 QSO.\r\nRien n'a été importé.",

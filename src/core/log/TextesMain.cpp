@@ -169,7 +169,7 @@ QString titreInitial()
     return QStringLiteral("ZEP TKVL   Diplome des Eglises San Ortelio ");
 }
 
-QString titre(const QString& langue, const QString& version)
+QString titre(Langues::Langue langue, const QString& version)
 {
     return traduitSuivi(langue,
                         {"ZEP_TKVL diplome des Eglises San Ortelio   Revision ",
@@ -178,7 +178,7 @@ QString titre(const QString& langue, const QString& version)
                         version);
 }
 
-QString enteteListe(const QString& langue)
+QString enteteListe(Langues::Langue langue)
 {
     if (langue == Langues::Francais)
         return assemble({{9, "N°"},
@@ -267,7 +267,7 @@ QString enteteAligne(const QString& entete)
     return ligne;
 }
 
-QString modeSaisieNouveau(const QString& langue)
+QString modeSaisieNouveau(Langues::Langue langue)
 {
     return traduit(langue, {"Saisie QSO", "Ingresso QSO", "Entrada QSO"});
 }

@@ -21,16 +21,16 @@ struct TexteControle
 // The window title before any language is applied.
 [[nodiscard]] QString titreInitial();
 // The title of a language, version included; null for an unknown language.
-[[nodiscard]] QString titre(const QString& langue, const QString& version);
+[[nodiscard]] QString titre(Langues::Langue langue, const QString& version);
 
 // The heading of the log list, with its runs of blanks; null for an unknown language.
-[[nodiscard]] QString enteteListe(const QString& langue);
+[[nodiscard]] QString enteteListe(Langues::Langue langue);
 
 // The same titles moved onto the character grid of the list items, each above its column, so
 // that they line up whatever their language.
 [[nodiscard]] QString enteteAligne(const QString& entete);
 
 // The entry-mode caption of a new QSO ("Saisie QSO").
-[[nodiscard]] QString modeSaisieNouveau(const QString& langue);
+[[nodiscard]] QString modeSaisieNouveau(Langues::Langue langue);
 
 } // namespace TextesMain

@@ -23,7 +23,7 @@ const Traduction EcritureLog{"Le log n'a pas pu être réécrit (%1) : il est re
                              "Il registro non è stato riscritto (%1): è rimasto com'era.",
                              "No se pudo reescribir el registro (%1): ha quedado como estaba."};
 
-QString message(const Resultat& resultat, const QString& langue)
+QString message(const Resultat& resultat, Langues::Langue langue)
 {
     switch (resultat.issue) {
     case Resultat::Issue::Fait:

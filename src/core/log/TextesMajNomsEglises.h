@@ -17,5 +17,5 @@ extern const Traduction LogIllisible; // %1: the system's reason
 extern const Traduction EcritureLog;  // %1: the system's reason
 
 // The message that tells the operator the outcome; null for a language that shows nothing.
-[[nodiscard]] QString message(const Resultat& resultat, const QString& langue);
+[[nodiscard]] QString message(const Resultat& resultat, Langues::Langue langue);
 } // namespace MajNomsEglises

@@ -79,12 +79,12 @@ Traduction traductionDe(Message message)
 
 } // namespace
 
-QString message(const QString& langue, Message m)
+QString message(Langues::Langue langue, Message m)
 {
     return traduit(langue, traductionDe(m));
 }
 
-QString premiereInstallation(const QString& langue)
+QString premiereInstallation(Langues::Langue langue)
 {
     return traduit(langue, {"Premiere installation, vous devez entrer votre Indicatif\r\n"
                             "Pour cela dans la barre des menus allez dans 'Station'.",
@@ -94,7 +94,7 @@ QString premiereInstallation(const QString& langue)
                             "Para eso en la barra de menú vaya a 'Estación'."});
 }
 
-QString dejaContactee(const QString& langue, const QString& reference, const QString& date,
+QString dejaContactee(Langues::Langue langue, const QString& reference, const QString& date,
                       const QString& bande)
 {
     if (langue == Langues::Francais)
@@ -109,13 +109,13 @@ QString dejaContactee(const QString& langue, const QString& reference, const QSt
     return {};
 }
 
-QString confirmeEnregistrement(const QString& langue)
+QString confirmeEnregistrement(Langues::Langue langue)
 {
     return traduit(langue, {"Voulez vous enregistrer ces données ?", "Vuoi registrare questi dati?",
                             "¿Desea guardar estos datos?"});
 }
 
-QString confirmeSuppression(const QString& langue, const QString& indicatif, const QString& date,
+QString confirmeSuppression(Langues::Langue langue, const QString& indicatif, const QString& date,
                             const QString& reference)
 {
     return traduitSuivi(langue,
@@ -125,31 +125,31 @@ QString confirmeSuppression(const QString& langue, const QString& indicatif, con
                         QStringLiteral("  "), reference);
 }
 
-QString cliquezPourEditer(const QString& langue)
+QString cliquezPourEditer(Langues::Langue langue)
 {
     return traduit(langue,
                    {"Cliquez sur une ligne pour l'editer", "Cliccare su una linea per editarla",
                     "Haga clic en una línea para editarla"});
 }
 
-QString cliquezPourSupprimer(const QString& langue)
+QString cliquezPourSupprimer(Langues::Langue langue)
 {
     return traduit(langue,
                    {"Cliquez sur une ligne pour l'annuler", "Cliccare su una linea per annullarla",
                     "Haga clic en una línea para cancelarla"});
 }
 
-QString modeInsertion(const QString& langue)
+QString modeInsertion(Langues::Langue langue)
 {
     return traduit(langue, {"Insertion QSO", "Inserimento QSO", "Inserción de QSO"});
 }
 
-QString modeEdition(const QString& langue)
+QString modeEdition(Langues::Langue langue)
 {
     return traduit(langue, {"Modification QSO", "Modifica QSO", "Modificación de QSO"});
 }
 
-QString lectureImpossible(const QString& langue, const QString& fichier, const QString& raison)
+QString lectureImpossible(Langues::Langue langue, const QString& fichier, const QString& raison)
 {
     return traduit(langue,
                    {"Le fichier %1 n'a pas pu être lu : %2\r\nRien n'a été enregistré.",
@@ -163,7 +163,7 @@ const Traduction EcritureImpossible{
     "Impossibile scrivere il file %1: %2\r\nIl log non è stato modificato.",
     "No se pudo escribir el archivo %1: %2\r\nEl registro no se ha modificado."};
 
-QString ligneChangee(const QString& langue)
+QString ligneChangee(Langues::Langue langue)
 {
     return traduit(langue,
                    {"Ce QSO n'est plus dans le log tel qu'il a été choisi : rien n'a été modifié.",
@@ -172,7 +172,7 @@ QString ligneChangee(const QString& langue)
                     "nada."});
 }
 
-QString changement(const QString& langue, const Sauvegardes::Changement& changement)
+QString changement(Langues::Langue langue, const Sauvegardes::Changement& changement)
 {
     using Genre = Sauvegardes::Changement::Genre;
     switch (changement.genre) {
@@ -212,7 +212,7 @@ QString changement(const QString& langue, const Sauvegardes::Changement& changem
 namespace {
 
 // The question, then the change it acts on on a line of its own when it is known.
-QString avecChangement(const QString& question, const QString& langue,
+QString avecChangement(const QString& question, Langues::Langue langue,
                        const Sauvegardes::Changement& quoi)
 {
     if (question.isNull())
@@ -225,7 +225,7 @@ QString avecChangement(const QString& question, const QString& langue,
 
 } // namespace
 
-QString confirmeAnnulation(const QString& langue, const Sauvegardes::Changement& changement)
+QString confirmeAnnulation(Langues::Langue langue, const Sauvegardes::Changement& changement)
 {
     return avecChangement(
         traduit(langue, {"Voulez vous annuler la dernière modification du log ?",
@@ -234,7 +234,7 @@ QString confirmeAnnulation(const QString& langue, const Sauvegardes::Changement&
         langue, changement);
 }
 
-QString confirmeRetablissement(const QString& langue, const Sauvegardes::Changement& changement)
+QString confirmeRetablissement(Langues::Langue langue, const Sauvegardes::Changement& changement)
 {
     return avecChangement(traduit(langue, {"Voulez vous rétablir la modification annulée ?",
                                            "Vuoi ripristinare la modifica annullata?",
@@ -242,7 +242,7 @@ QString confirmeRetablissement(const QString& langue, const Sauvegardes::Changem
                           langue, changement);
 }
 
-QString plusApplicable(const QString& langue, bool retablir,
+QString plusApplicable(Langues::Langue langue, bool retablir,
                        const Sauvegardes::Changement& changement)
 {
     const QString texte =
@@ -275,20 +275,20 @@ QString plusApplicable(const QString& langue, bool retablir,
     return avecChangement(texte, langue, changement);
 }
 
-QString rienAAnnuler(const QString& langue)
+QString rienAAnnuler(Langues::Langue langue)
 {
     return traduit(langue, {"Aucune modification du log à annuler.",
                             "Nessuna modifica del log da annullare.",
                             "No hay ninguna modificación del registro que deshacer."});
 }
 
-QString rienARetablir(const QString& langue)
+QString rienARetablir(Langues::Langue langue)
 {
     return traduit(langue, {"Aucune modification à rétablir.", "Nessuna modifica da ripristinare.",
                             "No hay ninguna modificación que rehacer."});
 }
 
-QString derniereLigneOuverte(const QString& langue, const QString& fichier, bool complete)
+QString derniereLigneOuverte(Langues::Langue langue, const QString& fichier, bool complete)
 {
     const QString debut = traduit(
         langue, {"La dernière ligne du log %1 n'a pas de fin de ligne : le programme s'est "

@@ -35,12 +35,12 @@ std::span<const Legende> legendes()
     return kLegendes;
 }
 
-QString titre(const QString& langue)
+QString titre(Langues::Langue langue)
 {
     return traduitOuFrancais(langue, {"Poste radio", "Radio", "Equipo de radio"});
 }
 
-QString etat(const QString& langue, const Poste& poste)
+QString etat(Langues::Langue langue, const Poste& poste)
 {
     const QString adresse = poste.hote() + u':' + QString::number(poste.port());
     switch (poste.etat()) {
@@ -107,7 +107,7 @@ QString etat(const QString& langue, const Poste& poste)
                              adresse, delai);
 }
 
-QString etatCourt(const QString& langue, const Poste& poste)
+QString etatCourt(Langues::Langue langue, const Poste& poste)
 {
     switch (poste.etat()) {
     case Poste::Etat::Deconnecte:

@@ -17,14 +17,14 @@ namespace TextesRadio {
 
 // The rig window.
 [[nodiscard]] std::span<const Legende> legendes();
-[[nodiscard]] QString titre(const QString& langue);
+[[nodiscard]] QString titre(Langues::Langue langue);
 
 // What the rig is doing, in one line: connected with its frequency and mode (and whether that
 // frequency lies outside every band of the log), or why it is not and when it is tried again.
-[[nodiscard]] QString etat(const QString& langue, const Poste& poste);
+[[nodiscard]] QString etat(Langues::Langue langue, const Poste& poste);
 // The same in a few words that fit beside the menus (no address, no system's reason): the full
 // text goes in the rig window, the state's tooltip and its description for a screen reader.
-[[nodiscard]] QString etatCourt(const QString& langue, const Poste& poste);
+[[nodiscard]] QString etatCourt(Langues::Langue langue, const Poste& poste);
 
 // The spots page.
 // Column headings, in order: time, frequency, band, callsign, reference, church, status.

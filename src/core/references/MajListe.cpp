@@ -197,7 +197,7 @@ TextFile::WriteResult Reception::installe()
 }
 
 Issue applique(const Download::Resultat& resultat, Reception& reception, Reglages& reglages,
-               const QString& repertoire, const QString& indicatif, const QString& langue,
+               const QString& repertoire, const QString& indicatif, Langues::Langue langue,
                const HorsInterface& horsInterface)
 {
     using namespace TextesReferences;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/languages/Langue.h"
 #include "core/platform/EnParallele.h"
 #include "core/platform/TextFile.h"
 #include "core/references/Download.h"
@@ -86,7 +87,7 @@ struct Issue
 // from the windows and returns once it is done.
 [[nodiscard]] Issue applique(const Download::Resultat& resultat, Reception& reception,
                              Reglages& reglages, const QString& repertoire,
-                             const QString& indicatif, const QString& langue,
+                             const QString& indicatif, Langues::Langue langue,
                              const HorsInterface& horsInterface = {});
 
 } // namespace MajListe

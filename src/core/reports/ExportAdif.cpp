@@ -272,7 +272,7 @@ std::optional<QString> ADIF_SP(QStringView ligne)
     return TextFile::decode(QByteArray(record, curseur.position() - record - 2));
 }
 
-QStringList entete(const QString& langue, const QString& indicatif, const QString& version)
+QStringList entete(Langues::Langue langue, const QString& indicatif, const QString& version)
 {
     // A language the program does not speak still gets a title, in French.
     const QString numero = version.trimmed();
@@ -323,7 +323,7 @@ TextFile::WriteResult ecrit(const QString& chemin, const QStringList& lignesEnte
     return fichier.commit();
 }
 
-Resultat termine(const QString& langue, const QString& nom, const TextFile::WriteResult& ecriture)
+Resultat termine(Langues::Langue langue, const QString& nom, const TextFile::WriteResult& ecriture)
 {
     if (!ecriture.ok())
         return {false, TextesFichiers::ecritureImpossible(
@@ -334,7 +334,7 @@ Resultat termine(const QString& langue, const QString& nom, const TextFile::Writ
 } // namespace
 
 Resultat exporte(const Journal& journal, const QString& repertoire, const QString& indicatifStation,
-                 const QString& langue, const QString& version)
+                 Langues::Langue langue, const QString& version)
 {
     if (journal.erreur() != TextFile::FileError::None)
         return {false, TextesRapports::logIllisible(langue, QFileInfo(journal.chemin()).fileName(),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/languages/Langue.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -24,7 +26,7 @@ namespace ExportAdif {
 [[nodiscard]] QString bande(QStringView libelle);
 
 // The six header lines; indicatif as the operator reads it.
-[[nodiscard]] QStringList entete(const QString& langue, const QString& indicatif,
+[[nodiscard]] QStringList entete(Langues::Langue langue, const QString& indicatif,
                                  const QString& version);
 
 // "<callsign>_TKVL.adi"
@@ -38,7 +40,7 @@ struct Resultat
 
 // Writes the ADIF file of the log the journal holds beside it, replacing an older one.
 [[nodiscard]] Resultat exporte(const Journal& journal, const QString& repertoire,
-                               const QString& indicatifStation, const QString& langue,
+                               const QString& indicatifStation, Langues::Langue langue,
                                const QString& version);
 
 } // namespace ExportAdif

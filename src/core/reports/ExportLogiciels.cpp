@@ -68,7 +68,7 @@ std::optional<QByteArray> record(QStringView ligne, const QString& indicatif)
     return record;
 }
 
-QByteArray entete(const QString& langue, const QString& indicatif, const QString& version,
+QByteArray entete(Langues::Langue langue, const QString& indicatif, const QString& version,
                   const QDateTime& creation)
 {
     // The award's export says the same of the file in its first line.
@@ -84,7 +84,7 @@ QByteArray entete(const QString& langue, const QString& indicatif, const QString
 }
 
 Resultat exporte(const QString& repertoire, const QString& indicatifStation, const QString& fichier,
-                 const QString& langue, const QString& version, const QDateTime& creation)
+                 Langues::Langue langue, const QString& version, const QDateTime& creation)
 {
     Journal journal;
     journal.ouvre(FichierLog::chemin(repertoire, indicatifStation));
@@ -92,7 +92,7 @@ Resultat exporte(const QString& repertoire, const QString& indicatifStation, con
 }
 
 Resultat exporte(const Journal& journal, const QString& indicatifStation, const QString& fichier,
-                 const QString& langue, const QString& version, const QDateTime& creation)
+                 Langues::Langue langue, const QString& version, const QDateTime& creation)
 {
     const QString affiche = QDir::toNativeSeparators(fichier);
     const QString& cheminLog = journal.chemin();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/languages/Langue.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -23,7 +25,7 @@ namespace ExportLogiciels {
 [[nodiscard]] std::optional<QByteArray> record(QStringView ligneQso, const QString& indicatif);
 
 // The header, its lines ended by CR LF, up to and with "<eoh>"; creation is taken in UTC.
-[[nodiscard]] QByteArray entete(const QString& langue, const QString& indicatif,
+[[nodiscard]] QByteArray entete(Langues::Langue langue, const QString& indicatif,
                                 const QString& version, const QDateTime& creation);
 
 struct Resultat
@@ -36,11 +38,11 @@ struct Resultat
 // Reads the station's log from the data folder and writes its ADIF file at `fichier`,
 // replacing an older file in one step. The log itself is never written over.
 [[nodiscard]] Resultat exporte(const QString& repertoire, const QString& indicatifStation,
-                               const QString& fichier, const QString& langue,
+                               const QString& fichier, Langues::Langue langue,
                                const QString& version, const QDateTime& creation);
 // The same from the lines the journal holds.
 [[nodiscard]] Resultat exporte(const Journal& journal, const QString& indicatifStation,
-                               const QString& fichier, const QString& langue,
+                               const QString& fichier, Langues::Langue langue,
                                const QString& version, const QDateTime& creation);
 
 } // namespace ExportLogiciels

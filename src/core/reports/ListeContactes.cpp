@@ -28,7 +28,7 @@ QString numero(int n, int largeur)
     return QString::number(n).rightJustified(largeur, u' ');
 }
 
-QString auteur(const QString& langue)
+QString auteur(Langues::Langue langue)
 {
     return traduit(langue, TextesRapports::AuteurListe);
 }
@@ -56,14 +56,14 @@ QString ligne(QStringView ligneQso)
     return texte;
 }
 
-Contenu lis(const QString& repertoire, const QString& indicatifStation, const QString& langue)
+Contenu lis(const QString& repertoire, const QString& indicatifStation, Langues::Langue langue)
 {
     Journal journal;
     journal.ouvre(FichierLog::chemin(repertoire, indicatifStation));
     return lis(journal, langue);
 }
 
-Contenu lis(const Journal& journal, const QString& langue)
+Contenu lis(const Journal& journal, Langues::Langue langue)
 {
     Contenu contenu;
     if (journal.erreur() != TextFile::FileError::None) {
@@ -95,7 +95,7 @@ QString nomFichier(const QString& indicatifStation, const QDate& jour)
            jour.toString(QStringLiteral("dd_MM_yy")) + QStringLiteral(".txt");
 }
 
-QStringList lignesFichier(const QString& indicatifStation, const QString& langue,
+QStringList lignesFichier(const QString& indicatifStation, Langues::Langue langue,
                           const QDateTime& maintenant, const QStringList& lignes)
 {
     const QString titre = traduit(langue, TextesRapports::TitreFichierContactes);
@@ -111,7 +111,7 @@ QStringList lignesFichier(const QString& indicatifStation, const QString& langue
     return sortie;
 }
 
-QStringList lignesImpression(const QString& indicatifStation, const QString& langue,
+QStringList lignesImpression(const QString& indicatifStation, Langues::Langue langue,
                              const QDateTime& maintenant, const QStringList& lignes)
 {
     const QString titre = traduit(langue, TextesRapports::TitreImpressionContactes);
@@ -128,7 +128,7 @@ QStringList lignesImpression(const QString& indicatifStation, const QString& lan
 }
 
 Enregistrement enregistre(const QString& repertoire, const QString& indicatifStation,
-                          const QString& langue, const QDateTime& maintenant,
+                          Langues::Langue langue, const QDateTime& maintenant,
                           const QStringList& lignes)
 {
     const QString nom = nomFichier(indicatifStation, maintenant.date());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/languages/Langue.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -25,14 +27,14 @@ struct Contenu
 
 // Reads the station's log and builds its sorted lines and counters.
 [[nodiscard]] Contenu lis(const QString& repertoire, const QString& indicatifStation,
-                          const QString& langue);
+                          Langues::Langue langue);
 // The same from the lines the journal holds.
-[[nodiscard]] Contenu lis(const Journal& journal, const QString& langue);
+[[nodiscard]] Contenu lis(const Journal& journal, Langues::Langue langue);
 
 // Texts of the window for the interface language; null for a language the program does not
 // speak.
-[[nodiscard]] QString titreFenetre(const QString& langue);
-[[nodiscard]] QString enteteFenetre(const QString& langue);
+[[nodiscard]] QString titreFenetre(Langues::Langue langue);
+[[nodiscard]] QString enteteFenetre(Langues::Langue langue);
 
 // The window's heading as drawn above the list: each of its titles starts at the column of the
 // field it names in a line.
@@ -42,9 +44,9 @@ struct Contenu
 [[nodiscard]] QString nomFichier(const QString& indicatifStation, const QDate& jour);
 
 // The saved file's lines and the printed page's lines. maintenant: the local time of the save.
-[[nodiscard]] QStringList lignesFichier(const QString& indicatifStation, const QString& langue,
+[[nodiscard]] QStringList lignesFichier(const QString& indicatifStation, Langues::Langue langue,
                                         const QDateTime& maintenant, const QStringList& lignes);
-[[nodiscard]] QStringList lignesImpression(const QString& indicatifStation, const QString& langue,
+[[nodiscard]] QStringList lignesImpression(const QString& indicatifStation, Langues::Langue langue,
                                            const QDateTime& maintenant, const QStringList& lignes);
 
 struct Enregistrement
@@ -55,7 +57,7 @@ struct Enregistrement
 
 // Writes the list beside the log, replacing a file of the same name.
 [[nodiscard]] Enregistrement enregistre(const QString& repertoire, const QString& indicatifStation,
-                                        const QString& langue, const QDateTime& maintenant,
+                                        Langues::Langue langue, const QDateTime& maintenant,
                                         const QStringList& lignes);
 
 } // namespace ListeContactes

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/languages/Langue.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -43,6 +45,6 @@ enum class Message
     DepartementDeuxCaracteres,
     PasDeQso,
 };
-[[nodiscard]] QString message(const QString& langue, Message m);
+[[nodiscard]] QString message(Langues::Langue langue, Message m);
 
 } // namespace RechercheQso

@@ -11,7 +11,7 @@ const Traduction TitreExportLogiciels{"Exporter pour un autre logiciel (ADIF)",
                                       "Esportare per un altro programma (ADIF)",
                                       "Exportar para otro programa (ADIF)"};
 
-QString logIllisible(const QString& langue, const QString& nomLog, TextFile::FileError erreur)
+QString logIllisible(Langues::Langue langue, const QString& nomLog, TextFile::FileError erreur)
 {
     return traduitArgParArg(langue,
                             {"Le log %1 ne peut pas être lu (Erreur N° %2)",
@@ -102,14 +102,14 @@ const Traduction QsoExportes{"%1 QSO exportés dans le fichier :\r\n%2",
 
 namespace ListeContactes {
 
-QString titreFenetre(const QString& langue)
+QString titreFenetre(Langues::Langue langue)
 {
     return traduit(langue, {"Liste alphanumerique des Eglises contactées",
                             "Castelli collegati in ordine alfanumerico",
                             "Lista alfanumérica de iglesias contactadas"});
 }
 
-QString enteteFenetre(const QString& langue)
+QString enteteFenetre(Langues::Langue langue)
 {
     return traduit(
         langue,
@@ -124,7 +124,7 @@ QString enteteFenetre(const QString& langue)
 
 namespace RechercheQso {
 
-QString message(const QString& langue, Message m)
+QString message(Langues::Langue langue, Message m)
 {
     switch (m) {
     case Message::IndicatifTropLong:

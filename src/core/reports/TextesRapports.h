@@ -13,7 +13,7 @@ namespace TextesRapports {
 
 // What the operator is told when a list or an export cannot read the log or write its file.
 
-[[nodiscard]] QString logIllisible(const QString& langue, const QString& nomLog,
+[[nodiscard]] QString logIllisible(Langues::Langue langue, const QString& nomLog,
                                    TextFile::FileError erreur);
 // The file (%1) could not be saved, for the system's reason (%2): see
 // TextesFichiers::ecritureImpossible.

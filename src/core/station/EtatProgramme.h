@@ -1,12 +1,14 @@
 #pragma once
 
+#include "core/languages/Langue.h"
+
 #include <QString>
 
 // The values the main window keeps for the whole run and lends to the other windows.
 struct EtatProgramme
 {
     QString Indicatif_Station;
-    QString Langue;
+    Langues::Langue Langue = Langues::Inconnue;
     QString Version;
     QString Historique;
     bool Mode_Edition = false;

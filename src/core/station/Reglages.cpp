@@ -110,14 +110,15 @@ void Reglages::setDateAuto(const QString& indicatif, bool tempsReel)
     setStation(indicatif, kDateAuto, tempsReel ? QStringLiteral("Oui") : QStringLiteral("Non"));
 }
 
-QString Reglages::langue(const QString& indicatif) const
+Langues::Langue Reglages::langue(const QString& indicatif) const
 {
-    return station(indicatif, kLangue, QStringLiteral("Francais"));
+    return Langues::depuisNom(station(indicatif, kLangue, Langues::nom(Langues::Francais)));
 }
 
-void Reglages::setLangue(const QString& indicatif, const QString& langue)
+void Reglages::setLangue(const QString& indicatif, Langues::Langue langue)
 {
-    setStation(indicatif, kLangue, langue);
+    if (langueConnue(langue))
+        setStation(indicatif, kLangue, Langues::nom(langue));
 }
 
 void Reglages::setRevision(const QString& indicatif, const QString& version)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/languages/Langue.h"
 #include "core/platform/SettingsStore.h"
 
 #include <QByteArray>
@@ -52,8 +53,10 @@ public:
     void setDateAuto(const QString& indicatif, bool tempsReel);
     [[nodiscard]] bool separateurAuto(const QString& indicatif) const;
     void setSeparateurAuto(const QString& indicatif, bool automatique);
-    [[nodiscard]] QString langue(const QString& indicatif) const;
-    void setLangue(const QString& indicatif, const QString& langue);
+    // The language is stored by its name; a name the program does not speak reads as Inconnue,
+    // and Inconnue, having no name, is never written: the setting keeps what it holds.
+    [[nodiscard]] Langues::Langue langue(const QString& indicatif) const;
+    void setLangue(const QString& indicatif, Langues::Langue langue);
     void setRevision(const QString& indicatif, const QString& version);
     [[nodiscard]] QString revisionListe(const QString& indicatif) const;
     void setRevisionListe(const QString& indicatif, const QString& revision);

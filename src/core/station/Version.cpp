@@ -2,7 +2,7 @@
 
 #include "core/languages/Langue.h"
 
-QString historique(const QString& langue)
+QString historique(Langues::Langue langue)
 {
     static const Traduction lignes[] = {
         {"V1.0.0   21/03/21 création", "V1.0.0   21/03/2021 creazione",

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/languages/Langue.h"
+
 #include <QString>
 
 // The version text, leading blank included: window titles add it directly after "Revision".
@@ -7,4 +9,4 @@ inline const QString Version = QStringLiteral(" 1.0.4");
 
 // The version history in one interface language, oldest first, each line ended by CR LF;
 // empty for a language the program does not speak.
-[[nodiscard]] QString historique(const QString& langue);
+[[nodiscard]] QString historique(Langues::Langue langue);

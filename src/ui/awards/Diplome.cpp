@@ -53,7 +53,7 @@ private:
 
 } // namespace
 
-Diplome::Diplome(const QString& langue, QWidget* parent) : QWidget(parent, Qt::Window)
+Diplome::Diplome(Langues::Langue langue, QWidget* parent) : QWidget(parent, Qt::Window)
 {
     Q_INIT_RESOURCE(diplomes); // the pictures live in a static library
     setObjectName(nomFenetre(langue));
@@ -93,12 +93,12 @@ Diplome::Diplome(const QString& langue, QWidget* parent) : QWidget(parent, Qt::W
     Plateforme::centre(this);
 }
 
-QString Diplome::nomFenetre(const QString& langue)
+QString Diplome::nomFenetre(Langues::Langue langue)
 {
     return traduit(langue, kNom);
 }
 
-Diplome* Diplome::montre(const QString& langue, QWidget* parent)
+Diplome* Diplome::montre(Langues::Langue langue, QWidget* parent)
 {
     const QString nom = nomFenetre(langue);
     if (nom.isNull())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/languages/Langue.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -11,14 +13,14 @@ class Diplome final : public QWidget
     Q_DISABLE_COPY_MOVE(Diplome)
 
 public:
-    // langue: "Francais", "Italien" or "Espagnol".
-    explicit Diplome(const QString& langue, QWidget* parent = nullptr);
+    // langue: one of the three the program speaks.
+    explicit Diplome(Langues::Langue langue, QWidget* parent = nullptr);
 
     // The window's name for the language ("Diplome", "Diplome_IT", "Diplome_ES"), or a null
     // text for a language that is none of the three.
-    [[nodiscard]] static QString nomFenetre(const QString& langue);
+    [[nodiscard]] static QString nomFenetre(Langues::Langue langue);
 
     // Opens the certificate of the language, or brings it to the front when it is open.
     // Nothing opens for a language that is none of the three.
-    static Diplome* montre(const QString& langue, QWidget* parent);
+    static Diplome* montre(Langues::Langue langue, QWidget* parent);
 };

@@ -28,7 +28,7 @@ constexpr int kRoleEglise = Qt::UserRole + 1;
 class ModeleEglisesBande final : public QAbstractTableModel
 {
 public:
-    ModeleEglisesBande(const EglisesParBande::Tableau& tableau, const QString& langue,
+    ModeleEglisesBande(const EglisesParBande::Tableau& tableau, Langues::Langue langue,
                        QObject* parent)
         : QAbstractTableModel(parent), m_tableau(tableau),
           m_entetes(TextesDiplomes::Bandes::colonnes(langue))

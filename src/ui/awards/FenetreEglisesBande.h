@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/awards/EglisesParBande.h"
+#include "core/languages/Langue.h"
 #include "core/station/EtatProgramme.h"
 
 #include <QWidget>
@@ -37,7 +38,7 @@ public:
 private:
     void filtre();
 
-    QString m_langue;
+    Langues::Langue m_langue = Langues::Inconnue;
     EglisesParBande::Tableau m_tableau;
     ModeleEglisesBande* m_modele = nullptr;
     FiltreEglisesBande* m_filtre = nullptr;

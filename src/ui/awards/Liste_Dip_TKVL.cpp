@@ -101,7 +101,7 @@ void Liste_Dip_TKVL::construit()
 
 void Liste_Dip_TKVL::remplit()
 {
-    const QString& langue = m_etat.Langue;
+    const Langues::Langue langue = m_etat.Langue;
     setTexteSiConnu(this, ListeDiplome::legende(langue));
     setTexteSiConnu(Label4, ListeDiplome::titre(langue, m_etat.Niveau_Diplome));
     setTexteSiConnu(Label2, ListeDiplome::entete(langue));
@@ -131,7 +131,7 @@ void Liste_Dip_TKVL::remplit()
 
 void Liste_Dip_TKVL::Enregistrer_Click()
 {
-    const QString& langue = m_etat.Langue;
+    const Langues::Langue langue = m_etat.Langue;
     if (!langueConnue(langue))
         return;
     const QDate jour = m_services.horloge.nowLocal().date();
@@ -152,7 +152,7 @@ void Liste_Dip_TKVL::Enregistrer_Click()
 
 void Liste_Dip_TKVL::Imprimer_Click()
 {
-    const QString& langue = m_etat.Langue;
+    const Langues::Langue langue = m_etat.Langue;
     if (!langueConnue(langue))
         return;
     const QDate jour = m_services.horloge.nowLocal().date();

@@ -91,8 +91,8 @@ Preparation prepare(const QString& fichier, const TableEglises* log, int erreurL
 
 // Runs the work away from the interface thread. A progress window shows when it lasts (not for
 // a small file); with `annulable` its Cancel button asks the work to stop.
-void avecProgression(QWidget* parent, const QString& langue, Avancement& avancement, bool annulable,
-                     const std::function<void()>& travail)
+void avecProgression(QWidget* parent, Langues::Langue langue, Avancement& avancement,
+                     bool annulable, const std::function<void()>& travail)
 {
     namespace Textes = ImportAdif::Textes;
     QString annuler = Textes::annuler(langue);
@@ -122,7 +122,7 @@ void avecProgression(QWidget* parent, const QString& langue, Avancement& avancem
 }
 
 // What the preview shows, and the names of its controls.
-ApercuImport::Contenu contenu(const QString& langue, const ImportAdif::Apercu& apercu)
+ApercuImport::Contenu contenu(Langues::Langue langue, const ImportAdif::Apercu& apercu)
 {
     namespace Textes = ImportAdif::Textes;
     const int aImporter = apercu.compte(ImportAdif::Sort::AImporter);
@@ -150,7 +150,7 @@ bool FenetreImportAdif::importe(const EtatProgramme& etat, Services& services,
                                 const QString& fichier, QWidget* parent)
 {
     namespace Textes = ImportAdif::Textes;
-    const QString& langue = etat.Langue;
+    const Langues::Langue langue = etat.Langue;
     const auto montre = [&](const QString& texte) {
         services.dialogues.rapporte(parent, texte, true);
     };

@@ -14,7 +14,7 @@
 namespace {
 
 // What the preview shows, and the names of its controls.
-ApercuImport::Contenu contenu(const QString& langue, const Confirmations::Apercu& apercu)
+ApercuImport::Contenu contenu(Langues::Langue langue, const Confirmations::Apercu& apercu)
 {
     namespace Textes = Confirmations::Textes;
     const int aConfirmer = apercu.compte(Confirmations::Sort::Confirme);
@@ -43,7 +43,7 @@ bool FenetreImportConfirmations::confirme(const EtatProgramme& etat, Services& s
                                           const QString& fichier, QWidget* parent)
 {
     namespace Textes = ImportAdif::Textes;
-    const QString& langue = etat.Langue;
+    const Langues::Langue langue = etat.Langue;
     const auto montre = [&](const QString& texte) {
         services.dialogues.rapporte(parent, texte, true);
     };

@@ -395,7 +395,7 @@ void SaisieQso::Valide_A_Click()
         return;
     }
 
-    const QString langue = m_etat.Langue;
+    const Langues::Langue langue = m_etat.Langue;
     // The log first: a first name is never remembered for a QSO that is not in it.
     const QString ligne = LigneQso::construit(qso);
     // The list follows the journal as it writes: it shows the new log, nothing selected.

@@ -47,7 +47,7 @@ void Detail::construit()
     page->addLayout(grille);
 }
 
-void Detail::appliqueTextes(const QString& langue)
+void Detail::appliqueTextes(Langues::Langue langue)
 {
     const QString titre = traduit(langue, TextesReferences::TitreDetail);
     if (titre.isNull())

@@ -12,7 +12,7 @@ namespace MiseAJourListe {
 bool execute(QWidget* parent, const EtatProgramme& etat, Services& services,
              const Download::Limites& limites)
 {
-    const QString langue = etat.Langue;
+    const Langues::Langue langue = etat.Langue;
     auto montre = [&](const QString& texte) { services.dialogues.rapporte(parent, texte, true); };
     auto signale = [&](const QString& texte) { services.dialogues.rapporte(parent, texte, false); };
 

@@ -79,7 +79,7 @@ void Aff_Contacte::construit()
     connect(Quitter, &QPushButton::clicked, this, &QDialog::close);
 }
 
-void Aff_Contacte::appliqueTextes(const QString& langue)
+void Aff_Contacte::appliqueTextes(Langues::Langue langue)
 {
     const QString titre = ListeContactes::titreFenetre(langue);
     if (titre.isNull())

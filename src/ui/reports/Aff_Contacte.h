@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/languages/Langue.h"
 #include "core/station/EtatProgramme.h"
 #include "ui/platform/Services.h"
 
@@ -25,7 +26,7 @@ public:
 
 private:
     void construit();
-    void appliqueTextes(const QString& langue);
+    void appliqueTextes(Langues::Langue langue);
     void remplit();
     void signale(const QString& texte, bool echec = false);
 

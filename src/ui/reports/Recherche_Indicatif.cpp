@@ -125,7 +125,7 @@ void Recherche_Indicatif::construit()
     connect(Quitter, &QPushButton::clicked, this, &QDialog::close);
 }
 
-void Recherche_Indicatif::appliqueTextes(const QString& langue)
+void Recherche_Indicatif::appliqueTextes(Langues::Langue langue)
 {
     const QString titre = traduit(langue, TextesRapports::TitreRecherche);
     if (titre.isNull())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/languages/Langue.h"
 #include "core/reports/RechercheQso.h"
 #include "core/station/EtatProgramme.h"
 #include "ui/platform/Services.h"
@@ -32,7 +33,7 @@ protected:
 
 private:
     void construit();
-    void appliqueTextes(const QString& langue);
+    void appliqueTextes(Langues::Langue langue);
     [[nodiscard]] RechercheQso::Mode mode() const;
     [[nodiscard]] QLineEdit* champ(RechercheQso::Mode m) const;
     [[nodiscard]] QStringList lignesListe() const;

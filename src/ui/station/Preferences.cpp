@@ -63,7 +63,7 @@ void Preferences::construit()
     connect(Boutons, &QDialogButtonBox::rejected, this, &Preferences::reject);
 }
 
-void Preferences::appliqueTextes(const QString& langue)
+void Preferences::appliqueTextes(Langues::Langue langue)
 {
     setWindowTitle(traduitOuFrancais(langue, TextesPreferences::Titre));
     for (const auto& [nom, traduction] : TextesPreferences::legendes()) {

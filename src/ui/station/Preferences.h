@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/languages/Langue.h"
 #include "core/preferences/AdresseServeur.h"
 #include "core/station/EtatProgramme.h"
 #include "ui/platform/Services.h"
@@ -33,7 +34,7 @@ private:
     };
 
     void construit();
-    void appliqueTextes(const QString& langue);
+    void appliqueTextes(Langues::Langue langue);
     // Shows what is wrong under each field and allows OK only when nothing is.
     void verifie();
 

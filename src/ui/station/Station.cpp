@@ -81,7 +81,7 @@ void Station::construit()
     connect(Validation, &QPushButton::clicked, this, &Station::Validation_Click);
 }
 
-void Station::appliqueTextes(const QString& langue)
+void Station::appliqueTextes(Langues::Langue langue)
 {
     const QString titre = traduit(langue, TextesStation::Titre);
     if (titre.isNull())

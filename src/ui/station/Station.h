@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/languages/Langue.h"
 #include "core/station/EtatProgramme.h"
 #include "core/station/Indicatif.h"
 #include "ui/platform/Services.h"
@@ -26,7 +27,7 @@ public:
 
 private:
     void construit();
-    void appliqueTextes(const QString& langue);
+    void appliqueTextes(Langues::Langue langue);
     void refuse(Indicatif::Verification raison);
 
     EtatProgramme& m_etat;
