@@ -175,6 +175,21 @@ private slots:
         QCOMPARE(reglages.langue("F6ABC"), Langues::Espagnol);
     }
 
+    // A hand-edited language the program does not speak reads as none of the three, and
+    // storing "no language" leaves the operator's text as it is.
+    void aLanguageNotSpokenIsKeptAsWritten()
+    {
+        QTemporaryDir racine;
+        SettingsStore store(racine.path());
+        store.setValue("TKVL", "Setup F6ABC", "Language", "Deutsch");
+        Reglages reglages(store);
+        QCOMPARE(reglages.langue("F6ABC"), Langues::Inconnue);
+        reglages.setLangue("F6ABC", Langues::Inconnue);
+        QCOMPARE(store.value("TKVL", "Setup F6ABC", "Language", {}), "Deutsch");
+        reglages.setLangue("F6ABC", Langues::Italien);
+        QCOMPARE(store.value("TKVL", "Setup F6ABC", "Language", {}), "Italien");
+    }
+
     // A start writes back the station, bands, path and revision it has just read: each write is
     // a durable rewrite, so one that changes nothing leaves the file alone. The file on disk is
     // what is compared, not what the store remembers.
