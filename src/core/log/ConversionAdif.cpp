@@ -204,16 +204,6 @@ void ecrisChamp(QChar* ligne, LigneQso::Champ champ, QStringView texte)
         copie(LigneQso::commeEcrit(texte));
 }
 
-// A field of a log line written here, without its padding: every value was written without
-// outer blanks.
-QStringView colonne(QStringView ligne, LigneQso::Champ champ)
-{
-    QStringView texte = LigneQso::champ(ligne, champ);
-    while (texte.endsWith(u' '))
-        texte.chop(1);
-    return texte;
-}
-
 // The QSO of a log line written here, each field without its padding.
 LigneQso::Qso qsoDeLaLigne(QStringView ligne)
 {

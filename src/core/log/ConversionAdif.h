@@ -51,10 +51,6 @@ namespace ImportAdif {
 // Windows-1252 cannot hold as "?", cut to the columns.
 void ecrisChamp(QChar* ligne, LigneQso::Champ champ, QStringView texte);
 
-// A field of a line written here, without its padding: every value was written without outer
-// blanks.
-[[nodiscard]] QStringView colonne(QStringView ligne, LigneQso::Champ champ);
-
 // The QSO of a line written here, each field without its padding.
 [[nodiscard]] LigneQso::Qso qsoDeLaLigne(QStringView ligne);
 

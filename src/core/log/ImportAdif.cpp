@@ -180,19 +180,20 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements, const 
     const auto prenomDuFichier = [&](QStringView indicatif) -> std::optional<QStringView> {
         for (; indexes < donneurs.size(); ++indexes) {
             const qsizetype place = donneurs[indexes];
-            derniersDonneurs.insert(colonne(fiches.at(place).ligne, LigneQso::Indicatif), place);
+            derniersDonneurs.insert(LigneQso::valeur(fiches.at(place).ligne, LigneQso::Indicatif),
+                                    place);
         }
         const auto donneur = derniersDonneurs.constFind(indicatif);
         if (donneur == derniersDonneurs.cend())
             return std::nullopt;
-        return colonne(fiches.at(*donneur).ligne, LigneQso::Prenom);
+        return LigneQso::valeur(fiches.at(*donneur).ligne, LigneQso::Prenom);
     };
     for (qsizetype i = 0; i < fiches.size(); ++i) {
         Fiche& fiche = fiches[i];
         const int bande = bandes[std::size_t(i)];
         if (fiche.sort == Sort::AImporter) {
             const QStringView ligne = fiche.ligne;
-            const QStringView indicatif = colonne(ligne, LigneQso::Indicatif);
+            const QStringView indicatif = LigneQso::valeur(ligne, LigneQso::Indicatif);
             // The line's columns hold every part within its width.
             const std::optional<CleQso> cle =
                 CleQso::de(indicatif, champ(ligne, LigneQso::Date), champ(ligne, LigneQso::Heure),
@@ -214,7 +215,7 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements, const 
                 qsos.insert(*cle);
                 duFichier.ajoute(*eglise);
                 QChar* colonnes = fiche.ligne.data(); // the fiche's own text: written in place
-                if (!colonne(ligne, LigneQso::Prenom).isEmpty()) {
+                if (!LigneQso::valeur(ligne, LigneQso::Prenom).isEmpty()) {
                     donneurs.push_back(i);
                 } else if (const std::optional<QStringView> p = prenomDuFichier(indicatif)) {
                     ecrisChamp(colonnes, LigneQso::Prenom, *p);
@@ -255,8 +256,8 @@ QStringList lignesPrenoms(const Apercu& apercu,
         if (fiche.sort != Sort::AImporter)
             continue;
         const QStringView ligne = fiche.ligne;
-        const QStringView indicatif = colonne(ligne, LigneQso::Indicatif);
-        QStringView departement = colonne(ligne, LigneQso::Departement);
+        const QStringView indicatif = LigneQso::valeur(ligne, LigneQso::Indicatif);
+        QStringView departement = LigneQso::valeur(ligne, LigneQso::Departement);
         if (!departement.isEmpty()) {
             departements.insert(indicatif, departement);
         } else if (const auto d = departements.constFind(indicatif); d != departements.cend()) {
@@ -264,7 +265,7 @@ QStringList lignesPrenoms(const Apercu& apercu,
         } else if (const auto s = souvenirs.constFind(indicatif); s != souvenirs.cend()) {
             departement = sansBlancs(s->departement);
         }
-        const QStringView prenom = colonne(ligne, LigneQso::Prenom);
+        const QStringView prenom = LigneQso::valeur(ligne, LigneQso::Prenom);
         lignes.append(Prenoms::Ligne_Prenom(indicatif, departement, prenom));
     }
     return lignes;

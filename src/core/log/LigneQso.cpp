@@ -71,6 +71,14 @@ QStringView champ(QStringView ligne, Champ c)
     return colonnes(ligne, kDebutsFichier[c], kLargeurs[c]);
 }
 
+QStringView valeur(QStringView ligne, Champ c)
+{
+    QStringView texte = champ(ligne, c);
+    while (texte.endsWith(u' '))
+        texte.chop(1);
+    return texte;
+}
+
 QStringView champListe(QStringView item, Champ c)
 {
     return colonnes(item, kDebutsListe[c] + largeurNumero(item) - kLargeurNumero, kLargeurs[c]);

@@ -49,6 +49,9 @@ struct Colonnes
 // A field of a log line as it is: the characters that exist within its columns, untrimmed.
 [[nodiscard]] QStringView champ(QStringView ligne, Champ champ);
 
+// A field of a log line without the blanks that pad it to its columns.
+[[nodiscard]] QStringView valeur(QStringView ligne, Champ champ);
+
 // A field of a list item, read back by its list columns, untrimmed.
 [[nodiscard]] QStringView champListe(QStringView item, Champ champ);
 
