@@ -1,6 +1,7 @@
 // The web engine is mapped only once a cluster window opens: not by the program started and
 // idle, not by the main window of a test, and, when its module is missing or broken, not at all,
 // the window then saying why while the rest of it works. This test links nothing of the engine.
+// On a display, the GL driver is loaded with the engine, not at the program's start.
 
 #include "core/platform/SettingsStore.h"
 #include "support/Fenetres.h"
@@ -8,11 +9,15 @@
 #include "ui/radio/Cluster.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -31,6 +36,68 @@ bool moteurProjete(const QByteArray& maps)
 {
     return maps.contains("libQt6WebEngineCore");
 }
+
+// Mesa's GL driver, as Xvfb's display has it: what a context shared at start used to load.
+bool piloteGlProjete(const QByteArray& maps)
+{
+    return maps.contains("libGLX_mesa") || maps.contains("libLLVM");
+}
+
+// An X display of its own, for as long as it lives; none when Xvfb is not there.
+class EcranX
+{
+public:
+    EcranX()
+    {
+        m_xvfb.setProcessChannelMode(QProcess::SeparateChannels);
+        m_xvfb.start(QStringLiteral("Xvfb"),
+                     {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        if (!m_xvfb.waitForStarted(5000))
+            return;
+        QByteArray numero;
+        for (int essai = 0; essai < 40 && !numero.endsWith('\n'); ++essai) {
+            m_xvfb.waitForReadyRead(250);
+            numero += m_xvfb.readAllStandardOutput();
+        }
+        if (numero.endsWith('\n'))
+            m_nom = ":" + QString::fromLatin1(numero.trimmed());
+    }
+    ~EcranX()
+    {
+        m_xvfb.terminate();
+        m_xvfb.waitForFinished(5000);
+    }
+    [[nodiscard]] QString nom() const { return m_nom; }
+
+private:
+    QProcess m_xvfb;
+    QString m_nom;
+};
+
+// The same red page for any request, one request a connection.
+class ServeurPage final : public QTcpServer
+{
+public:
+    ServeurPage()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* client = nextPendingConnection()) {
+                connect(client, &QTcpSocket::readyRead, client, [client] {
+                    if (!client->readAll().contains("\r\n\r\n"))
+                        return;
+                    const QByteArray page = "<html><body style=\"margin:0;background:#ff0000\">"
+                                            "</body></html>";
+                    client->write("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n"
+                                  "Content-Length: " +
+                                  QByteArray::number(page.size()) + "\r\n\r\n" + page);
+                    client->disconnectFromHost();
+                });
+                connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
+            }
+        });
+        listen(QHostAddress::LocalHost);
+    }
+};
 
 } // namespace
 
@@ -129,6 +196,53 @@ private slots:
         QVERIFY(Pages_CL->widget(0)->isAncestorOf(enfant<QWidget>(&fenetre, "Bande_CL")));
         QCOMPARE(Pages_CL->widget(1), spots);
         QCOMPARE(Pages_CL->tabText(1), "Spots");
+    }
+
+    // On an X display the GL driver waits for the first page too: a start maps none of it, and
+    // the cluster window, opened later, still shows its page (the engine's shared GL context is
+    // made then). The function runs in a new process on an Xvfb display of its own.
+    void onADisplayTheGlDriverWaitsForTheFirstPage()
+    {
+        if (!ProcessusNeuf::dedans()) {
+            EcranX ecran;
+            if (ecran.nom().isEmpty())
+                QFAIL("Xvfb could not be started: it is needed to check the GL driver");
+            qputenv("QT_QPA_PLATFORM", "xcb");
+            qputenv("DISPLAY", ecran.nom().toLatin1());
+            const ProcessusNeuf::Issue issue = ProcessusNeuf::relance();
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            QVERIFY2(issue.passee, issue.sortie.constData());
+            return;
+        }
+        QCOMPARE(QGuiApplication::platformName(), "xcb");
+        ServeurPage serveur;
+        QVERIFY(serveur.isListening());
+        env->store.setValue("Sorel_Pavin", "Setup ", "Serveur Cluster",
+                            QStringLiteral("http://127.0.0.1:%1").arg(serveur.serverPort()));
+        env->reglages.setIndicatifStation("F6ABC");
+        env->ecris("F6ABC_TKVL.log", logDe(3));
+        Services s = env->services();
+        s.fenetreCluster = [](EtatProgramme& e, Services& sv, QWidget* parent) -> QWidget* {
+            return new Cluster(e, sv, parent, DOSSIER_MODULE_WEB);
+        };
+        Main principale(s);
+        QVERIFY(principale.demarre());
+        principale.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&principale));
+        QVERIFY(!piloteGlProjete(projections()));
+
+        clique(&principale, "Mnu_Cluster");
+        auto* fenetre = principale.findChild<Cluster*>();
+        QVERIFY(fenetre && fenetre->isVisible());
+        auto* vue = enfant<QWidget>(fenetre, "WebBrowser1");
+        // The page drawn: red in the middle of the view.
+        const auto rouge = [vue] {
+            const QImage image = vue->grab().toImage();
+            return !image.isNull() &&
+                   image.pixelColor(image.width() / 2, image.height() / 2) == QColor(255, 0, 0);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(rouge(), 60000);
+        QVERIFY(piloteGlProjete(projections()));
     }
 
     // The program itself, started on a log and idle with its list filled: Qt's widgets are

@@ -43,7 +43,7 @@ ModuleVue moduleVue(const QString& dossier)
 
 void Cluster::preparePlateforme()
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The GL context the engine shares is made by the web module when it first shows a page.
     QByteArray options = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     // The view talks to the cluster's host only: no traffic of the engine's own.
     QList<QByteArray> ajouts{"--disable-background-networking", "--disable-component-update"};

@@ -28,9 +28,9 @@ public:
             const QString& dossierModules = {});
     ~Cluster() override;
 
-    // What the web view needs before the application object exists: shared GL contexts, and
-    // no sandbox when running as root (Chromium refuses to start its sandbox then). Touches no
-    // part of the engine itself.
+    // What the web view needs before the application object exists: the engine's options (no
+    // sandbox when running as root, where Chromium refuses to start it). Touches no part of the
+    // engine itself.
     static void preparePlateforme();
 
     void Affiche_Cluster();
