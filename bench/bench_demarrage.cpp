@@ -1,7 +1,9 @@
 // Start-up of zep_tkvl up to its list filled and idle, on an empty, a 9,999-line and a 99,999-line
 // log, beside the same start of a minimal Qt Widgets program that reads and lists the same log,
-// measured in the same run. Each start is a child process (offscreen, its own data and settings
-// folders): wall time to "idle", CPU time and peak resident memory of the whole run, taken from
+// measured in the same run. Each start is a child process on an X display, as the operator
+// meets it (an Xvfb the bench starts, where the GL stack a start loads shows; offscreen, and
+// said so in the rows' label, when Xvfb cannot be started), with its own data and settings
+// folders: wall time to "idle", CPU time and peak resident memory of the whole run, taken from
 // wait4(). The program's rows also give their ratio to the minimal program's median.
 
 #include "LogBench.h"
@@ -13,6 +15,8 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <map>
 #include <spawn.h>
@@ -56,6 +60,45 @@ Dossiers& dossiersPour(int lignes)
     return *d;
 }
 
+// The X display the starts run on, started once for the whole run; empty when there is none.
+std::string affichage()
+{
+    static const std::string nom = [] {
+        int tube[2];
+        if (pipe2(tube, O_CLOEXEC) != 0)
+            return std::string();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        std::vector<std::string> args{"Xvfb", "-displayfd",   "1",         "-screen",
+                                      "0",    "1280x1024x24", "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        const int erreur = posix_spawnp(&pid, "Xvfb", &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(tube[1]);
+        std::string lu;
+        char c = 0;
+        while (erreur == 0 && lu.size() < 16 && ::read(tube[0], &c, 1) == 1 && c != '\n')
+            lu += c;
+        ::close(tube[0]);
+        if (erreur != 0 || c != '\n' || lu.empty())
+            return std::string();
+        // Ended with the bench: a display left behind would hold its number.
+        static const pid_t serveur = pid;
+        std::atexit([] {
+            ::kill(serveur, SIGTERM);
+            ::waitpid(serveur, nullptr, 0);
+        });
+        return ":" + lu;
+    }();
+    return nom;
+}
+
 double secondes(const timeval& t)
 {
     return double(t.tv_sec) + double(t.tv_usec) / 1e6;
@@ -67,10 +110,16 @@ bool demarre(const std::vector<std::string>& arguments, const std::string& confi
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string v = *e;
-        if (v.rfind("QT_QPA_PLATFORM=", 0) != 0 && v.rfind("XDG_CONFIG_HOME=", 0) != 0)
+        if (v.rfind("QT_QPA_PLATFORM=", 0) != 0 && v.rfind("XDG_CONFIG_HOME=", 0) != 0 &&
+            v.rfind("DISPLAY=", 0) != 0)
             env.push_back(v);
     }
-    env.push_back("QT_QPA_PLATFORM=offscreen");
+    if (const std::string ecran = affichage(); !ecran.empty()) {
+        env.push_back("QT_QPA_PLATFORM=xcb");
+        env.push_back("DISPLAY=" + ecran);
+    } else {
+        env.push_back("QT_QPA_PLATFORM=offscreen");
+    }
     env.push_back("XDG_CONFIG_HOME=" + config);
     std::vector<char*> envp;
     for (auto& v : env)
@@ -134,6 +183,7 @@ double mediane(std::vector<double> v)
 
 void rapporte(benchmark::State& state, const std::vector<Mesure>& mesures)
 {
+    state.SetLabel(affichage().empty() ? "offscreen (no Xvfb)" : "X display");
     std::vector<double> mur, cpu, memoire;
     for (const Mesure& m : mesures) {
         mur.push_back(m.mur);
