@@ -12,6 +12,8 @@
 #include "core/log/Prenoms.h"
 #include "core/platform/TextFile.h"
 #include "core/references/ListeReferences.h"
+#include "core/station/EtatProgramme.h"
+#include "ui/awards/FenetreEglisesBande.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -205,5 +207,28 @@ void Bandes_Tableau(benchmark::State& state)
     }
 }
 BENCHMARK(Bandes_Tableau)->Unit(benchmark::kMillisecond);
+
+// The window as the menu opens it: both files read, the table worked out, the window built,
+// shown and painted once, then closed. Its ratio is taken against reading both files.
+void Bandes_Fenetre(benchmark::State& state)
+{
+    Donnees& d = donnees();
+    EtatProgramme etat;
+    etat.Langue = Langues::Francais;
+    for (auto _ : state) {
+        const QString liste = TextFile::readText(ListeReferences::chemin(d.repertoire)).text;
+        const QStringList log = TextFile::readLines(d.grandLog).lines;
+        EglisesParBande::Tableau t = EglisesParBande::calcule(liste, TableEglises(log), kBandes);
+        if (t.eglises.size() != 10000) {
+            state.SkipWithError("wrong table");
+            break;
+        }
+        FenetreEglisesBande fenetre(etat, std::move(t), [](const QString&) {});
+        fenetre.show();
+        fenetre.repaint();
+        benchmark::DoNotOptimize(fenetre.isVisible());
+    }
+}
+BENCHMARK(Bandes_Fenetre)->Unit(benchmark::kMillisecond);
 
 } // namespace

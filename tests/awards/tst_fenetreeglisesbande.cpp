@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
+#include <algorithm>
 
 class TstEglisesBande : public QObject
 {
@@ -102,6 +103,21 @@ private slots:
         // Sorted on the total, the church worked on the most bands first.
         table->sortByColumn(15, Qt::DescendingOrder);
         QCOMPARE(m->index(0, 15).data().toInt(), 1);
+
+        // By name, then back by reference, one way and the other.
+        table->sortByColumn(1, Qt::AscendingOrder);
+        QStringList noms;
+        for (int i = 0; i < m->rowCount(); ++i)
+            noms.append(m->index(i, 1).data().toString());
+        QVERIFY(std::is_sorted(noms.begin(), noms.end()));
+        QStringList parReference = references(table);
+        std::sort(parReference.begin(), parReference.end());
+        QVERIFY(references(table) != parReference);
+        table->sortByColumn(0, Qt::AscendingOrder);
+        QCOMPARE(references(table), parReference);
+        table->sortByColumn(0, Qt::DescendingOrder);
+        std::reverse(parReference.begin(), parReference.end());
+        QCOMPARE(references(table), parReference);
     }
 
     void italianTexts()

@@ -16,6 +16,7 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using EglisesParBande::Eglise;
 using EglisesParBande::Etat;
@@ -37,6 +38,10 @@ public:
             m_entetes = {QStringLiteral("Ref"), QString(), QString(), QString()};
         m_entetes += tableau.bandes;
         m_entetes += TextesDiplomes::Bandes::total(langue);
+        m_enOrdre = std::is_sorted(
+            tableau.eglises.begin(), tableau.eglises.end(), [](const Eglise& a, const Eglise& b) {
+                return a.reference.compare(b.reference, Qt::CaseSensitive) < 0;
+            });
     }
 
     int rowCount(const QModelIndex& parent = {}) const override
@@ -108,21 +113,41 @@ public:
         return e.nombreBandes();
     }
 
+    [[nodiscard]] const Eglise& eglise(int ligne) const { return m_tableau.eglises[ligne]; }
+    [[nodiscard]] bool enOrdreDeReference() const { return m_enOrdre; }
+    [[nodiscard]] int nombreBandes() const { return int(m_tableau.bandes.size()); }
+
 private:
     const EglisesParBande::Tableau& m_tableau;
     QStringList m_entetes;
+    bool m_enOrdre = false; // the churches come by reference, as the first column sorts them
 };
 
 class FiltreEglisesBande final : public QSortFilterProxyModel
 {
 public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
+    FiltreEglisesBande(const ModeleEglisesBande* modele, QObject* parent)
+        : QSortFilterProxyModel(parent), m_modele(modele)
+    {
+    }
 
     void regle(int etat, const QString& texte)
     {
+        if (etat == m_etat && texte.trimmed() == m_texte)
+            return; // the rows shown stay as they are
         m_etat = etat;
         m_texte = texte.trimmed();
         invalidateFilter();
+    }
+
+    // By reference, ascending, is the table's own order: the source's order is then kept as it
+    // is, without sorting thousands of rows into the order they already have.
+    void sort(int colonne, Qt::SortOrder ordre) override
+    {
+        if (colonne == 0 && ordre == Qt::AscendingOrder && m_modele->enOrdreDeReference())
+            QSortFilterProxyModel::sort(-1, ordre);
+        else
+            QSortFilterProxyModel::sort(colonne, ordre);
     }
 
 protected:
@@ -143,7 +168,27 @@ protected:
         return false;
     }
 
+    // By the column's key, read from the church itself: as the sort role gives it (texts
+    // compared case-sensitively, as the proxy compares texts), without a value made for each
+    // comparison of thousands of rows.
+    bool lessThan(const QModelIndex& gauche, const QModelIndex& droite) const override
+    {
+        const Eglise& a = m_modele->eglise(gauche.row());
+        const Eglise& b = m_modele->eglise(droite.row());
+        const int c = gauche.column();
+        const auto texte = [c](const Eglise& e) {
+            return c == 0 ? e.reference : c == 1 ? e.nom : c == 2 ? e.ville : e.province;
+        };
+        if (c < kColonnesFixes)
+            return texte(a).compare(texte(b), Qt::CaseSensitive) < 0;
+        const int bande = c - kColonnesFixes;
+        if (bande < m_modele->nombreBandes())
+            return int(a.bandes[std::size_t(bande)]) < int(b.bandes[std::size_t(bande)]);
+        return a.nombreBandes() < b.nombreBandes();
+    }
+
 private:
+    const ModeleEglisesBande* m_modele;
     int m_etat = 0; // all, worked, missing
     QString m_texte;
 };
@@ -166,14 +211,15 @@ FenetreEglisesBande::FenetreEglisesBande(const EtatProgramme& etat,
     Recherche_B->setClearButtonEnabled(true);
 
     m_modele = new ModeleEglisesBande(m_tableau, m_langue, this);
-    m_filtre = new FiltreEglisesBande(this);
+    m_filtre = new FiltreEglisesBande(m_modele, this);
     m_filtre->setSourceModel(m_modele);
     m_filtre->setSortRole(Qt::UserRole);
     Table_B = Plateforme::controle<QTableView>("Table_B", this);
     Table_B->setFont(fixe);
     Table_B->setModel(m_filtre);
+    // Sorted once, by reference: the indicator set first, sorting on then sorts by it.
+    Table_B->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
     Table_B->setSortingEnabled(true);
-    Table_B->sortByColumn(0, Qt::AscendingOrder);
     Table_B->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table_B->setSelectionMode(QAbstractItemView::SingleSelection);
     Table_B->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -221,8 +267,7 @@ void FenetreEglisesBande::filtre()
     QList<const Eglise*> montrees;
     montrees.reserve(m_filtre->rowCount());
     for (int i = 0; i < m_filtre->rowCount(); ++i)
-        montrees.append(static_cast<const Eglise*>(
-            m_filtre->index(i, 0).data(kRoleEglise).value<const void*>()));
+        montrees.append(&m_modele->eglise(m_filtre->mapToSource(m_filtre->index(i, 0)).row()));
     Totaux_B->setText(TextesDiplomes::Bandes::totaux(
         m_langue, m_tableau.bandes,
         EglisesParBande::totaux(montrees, int(m_tableau.bandes.size()))));
