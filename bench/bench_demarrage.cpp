@@ -1,5 +1,6 @@
 // Start-up of zep_tkvl up to its list filled and idle, on an empty, a 9,999-line and a 99,999-line
-// log, beside the same start of a minimal Qt Widgets program that reads and lists the same log,
+// log, beside the same start of a minimal Qt Widgets program that reads and lists the same log
+// and of one that also builds the main window's menus and captions (fenetre_memes_libelles),
 // measured in the same run. Each start is a child process on an X display, as the operator
 // meets it (an Xvfb the bench starts, where the GL stack a start loads shows; offscreen, and
 // said so in the rows' label, when Xvfb cannot be started), with its own data and settings
@@ -170,8 +171,10 @@ bool demarre(const std::vector<std::string>& arguments, const std::string& confi
     return pret && WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
 }
 
-// The minimal program's medians per log size, for the ratios of the program's rows.
+// The baselines' starts per log size, for the ratios of the program's rows: the minimal
+// program, and the one with the main window's captions.
 std::map<int, std::vector<Mesure>> minimales;
+std::map<int, std::vector<Mesure>> memesLibelles;
 
 double mediane(std::vector<double> v)
 {
@@ -195,22 +198,56 @@ void rapporte(benchmark::State& state, const std::vector<Mesure>& mesures)
     state.counters["peak_MiB"] = mediane(memoire);
 }
 
-void DemarrageFenetreMinimale(benchmark::State& state)
+// A baseline program's starts on that log, kept for the ratios of the program's rows.
+void baseline(benchmark::State& state, const char* programme,
+              std::map<int, std::vector<Mesure>>& gardees)
 {
     const int lignes = int(state.range(0));
     Dossiers& d = dossiersPour(lignes);
-    auto& mesures = minimales[lignes];
+    auto& mesures = gardees[lignes];
     mesures.clear();
     for (auto _ : state) {
         Mesure m;
-        if (!demarre({FENETRE_MINIMALE, d.log.toStdString()}, d.config.path().toStdString(), m)) {
-            state.SkipWithError("the minimal program did not start");
+        if (!demarre({programme, d.log.toStdString()}, d.config.path().toStdString(), m)) {
+            state.SkipWithError("the baseline program did not start");
             break;
         }
         state.SetIterationTime(m.mur);
         mesures.push_back(m);
     }
     rapporte(state, mesures);
+}
+
+void DemarrageFenetreMinimale(benchmark::State& state)
+{
+    baseline(state, FENETRE_MINIMALE, minimales);
+}
+
+void DemarrageFenetreMemesLibelles(benchmark::State& state)
+{
+    baseline(state, FENETRE_MEMES_LIBELLES, memesLibelles);
+}
+
+// The program's medians against a baseline's, as counters named after it.
+void ratios(benchmark::State& state, const std::vector<Mesure>& mesures,
+            const std::vector<Mesure>& base, const std::string& nom)
+{
+    if (base.empty() || mesures.empty())
+        return;
+    const auto medianes = [](const std::vector<Mesure>& v) {
+        std::vector<double> mur, cpu, mem;
+        for (const Mesure& m : v) {
+            mur.push_back(m.mur);
+            cpu.push_back(m.cpu);
+            mem.push_back(m.memoire);
+        }
+        return Mesure{mediane(mur), mediane(cpu), mediane(mem)};
+    };
+    const Mesure a = medianes(mesures);
+    const Mesure b = medianes(base);
+    state.counters["wall_x_" + nom] = a.mur / b.mur;
+    state.counters["cpu_x_" + nom] = a.cpu / b.cpu;
+    state.counters["peak_x_" + nom] = a.memoire / b.memoire;
 }
 
 void DemarrageZepTkvl(benchmark::State& state)
@@ -229,23 +266,8 @@ void DemarrageZepTkvl(benchmark::State& state)
         mesures.push_back(m);
     }
     rapporte(state, mesures);
-    const auto& base = minimales[lignes];
-    if (base.empty() || mesures.empty())
-        return;
-    std::vector<double> mur, murBase, cpu, cpuBase, mem, memBase;
-    for (const Mesure& m : mesures) {
-        mur.push_back(m.mur);
-        cpu.push_back(m.cpu);
-        mem.push_back(m.memoire);
-    }
-    for (const Mesure& m : base) {
-        murBase.push_back(m.mur);
-        cpuBase.push_back(m.cpu);
-        memBase.push_back(m.memoire);
-    }
-    state.counters["wall_x_minimal"] = mediane(mur) / mediane(murBase);
-    state.counters["cpu_x_minimal"] = mediane(cpu) / mediane(cpuBase);
-    state.counters["peak_x_minimal"] = mediane(mem) / mediane(memBase);
+    ratios(state, mesures, minimales[lignes], "minimal");
+    ratios(state, mesures, memesLibelles[lignes], "captions");
 }
 
 // Each size: the baseline first, then the program, so that each ratio is of the same run.
@@ -257,10 +279,13 @@ void tailles(benchmark::internal::Benchmark* b)
 } // namespace
 
 BENCHMARK(DemarrageFenetreMinimale)->Apply(tailles)->Arg(0);
+BENCHMARK(DemarrageFenetreMemesLibelles)->Apply(tailles)->Arg(0);
 BENCHMARK(DemarrageZepTkvl)->Apply(tailles)->Arg(0);
 BENCHMARK(DemarrageFenetreMinimale)->Apply(tailles)->Arg(9999);
+BENCHMARK(DemarrageFenetreMemesLibelles)->Apply(tailles)->Arg(9999);
 BENCHMARK(DemarrageZepTkvl)->Apply(tailles)->Arg(9999);
 BENCHMARK(DemarrageFenetreMinimale)->Apply(tailles)->Arg(99999);
+BENCHMARK(DemarrageFenetreMemesLibelles)->Apply(tailles)->Arg(99999);
 BENCHMARK(DemarrageZepTkvl)->Apply(tailles)->Arg(99999);
 
 BENCHMARK_MAIN();
