@@ -108,6 +108,18 @@ class TstClusterALaDemande : public QObject
     std::unique_ptr<Environnement> env;
     EtatProgramme etat;
 
+    // A station with a short log, whose cluster window takes the web module of the build.
+    Services servicesAvecCluster()
+    {
+        env->reglages.setIndicatifStation("F6ABC");
+        env->ecris("F6ABC_TKVL.log", logDe(3));
+        Services s = env->services();
+        s.fenetreCluster = [](EtatProgramme& e, Services& sv, QWidget* parent) -> QWidget* {
+            return new Cluster(e, sv, parent, DOSSIER_MODULE_WEB);
+        };
+        return s;
+    }
+
 private slots:
     void init()
     {
@@ -166,12 +178,7 @@ private slots:
     {
         SEULE_DANS_UN_PROCESSUS_NEUF();
         QVERIFY(!moteurProjete(projections()));
-        env->reglages.setIndicatifStation("F6ABC");
-        env->ecris("F6ABC_TKVL.log", logDe(3));
-        Services s = env->services();
-        s.fenetreCluster = [](EtatProgramme& e, Services& sv, QWidget* parent) -> QWidget* {
-            return new Cluster(e, sv, parent, DOSSIER_MODULE_WEB);
-        };
+        Services s = servicesAvecCluster();
         Main principale(s);
         QVERIFY(principale.demarre());
         QVERIFY(!moteurProjete(projections()));
@@ -219,12 +226,7 @@ private slots:
         QVERIFY(serveur.isListening());
         env->store.setValue("Sorel_Pavin", "Setup ", "Serveur Cluster",
                             QStringLiteral("http://127.0.0.1:%1").arg(serveur.serverPort()));
-        env->reglages.setIndicatifStation("F6ABC");
-        env->ecris("F6ABC_TKVL.log", logDe(3));
-        Services s = env->services();
-        s.fenetreCluster = [](EtatProgramme& e, Services& sv, QWidget* parent) -> QWidget* {
-            return new Cluster(e, sv, parent, DOSSIER_MODULE_WEB);
-        };
+        Services s = servicesAvecCluster();
         Main principale(s);
         QVERIFY(principale.demarre());
         principale.show();
