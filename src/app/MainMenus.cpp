@@ -71,15 +71,25 @@ void Main::Detail_Ref_Click()
     });
 }
 
+namespace {
+
+// The ADIF file to read, chosen in the folder given: by the choice a test sets, else in Qt's
+// file window.
+QString choisitFichierAdif(const Main::ChoixFichier& choix, QWidget* parent, const QString& titre,
+                           const QString& dossier)
+{
+    if (choix)
+        return choix(parent);
+    return QFileDialog::getOpenFileName(parent, titre, dossier,
+                                        QStringLiteral("ADIF (*.adi *.adif *.ADI *.ADIF);;* (*)"));
+}
+
+} // namespace
+
 void Main::Mnu_Import_Adif_Click()
 {
-    const QString fichier =
-        m_choixFichierAdif
-            ? m_choixFichierAdif(this)
-            : QFileDialog::getOpenFileName(this, ImportAdif::Textes::titre(m_etat.Langue),
-                                           m_services.repertoire,
-                                           QStringLiteral("ADIF (*.adi *.adif *.ADI "
-                                                          "*.ADIF);;* (*)"));
+    const QString fichier = choisitFichierAdif(
+        m_choixFichierAdif, this, ImportAdif::Textes::titre(m_etat.Langue), m_services.repertoire);
     if (fichier.isEmpty())
         return;
     if (FenetreImportAdif::importe(m_etat, m_services, fichier, this))
@@ -89,12 +99,8 @@ void Main::Mnu_Import_Adif_Click()
 void Main::Mnu_Import_Confirmations_Click()
 {
     const QString fichier =
-        m_choixFichierAdif
-            ? m_choixFichierAdif(this)
-            : QFileDialog::getOpenFileName(this, Confirmations::Textes::titre(m_etat.Langue),
-                                           m_services.repertoire,
-                                           QStringLiteral("ADIF (*.adi *.adif *.ADI "
-                                                          "*.ADIF);;* (*)"));
+        choisitFichierAdif(m_choixFichierAdif, this, Confirmations::Textes::titre(m_etat.Langue),
+                           m_services.repertoire);
     if (fichier.isEmpty())
         return;
     if (FenetreImportConfirmations::confirme(m_etat, m_services, fichier, this))
