@@ -5,6 +5,7 @@
 
 #include "NoeudFactice.h"
 #include "support/Fenetres.h"
+#include "support/ProcessusNeuf.h"
 #include "ui/log/SaisieQso.h"
 #include "ui/radio/AlertesBureau.h"
 #include "ui/radio/PageSpots.h"
@@ -126,7 +127,9 @@ class TstAlertesBureau : public QObject
 {
     Q_OBJECT
 
+    static constexpr char kSansBus[] = "TKVL_SANS_BUS";
     std::unique_ptr<BusPrive> bus;
+    QTemporaryDir sansBus;
     std::unique_ptr<ServiceFactice> service;
     std::unique_ptr<Environnement> env;
     std::unique_ptr<Main> fenetre;
@@ -184,6 +187,12 @@ class TstAlertesBureau : public QObject
 private slots:
     void initTestCase()
     {
+        // The run that has no session bus at all: its address leads nowhere.
+        if (qEnvironmentVariableIsSet(kSansBus)) {
+            QVERIFY(sansBus.isValid());
+            qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + sansBus.filePath("aucun").toUtf8());
+            return;
+        }
         bus = std::make_unique<BusPrive>();
         // Before anything of the process reaches for the session bus.
         qputenv("DBUS_SESSION_BUS_ADDRESS", bus->adresse.toUtf8());
@@ -195,6 +204,8 @@ private slots:
 
     void cleanupTestCase()
     {
+        if (!bus)
+            return;
         cote().unregisterObject(kChemin);
         QDBusConnection::disconnectFromBus(QStringLiteral("service"));
         service.reset();
@@ -203,6 +214,8 @@ private slots:
 
     void init()
     {
+        if (!bus)
+            return;
         QVERIFY(cote().registerService(kService));
         service->recues.clear();
         service->ids.clear();
@@ -214,7 +227,8 @@ private slots:
         fenetre.reset();
         noeud.reset();
         env.reset();
-        cote().unregisterService(kService);
+        if (bus)
+            cote().unregisterService(kService);
     }
 
     void alertsOnTheDesktopAndTheirAction()
@@ -293,6 +307,24 @@ private slots:
         action(service->ids[0], "prendre");
         QTRY_COMPARE(champ("Ref_A"), "RZ0003");
         QCOMPARE(enfant<QComboBox>(fenetre.get(), "Bande_A")->currentText(), "7.0 Mhz");
+    }
+
+    // No session bus at all (a bare window manager, a remote session): the line again.
+    void withoutASessionBusALineOnThePage()
+    {
+        if (!ProcessusNeuf::dedans()) {
+            qputenv(kSansBus, "1");
+            const ProcessusNeuf::Issue issue = ProcessusNeuf::relance();
+            qunsetenv(kSansBus);
+            QVERIFY2(issue.passee, issue.sortie.constData());
+            return;
+        }
+        demarre();
+        envoie({"DX de F5XYZ: 14025.0 I1ABC RZ0003 cq 1234Z"});
+        QTRY_VERIFY(enfant<QLabel>(page.get(), "Alerte_CL")->isVisible());
+        QVERIFY(texteDe(page.get(), "Alerte_CL").startsWith(u"Nouvelle église : RZ0003"_qs));
+        QCOMPARE(page->alertes().voie(), AlertesBureau::Voie::Ligne);
+        QVERIFY(env->dialogues.textes.isEmpty());
     }
 };
 

@@ -23,7 +23,7 @@ public:
         bool son = false;
     };
 
-    static constexpr qint64 IntervalleSecondes = 10 * 60;
+    static constexpr qint64 IntervalleSecondes = 600; // ten minutes
 
     // Whether the spot, of that status, is alerted at `maintenant`. An alert given is kept for its
     // church and band: the same again is refused for IntervalleSecondes. A time earlier than the
