@@ -250,6 +250,7 @@ private slots:
         QVERIFY2(n[0].actions.contains("prendre") && n[0].actions.contains("Prendre ce spot"),
                  qPrintable(n[0].actions.join(u',')));
         QVERIFY(!n[0].indications.contains("sound-name"));
+        QCOMPARE(n[0].indications.value("suppress-sound"), QVariant(true));
         QCOMPARE(n[1].titre, u"Nouvelle église : RZ0003 par I1ABC sur 7.0 Mhz"_qs);
         // A service that reads markup is given the church's name as text, not as markup.
         QCOMPARE(n[2].corps, "Santi Pietro &amp; Paolo &lt;Alto&gt;\n21020.0 kHz CW");
@@ -266,6 +267,7 @@ private slots:
         QCOMPARE(n[3].titre, u"Nouvelle église : RZ0003 par I1ABC sur 14 Mhz"_qs);
         QCOMPARE(n[4].titre, "Nouvelle bande (7.0 Mhz) : RZ0001 par I1ABC");
         QCOMPARE(n[4].indications.value("sound-name").toString(), "message-new-instant");
+        QVERIFY(!n[4].indications.contains("suppress-sound"));
 
         // The action fills the entry as a double click on the spot does.
         action(service->ids[0], "prendre");

@@ -122,9 +122,12 @@ private:
                 actions = {QStringLiteral("default"), d.avis.libelleAction, d.avis.cleAction,
                            d.avis.libelleAction};
             QVariantMap indications{{QStringLiteral("desktop-entry"), QStringLiteral("zep_tkvl")}};
+            // Silent unless asked: a service may else play a sound of its own.
             if (d.avis.son)
                 indications.insert(QStringLiteral("sound-name"),
                                    QStringLiteral("message-new-instant"));
+            else
+                indications.insert(QStringLiteral("suppress-sound"), true);
             QDBusMessage message = appel(QStringLiteral("Notify"));
             message << QStringLiteral("ZEP_TKVL") << uint(0) << QStringLiteral("zep_tkvl")
                     << d.avis.titre << (balises ? d.avis.corps.toHtmlEscaped() : d.avis.corps)
