@@ -43,6 +43,8 @@ NotificationsBureau* AlertesBureau::notifications()
         const auto montree = m_montrees.constFind(id);
         if (cle != kCleAction || montree == m_montrees.cend())
             return;
+        // A copy: taking the spot may bring in new spots, and alerts, that change the table.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         const LigneSpot::Choix choix = *montree;
         emit prise(choix);
     });
