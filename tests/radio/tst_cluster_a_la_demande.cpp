@@ -249,7 +249,9 @@ private slots:
 
     // The program itself, started on a log and idle with its list filled: Qt's widgets are
     // mapped, the web engine is not (not even as a library the program needs), nor QtNetwork
-    // and QtPrintSupport, loaded only with the first connection or download and the first print.
+    // and QtPrintSupport, loaded only with the first connection or download and the first print,
+    // nor the notifications' module, loaded at the first alert. (QtDBus itself is mapped by any
+    // Qt GUI program: Debian's libQt6Gui needs it.)
     void programStartedAndIdleDoesNotMapTheEngine()
     {
         QTemporaryDir donnees;
@@ -283,6 +285,7 @@ private slots:
         QVERIFY(!moteurProjete(maps));
         QVERIFY(!maps.contains("libQt6Network"));
         QVERIFY(!maps.contains("libQt6PrintSupport"));
+        QVERIFY(!maps.contains("libtkvl_notifications"));
 
         programme.closeWriteChannel(); // ends it
         QVERIFY(programme.waitForFinished(30000));

@@ -8,6 +8,7 @@
 #include "ui/platform/Controles.h"
 #include "ui/station/Preferences.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
@@ -189,6 +190,47 @@ private slots:
         QCOMPARE(fichierListe(), tkvl);
     }
 
+    // The alerts of the spots: new churches on, new bands and the sound off until the operator
+    // says otherwise; OK keeps the boxes, for the next opening and for the spots page, Cancel
+    // leaves the file as it was. A sound needs an alert to go with.
+    void alertsAreSetAndKept()
+    {
+        ouvre([](Preferences* p) {
+            QVERIFY(enfant<QCheckBox>(p, "Alerte_Eglises")->isChecked());
+            QVERIFY(!enfant<QCheckBox>(p, "Alerte_Bandes")->isChecked());
+            QVERIFY(!enfant<QCheckBox>(p, "Alerte_Son")->isChecked());
+            QVERIFY(enfant<QCheckBox>(p, "Alerte_Son")->isEnabled());
+            enfant<QCheckBox>(p, "Alerte_Bandes")->click();
+            enfant<QCheckBox>(p, "Alerte_Son")->click();
+            bouton(p, QDialogButtonBox::Ok)->click();
+        });
+        QVERIFY(env->reglages.alerteNouvellesEglises());
+        QVERIFY(env->reglages.alerteNouvellesBandes());
+        QVERIFY(env->reglages.alerteSon());
+        QCOMPARE(env->store.value("TKVL", "Setup ", "Alerte Nouvelle Bande", {}), "1");
+
+        ouvre([](Preferences* p) {
+            QVERIFY(enfant<QCheckBox>(p, "Alerte_Bandes")->isChecked());
+            QVERIFY(enfant<QCheckBox>(p, "Alerte_Son")->isChecked());
+            enfant<QCheckBox>(p, "Alerte_Eglises")->click();
+            enfant<QCheckBox>(p, "Alerte_Bandes")->click();
+            QVERIFY(!enfant<QCheckBox>(p, "Alerte_Son")->isEnabled());
+            bouton(p, QDialogButtonBox::Ok)->click();
+        });
+        QVERIFY(!env->reglages.alerteNouvellesEglises());
+        QVERIFY(!env->reglages.alerteNouvellesBandes());
+
+        const QByteArray tkvl = fichierListe();
+        ouvre([](Preferences* p) {
+            QVERIFY(!enfant<QCheckBox>(p, "Alerte_Son")->isEnabled());
+            enfant<QCheckBox>(p, "Alerte_Eglises")->click();
+            QVERIFY(enfant<QCheckBox>(p, "Alerte_Son")->isEnabled());
+            bouton(p, QDialogButtonBox::Cancel)->click();
+        });
+        QCOMPARE(fichierListe(), tkvl);
+        QVERIFY(!env->reglages.alerteNouvellesEglises());
+    }
+
     // Cancel, Escape and closing the window store nothing, valid or not.
     void cancelLeavesTheFilesAsTheyWere_data()
     {
@@ -264,6 +306,10 @@ private slots:
                      enfant<QLineEdit>(p, "Serveur_Cluster"));
             enfant<QLineEdit>(p, "Serveur_Cluster")->clear();
             QCOMPARE(enfant<QLabel>(p, "Erreur_Cluster")->text(), vide);
+            // Each box's caption is its own language's, with a key to tick it.
+            const QString eglises = enfant<QCheckBox>(p, "Alerte_Eglises")->text();
+            QVERIFY2(eglises.startsWith(u'&'), qPrintable(eglises));
+            QCOMPARE(eglises.contains(u"église"_qs), menu == u"Mnu_Francais");
             p->reject();
         });
     }

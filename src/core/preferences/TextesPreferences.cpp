@@ -9,6 +9,20 @@ const Legende kLegendes[] = {
       "Servidor de la &lista de referencias TKVL"}},
     {"Label_Cluster",
      {"Serveur &web du cluster", "Server &web del cluster", "Servidor &web del clúster"}},
+    {"Cadre_Alertes",
+     {"Alertes des spots du cluster", "Avvisi degli spot del cluster",
+      "Avisos de los spots del clúster"}},
+    {"Alerte_Eglises",
+     {"&Alerter quand une église jamais contactée est sur l'air",
+      "&Avvisare quando una chiesa mai collegata è in aria",
+      "&Avisar cuando una iglesia nunca contactada está en el aire"}},
+    {"Alerte_Bandes",
+     {"Alerter aussi pour une église contactée sur une autre &bande",
+      "Avvisare anche per una chiesa collegata su un'altra &banda",
+      "Avisar también por una iglesia contactada en otra &banda"}},
+    {"Alerte_Son",
+     {"Jouer un &son avec l'alerte", "Riprodurre un &suono con l'avviso",
+      "Reproducir un &sonido con el aviso"}},
 };
 } // namespace
 

@@ -215,6 +215,21 @@ Traduction etat(ClientCluster::Etat etat, bool muet)
     return {"Déconnecté", "Disconnesso", "Desconectado"};
 }
 
+Traduction titreAlerte(StatutsSpots::Statut statut)
+{
+    if (statut == StatutsSpots::Statut::NouvelleBande)
+        return {"Nouvelle bande (%3) : %1 par %2", "Nuova banda (%3): %1 da %2",
+                "Nueva banda (%3): %1 por %2"};
+    return {"Nouvelle église : %1 par %2 sur %3", "Nuova chiesa: %1 da %2 su %3",
+            "Nueva iglesia: %1 por %2 en %3"};
+}
+
+const Traduction FrequenceAlerte{"%1 kHz %2", "%1 kHz %2", "%1 kHz %2"};
+const Traduction PrendreSpot{"Prendre ce spot", "Prendi questo spot", "Tomar este spot"};
+const Traduction LigneAlerte{"%1 — %2 (double-cliquez le spot pour le prendre)",
+                             "%1 — %2 (doppio clic sullo spot per prenderlo)",
+                             "%1 — %2 (doble clic en el spot para tomarlo)"};
+
 const Traduction AucunNoeud{
     "Aucun nœud DX-cluster n'est réglé pour cette station : tapez son adresse sous la forme "
     "hôte:port (par exemple dxc.exemple.org:7300), puis cliquez sur Connecter.",

@@ -35,6 +35,15 @@ namespace TextesRadio {
 // silence.
 [[nodiscard]] Traduction etat(ClientCluster::Etat etat, bool muet = false);
 
+// The alert of a spot still needed: %1 the reference, %2 the callsign, %3 the band.
+[[nodiscard]] Traduction titreAlerte(StatutsSpots::Statut statut);
+// %1 the frequency in kHz, %2 the mode.
+extern const Traduction FrequenceAlerte;
+// The alert's action, which takes the spot as a double click does.
+extern const Traduction PrendreSpot;
+// The line the page shows for an alert the desktop could not show: %1 its title, %2 its text.
+extern const Traduction LigneAlerte;
+
 extern const Traduction AucunNoeud;
 extern const Traduction AdresseInvalide;
 extern const Traduction Connecter;

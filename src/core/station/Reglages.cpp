@@ -21,6 +21,9 @@ const QString kGeometrie = QStringLiteral("Geometrie ");
 const QString kHotePoste = QStringLiteral("Poste Hote");
 const QString kPortPoste = QStringLiteral("Poste Port");
 const QString kPosteDemarrage = QStringLiteral("Poste Demarrage");
+const QString kAlerteEglises = QStringLiteral("Alerte Nouvelle Eglise");
+const QString kAlerteBandes = QStringLiteral("Alerte Nouvelle Bande");
+const QString kAlerteSon = QStringLiteral("Alerte Son");
 } // namespace
 
 void Reglages::setSurEchecEcriture(std::function<void(const QString&, const QString&)> surEchec)
@@ -55,6 +58,41 @@ QString Reglages::serveurListe() const
 void Reglages::setServeurListe(const QString& adresse)
 {
     m_store.setValue(Application, SectionInstallation, kServeurListe, adresse);
+}
+
+bool Reglages::alerteNouvellesEglises() const
+{
+    return m_store.value(Application, SectionInstallation, kAlerteEglises, QStringLiteral("1")) !=
+           u"0";
+}
+
+void Reglages::setAlerteNouvellesEglises(bool alerte)
+{
+    m_store.setValue(Application, SectionInstallation, kAlerteEglises,
+                     alerte ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool Reglages::alerteNouvellesBandes() const
+{
+    return m_store.value(Application, SectionInstallation, kAlerteBandes, QStringLiteral("0")) ==
+           u"1";
+}
+
+void Reglages::setAlerteNouvellesBandes(bool alerte)
+{
+    m_store.setValue(Application, SectionInstallation, kAlerteBandes,
+                     alerte ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool Reglages::alerteSon() const
+{
+    return m_store.value(Application, SectionInstallation, kAlerteSon, QStringLiteral("0")) == u"1";
+}
+
+void Reglages::setAlerteSon(bool son)
+{
+    m_store.setValue(Application, SectionInstallation, kAlerteSon,
+                     son ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 QByteArray Reglages::geometrie(const QString& fenetre) const

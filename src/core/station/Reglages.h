@@ -39,6 +39,15 @@ public:
         QStringLiteral("http://tkvl.san-ortelio.org");
     [[nodiscard]] QString serveurListe() const;
     void setServeurListe(const QString& adresse);
+    // Whether a spot of a church never worked, of a church worked but not on the spot's band,
+    // is told by an alert on the desktop, and whether that alert plays a sound; for every
+    // station.
+    [[nodiscard]] bool alerteNouvellesEglises() const;
+    void setAlerteNouvellesEglises(bool alerte);
+    [[nodiscard]] bool alerteNouvellesBandes() const;
+    void setAlerteNouvellesBandes(bool alerte);
+    [[nodiscard]] bool alerteSon() const;
+    void setAlerteSon(bool son);
     // The size and place a window had when last seen (QWidget::saveGeometry), empty when none
     // was kept; for every station.
     [[nodiscard]] QByteArray geometrie(const QString& fenetre) const;

@@ -7,6 +7,7 @@
 #include "core/station/EtatProgramme.h"
 #include "core/station/Reglages.h"
 #include "ui/platform/Services.h"
+#include "ui/radio/AlertesBureau.h"
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
@@ -188,7 +189,8 @@ private:
 
 PageSpots::PageSpots(EtatProgramme& etat, Services& services, QWidget* parent)
     : QWidget(parent), m_etat(etat), m_services(services), m_client(this),
-      m_statuts(journalDe(services, etat), *services.eglises, this)
+      m_statuts(journalDe(services, etat), *services.eglises, this),
+      m_alertes(new AlertesBureau(etat, services, this))
 {
     setObjectName(QStringLiteral("PageSpots"));
     m_aide = new QLabel(texte(TextesRadio::AucunNoeud), this);
@@ -203,6 +205,11 @@ PageSpots::PageSpots(EtatProgramme& etat, Services& services, QWidget* parent)
     m_connecte->setObjectName(QStringLiteral("Connecte_CL"));
     m_etatConnexion = new QLabel(this);
     m_etatConnexion->setObjectName(QStringLiteral("Etat_CL"));
+
+    m_ligneAlerte = new QLabel(this);
+    m_ligneAlerte->setObjectName(QStringLiteral("Alerte_CL"));
+    m_ligneAlerte->setWordWrap(true);
+    m_ligneAlerte->hide();
 
     m_bande = new QComboBox(this);
     m_bande->setObjectName(QStringLiteral("BandeSpots_CL"));
@@ -249,6 +256,7 @@ PageSpots::PageSpots(EtatProgramme& etat, Services& services, QWidget* parent)
     page->addWidget(m_aide);
     page->addLayout(ligneNoeud);
     page->addLayout(ligneFiltres);
+    page->addWidget(m_ligneAlerte);
     page->addWidget(m_table, 1);
     page->addWidget(m_console);
 
@@ -261,6 +269,11 @@ PageSpots::PageSpots(EtatProgramme& etat, Services& services, QWidget* parent)
     connect(&m_client, &ClientCluster::console, m_console, &QPlainTextEdit::appendPlainText);
     connect(&m_client, &ClientCluster::etatChange, this, &PageSpots::montreEtat);
     connect(&m_statuts, &StatutsSpots::change, this, &PageSpots::statutsChanges);
+    connect(m_alertes, &AlertesBureau::prise, this, &PageSpots::spotChoisi);
+    connect(m_alertes, &AlertesBureau::ligne, this, [this](const QString& ligne) {
+        m_ligneAlerte->setText(ligne);
+        m_ligneAlerte->show();
+    });
     connect(m_bande, &QComboBox::currentIndexChanged, this, &PageSpots::filtre);
     connect(m_manquants, &QCheckBox::toggled, this, &PageSpots::filtre);
     connect(m_table, &QAbstractItemView::doubleClicked, this,
@@ -323,12 +336,12 @@ void PageSpots::ajoute(const LigneSpot::Spot& spot)
 {
     // The station may have changed since the last spot, and its log with it.
     m_statuts.suitLeJournal();
-    m_modele->ajoute({spot,
-                      spot.reference.isEmpty()
-                          ? QString()
-                          : m_services.liste->Cherche_Nom_Eglise(spot.reference),
-                      m_statuts.statut(spot.reference, spot.bande)},
-                     SpotsMax);
+    Entree entree{spot,
+                  spot.reference.isEmpty() ? QString()
+                                           : m_services.liste->Cherche_Nom_Eglise(spot.reference),
+                  m_statuts.statut(spot.reference, spot.bande)};
+    m_alertes->spot(entree.spot, entree.nomEglise, entree.statut);
+    m_modele->ajoute(std::move(entree), SpotsMax);
     if (m_modele->rowCount() == 1)
         m_table->resizeColumnsToContents();
 }

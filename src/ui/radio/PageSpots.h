@@ -14,6 +14,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTableView;
+class AlertesBureau;
 class FiltreSpots;
 class ModeleSpots;
 struct Traduction;
@@ -22,7 +23,8 @@ struct Services;
 
 // The live spots of a DX-cluster node, each marked by what the award still needs of its church
 // on its band. The newest spot is on top; the oldest go past SpotsMax. The node's other lines
-// go to a small console. Activating a spot (double click, Enter) hands it to the QSO entry.
+// go to a small console. Activating a spot (double click, Enter) hands it to the QSO entry, as
+// does the action of its alert.
 class PageSpots final : public QWidget
 {
     Q_OBJECT
@@ -48,8 +50,9 @@ public:
     PageSpots(EtatProgramme& etat, Services& services, QWidget* parent = nullptr);
 
     [[nodiscard]] ClientCluster& client() { return m_client; }
+    [[nodiscard]] AlertesBureau& alertes() { return *m_alertes; }
 
-    // A spot received: shown on top, marked, filtered.
+    // A spot received: shown on top, marked, filtered, and alerted when still needed.
     void ajoute(const LigneSpot::Spot& spot);
 
     // A spot as the table shows it.
@@ -78,11 +81,13 @@ private:
     StatutsSpots m_statuts;
     ModeleSpots* m_modele; // every spot kept, newest first
     FiltreSpots* m_filtre; // those the band and "what is missing" let through
+    AlertesBureau* m_alertes;
 
     QLabel* m_aide;
     QLineEdit* m_noeud;
     QPushButton* m_connecte;
     QLabel* m_etatConnexion;
+    QLabel* m_ligneAlerte; // the last alert, when the desktop could not show it
     QComboBox* m_bande;
     QCheckBox* m_manquants;
     QTableView* m_table;

@@ -5,11 +5,14 @@
 #include "ui/platform/Controles.h"
 #include "ui/platform/Fenetres.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 Preferences::Preferences(EtatProgramme& etat, Services& services, QWidget* parent)
     : QDialog(parent), m_etat(etat), m_services(services)
@@ -22,6 +25,10 @@ Preferences::Preferences(EtatProgramme& etat, Services& services, QWidget* paren
     appliqueTextes(m_etat.Langue);
     m_liste.saisie->setText(m_liste.initial);
     m_cluster.saisie->setText(m_cluster.initial);
+    Alerte_Eglises->setChecked(m_services.reglages.alerteNouvellesEglises());
+    Alerte_Bandes->setChecked(m_services.reglages.alerteNouvellesBandes());
+    Alerte_Son->setChecked(m_services.reglages.alerteSon());
+    Alerte_Son->setEnabled(Alerte_Eglises->isChecked() || Alerte_Bandes->isChecked());
     verifie();
 
     resize(qMax(sizeHint().width(), 560), sizeHint().height());
@@ -54,6 +61,23 @@ void Preferences::construit()
     champ(m_liste, "Label_Liste", "Serveur_Liste", "Erreur_Liste");
     page->addSpacing(8);
     champ(m_cluster, "Label_Cluster", "Serveur_Cluster", "Erreur_Cluster");
+    page->addSpacing(8);
+
+    auto* alertes = Plateforme::controle<QGroupBox>("Cadre_Alertes", this);
+    auto* cases = new QVBoxLayout(alertes);
+    for (auto [caseACocher, nom] :
+         {std::pair{&Alerte_Eglises, "Alerte_Eglises"}, std::pair{&Alerte_Bandes, "Alerte_Bandes"},
+          std::pair{&Alerte_Son, "Alerte_Son"}}) {
+        *caseACocher = Plateforme::controle<QCheckBox>(nom, alertes);
+        cases->addWidget(*caseACocher);
+    }
+    // A sound goes with an alert: with none asked for, there is none to play.
+    auto sonPossible = [this] {
+        Alerte_Son->setEnabled(Alerte_Eglises->isChecked() || Alerte_Bandes->isChecked());
+    };
+    connect(Alerte_Eglises, &QCheckBox::toggled, this, sonPossible);
+    connect(Alerte_Bandes, &QCheckBox::toggled, this, sonPossible);
+    page->addWidget(alertes);
     page->addStretch();
 
     Boutons = Plateforme::controle<QDialogButtonBox>(
@@ -66,9 +90,9 @@ void Preferences::construit()
 void Preferences::appliqueTextes(Langues::Langue langue)
 {
     setWindowTitle(traduitOuFrancais(langue, TextesPreferences::Titre));
-    for (const auto& [nom, traduction] : TextesPreferences::legendes()) {
-        findChild<QLabel*>(QLatin1String(nom))->setText(traduitOuFrancais(langue, traduction));
-    }
+    for (const auto& [nom, traduction] : TextesPreferences::legendes())
+        Plateforme::setTexte(findChild<QWidget*>(QLatin1String(nom)),
+                             traduitOuFrancais(langue, traduction));
 }
 
 void Preferences::verifie()
@@ -99,5 +123,12 @@ void Preferences::accept()
     const QString cluster = m_cluster.saisie->text().trimmed();
     if (cluster != m_cluster.initial.trimmed())
         m_services.reglages.setServeurCluster(cluster);
+    Reglages& reglages = m_services.reglages;
+    if (Alerte_Eglises->isChecked() != reglages.alerteNouvellesEglises())
+        reglages.setAlerteNouvellesEglises(Alerte_Eglises->isChecked());
+    if (Alerte_Bandes->isChecked() != reglages.alerteNouvellesBandes())
+        reglages.setAlerteNouvellesBandes(Alerte_Bandes->isChecked());
+    if (Alerte_Son->isChecked() != reglages.alerteSon())
+        reglages.setAlerteSon(Alerte_Son->isChecked());
     QDialog::accept();
 }

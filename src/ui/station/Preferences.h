@@ -7,13 +7,14 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 
 // The servers the program reads from: the reference list's and the cluster's web host, each
-// checked as it is typed by the rule its reader applies. OK stores the values that changed,
-// Cancel (or Escape) none.
+// checked as it is typed by the rule its reader applies; and which spots are alerted on the
+// desktop. OK stores the values that changed, Cancel (or Escape) none.
 class Preferences final : public QDialog
 {
     Q_OBJECT
@@ -42,5 +43,8 @@ private:
     Services& m_services;
     Champ m_liste;
     Champ m_cluster;
+    QCheckBox* Alerte_Eglises = nullptr;
+    QCheckBox* Alerte_Bandes = nullptr;
+    QCheckBox* Alerte_Son = nullptr;
     QDialogButtonBox* Boutons = nullptr;
 };
