@@ -133,7 +133,8 @@ private slots:
 
     // The program itself, started on a log and idle with its list filled: Qt's widgets are
     // mapped, the web engine is not (not even as a library the program needs), nor QtNetwork
-    // and QtPrintSupport, loaded only with the first connection or download and the first print.
+    // and QtPrintSupport, loaded only with the first connection or download and the first print,
+    // nor Qt Charts, loaded when the progress charts open.
     void programStartedAndIdleDoesNotMapTheEngine()
     {
         QTemporaryDir donnees;
@@ -167,6 +168,7 @@ private slots:
         QVERIFY(!moteurProjete(maps));
         QVERIFY(!maps.contains("libQt6Network"));
         QVERIFY(!maps.contains("libQt6PrintSupport"));
+        QVERIFY(!maps.contains("libQt6Charts"));
 
         programme.closeWriteChannel(); // ends it
         QVERIFY(programme.waitForFinished(30000));
