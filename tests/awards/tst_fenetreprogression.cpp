@@ -3,6 +3,7 @@
 // chart saved as PNG and SVG, and printed.
 
 #include "core/awards/Progression.h"
+#include "core/log/LigneQso.h"
 #include "core/platform/TextFile.h"
 #include "support/Fenetres.h"
 #include "support/Modules.h"
@@ -131,8 +132,8 @@ private slots:
         QCOMPARE(lues.size(), 4);
         QCOMPARE(lues[0].points, courbe(attendu.qso.jours, &Jour::contactees));
         QCOMPARE(lues[1].points, courbe(attendu.qso.jours, &Jour::confirmees));
-        QCOMPARE(lues[2].nom, u"25 références : atteint le 25/01/24"_qs);
-        QCOMPARE(lues[3].nom, u"50 références : pas encore atteint"_qs);
+        QCOMPARE(lues[2].nom, u"25 (25/01/24)"_qs);
+        QCOMPARE(lues[3].nom, u"50 (pas encore)"_qs);
         for (int i : {2, 3}) {
             QVERIFY(lues[i].seuil && !lues[0].seuil);
             QCOMPARE(lues[i].points.size(), 2);
@@ -156,6 +157,31 @@ private slots:
         // The menu again brings the same window to the front.
         clique(principale.get(), "Mnu_Progression");
         QCOMPARE(principale->findChildren<FenetreProgression*>().size(), 1);
+    }
+
+    // A QSO logged while the window is open is charted: a new church on a new day.
+    void followsTheLog()
+    {
+        env = std::make_unique<Environnement>();
+        env->ecris("F6ABC_TKVL.log", lisDonnee("progression.log"));
+        Services services = env->services();
+        EtatProgramme etat;
+        etat.Indicatif_Station = "F6ABC";
+        etat.Langue = Langues::Francais;
+        FenetreProgression fenetre(etat, services);
+        fenetre.show();
+        QCOMPARE(fenetre.graphique(FenetreProgression::Eglises)->series()[0].points.last().y(), 25);
+
+        const QString ligne = LigneQso::construit({"F5ZZZ", "75", "", "RZ0099", "04/03/24", "10:00",
+                                                   "CW", "21 Mhz", "599", "599", "", true});
+        QVERIFY(env->journal.ajoute(ligne).ok());
+        const QList<Graphique::Serie> lues =
+            fenetre.graphique(FenetreProgression::Eglises)->series();
+        QCOMPARE(lues[0].points.last(), FenetreProgression::points({{QDate(2024, 3, 4), 26, 10}},
+                                                                   &Progression::Jour::contactees)
+                                            .first());
+        QCOMPARE(lues[1].points.last().y(), 10);
+        QVERIFY(enfant<QComboBox>(&fenetre, "Bande_P")->findText("21 Mhz") > 0);
     }
 
     void withoutTheModuleTheWindowSaysWhy()

@@ -24,7 +24,8 @@ const Traduction Qso{"QSO", "QSO", "QSO"};
 const Traduction QsoConfirmes{"QSO confirmés", "QSO confermati", "QSO confirmados"};
 const Traduction AxeJours{"Jour", "Giorno", "Día"};
 const Traduction AxeNombre{"Nombre", "Numero", "Número"};
-const Traduction Niveau{"%1 références", "%1 riferimenti", "%1 referencias"};
+const Traduction Seuil{"%1 (%2)", "%1 (%2)", "%1 (%2)"};
+const Traduction SeuilOuvert{"%1 (pas encore)", "%1 (non ancora)", "%1 (aún no)"};
 const Traduction NiveauAtteint{"%1 références : atteint le %2", "%1 riferimenti: raggiunto il %2",
                                "%1 referencias: alcanzado el %2"};
 const Traduction NiveauConfirme{", confirmé le %1", ", confermato il %1", ", confirmado el %1"};

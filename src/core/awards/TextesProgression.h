@@ -27,9 +27,11 @@ extern const Traduction Qso;
 extern const Traduction QsoConfirmes;
 extern const Traduction AxeJours;
 extern const Traduction AxeNombre;
-// A level (%1 its threshold): reached by the QSOs on a day (%2), by the confirmed ones on a
-// day (%1), or not yet.
-extern const Traduction Niveau;
+// A level's line on the chart (%1 its threshold): the day it was reached (%2), or not yet.
+extern const Traduction Seuil;
+extern const Traduction SeuilOuvert;
+// A level (%1 its threshold) in words: reached by the QSOs on a day (%2), by the confirmed ones
+// on a day (%1), or not yet.
 extern const Traduction NiveauAtteint;
 extern const Traduction NiveauConfirme;
 extern const Traduction NiveauOuvert;

@@ -240,9 +240,9 @@ void FenetreProgression::dessine()
             const qreal debut = instant(jours.first().jour);
             const qreal fin = instant(jours.last().jour);
             for (const Progression::Niveau& n : m_series.niveaux) {
-                const QString nom = n.contacte ? traduit(langue, Textes::NiveauAtteint, n.seuil,
-                                                         jourLu(*n.contacte))
-                                               : traduit(langue, Textes::NiveauOuvert, n.seuil);
+                const QString nom =
+                    n.contacte ? traduit(langue, Textes::Seuil, n.seuil, jourLu(*n.contacte))
+                               : traduit(langue, Textes::SeuilOuvert, n.seuil);
                 c.series.append({nom, {QPointF(debut, n.seuil), QPointF(fin, n.seuil)}, true});
                 if (!n.contacte)
                     break;
