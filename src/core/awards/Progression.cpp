@@ -6,51 +6,62 @@
 
 #include <QHash>
 #include <algorithm>
-#include <map>
+#include <array>
+#include <vector>
 
 namespace Progression {
 
 namespace {
 
+// A day as yyyymmdd, as the log's dates are read; 0 for none.
+QDate date(int jour)
+{
+    return QDate(jour / 10000, jour / 100 % 100, jour % 100);
+}
+
 // The first day a church (or a church on a band) was worked, and confirmed.
 struct Premiers
 {
-    std::optional<QDate> contacte;
-    std::optional<QDate> confirme;
+    int contacte = 0;
+    int confirme = 0;
 
-    void marque(const QDate& jour, bool qsl)
+    void marque(int jour, bool qsl)
     {
-        if (!contacte || jour < *contacte)
+        if (contacte == 0 || jour < contacte)
             contacte = jour;
-        if (qsl && (!confirme || jour < *confirme))
+        if (qsl && (confirme == 0 || jour < confirme))
             confirme = jour;
     }
 };
 
-// What grew on each day: worked, confirmed.
-using Accroissements = std::map<QDate, std::pair<int, int>>;
+// What grew on a day: worked (0) or confirmed (1). Sorted, then summed day by day.
+using Accroissement = std::pair<int, int>;
 
-QList<Jour> cumule(const Accroissements& accroissements)
+QList<Jour> cumule(std::vector<Accroissement>& accroissements)
 {
+    std::sort(accroissements.begin(), accroissements.end());
     QList<Jour> jours;
-    jours.reserve(qsizetype(accroissements.size()));
-    int contactees = 0;
-    int confirmees = 0;
-    for (const auto& [jour, accroissement] : accroissements) {
-        contactees += accroissement.first;
-        confirmees += accroissement.second;
-        jours.append({jour, contactees, confirmees});
+    std::array<int, 2> compte{0, 0};
+    int dernier = 0;
+    for (const auto& [jour, quoi] : accroissements) {
+        ++compte[std::size_t(quoi)];
+        if (jour != dernier)
+            jours.append({date(jour), 0, 0});
+        dernier = jour;
+        jours.last().contactees = compte[0];
+        jours.last().confirmees = compte[1];
     }
     return jours;
 }
 
 QList<Jour> courbe(const QHash<QStringView, Premiers>& eglises)
 {
-    Accroissements accroissements;
+    std::vector<Accroissement> accroissements;
+    accroissements.reserve(std::size_t(eglises.size()) * 2);
     for (const Premiers& p : eglises) {
-        ++accroissements[*p.contacte].first;
-        if (p.confirme)
-            ++accroissements[*p.confirme].second;
+        accroissements.emplace_back(p.contacte, 0);
+        if (p.confirme != 0)
+            accroissements.emplace_back(p.confirme, 1);
     }
     return cumule(accroissements);
 }
@@ -97,7 +108,9 @@ Series calcule(const TableEglises& table, std::span<const int> seuils)
     QHash<QStringView, Premiers> eglises;
     QHash<QStringView, QHash<QStringView, Premiers>> parBande;
     QList<QStringView> bandes; // in the order they first came
-    Accroissements qso;
+    std::vector<Accroissement> qso;
+    qso.reserve(std::size_t(table.lignes().size()) * 2);
+    eglises.reserve(std::min<qsizetype>(table.lignes().size(), 16384));
     Comptes qsoParBande;
     Comptes qsoParMode;
 
@@ -108,16 +121,15 @@ Series calcule(const TableEglises& table, std::span<const int> seuils)
         qsoParBande.ajoute(lue.bande);
         qsoParMode.ajoute(LigneQso::champ(ligne, LigneQso::Mode).trimmed());
 
-        const std::optional<QDate> jour =
-            Verifications::dateCalendrier(LigneQso::champ(ligne, LigneQso::Date));
+        const std::optional<int> jour =
+            Verifications::jourCalendrier(LigneQso::champ(ligne, LigneQso::Date));
         if (!jour) {
             ++series.sansDate;
             continue;
         }
-        std::pair<int, int>& ceJour = qso[*jour];
-        ++ceJour.first;
+        qso.emplace_back(*jour, 0);
         if (confirme)
-            ++ceJour.second;
+            qso.emplace_back(*jour, 1);
         if (lue.reference.isEmpty())
             continue; // a QSO with no church
         eglises[lue.reference].marque(*jour, confirme);
