@@ -94,7 +94,6 @@ private slots:
     {
         SEULE_DANS_UN_PROCESSUS_NEUF();
         QVERIFY(!chartsProjete());
-        env = std::make_unique<Environnement>();
         FenetreProgression* fenetre = ouvre();
         QVERIFY(fenetre && fenetre->isVisible());
         QCOMPARE(fenetre->objectName(), "Progression");

@@ -46,6 +46,12 @@ QString jourLu(const QDate& jour)
     return jour.toString(QStringLiteral("dd/MM/yy"));
 }
 
+// A band or a mode as shown: a line that gives none shows "?".
+QString nomBande(const QString& nom)
+{
+    return nom.isEmpty() ? QStringLiteral("?") : nom;
+}
+
 Graphique::Barres barres(Langues::Langue langue, const Traduction& titre,
                          const QList<Progression::Compte>& comptes)
 {
@@ -53,7 +59,7 @@ Graphique::Barres barres(Langues::Langue langue, const Traduction& titre,
     b.serie.nom = traduit(langue, Textes::Qso);
     for (const Progression::Compte& c : comptes) {
         b.serie.points.append(QPointF(qreal(b.categories.size()), c.qso));
-        b.categories.append(c.nom.isEmpty() ? QStringLiteral("?") : c.nom);
+        b.categories.append(nomBande(c.nom));
     }
     return b;
 }
@@ -176,7 +182,7 @@ void FenetreProgression::calcule()
         Bande_P->clear();
         Bande_P->addItem(traduit(langue, Textes::ToutesBandes));
         for (const Progression::Courbe& c : m_series.eglisesBandes)
-            Bande_P->addItem(c.bande);
+            Bande_P->addItem(nomBande(c.bande));
         Bande_P->setCurrentIndex(std::max(0, Bande_P->findText(choisie)));
     }
 
@@ -207,11 +213,10 @@ void FenetreProgression::dessineEglises()
         return;
     const Langues::Langue langue = m_etat.Langue;
     const int choix = Bande_P->currentIndex();
-    const Progression::Courbe& courbe = choix > 0 && choix <= m_series.eglisesBandes.size()
-                                            ? m_series.eglisesBandes.at(choix - 1)
-                                            : m_series.eglises;
-    const QString bande =
-        courbe.bande.isEmpty() ? traduit(langue, Textes::ToutesBandes) : courbe.bande;
+    const bool uneBande = choix > 0 && choix <= m_series.eglisesBandes.size();
+    const Progression::Courbe& courbe =
+        uneBande ? m_series.eglisesBandes.at(choix - 1) : m_series.eglises;
+    const QString bande = uneBande ? nomBande(courbe.bande) : traduit(langue, Textes::ToutesBandes);
     g->montre(Graphique::Courbes{traduit(langue, Textes::TitreEglises, bande),
                                  traduit(langue, Textes::AxeJours),
                                  traduit(langue, Textes::AxeNombre),
