@@ -15,6 +15,7 @@
 #include "ui/awards/Diplome.h"
 #include "ui/awards/Diplome_TKVL.h"
 #include "ui/awards/FenetreEglisesBande.h"
+#include "ui/awards/FenetreProgression.h"
 #include "ui/log/ListeQso.h"
 #include "ui/log/PanneauDejaContacte.h"
 #include "ui/log/SaisieQso.h"
@@ -161,6 +162,8 @@ void Main::connecteEvenements()
             &Main::Mnu_Import_Adif_Click);
     connect(findChild<QAction*>(QStringLiteral("Mnu_Import_Confirmations")), &QAction::triggered,
             this, &Main::Mnu_Import_Confirmations_Click);
+    connect(findChild<QAction*>(QStringLiteral("Mnu_Progression")), &QAction::triggered, this,
+            [this] { FenetreProgression::montre(m_etat, m_services, this); });
     connect(findChild<QAction*>(QStringLiteral("Mnu_Eglises_Bande")), &QAction::triggered, this,
             [this] {
                 FenetreEglisesBande::montre(

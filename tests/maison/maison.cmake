@@ -1,13 +1,14 @@
 cmake_minimum_required(VERSION 3.22)
 # The house rule: every file includes only its own folder, the folders of its library listed
 # before its own, and the libraries below its own. The modules of the web engine, the network,
-# printing and the desktop notifications come last: they are loaded at run time, never linked, so
-# no other folder may include them, and only each may include the headers of what it wraps.
+# printing, the desktop notifications and the charts come last: they are loaded at run time,
+# never linked, so no other folder may include them, and only each may include the headers of
+# what it wraps.
 # Run as: cmake -DSRC=<src folder> -P maison.cmake
 set(bibliotheques core ui app modules)
 # The modules (under modules/), each the only folder that includes the headers of what it wraps,
 # all on one floor: none includes another.
-set(modules web reseau impression notifications)
+set(modules web reseau impression notifications graphiques)
 set(nom_web "the web engine")
 set(entetes_web "^#include <Q(tWebEngine|WebEngine)")
 set(nom_reseau "QtNetwork")
@@ -17,9 +18,12 @@ set(nom_impression "QtPrintSupport")
 set(entetes_impression "^#include <Q(tPrintSupport|Print|Printer|PageSetupDialog|AbstractPrintDialog)")
 set(nom_notifications "QtDBus")
 set(entetes_notifications "^#include <Q(tDBus|DBus)")
+set(nom_graphiques "Qt Charts and QtSvg")
+set(entetes_graphiques "^#include <Q(tCharts|tSvg|Chart|[A-Za-z]*Series|[A-Za-z]*Axis|BarSet|Legend|\
+Svg)")
 set(core platform languages station references log "awards reports" preferences radio)
 set(ui platform log "references station" "awards reports" radio)
-set(modules_rangs "web reseau impression notifications")
+set(modules_rangs "web reseau impression notifications graphiques")
 
 # The floor of a folder: its library's place, then its subsystem's (same floor, same rank).
 function(etage chemin sortie)

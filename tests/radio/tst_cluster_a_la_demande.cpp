@@ -250,8 +250,9 @@ private slots:
     // The program itself, started on a log and idle with its list filled: Qt's widgets are
     // mapped, the web engine is not (not even as a library the program needs), nor QtNetwork
     // and QtPrintSupport, loaded only with the first connection or download and the first print,
-    // nor the notifications' module, loaded at the first alert. (QtDBus itself is mapped by any
-    // Qt GUI program: Debian's libQt6Gui needs it.)
+    // nor the notifications' module, loaded at the first alert, nor Qt Charts, loaded when the
+    // progress charts open. (QtDBus itself is mapped by any Qt GUI program: Debian's libQt6Gui
+    // needs it.)
     void programStartedAndIdleDoesNotMapTheEngine()
     {
         QTemporaryDir donnees;
@@ -286,6 +287,7 @@ private slots:
         QVERIFY(!maps.contains("libQt6Network"));
         QVERIFY(!maps.contains("libQt6PrintSupport"));
         QVERIFY(!maps.contains("libtkvl_notifications"));
+        QVERIFY(!maps.contains("libQt6Charts"));
 
         programme.closeWriteChannel(); // ends it
         QVERIFY(programme.waitForFinished(30000));

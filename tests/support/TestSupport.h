@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,10 +34,18 @@ public:
     QList<Genre> genres;    // the kind of each message box shown, in order
     QList<Reponse> defauts; // the default answer of each question, in order
     QList<bool> reponses;   // answers to the next questions; "No" once exhausted
+    QStringList fichiers;   // the files the next save dialogs choose; none (cancel) once exhausted
+    QStringList proposes;   // the path each save dialog proposed, in order
 
 protected:
     void montre(QWidget* parent, const QString& texte, Genre genre) override;
     bool demande(QWidget* parent, const QString& texte, Reponse parDefaut) override;
+    QString choisitFichier(QWidget*, const QString&, const QString& propose,
+                           const QString&) override
+    {
+        proposes.append(propose);
+        return fichiers.isEmpty() ? QString() : fichiers.takeFirst();
+    }
 };
 
 // A printer that prints nothing: it keeps the lines it was given and answers as told.
@@ -50,8 +59,17 @@ public:
             lignes = aImprimer;
         return reponse;
     }
+    // The picture goes to `page`, which a window test sets to draw it where it can look.
+    Resultat imprimeDessin(QWidget*, const QString& document, const Dessin& dessin) override
+    {
+        documents.append(document);
+        if (reponse.issue == Issue::Imprime && page)
+            page(dessin);
+        return reponse;
+    }
     QStringList documents;
     QStringList lignes; // the lines of the last job printed
+    std::function<void(const Dessin&)> page;
     Resultat reponse;
 };
 

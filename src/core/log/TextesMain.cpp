@@ -89,6 +89,7 @@ constexpr TexteControle kControles[] = {
     {"Mnu_Eglises_Bande",
      "Eglises par bande",
      {"Eglises par bande", "Chiese per banda", "Iglesias por banda"}},
+    {"Mnu_Progression", "Progression", {"Progression", "Progressione", "Progresión"}},
     {"Mnu_Outils", "Outils", {"Outils", "Strumenti", "Herramientas"}},
     {"Mnu_Maj_TKVL",
      "Mise à jour Liste des références TKVL",

@@ -13,10 +13,10 @@ namespace Modules {
 void setDossier(const QString& dossier);
 
 // Every module exports one function, named as the module's base name (tkvl_reseau, tkvl_web,
-// tkvl_impression, tkvl_notifications), that makes the interface it stands behind; its interface
-// declares that function's type (`Creation`) and the name (`Module`). This is the one way a
-// module is loaded: the function, or null when the module cannot be loaded or does not export
-// it, `erreur` then saying why.
+// tkvl_impression, tkvl_notifications, tkvl_graphiques), that makes the interface it stands
+// behind; its interface declares that function's type (`Creation`) and the name (`Module`). This
+// is the one way a module is loaded: the function, or null when the module cannot be loaded or
+// does not export it, `erreur` then saying why.
 [[nodiscard]] QFunctionPointer fonction(const char* module, QString* erreur);
 // The same from that folder.
 [[nodiscard]] QFunctionPointer fonctionDans(const QString& dossier, const char* module,

@@ -25,6 +25,32 @@ public:
     Resultat imprime(QWidget* parent, const QString& document, const QStringList& lignes) override
     {
         QPrinter imprimante(QPrinter::HighResolution);
+        if (!choisit(imprimante, parent, document))
+            return {Issue::Annule, {}};
+        return imprimeSur(imprimante, lignes);
+    }
+
+    Resultat imprimeDessin(QWidget* parent, const QString& document, const Dessin& dessin) override
+    {
+        QPrinter imprimante(QPrinter::HighResolution);
+        imprimante.setPageOrientation(QPageLayout::Landscape);
+        if (!choisit(imprimante, parent, document))
+            return {Issue::Annule, {}};
+        QPainter peintre;
+        if (!peintre.begin(&imprimante))
+            return {Issue::Impossible, QStringLiteral("The printer could not be opened.")};
+        const QRect page = imprimante.pageLayout().paintRectPixels(imprimante.resolution());
+        dessin(peintre, QRectF(0, 0, page.width(), page.height()));
+        if (!peintre.end())
+            return {Issue::Impossible, QStringLiteral("Printing failed.")};
+        return {Issue::Imprime, {}};
+    }
+
+private:
+    // The print dialog over the printer, opened on a PDF file where one is set or no printer is
+    // installed; false when the operator cancels it.
+    bool choisit(QPrinter& imprimante, QWidget* parent, const QString& document) const
+    {
         imprimante.setDocName(document);
         QString pdf = m_pdfParDefaut;
         if (pdf.isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty())
@@ -36,12 +62,9 @@ public:
 
         QPrintDialog CommonDialog1(&imprimante, parent);
         CommonDialog1.setObjectName(QStringLiteral("CommonDialog1"));
-        if (CommonDialog1.exec() != QDialog::Accepted)
-            return {Issue::Annule, {}};
-        return imprimeSur(imprimante, lignes);
+        return CommonDialog1.exec() == QDialog::Accepted;
     }
 
-private:
     // Prints onto a printer already set up; false with a message when the device fails.
     Resultat imprimeSur(QPrinter& imprimante, const QStringList& lignes) const
     {

@@ -1,5 +1,6 @@
 #include "ui/platform/Dialogues.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -37,4 +38,12 @@ bool DialoguesQt::demande(QWidget* parent, const QString& texte, Reponse parDefa
             parDefaut == Reponse::Oui ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
     rendLaMain(parent);
     return oui;
+}
+
+QString DialoguesQt::choisitFichier(QWidget* parent, const QString& titre, const QString& propose,
+                                    const QString& filtre)
+{
+    const QString fichier = QFileDialog::getSaveFileName(parent, titre, propose, filtre);
+    rendLaMain(parent);
+    return fichier;
 }

@@ -43,11 +43,29 @@ public:
     {
         return demande(parent, texte, Reponse::Non);
     }
+    // The file to write, chosen in a save dialog that proposes `propose` (a path) and lists the
+    // kinds of `filtre` ("PNG (*.png)"); empty when the operator cancels. The dialog asks before
+    // a file is written over.
+    [[nodiscard]] QString fichierAEnregistrer(QWidget* parent, const QString& titre,
+                                              const QString& propose, const QString& filtre)
+    {
+        return choisitFichier(parent, titre, propose, filtre);
+    }
 
 protected:
     virtual void montre(QWidget* parent, const QString& texte, Genre genre) = 0;
     [[nodiscard]] virtual bool demande(QWidget* parent, const QString& texte,
                                        Reponse parDefaut) = 0;
+    // Where no dialog is shown, no file is chosen.
+    [[nodiscard]] virtual QString choisitFichier(QWidget* parent, const QString& titre,
+                                                 const QString& propose, const QString& filtre)
+    {
+        Q_UNUSED(parent)
+        Q_UNUSED(titre)
+        Q_UNUSED(propose)
+        Q_UNUSED(filtre)
+        return {};
+    }
 };
 
 class DialoguesQt final : public Dialogues
@@ -55,4 +73,6 @@ class DialoguesQt final : public Dialogues
 protected:
     void montre(QWidget* parent, const QString& texte, Genre genre) override;
     [[nodiscard]] bool demande(QWidget* parent, const QString& texte, Reponse parDefaut) override;
+    [[nodiscard]] QString choisitFichier(QWidget* parent, const QString& titre,
+                                         const QString& propose, const QString& filtre) override;
 };

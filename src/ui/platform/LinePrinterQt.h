@@ -27,10 +27,15 @@ public:
     // Without its module, nothing is printed and the message says why.
     [[nodiscard]] Resultat imprime(QWidget* parent, const QString& document,
                                    const QStringList& lignes) override;
+    [[nodiscard]] Resultat imprimeDessin(QWidget* parent, const QString& document,
+                                         const Dessin& dessin) override;
 
     [[nodiscard]] static QFont police();
 
 private:
+    // The module's printer, loaded at the first print; null with the reason when it cannot be.
+    [[nodiscard]] LinePrinter* module(QString* erreur);
+
     QString m_pdfParDefaut;
     std::unique_ptr<LinePrinter> m_module; // made at the first print
 };
