@@ -9,14 +9,15 @@ JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES = cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n \
            libgl-dev fonts-liberation2 fonts-dejavu-core libbenchmark-dev \
            qt6-webengine-dev poppler-utils desktop-file-utils libhamlib-utils clang-tidy \
-           clang-format xvfb dbus-daemon qt6-charts-dev qt6-svg-dev
+           clang-format xvfb dbus-daemon qt6-charts-dev qt6-svg-dev dpkg-dev file lintian \
+           appstream
 # Node.js runs the ADIF reader of the tests; a machine may already have its own build of it,
 # which Debian's npm package would conflict with: only the missing commands are installed.
 COMMANDS = node:nodejs npm:npm
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build program run test test-thread test-address tidy format-check bench install menu clean
+.PHONY: all deps build program run deb test test-thread test-address test-deb tidy format-check bench install menu clean
 
 all: build
 
@@ -74,10 +75,22 @@ menu:
 run: install
 	@$(ABSOLU); cd "$$p" && ./zep_tkvl
 
-# Continuous integration also runs the static checks.
+# The Debian package, a system install (dist/paquet.cmake), from the same build: in $(BUILD)/deb.
+# Its dependencies are read from the program and its modules by dpkg-shlibdeps.
+deb: program
+	rm -f $(BUILD)/deb/*.deb
+	cd $(BUILD) && cpack --config CPackConfig.cmake
+
+# Continuous integration also runs the static checks, and builds and checks the package.
 test: $(if $(CI),format-check) build $(if $(CI),tidy)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
-	$(if $(CI),$(MAKE) test-thread test-address)
+	$(if $(CI),$(MAKE) test-thread test-address test-deb)
+
+# The package built, then checked by lintian and appstreamcli, its contents listed against what
+# it must hold, and the program unpacked from it started on an empty home folder
+# (tests/install/tst_paquet.sh).
+test-deb: deb
+	sh tests/install/tst_paquet.sh $(BUILD)/deb/*.deb $(BUILD)/src/app
 
 # The code as .clang-format lays it out: a file laid out otherwise fails.
 format-check: deps

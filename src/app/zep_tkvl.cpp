@@ -1,5 +1,6 @@
 #include "app/Main.h"
 #include "core/platform/Clock.h"
+#include "core/platform/Installation.h"
 #include "core/platform/InstanceUnique.h"
 #include "core/platform/SettingsStore.h"
 #include "core/station/Reglages.h"
@@ -58,7 +59,8 @@ int main(int argc, char* argv[])
     options.setApplicationDescription(
         QStringLiteral("Logbook of the San Ortelio churches award.\n"
                        "Logs and lists live in the data folder, by default the program's own "
-                       "folder; settings live in the user's configuration folder."));
+                       "folder (~/ZEP_TKVL when installed from the package); settings live in "
+                       "the user's configuration folder."));
     const QCommandLineOption aide = options.addHelpOption();
     const QCommandLineOption version = options.addVersionOption();
     const QCommandLineOption dossier(QStringLiteral("data-dir"),
@@ -106,10 +108,14 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(Version.trimmed());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
-    const QString repertoire =
-        QDir::cleanPath(QFileInfo(options.isSet(dossier) ? options.value(dossier)
-                                                         : QCoreApplication::applicationDirPath())
-                            .absoluteFilePath());
+    // A system install writes nothing beside the executable: its data folder is in the home
+    // folder, made at the first start. A folder given is used as given, never made.
+    const QString parDefaut =
+        Installation::dossierDonnees(QCoreApplication::applicationDirPath(), QDir::homePath());
+    const QString repertoire = QDir::cleanPath(
+        QFileInfo(options.isSet(dossier) ? options.value(dossier) : parDefaut).absoluteFilePath());
+    if (!options.isSet(dossier))
+        QDir().mkpath(repertoire);
     DialoguesQt dialogues;
     if (!QFileInfo(repertoire).isDir() || !QFileInfo(repertoire).isWritable()) {
         // The logs could not be kept there: say so before anything is read or written.

@@ -1,5 +1,7 @@
 #include "core/platform/Modules.h"
 
+#include "core/platform/Installation.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
@@ -21,11 +23,19 @@ void setDossier(const QString& dossier)
     dossierDonne() = dossier;
 }
 
+QString dossier()
+{
+    if (!dossierDonne().isEmpty())
+        return dossierDonne();
+    // The layout does not change during a run: it is read once.
+    static const QString installe =
+        Installation::disposition(QCoreApplication::applicationDirPath()).modules;
+    return installe;
+}
+
 QFunctionPointer fonction(const char* module, QString* erreur)
 {
-    return fonctionDans(dossierDonne().isEmpty() ? QCoreApplication::applicationDirPath()
-                                                 : dossierDonne(),
-                        module, erreur);
+    return fonctionDans(dossier(), module, erreur);
 }
 
 QFunctionPointer fonctionDans(const QString& dossier, const char* module, QString* erreur)

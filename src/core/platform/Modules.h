@@ -3,14 +3,16 @@
 #include <QString>
 #include <QtGlobal>
 
-// The program's modules: shared objects beside the program, loaded the first time one of their
+// The program's modules: shared objects beside the program (in a system install, in its
+// private folder of libraries: core/platform/Installation.h), loaded the first time one of their
 // features is used, so that a run that never uses it never maps what it needs. A module loaded
 // stays for the whole run; one that could not be is tried again at the next call.
 namespace Modules {
 
-// The folder the modules are loaded from: the program's own unless another is set (a test's
-// program does not lie beside them).
+// The folder the modules are loaded from: the one the program's install puts them in unless
+// another is set (a test's program does not lie beside them).
 void setDossier(const QString& dossier);
+[[nodiscard]] QString dossier();
 
 // Every module exports one function, named as the module's base name (tkvl_reseau, tkvl_web,
 // tkvl_impression, tkvl_notifications, tkvl_graphiques), that makes the interface it stands

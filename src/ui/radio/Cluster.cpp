@@ -7,7 +7,6 @@
 #include "ui/platform/Fenetres.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -61,7 +60,7 @@ Cluster::Cluster(EtatProgramme& etat, Services& services, QWidget* parent,
     : QDialog(parent), m_etat(etat), m_services(services),
       m_serveur(services.reglages.serveurCluster())
 {
-    construit(dossierModules.isEmpty() ? QCoreApplication::applicationDirPath() : dossierModules);
+    construit(dossierModules.isEmpty() ? Modules::dossier() : dossierModules);
     resize(900, 700);
     Plateforme::centre(this);
 

@@ -23,7 +23,8 @@ class Cluster final : public QDialog
     Q_DISABLE_COPY_MOVE(Cluster)
 
 public:
-    // dossierModules: the folder holding the web view's module, by default the program's own.
+    // dossierModules: the folder holding the web view's module, by default the program's
+    // (Modules::dossier()).
     Cluster(EtatProgramme& etat, Services& services, QWidget* parent = nullptr,
             const QString& dossierModules = {});
     ~Cluster() override;
