@@ -41,6 +41,9 @@ public:
 
     [[nodiscard]] const QString& chemin() const { return m_chemin; }
     [[nodiscard]] const QStringList& lignes() const { return m_lignes; }
+    // One more at each change of the lines, told by `modifie` or not (another log opened):
+    // what follows the lines from the signal knows by it that it missed none.
+    [[nodiscard]] quint64 version() const { return m_version; }
     // Why the last read failed (None when the lines are the file's).
     [[nodiscard]] TextFile::FileError erreur() const { return m_erreur; }
 
@@ -85,7 +88,8 @@ public:
 
 signals:
     // Lines [debut, debut + retirees) of the list before were replaced by `ajoutees` lines
-    // (an append: debut is the old count, retirees 0, ajoutees 1).
+    // (an append: debut is the old count, retirees 0, ajoutees 1); version() is one more than
+    // that of the list before.
     void modifie(int debut, int retirees, int ajoutees);
 
 private:
@@ -103,6 +107,7 @@ private:
 
     QString m_chemin;
     QStringList m_lignes;
+    quint64 m_version = 0;
     TextFile::FileError m_erreur = TextFile::FileError::NotFound;
     EmpreinteFichier m_empreinte; // the file as last read or written
     bool m_finOuverte = false;    // the file's last byte is no line end
