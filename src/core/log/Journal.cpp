@@ -119,7 +119,15 @@ bool Journal::lis()
     m_erreur = lecture.error;
     m_finOuverte = finOuverte(lecture.bytes);
     remplaceLignes(lecture.ok() ? TextFile::decodeLines(lecture.bytes) : QStringList());
+    if (std::exchange(m_garderOctets, false) && lecture.ok())
+        m_octetsLus = lecture.bytes;
     return m_erreur == TextFile::FileError::None;
+}
+
+QByteArray Journal::prendsOctetsLus()
+{
+    m_garderOctets = false;
+    return std::exchange(m_octetsLus, {});
 }
 
 std::optional<Journal::DerniereLigne> Journal::derniereLigneASignaler()
@@ -172,6 +180,7 @@ void Journal::remplaceLignes(QStringList nouvelles)
         return;
     m_dernierMoment.reset();
     m_lignes = std::move(nouvelles);
+    m_octetsLus.clear();
     ++m_version;
     emit modifie(int(plage.debut), int(retirees), int(ajoutees));
 }
@@ -380,6 +389,7 @@ std::optional<Resultat> Journal::ajouteEnFin(const QString& ligne,
     m_finOuverte = false;
     const int avant = int(m_lignes.size());
     m_lignes.append(relue);
+    m_octetsLus.clear();
     ++m_version;
     if (m_dernierMoment) {
         const std::optional<qint64> m = LigneQso::moment(relue);

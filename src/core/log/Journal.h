@@ -47,6 +47,12 @@ public:
     // Why the last read failed (None when the lines are the file's).
     [[nodiscard]] TextFile::FileError erreur() const { return m_erreur; }
 
+    // The bytes of the next read of the file kept, once, for whoever takes them: the day's copy
+    // is made of the very bytes the lines were read from. Taken, or left when the log changes,
+    // they go.
+    void gardeLaProchaineLecture() { m_garderOctets = true; }
+    [[nodiscard]] QByteArray prendsOctetsLus();
+
     // The numbered list items of every line (FichierLog::lisPourListe from memory).
     [[nodiscard]] FichierLog::Lecture lisPourListe() const;
 
@@ -113,6 +119,8 @@ private:
     bool m_finOuverte = false;    // the file's last byte is no line end
     bool m_finASignaler = false;  // not yet told for this log
     bool m_reecriture = false;    // a rewrite is under way
+    bool m_garderOctets = false;  // the next read keeps its bytes in m_octetsLus
+    QByteArray m_octetsLus;
     // dernierMoment(), known until the lines change otherwise than by an append.
     mutable std::optional<std::optional<qint64>> m_dernierMoment;
 };
