@@ -52,12 +52,14 @@ struct Decompte
         qsizetype premiere = -1;
     };
     QMap<QString, QMap<QString, Cellule>> eglises;
-    QMap<QString, QString> noms; // the first name a church's QSOs give
+    QMap<QString, QString> noms;   // the first name a church's QSOs give
+    QMap<QString, int> indicatifs; // QSOs per callsign
 
     explicit Decompte(const QStringList& lignes)
     {
         for (qsizetype i = 0; i < lignes.size(); ++i) {
             const QString& l = lignes[i];
+            ++indicatifs[LigneQso::champ(l, LigneQso::Indicatif).trimmed().toString()];
             const QString reference = LigneQso::champ(l, LigneQso::Reference).trimmed().toString();
             if (reference.isEmpty())
                 continue;
@@ -221,6 +223,18 @@ private slots:
             }
         }
         QCOMPARE(statuts.statut(QString(), "14 Mhz"), StatutsSpots::Statut::Aucun);
+
+        // The panel's callsigns, which follow the same changes: as many QSOs as counted, and no
+        // callsign the log no longer holds.
+        const QStringList appels{"I1AAA", "I1BBB", "I1CCC", "I1DDD", "I1EEE",
+                                 "I1FFF", "I1GGG", "G1ZZ",  "M1ZZ",  "G4AAA"};
+        for (const QString& appel : appels) {
+            const auto vu = panneau.indicatif(appel);
+            QVERIFY2(vu.has_value() == d.indicatifs.contains(appel),
+                     qPrintable(changement + appel));
+            if (vu)
+                QCOMPARE(vu->qso, d.indicatifs.value(appel));
+        }
 
         // The band table: a row for every church of the log, its cells as counted.
         const EglisesParBande::Tableau tableau = EglisesParBande::calcule(

@@ -39,7 +39,7 @@ void IndexContacts::suit(int debut, int retirees, int ajoutees)
                         m_indexees.size() - retirees + ajoutees == lignes.size();
     if (!suivie) {
         m_aJour = false; // built at the next lookup
-    } else if (qsizetype(retirees) + ajoutees > lignes.size() / 2 + 64) {
+    } else if (qsizetype(retirees) + ajoutees > lignes.size() / 2) {
         construit(); // most of the log: building it again costs no more than following it
     } else {
         remplace(debut, retirees, ajoutees);

@@ -298,7 +298,7 @@ void IndexEglises::suit(int debut, int retirees, int ajoutees)
         if (m_table.use_count() > 1) // read elsewhere: that reader keeps the table it has
             m_table = std::make_shared<TableEglises>(*m_table);
         // Most of the log: building it again costs no more than following it.
-        if (qsizetype(retirees) + ajoutees > lignes.size() / 2 + 64)
+        if (qsizetype(retirees) + ajoutees > lignes.size() / 2)
             *m_table = TableEglises(lignes);
         else if (retirees == 0 && debut == m_table->lignes().size())
             m_table->ajoute(lignes);
