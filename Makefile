@@ -98,12 +98,12 @@ format-check: deps
 	  xargs -0 clang-format --dry-run --Werror
 
 # The tests whose work runs off the calling thread (the import worked out and written away from
-# a reader of the journal, the undo copies made beside a change, the rig, the spots), built and
-# run under ThreadSanitizer: any report fails them. Debian's Qt is not built with the
-# sanitizer, so windows report what Qt's own threads hand each other; the window tests can be
-# run so all the same (make test-thread THREAD_TESTS="tst_fenetreimportadif ..."), reading the
-# reports by hand.
-THREAD_TESTS ?= tst_importadif tst_sauvegardes tst_poste tst_clientcluster
+# a reader of the journal, the undo copies made beside a change, the day's copy made while the
+# log changes, the rig, the spots), built and run under ThreadSanitizer: any report fails them.
+# Debian's Qt is not built with the sanitizer, so windows report what Qt's own threads hand each
+# other; the window tests can be run so all the same
+# (make test-thread THREAD_TESTS="tst_fenetreimportadif ..."), reading the reports by hand.
+THREAD_TESTS ?= tst_importadif tst_sauvegardes tst_copiedujour tst_poste tst_clientcluster
 test-thread: deps
 	cmake -S . -B $(BUILD)-thread -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTKVL_SANITIZE=thread \
 	  $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache) \

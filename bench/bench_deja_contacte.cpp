@@ -1,6 +1,7 @@
 // The panel beside the entry area on a 99,999-line log: what one key costs it (the lookups in
 // the index and the panel's texts) beside a plain scan of the callsign column of every line in
-// memory, and the index's build beside reading and splitting the log, in the same run.
+// memory; the first key after each kind of change of the log, the indexes following the change
+// included; and the index's build beside reading and splitting the log, in the same run.
 
 #include "LogBench.h"
 #include "core/awards/DejaContacte.h"
@@ -14,6 +15,7 @@
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 namespace {
 
@@ -127,6 +129,90 @@ void DejaContacteParTouche(benchmark::State& state)
     }
 }
 BENCHMARK(DejaContacteParTouche)->Unit(benchmark::kMicrosecond);
+
+// The first key after a change of the log: from the moment the journal tells its change (the
+// indexes follow it there) to the panel's texts for that key. The file's own rewrite, which the
+// operator waits for whatever the panel does, is left out. Each kind on a log of its own.
+enum class Changement
+{
+    Edition,
+    Suppression,
+    Insertion,
+    Annulation,
+    Retablissement,
+};
+
+void PremiereToucheApresChangement(benchmark::State& state)
+{
+    const auto genre = Changement(state.range(0));
+    Donnees d;
+    Journal& journal = d.journal;
+    std::chrono::steady_clock::time_point dit;
+    // Connected before the indexes are built, so told before them.
+    QObject::connect(&journal, &Journal::modifie,
+                     [&dit](int, int, int) { dit = std::chrono::steady_clock::now(); });
+    const IndexEglises eglises(journal);
+    const IndexContacts index(journal, eglises, Bandes::offertes());
+    const ListeReferences::Fichier liste(d.repertoire);
+    const auto nom = [&liste](const QString& reference) {
+        return liste.Cherche_Nom_Eglise(reference);
+    };
+    const auto touche = [&] {
+        return DejaContacte::contenu(index, Langues::Francais, QStringLiteral("F1234ABC"),
+                                     QStringLiteral("RZ0042"), nom);
+    };
+    benchmark::DoNotOptimize(touche().bandes.size()); // the indexes built, as at rest
+    const auto item = [&journal](int numero) {
+        return *LigneQso::ligneListe(numero, journal.lignes()[numero - 1],
+                                     LigneQso::largeurNumeros(journal.lignes().size()));
+    };
+    int n = 0;
+    for (auto _ : state) {
+        ++n;
+        // Lines in the middle of the log.
+        const int numero = 40000 + n * 97;
+        bool ecrit = false;
+        switch (genre) {
+        case Changement::Edition: {
+            QString ligne = journal.lignes()[numero - 1];
+            ligne.replace(0, 8, QStringLiteral("EA3XYZ  "));
+            ecrit = journal.remplace(numero, item(numero), ligne).ok();
+            break;
+        }
+        case Changement::Suppression:
+            ecrit = journal.supprime(numero, item(numero)).ok();
+            break;
+        case Changement::Insertion:
+            // Dated as the lines around it, so that it goes among them.
+            ecrit = journal.insereChronologique(journal.lignes()[numero - 1]).ok();
+            break;
+        case Changement::Annulation:
+        case Changement::Retablissement:
+            // The change undone or redone, not timed: the time is that of the last signal.
+            ecrit = journal.supprime(numero, item(numero)).ok();
+            if (ecrit && genre == Changement::Retablissement)
+                ecrit = journal.annule().ok();
+            ecrit = ecrit && (genre == Changement::Annulation ? journal.annule().ok()
+                                                              : journal.retablit().ok());
+            break;
+        }
+        const DejaContacte::Contenu c = touche();
+        const auto fin = std::chrono::steady_clock::now();
+        if (!ecrit || c.indicatif.isEmpty()) {
+            state.SkipWithError("the change or the key failed");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(fin - dit).count());
+    }
+}
+BENCHMARK(PremiereToucheApresChangement)
+    ->ArgName("genre") // 0 edit, 1 deletion, 2 ordered insert, 3 undo, 4 redo
+    ->DenseRange(0, 4)
+    ->UseManualTime()
+    ->Iterations(12)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 // Baseline of the build: the log read and split into lines.
 void LectureEtDecoupage(benchmark::State& state)

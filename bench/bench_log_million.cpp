@@ -1,15 +1,24 @@
-// A log of 1,000,000 lines, numbered seven columns wide in the list: the start-up load and one
-// validation, beside the baseline of reading (and writing once) the same log in the same run.
+// A log of 1,000,000 lines, numbered seven columns wide in the list: the start-up load as the
+// main window runs it (the journal reads the log, the list follows it and shows its last line,
+// the day's copy is started off the interface thread) beside reading and splitting the same log,
+// and one validation beside reading and writing it once, in the same run.
 
 #include "LogBench.h"
+#include "core/log/CopieDuJour.h"
 #include "core/log/FichierLog.h"
 #include "core/log/Journal.h"
 #include "core/log/LigneQso.h"
+#include "core/log/Sauvegardes.h"
 #include "core/platform/TextFile.h"
 #include "ui/log/ListeQso.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <benchmark/benchmark.h>
+#include <optional>
 
 namespace {
 
@@ -56,18 +65,74 @@ void LectureEtEcritureMillion(benchmark::State& state)
 }
 BENCHMARK(LectureEtEcritureMillion)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The start-up load: the log read, its items built, the list filled.
+// Baseline of the load: the log read, decoded and cut into lines.
+void LectureEtDecoupageMillion(benchmark::State& state)
+{
+    LogMillion& l = logMillion();
+    for (auto _ : state) {
+        const TextFile::ReadResult lecture = TextFile::readLines(l.log);
+        if (!lecture.ok() || lecture.lines.size() != kLignes)
+            state.SkipWithError("cannot read the log");
+    }
+}
+BENCHMARK(LectureEtDecoupageMillion)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+bool montre(QWidget& vue)
+{
+    vue.resize(900, 400);
+    vue.show();
+    QElapsedTimer attente;
+    attente.start();
+    while (!(vue.windowHandle() && vue.windowHandle()->isExposed()) && attente.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents();
+    return vue.windowHandle() && vue.windowHandle()->isExposed();
+}
+
+// The start-up load as the main window runs it, on the interface thread: the journal reads the
+// log keeping its bytes for the day's copy, the list shown follows it and shows its last line,
+// and the day's copy is started on its thread. The time from the start of the load until the
+// copy is written is counted apart (copie_faite_ms); the copy is taken away between runs, so
+// that each makes it.
 void DemarrageMillion(benchmark::State& state)
 {
     LogMillion& l = logMillion();
     ListeQso liste;
+    if (!montre(liste))
+        state.SkipWithError("the list is not shown");
+    const QDate jour(2025, 6, 15);
+    const QString copieFaite =
+        Sauvegardes::dossier(l.log) + QStringLiteral("/F6ABC_TKVL_2025-06-15.log");
+    double copie = 0;
     for (auto _ : state) {
         Journal journal;
-        journal.ouvre(l.log);
-        liste.remplace(journal.lisPourListe().lignesListe);
+        liste.suit(&journal);
+        CopieDuJour copieDuJour;
+        std::optional<TextFile::WriteResult> finie;
+        QObject::connect(&copieDuJour, &CopieDuJour::finie,
+                         [&finie](const TextFile::WriteResult& r) { finie = r; });
+        QElapsedTimer duree;
+        duree.start();
+        journal.gardeLaProchaineLecture();
+        if (journal.ouvre(l.log) != FichierLog::Lecture::Etat::Ok)
+            state.SkipWithError("cannot read the log");
+        liste.relit();
+        liste.setCurrentRow(liste.count() - 1);
+        copieDuJour.lance(l.log, jour, journal.prendsOctetsLus());
+        state.PauseTiming();
+        while (!finie && duree.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        copie += double(duree.elapsed());
+        if (!finie || !finie->ok() || QFileInfo(copieFaite).size() != l.octets.size() ||
+            !QFile::remove(copieFaite))
+            state.SkipWithError("the day's copy is not the log");
+        if (liste.count() != kLignes ||
+            !liste.texte(kLignes - 1).startsWith(u"1000000  F1000000ABC"))
+            state.SkipWithError("the list does not hold every line");
+        liste.suit(nullptr);
+        state.ResumeTiming();
     }
-    if (liste.count() != kLignes || !liste.texte(kLignes - 1).startsWith(u"1000000  F1000000ABC"))
-        state.SkipWithError("the list does not hold every line");
+    state.counters["copie_faite_ms"] = copie / double(state.iterations());
 }
 BENCHMARK(DemarrageMillion)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -78,13 +143,16 @@ void ValidationMillion(benchmark::State& state)
     LogMillion& l = logMillion();
     Journal journal;
     ListeQso liste;
+    liste.suit(&journal);
     if (journal.ouvre(l.log) != FichierLog::Lecture::Etat::Ok)
         state.SkipWithError("cannot read the log");
+    liste.relit();
     const QString ligne = LigneQso::construit({"F5000ABC", "75", "JEAN", "RZ9999", "15/06/25",
                                                "12:00", "SSB", "14 Mhz", "59", "59", "", true});
     for (auto _ : state) {
+        // The list follows the journal's append.
         const auto ecrit = journal.ajoute(ligne);
-        liste.remplace(journal.lisPourListe().lignesListe);
+        liste.setCurrentRow(liste.count() - 1);
         if (!ecrit.ok() || liste.count() != kLignes + 1)
             state.SkipWithError("validation failed");
         state.PauseTiming();

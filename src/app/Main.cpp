@@ -105,6 +105,7 @@ void Main::connecteEvenements()
     // The list follows the journal first: whoever else hears of a change finds it listed.
     Liste_TKVL->suit(&m_journal);
     connect(&m_journal, &Journal::modifie, this, &Main::journalModifie);
+    connect(&m_copieDuJour, &CopieDuJour::finie, this, &Main::copieDuJourFinie);
     connect(Mnu_Quitter, &QAction::triggered, this, [this] { termineProgramme(0); });
     for (QLineEdit* champ : {Ind_A, Prenom_A, Ref_A, Dpt_A, Date_A, Heure_A, RST_A, RSTE_A, Rem_A})
         Plateforme::undoDeLaFenetreSiVide(champ);
@@ -235,6 +236,8 @@ bool Main::demarre()
     Ind_A->setEnabled(true);
     Ind_A->setFocus();
 
+    // The bytes read are the day's copy, if it is still to make.
+    m_journal.gardeLaProchaineLecture();
     if (m_etat.Indicatif_Station != Reglages::IndicatifPremiereInstallation && !Charge_Log())
         return false;
     copieDuJour();
@@ -323,17 +326,24 @@ void Main::stationChangee()
     Plateforme::selectionneIndex(Mode_A, reglages.modeUtilise(m_etat.Indicatif_Station));
     cocheSeparateur(reglages.separateurAuto(m_etat.Indicatif_Station));
     m_liaisonPoste->appliqueReglages();
+    m_journal.gardeLaProchaineLecture();
     if (Charge_Log())
         copieDuJour();
+    else
+        static_cast<void>(m_journal.prendsOctetsLus());
 }
 
 void Main::copieDuJour()
 {
-    // Once a day a whole copy of the log goes aside; a copy that fails must not stop the work,
-    // but the operator hears of it, once in a run.
-    const TextFile::WriteResult copie = Sauvegardes::copieDuJour(
-        FichierLog::chemin(m_services.repertoire, m_etat.Indicatif_Station),
-        m_services.horloge.nowLocal().date());
+    // Once a day a whole copy of the log goes aside, on a thread of its own: the list is filled
+    // and the entry ready meanwhile.
+    m_copieDuJour.lance(FichierLog::chemin(m_services.repertoire, m_etat.Indicatif_Station),
+                        m_services.horloge.nowLocal().date(), m_journal.prendsOctetsLus());
+}
+
+void Main::copieDuJourFinie(const TextFile::WriteResult& copie)
+{
+    // A copy that fails must not stop the work, but the operator hears of it, once in a run.
     if (copie.ok() || m_copieDuJourNonFaite)
         return;
     m_copieDuJourNonFaite = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/languages/Langue.h"
+#include "core/log/CopieDuJour.h"
 #include "core/log/IndexEglises.h"
 #include "core/log/Journal.h"
 #include "core/log/Prenoms.h"
@@ -111,6 +112,7 @@ private:
     void Mnu_Historique_Click();
     void Mnu_Station_Click();
     void copieDuJour();
+    void copieDuJourFinie(const TextFile::WriteResult& copie);
     void Mnu_Import_Adif_Click();
     void Mnu_Import_Confirmations_Click();
     void cocheSeparateur(bool automatique);
@@ -138,6 +140,7 @@ private:
     bool m_termine = false;
     bool m_reglagesNonEcrits = false;
     bool m_copieDuJourNonFaite = false;
+    CopieDuJour m_copieDuJour; // under way off the interface thread
     std::unique_ptr<TraductionsQt> m_traductionsQt;
     QPointer<Station> m_station;
     QPointer<Detail> m_detail;

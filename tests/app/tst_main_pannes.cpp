@@ -61,7 +61,8 @@ private slots:
         env.reset();
     }
 
-    // The start goes on without its copy of the day, and the operator hears why.
+    // The start goes on without its copy of the day, made off the interface thread, and the
+    // operator hears why once it failed.
     void aDailyCopyThatCannotBeMadeIsTold()
     {
         prepare(Langues::Italien);
@@ -71,12 +72,13 @@ private slots:
             const ModesRespectes modes;
             QVERIFY(modes.actif());
             demarre();
+            QCOMPARE(enfant<ListeQso>(fenetre.get(), "Liste_TKVL")->count(), 1);
+            QTRY_COMPARE(
+                env->dialogues.textes,
+                QStringList{"Non è stato possibile scrivere la copia giornaliera del log (" +
+                            sauvegardes() + "/F6ABC_TKVL_2024-06-01.log): Permesso negato"});
         }
         lectureSeule(sauvegardes(), false);
-        QCOMPARE(env->dialogues.textes,
-                 QStringList{"Non è stato possibile scrivere la copia giornaliera del log (" +
-                             sauvegardes() + "/F6ABC_TKVL_2024-06-01.log): Permesso negato"});
-        QCOMPARE(enfant<ListeQso>(fenetre.get(), "Liste_TKVL")->count(), 1);
     }
 
     // The log is written first: a first name that cannot follow leaves the QSO logged, says so,

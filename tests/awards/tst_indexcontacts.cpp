@@ -228,6 +228,15 @@ private slots:
         QTest::newRow("undo an append") << "annule"
                                         << "F5ABC"
                                         << "F5ABC 3 03/05/24 [7.0 Mhz,14 Mhz] PAUL";
+        QTest::newRow("replace the last of a call") << "remplace seule"
+                                                    << "F5ABD"
+                                                    << "F5ABD none";
+        QTest::newRow("undo a deletion") << "annule suppression"
+                                         << "F5ABD"
+                                         << "F5ABD 1 32/13/24 [432 Mhz] LUC";
+        QTest::newRow("redo a deletion") << "retablit suppression"
+                                         << "F5ABC"
+                                         << "F5ABC 2 03/05/24 [14 Mhz] PAUL";
     }
     void followsTheJournal()
     {
@@ -238,6 +247,7 @@ private slots:
         ouvre(journal, fixture());
         const IndexEglises eglises(journal);
         const IndexContacts index(journal, eglises, Bandes::offertes());
+        QVERIFY(index.indicatif("F5ABC")); // built before the change, so that it follows it
         QSignalSpy change(&index, &IndexContacts::change);
         // A new church, confirmed on a band, for a known callsign.
         const QString ligne = qso("F5ABC", "Marc", "RZ0042", "07/05/24", "08:00", "28 Mhz", true);
@@ -258,9 +268,16 @@ private slots:
             ok = journal.supprime(4, item(4)).ok();
         else if (ecrivain == u"annule")
             ok = journal.ajoute(ligne).ok() && journal.annule().ok();
+        else if (ecrivain == u"remplace seule")
+            ok = journal.remplace(4, item(4), ligne).ok();
+        else if (ecrivain == u"annule suppression")
+            ok = journal.supprime(4, item(4)).ok() && journal.annule().ok();
+        else if (ecrivain == u"retablit suppression")
+            ok = journal.supprime(3, item(3)).ok() && journal.annule().ok() &&
+                 journal.retablit().ok();
         QVERIFY(ok);
         QVERIFY(!change.isEmpty());
-        QVERIFY(journal.lignes() != fixture() || ecrivain == u"annule");
+        QVERIFY(journal.lignes() != fixture() || ecrivain.startsWith(u"annule"));
 
         const QStringList apres = journal.lignes();
         const IndexEglises eglisesAfresh(journal);

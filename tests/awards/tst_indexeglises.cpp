@@ -52,12 +52,14 @@ struct Decompte
         qsizetype premiere = -1;
     };
     QMap<QString, QMap<QString, Cellule>> eglises;
-    QMap<QString, QString> noms; // the first name a church's QSOs give
+    QMap<QString, QString> noms;   // the first name a church's QSOs give
+    QMap<QString, int> indicatifs; // QSOs per callsign
 
     explicit Decompte(const QStringList& lignes)
     {
         for (qsizetype i = 0; i < lignes.size(); ++i) {
             const QString& l = lignes[i];
+            ++indicatifs[LigneQso::champ(l, LigneQso::Indicatif).trimmed().toString()];
             const QString reference = LigneQso::champ(l, LigneQso::Reference).trimmed().toString();
             if (reference.isEmpty())
                 continue;
@@ -129,7 +131,8 @@ private slots:
     void everyUserAgreesWithAPlainCount_data()
     {
         QTest::addColumn<QString>("changement");
-        for (const char* c : {"rien", "ajout confirme", "insertion", "edition", "suppression",
+        for (const char* c : {"rien", "ajout confirme", "insertion", "edition",
+                              "edition autre eglise", "suppression", "suppression seule",
                               "annulation", "retablissement", "import", "noms", "autre log"})
             QTest::newRow(c) << QString::fromLatin1(c);
     }
@@ -147,6 +150,7 @@ private slots:
         const StatutsSpots statuts(journal, index);
         const IndexContacts panneau(journal, index, bandes);
         QCOMPARE(index.table().compte().contactees, 3);
+        QVERIFY(panneau.indicatif(QStringLiteral("I1AAA")).has_value());
 
         const auto item = [&](int numero) {
             return journal.lisPourListe().lignesListe[numero - 1];
@@ -159,8 +163,18 @@ private slots:
         } else if (changement == u"edition") {
             QVERIFY(journal.remplace(2, item(2), qso("I1BBB", "RZ0002", "14 Mhz", false, "10:01"))
                         .ok());
+        } else if (changement == u"edition autre eglise") {
+            // The only QSO of RZ0001 becomes the first of RZ0003, named.
+            QVERIFY(
+                journal
+                    .remplace(1, item(1), qso("I1AAA", "RZ0003", "3.5 Mhz", true, "10:00", "PIEVE"))
+                    .ok());
         } else if (changement == u"suppression") {
+            // The QSO that named RZ0004 goes.
             QVERIFY(journal.supprime(6, item(6)).ok());
+        } else if (changement == u"suppression seule") {
+            // The only QSO of RZ0001: the church goes, the lines after it move up.
+            QVERIFY(journal.supprime(1, item(1)).ok());
         } else if (changement == u"annulation" || changement == u"retablissement") {
             QVERIFY(journal.ajoute(qso("I1GGG", "RZ0005", "28 Mhz", true, "11:00")).ok());
             QVERIFY(journal.supprime(1, item(1)).ok());
@@ -209,6 +223,18 @@ private slots:
             }
         }
         QCOMPARE(statuts.statut(QString(), "14 Mhz"), StatutsSpots::Statut::Aucun);
+
+        // The panel's callsigns, which follow the same changes: as many QSOs as counted, and no
+        // callsign the log no longer holds.
+        const QStringList appels{"I1AAA", "I1BBB", "I1CCC", "I1DDD", "I1EEE",
+                                 "I1FFF", "I1GGG", "G1ZZ",  "M1ZZ",  "G4AAA"};
+        for (const QString& appel : appels) {
+            const auto vu = panneau.indicatif(appel);
+            QVERIFY2(vu.has_value() == d.indicatifs.contains(appel),
+                     qPrintable(changement + appel));
+            if (vu)
+                QCOMPARE(vu->qso, d.indicatifs.value(appel));
+        }
 
         // The band table: a row for every church of the log, its cells as counted.
         const EglisesParBande::Tableau tableau = EglisesParBande::calcule(
@@ -265,6 +291,15 @@ private slots:
         QCOMPARE(avant->lignes().size(), fixture().size());
         QCOMPARE(index.table().etat(u"RZ0003", u"14 Mhz"), EtatEglise::Contactee);
         QCOMPARE(index.table().nomLog(u"RZ0004"), u"PIEVE");
+
+        // So does one given before a line goes from the middle of the log.
+        const std::shared_ptr<const TableEglises> avantSuppression = index.instantane();
+        const QString item = env.journal.lisPourListe().lignesListe[5];
+        QVERIFY(env.journal.supprime(6, item).ok());
+        QCOMPARE(avantSuppression->nomLog(u"RZ0004"), u"PIEVE");
+        QCOMPARE(avantSuppression->premiereLigne(u"RZ0003", u"14 Mhz"), 6);
+        QCOMPARE(index.table().nomLog(u"RZ0004"), QStringView());
+        QCOMPARE(index.table().premiereLigne(u"RZ0003", u"14 Mhz"), 5);
     }
 };
 

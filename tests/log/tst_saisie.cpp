@@ -513,7 +513,7 @@ private slots:
     void undoFromTheMenu()
     {
         demarre();
-        QCOMPARE(env->lis("Sauvegardes/F6ABC_TKVL_2024-06-01.log"), kLog); // copy of the day
+        QTRY_COMPARE(env->lis("Sauvegardes/F6ABC_TKVL_2024-06-01.log"), kLog); // copy of the day
         clique(fenetre.get(), "Mnu_Annuler");
         QCOMPARE(env->dialogues.textes.last(), "Aucune modification du log à annuler.");
 

@@ -32,15 +32,19 @@ IndexContacts::IndexContacts(const Journal& journal, const IndexEglises& eglises
 void IndexContacts::suit(int debut, int retirees, int ajoutees)
 {
     const QStringList& lignes = m_journal.lignes();
-    // Lines added after those indexed, to the same list: the line before them is the very one
-    // indexed last (not merely equal to it), which another log read meanwhile could not give.
-    const bool ajout =
-        retirees == 0 && debut == m_indexees.size() && debut + ajoutees == lignes.size() &&
-        (debut == 0 || lignes[debut - 1].constData() == m_indexees.at(debut - 1).constData());
-    if (m_aJour && ajout)
-        ajoute(debut, debut + ajoutees);
-    else
-        m_aJour = false; // a line changed or went: what it gave cannot be taken back line by line
+    // The change is that of the lines indexed: the journal took no other lines since, and the
+    // counts agree.
+    const bool suivie = m_aJour && m_version + 1 == m_journal.version() && debut >= 0 &&
+                        debut + retirees <= m_indexees.size() &&
+                        m_indexees.size() - retirees + ajoutees == lignes.size();
+    if (!suivie) {
+        m_aJour = false; // built at the next lookup
+    } else if (qsizetype(retirees) + ajoutees > lignes.size() / 2) {
+        construit(); // most of the log: building it again costs no more than following it
+    } else {
+        remplace(debut, retirees, ajoutees);
+        m_version = m_journal.version();
+    }
     emit change();
 }
 
@@ -56,37 +60,81 @@ void IndexContacts::construit() const
 {
     m_parIndicatif.clear();
     m_fiches.clear();
-    m_precedente.clear();
-    const qsizetype n = m_journal.lignes().size();
+    m_indexees = m_journal.lignes();
+    const qsizetype n = m_indexees.size();
     m_parIndicatif.reserve(n);
-    m_precedente.reserve(n);
     ajoute(0, n);
     m_aJour = true;
+    m_version = m_journal.version();
+}
+
+int IndexContacts::prends(qsizetype i) const
+{
+    const QString& ligne = m_indexees.at(i);
+    const QStringView appel = LigneQso::champ(ligne, LigneQso::Indicatif).trimmed();
+    if (appel.isEmpty())
+        return -1;
+    auto trouve = m_parIndicatif.constFind(appel);
+    if (trouve == m_parIndicatif.cend()) {
+        m_fiches.push_back(Fiche{appel.toString(), 0, {}});
+        trouve =
+            m_parIndicatif.insert(QStringView(m_fiches.back().appel), int(m_fiches.size() - 1));
+    }
+    m_fiches[std::size_t(*trouve)].bandes |=
+        bitDeBande(LigneQso::champ(ligne, LigneQso::Bande).trimmed());
+    return *trouve;
 }
 
 void IndexContacts::ajoute(qsizetype debut, qsizetype fin) const
 {
-    // The views taken below point into the list kept, never into one that may go.
-    m_indexees = m_journal.lignes();
     for (qsizetype i = debut; i < fin; ++i) {
-        const QString& ligne = m_indexees.at(i);
-        const QStringView bande = LigneQso::champ(ligne, LigneQso::Bande).trimmed();
+        if (const int f = prends(i); f >= 0)
+            m_fiches[std::size_t(f)].lignes.push_back(i);
+    }
+}
 
-        qsizetype precedente = -1;
-        const QStringView appel = LigneQso::champ(ligne, LigneQso::Indicatif).trimmed();
-        if (!appel.isEmpty()) {
-            auto trouve = m_parIndicatif.constFind(appel);
-            if (trouve == m_parIndicatif.cend()) {
-                trouve = m_parIndicatif.insert(appel, int(m_fiches.size()));
-                m_fiches.append(Fiche{appel});
-            }
-            Fiche& fiche = m_fiches[*trouve];
-            ++fiche.qso;
-            fiche.bandes |= bitDeBande(bande);
-            precedente = fiche.derniere;
-            fiche.derniere = i;
+void IndexContacts::remplace(qsizetype debut, qsizetype retirees, qsizetype ajoutees) const
+{
+    // The callsigns of the lines that go lose them; their bands are read again below.
+    std::vector<int> aRelire;
+    for (qsizetype i = debut; i < debut + retirees; ++i) {
+        const QStringView appel = LigneQso::champ(m_indexees.at(i), LigneQso::Indicatif).trimmed();
+        const auto trouve = m_parIndicatif.constFind(appel);
+        if (trouve != m_parIndicatif.cend())
+            aRelire.push_back(*trouve);
+    }
+    if (debut + retirees < m_indexees.size() || retirees > 0) {
+        for (Fiche& fiche : m_fiches) {
+            if (!fiche.lignes.empty() && fiche.lignes.back() >= debut)
+                decalePlaces(fiche.lignes, debut, retirees, ajoutees);
         }
-        m_precedente.append(precedente);
+    }
+    m_indexees = m_journal.lignes();
+    for (qsizetype i = debut; i < debut + ajoutees; ++i) {
+        if (const int f = prends(i); f >= 0) {
+            std::vector<qsizetype>& lignes = m_fiches[std::size_t(f)].lignes;
+            lignes.insert(std::upper_bound(lignes.begin(), lignes.end(), i), i);
+        }
+    }
+    std::sort(aRelire.begin(), aRelire.end());
+    aRelire.erase(std::unique(aRelire.begin(), aRelire.end()), aRelire.end());
+    // From the last: a record that went takes the place of the last one, never of one to come.
+    for (auto it = aRelire.rbegin(); it != aRelire.rend(); ++it) {
+        const std::size_t n = std::size_t(*it);
+        Fiche& fiche = m_fiches[n];
+        if (!fiche.lignes.empty()) {
+            fiche.bandes = 0;
+            for (const qsizetype i : fiche.lignes)
+                fiche.bandes |=
+                    bitDeBande(LigneQso::champ(m_indexees.at(i), LigneQso::Bande).trimmed());
+            continue;
+        }
+        m_parIndicatif.remove(QStringView(fiche.appel));
+        if (n + 1 != m_fiches.size()) {
+            m_fiches[n] = std::move(m_fiches.back());
+            m_parIndicatif[QStringView(m_fiches[n].appel)] = int(n);
+        }
+        m_fiches.pop_back();
     }
 }
 
@@ -96,15 +144,16 @@ std::optional<IndexContacts::Indicatif> IndexContacts::indicatif(const QString& 
     const auto trouve = m_parIndicatif.constFind(QStringView(indicatif));
     if (trouve == m_parIndicatif.cend())
         return std::nullopt;
-    const Fiche& fiche = m_fiches.at(*trouve);
-    Indicatif vu{fiche.qso, {}, fiche.bandes, {}};
+    const Fiche& fiche = m_fiches.at(std::size_t(*trouve));
+    Indicatif vu{int(fiche.lignes.size()), {}, fiche.bandes, {}};
     // Its lines from the last back: the first name of the last that carries one; the latest
     // QSO by date and time, the later line winning a tie; a line whose date cannot be read
     // counts only when none can be.
     qsizetype datee = -1;
     qsizetype sansDate = -1;
     std::optional<qint64> plusTard;
-    for (qsizetype i = fiche.derniere; i >= 0; i = m_precedente.at(i)) {
+    for (auto it = fiche.lignes.rbegin(); it != fiche.lignes.rend(); ++it) {
+        const qsizetype i = *it;
         const QString& ligne = m_indexees.at(i);
         if (vu.prenom.isEmpty())
             vu.prenom = LigneQso::champ(ligne, LigneQso::Prenom).trimmed().toString();
@@ -134,7 +183,7 @@ QStringList IndexContacts::commencantPar(const QString& prefixe, int maximum) co
     std::vector<QStringView> premiers;
     premiers.reserve(std::size_t(maximum) + 1);
     const QStringView debut(prefixe);
-    for (const Fiche& fiche : std::as_const(m_fiches)) {
+    for (const Fiche& fiche : m_fiches) {
         const QStringView appel = fiche.appel;
         if (appel.size() <= debut.size() || !appel.startsWith(debut))
             continue;

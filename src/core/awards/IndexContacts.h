@@ -8,15 +8,18 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 class IndexEglises;
 class Journal;
 
 // What the log already holds for a callsign and for a church, for the operator typing a QSO.
 // The callsigns are indexed from the journal's lines in memory at the first lookup and kept
-// current from its signal: an append adds its lines to the index, any other change has it built
-// again at the next lookup. Lines the journal takes without a signal (another station's log) are
-// seen at the next lookup. The churches are the log's table of churches. The file is never read.
+// current from its signal, which names the lines that changed: the index follows them there and
+// then, the callsigns of other lines left alone, so that the next key finds it current. A change
+// of most of the log builds it again at once. Lines the journal takes without a signal (another
+// station's log) are seen at the next lookup. The churches are the log's table of churches. The
+// file is never read.
 class IndexContacts final : public QObject
 {
     Q_OBJECT
@@ -60,29 +63,32 @@ signals:
 private:
     void construit() const;
     void ajoute(qsizetype debut, qsizetype fin) const;
+    // Lines [debut, debut + retirees) of those indexed were replaced by `ajoutees` lines.
+    void remplace(qsizetype debut, qsizetype retirees, qsizetype ajoutees) const;
+    // The callsign of line i of those indexed into its record: the record's place.
+    int prends(qsizetype i) const;
     void suit(int debut, int retirees, int ajoutees);
     // Builds the index again when the journal holds other lines than those indexed.
     void suisLeJournal() const;
 
-    // What is kept per callsign and per church: counts, bands and the lines to read the rest
-    // from at a lookup, so that building the index makes no text and reads no date.
+    // What is kept per callsign: its count, its bands and its lines to read the rest from at a
+    // lookup, so that building the index makes no text but the callsign and reads no date.
     struct Fiche
     {
-        QStringView appel; // into m_indexees
-        int qso = 0;
+        QString appel;
         quint32 bandes = 0;
-        qsizetype derniere = -1; // its last line; m_precedente links it to the earlier ones
+        std::vector<qsizetype> lignes; // in order
     };
 
     const Journal& m_journal;
     const IndexEglises& m_eglisesDuLog;
     QStringList m_bandes;
-    // The lookups keep the index current, hence mutable. Keys are views into m_indexees, whose
-    // strings stay alive and unchanged while it holds them.
+    // The lookups keep the index current, hence mutable. Keys are views into each record's
+    // callsign, whose characters stay where they are when the record moves.
     mutable bool m_aJour = false;
+    mutable quint64 m_version = 0;                  // the journal's version of the lines indexed
     mutable QHash<QStringView, int> m_parIndicatif; // -> m_fiches
-    mutable QList<Fiche> m_fiches;
-    mutable QList<qsizetype> m_precedente; // per line, the previous line of its callsign, or -1
+    mutable std::vector<Fiche> m_fiches;
     // The journal's lines as indexed, shared with it: while the journal holds the same list its
     // data is the same and unchanged, since a change of a shared list copies it first.
     mutable QStringList m_indexees;

@@ -4,6 +4,7 @@
 #include "core/log/LigneQso.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -51,6 +52,21 @@ QsoEglise lisQsoEglise(QStringView ligneLog)
                                                       : EtatEglise::Contactee};
 }
 
+bool decalePlaces(std::vector<qsizetype>& places, qsizetype debut, qsizetype retirees,
+                  qsizetype ajoutees)
+{
+    const auto premiere = std::lower_bound(places.begin(), places.end(), debut);
+    const auto apres = std::lower_bound(premiere, places.end(), debut + retirees);
+    const bool parties = premiere != apres;
+    const qsizetype ecart = ajoutees - retirees;
+    if (ecart != 0) {
+        for (auto it = apres; it != places.end(); ++it)
+            *it += ecart;
+    }
+    places.erase(premiere, apres);
+    return parties;
+}
+
 TableEglises::TableEglises(QStringList lignes) : m_lignes(std::move(lignes))
 {
     m_parReference.reserve(std::min<qsizetype>(m_lignes.size(), 16384));
@@ -68,29 +84,113 @@ void TableEglises::indexe(qsizetype debut)
 {
     for (qsizetype i = debut; i < m_lignes.size(); ++i) {
         const QsoEglise qso = lisQsoEglise(m_lignes.at(i));
+        if (!qso.reference.isEmpty())
+            m_eglises[std::size_t(prends(i, qso))].lignes.push_back(i);
+    }
+}
+
+QStringView TableEglises::bandeGardee(QStringView bande)
+{
+    for (const QString& b : std::as_const(m_bandes)) {
+        if (b == bande)
+            return b;
+    }
+    m_bandes.append(bande.toString());
+    return m_bandes.constLast();
+}
+
+int TableEglises::prends(qsizetype i, const QsoEglise& qso)
+{
+    auto place = m_parReference.constFind(qso.reference);
+    if (place == m_parReference.cend()) {
+        m_eglises.push_back(Eglise{qso.reference.toString(), -1, {}, {}});
+        // The key is a view into the church's own text, whose characters stay where they are
+        // when the church moves.
+        place = m_parReference.insert(QStringView(m_eglises.back().reference),
+                                      int(m_eglises.size() - 1));
+    }
+    Eglise& eglise = m_eglises[std::size_t(*place)];
+    if (!qso.nom.isEmpty() && (eglise.ligneNom < 0 || i < eglise.ligneNom))
+        eglise.ligneNom = i;
+    // A handful of bands a church: looking along them beats hashing the label.
+    Cellule* cellule = nullptr;
+    for (Cellule& c : eglise.bandes) {
+        if (c.bande == qso.bande) {
+            cellule = &c;
+            break;
+        }
+    }
+    if (!cellule) {
+        eglise.bandes.append(Cellule{bandeGardee(qso.bande), Etat::Aucun, i});
+        cellule = &eglise.bandes.last();
+    }
+    cellule->premiere = std::min(cellule->premiere, i);
+    marque(cellule->etat, qso.etat);
+    return *place;
+}
+
+void TableEglises::relis(Eglise& eglise)
+{
+    eglise.ligneNom = -1;
+    eglise.bandes.clear();
+    const std::vector<qsizetype> lignes = std::move(eglise.lignes);
+    for (const qsizetype i : lignes)
+        prends(i, lisQsoEglise(m_lignes.at(i)));
+    eglise.lignes = lignes;
+}
+
+void TableEglises::remplace(QStringList lignes, qsizetype debut, qsizetype retirees,
+                            qsizetype ajoutees)
+{
+    // The churches the lines that go held lose them, and are read again below.
+    std::vector<int> aRelire;
+    for (qsizetype i = debut; i < debut + retirees; ++i) {
+        const QStringView reference = lisQsoEglise(m_lignes.at(i)).reference;
+        const auto place = m_parReference.constFind(reference);
+        if (place != m_parReference.cend())
+            aRelire.push_back(*place);
+    }
+    // Every other place after them moves.
+    const qsizetype ecart = ajoutees - retirees;
+    const qsizetype suite = debut + retirees;
+    const auto decale = [&](qsizetype& i) {
+        if (i >= suite)
+            i += ecart;
+    };
+    if (suite < m_lignes.size() || retirees > 0) {
+        for (Eglise& e : m_eglises) {
+            if (e.lignes.empty() || e.lignes.back() < debut)
+                continue;
+            decalePlaces(e.lignes, debut, retirees, ajoutees);
+            decale(e.ligneNom);
+            for (Cellule& c : e.bandes)
+                decale(c.premiere);
+        }
+    }
+    m_lignes = std::move(lignes);
+    // The new lines: a line added to a church only adds to what it had.
+    for (qsizetype i = debut; i < debut + ajoutees; ++i) {
+        const QsoEglise qso = lisQsoEglise(m_lignes.at(i));
         if (qso.reference.isEmpty())
             continue;
-        auto place = m_parReference.constFind(qso.reference);
-        if (place == m_parReference.cend()) {
-            place = m_parReference.insert(qso.reference, int(m_eglises.size()));
-            m_eglises.push_back(Eglise{qso.reference, -1, {}});
+        std::vector<qsizetype>& places = m_eglises[std::size_t(prends(i, qso))].lignes;
+        places.insert(std::upper_bound(places.begin(), places.end(), i), i);
+    }
+    std::sort(aRelire.begin(), aRelire.end());
+    aRelire.erase(std::unique(aRelire.begin(), aRelire.end()), aRelire.end());
+    // From the last: a church that went takes the place of the last one, never of one to come.
+    for (auto it = aRelire.rbegin(); it != aRelire.rend(); ++it) {
+        const std::size_t n = std::size_t(*it);
+        if (!m_eglises[n].lignes.empty()) {
+            relis(m_eglises[n]);
+            continue;
         }
-        Eglise& eglise = m_eglises[std::size_t(*place)];
-        if (eglise.ligneNom < 0 && !qso.nom.isEmpty())
-            eglise.ligneNom = i;
-        // A handful of bands a church: looking along them beats hashing the label.
-        Cellule* cellule = nullptr;
-        for (Cellule& c : eglise.bandes) {
-            if (c.bande == qso.bande) {
-                cellule = &c;
-                break;
-            }
+        m_parReference.remove(QStringView(m_eglises[n].reference));
+        if (n + 1 != m_eglises.size()) {
+            m_eglises[n] = std::move(m_eglises.back());
+            m_parReference[QStringView(m_eglises[n].reference)] = int(n);
         }
-        if (!cellule) {
-            eglise.bandes.append(Cellule{qso.bande, Etat::Aucun, i});
-            cellule = &eglise.bandes.last();
-        }
-        marque(cellule->etat, qso.etat);
+        m_eglises.pop_back();
     }
 }
 
@@ -171,8 +271,10 @@ const TableEglises& IndexEglises::table() const
     // The very lines indexed (not merely equal ones): a list shared with the journal is
     // unchanged, since a change of a shared list copies it first.
     if (!m_table || m_table->lignes().constData() != lignes.constData() ||
-        m_table->lignes().size() != lignes.size())
+        m_table->lignes().size() != lignes.size()) {
         m_table = std::make_shared<TableEglises>(lignes);
+        m_version = m_journal.version();
+    }
     return *m_table;
 }
 
@@ -185,18 +287,24 @@ std::shared_ptr<const TableEglises> IndexEglises::instantane() const
 void IndexEglises::suit(int debut, int retirees, int ajoutees)
 {
     const QStringList& lignes = m_journal.lignes();
-    // Lines added after those indexed, to the same list: the line before them is the very one
-    // indexed last, which another log read meanwhile could not give.
-    const bool ajout = m_table && retirees == 0 && debut == m_table->lignes().size() &&
-                       debut + ajoutees == lignes.size() &&
-                       (debut == 0 || lignes[debut - 1].constData() ==
-                                          m_table->lignes().at(debut - 1).constData());
-    if (ajout) {
+    // The change is that of the lines held: the journal took no other lines since, and the
+    // counts agree.
+    const bool suivie = m_table && m_version + 1 == m_journal.version() && debut >= 0 &&
+                        debut + retirees <= m_table->lignes().size() &&
+                        m_table->lignes().size() - retirees + ajoutees == lignes.size();
+    if (!suivie) {
+        m_table.reset(); // built at the next question
+    } else {
         if (m_table.use_count() > 1) // read elsewhere: that reader keeps the table it has
             m_table = std::make_shared<TableEglises>(*m_table);
-        m_table->ajoute(lignes);
-    } else {
-        m_table.reset(); // a line changed or went: what it gave cannot be taken back line by line
+        // Most of the log: building it again costs no more than following it.
+        if (qsizetype(retirees) + ajoutees > lignes.size() / 2)
+            *m_table = TableEglises(lignes);
+        else if (retirees == 0 && debut == m_table->lignes().size())
+            m_table->ajoute(lignes);
+        else
+            m_table->remplace(lignes, debut, retirees, ajoutees);
+        m_version = m_journal.version();
     }
     emit change();
 }

@@ -37,13 +37,19 @@ struct QsoEglise
 };
 [[nodiscard]] QsoEglise lisQsoEglise(QStringView ligneLog);
 
+// The places of a key's lines, in order, once lines [debut, debut + retirees) were replaced by
+// `ajoutees` others: those replaced go, those after them move. True when some went.
+bool decalePlaces(std::vector<qsizetype>& places, qsizetype debut, qsizetype retirees,
+                  qsizetype ajoutees);
+
 // The churches a set of log lines holds, band by band: worked, or confirmed (a "*" in the QSL
 // column: one QSL confirms the band for good). A line is matched on its reference and its band
 // without their outer blanks, exactly; a line without a reference counts for no church. Every
 // question "is this church worked, or confirmed, on this band?" is answered here.
 //
-// A value: it keeps the lines it was built from (shared, not copied), into which its texts
-// point, so that a copy may be read on another thread while the log moves on.
+// A value: it keeps the lines it was built from (shared, not copied), so that a copy may be read
+// on another thread while the log moves on. Its keys are texts of its own, not views into the
+// lines: a change of some lines moves it on from the lines it names, the others left alone.
 class TableEglises
 {
 public:
@@ -55,6 +61,10 @@ public:
     // The lines, which begin with those held, given in their place: the lines past them are
     // added.
     void ajoute(QStringList lignes);
+    // Lines [debut, debut + retirees) of those held were replaced by `ajoutees` lines, giving
+    // `lignes`: only the churches of those lines are looked at again, the places of the others
+    // moved.
+    void remplace(QStringList lignes, qsizetype debut, qsizetype retirees, qsizetype ajoutees);
 
     [[nodiscard]] const QStringList& lignes() const { return m_lignes; }
 
@@ -75,13 +85,15 @@ public:
     };
     [[nodiscard]] Compte compte() const;
 
-    // f(reference, name from the log) for every church, in the order of their first QSO.
+    // f(reference, name from the log) for every church, in no set order: views into the lines,
+    // which outlive the table in whoever keeps them.
     template <typename F> void pourChaqueEglise(F&& f) const
     {
         for (const Eglise& e : m_eglises)
-            f(e.reference, e.ligneNom < 0 ? QStringView() : nomDeLigne(e.ligneNom));
+            f(lisQsoEglise(m_lignes.at(e.lignes.front())).reference,
+              e.ligneNom < 0 ? QStringView() : nomDeLigne(e.ligneNom));
     }
-    // f(band, state) for every band the church is worked on, in the order of their first QSO.
+    // f(band, state) for every band the church is worked on, in no set order.
     template <typename F> void pourChaqueBande(QStringView reference, F&& f) const
     {
         if (const Eglise* e = trouve(reference)) {
@@ -93,29 +105,38 @@ public:
 private:
     struct Cellule
     {
-        QStringView bande;
+        QStringView bande; // into m_bandes
         Etat etat = Etat::Aucun;
         qsizetype premiere = -1;
     };
     struct Eglise
     {
-        QStringView reference;
+        QString reference;
         qsizetype ligneNom = -1; // the first line that names it
         QVarLengthArray<Cellule, 4> bandes;
+        std::vector<qsizetype> lignes; // its lines, in order
     };
     [[nodiscard]] const Eglise* trouve(QStringView reference) const;
     [[nodiscard]] const Cellule* cellule(QStringView reference, QStringView bande) const;
     [[nodiscard]] QStringView nomDeLigne(qsizetype ligne) const;
     void indexe(qsizetype debut);
+    // Takes line i, read as `qso`, into its church; the church's place.
+    int prends(qsizetype i, const QsoEglise& qso);
+    // Its cells and name read again from its lines.
+    void relis(Eglise& eglise);
+    [[nodiscard]] QStringView bandeGardee(QStringView bande);
 
-    QStringList m_lignes; // the views below point into its strings, which it keeps alive
-    QHash<QStringView, int> m_parReference; // -> m_eglises
+    QStringList m_lignes;                   // the lines indexed, kept alive
+    QHash<QStringView, int> m_parReference; // into each church's reference -> m_eglises
     std::vector<Eglise> m_eglises;
+    QStringList m_bandes; // every band label met, which the cells point into
 };
 
-// The table of the journal's lines, kept current from its signal: an append adds its lines, any
-// other change has the table built again at the next question. Lines the journal takes without
-// a signal (another station's log) are seen at the next question. The file is never read.
+// The table of the journal's lines, kept current from its signal, which names the lines that
+// changed: the table follows them there and then, so that the next question finds it current.
+// A change of most of the log builds it again at once. Lines the journal takes without a signal
+// (another station's log) are seen at the next question, which builds it again. The file is
+// never read.
 class IndexEglises final : public QObject
 {
     Q_OBJECT
@@ -137,6 +158,7 @@ private:
     void suit(int debut, int retirees, int ajoutees);
 
     const Journal& m_journal;
+    mutable quint64 m_version = 0; // the journal's version of the lines m_table holds
     // Built at the first question; shared with the work that asked for it, copied before an
     // append while it is.
     mutable std::shared_ptr<TableEglises> m_table;

@@ -89,6 +89,7 @@ FichierLog::Lecture::Etat Journal::ouvre(const QString& chemin)
         Sauvegardes::remetEnOrdre(chemin);
         m_chemin = chemin;
         m_lignes.clear();
+        ++m_version;
         m_empreinte = {};
         m_erreur = TextFile::FileError::NotFound;
         const QSignalBlocker silence(this);
@@ -118,7 +119,15 @@ bool Journal::lis()
     m_erreur = lecture.error;
     m_finOuverte = finOuverte(lecture.bytes);
     remplaceLignes(lecture.ok() ? TextFile::decodeLines(lecture.bytes) : QStringList());
+    if (std::exchange(m_garderOctets, false) && lecture.ok())
+        m_octetsLus = lecture.bytes;
     return m_erreur == TextFile::FileError::None;
+}
+
+QByteArray Journal::prendsOctetsLus()
+{
+    m_garderOctets = false;
+    return std::exchange(m_octetsLus, {});
 }
 
 std::optional<Journal::DerniereLigne> Journal::derniereLigneASignaler()
@@ -162,14 +171,18 @@ Resultat Journal::termineDerniereLigne()
 
 void Journal::remplaceLignes(QStringList nouvelles)
 {
+    // Only the range that differs is told: the lines alike at both ends are left out. Lines
+    // alike throughout are kept as they are held, so that what follows them has nothing to do.
+    const Plage plage = communes(m_lignes, nouvelles);
+    const qsizetype retirees = m_lignes.size() - plage.debut - plage.fin;
+    const qsizetype ajoutees = nouvelles.size() - plage.debut - plage.fin;
+    if (retirees == 0 && ajoutees == 0)
+        return;
     m_dernierMoment.reset();
-    const QStringList avant = std::exchange(m_lignes, std::move(nouvelles));
-    // Only the range that differs is told: the lines alike at both ends are left out.
-    const Plage plage = communes(avant, m_lignes);
-    const qsizetype retirees = avant.size() - plage.debut - plage.fin;
-    const qsizetype ajoutees = m_lignes.size() - plage.debut - plage.fin;
-    if (retirees != 0 || ajoutees != 0)
-        emit modifie(int(plage.debut), int(retirees), int(ajoutees));
+    m_lignes = std::move(nouvelles);
+    m_octetsLus.clear();
+    ++m_version;
+    emit modifie(int(plage.debut), int(retirees), int(ajoutees));
 }
 
 FichierLog::Lecture Journal::lisPourListe() const
@@ -376,6 +389,8 @@ std::optional<Resultat> Journal::ajouteEnFin(const QString& ligne,
     m_finOuverte = false;
     const int avant = int(m_lignes.size());
     m_lignes.append(relue);
+    m_octetsLus.clear();
+    ++m_version;
     if (m_dernierMoment) {
         const std::optional<qint64> m = LigneQso::moment(relue);
         if (m && (!*m_dernierMoment || *m > **m_dernierMoment))

@@ -41,8 +41,17 @@ public:
 
     [[nodiscard]] const QString& chemin() const { return m_chemin; }
     [[nodiscard]] const QStringList& lignes() const { return m_lignes; }
+    // One more at each change of the lines, told by `modifie` or not (another log opened):
+    // what follows the lines from the signal knows by it that it missed none.
+    [[nodiscard]] quint64 version() const { return m_version; }
     // Why the last read failed (None when the lines are the file's).
     [[nodiscard]] TextFile::FileError erreur() const { return m_erreur; }
+
+    // The bytes of the next read of the file kept, once, for whoever takes them: the day's copy
+    // is made of the very bytes the lines were read from. Taken, or left when the log changes,
+    // they go.
+    void gardeLaProchaineLecture() { m_garderOctets = true; }
+    [[nodiscard]] QByteArray prendsOctetsLus();
 
     // The numbered list items of every line (FichierLog::lisPourListe from memory).
     [[nodiscard]] FichierLog::Lecture lisPourListe() const;
@@ -85,7 +94,8 @@ public:
 
 signals:
     // Lines [debut, debut + retirees) of the list before were replaced by `ajoutees` lines
-    // (an append: debut is the old count, retirees 0, ajoutees 1).
+    // (an append: debut is the old count, retirees 0, ajoutees 1); version() is one more than
+    // that of the list before.
     void modifie(int debut, int retirees, int ajoutees);
 
 private:
@@ -103,11 +113,14 @@ private:
 
     QString m_chemin;
     QStringList m_lignes;
+    quint64 m_version = 0;
     TextFile::FileError m_erreur = TextFile::FileError::NotFound;
     EmpreinteFichier m_empreinte; // the file as last read or written
     bool m_finOuverte = false;    // the file's last byte is no line end
     bool m_finASignaler = false;  // not yet told for this log
     bool m_reecriture = false;    // a rewrite is under way
+    bool m_garderOctets = false;  // the next read keeps its bytes in m_octetsLus
+    QByteArray m_octetsLus;
     // dernierMoment(), known until the lines change otherwise than by an append.
     mutable std::optional<std::optional<qint64>> m_dernierMoment;
 };

@@ -1,5 +1,7 @@
 #include "core/log/Sauvegardes.h"
 
+#include "core/platform/EmpreinteFichier.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -159,6 +161,32 @@ TextFile::WriteResult copie(const QString& cheminLog, const QString& cible)
     if (!resultat.ok())
         resultat.file = cible;
     return resultat;
+}
+
+// The log's bytes as one version of it holds them, for a copy made while the program may change
+// the log: a read during which the file changed (an append, a rewrite put in its place) is made
+// again, a few times at most; after that the copy is given up, the log left alone.
+std::optional<QByteArray> lisUneVersion(const QString& cheminLog, TextFile::WriteResult& echec)
+{
+    for (int essai = 0; essai < 5; ++essai) {
+        const EmpreinteFichier avant = EmpreinteFichier::de(cheminLog);
+        QFile fichier(cheminLog);
+        if (!avant.existe || !fichier.open(QIODevice::ReadOnly)) {
+            echec = {false, TextFile::describe(TextFile::FileError::PermissionDenied), EACCES,
+                     cheminLog};
+            return std::nullopt;
+        }
+        // Only the length the file had: bytes appended meanwhile belong to the next version.
+        QByteArray octets = fichier.read(avant.taille);
+        if (fichier.error() != QFileDevice::NoError) {
+            echec = {false, fichier.errorString(), EIO, cheminLog};
+            return std::nullopt;
+        }
+        if (octets.size() == avant.taille && EmpreinteFichier::de(cheminLog) == avant)
+            return octets;
+    }
+    echec = {false, TextFile::cause(EAGAIN), EAGAIN, cheminLog};
+    return std::nullopt;
 }
 
 struct Ajout
@@ -555,7 +583,8 @@ TextFile::WriteResult retablit(const QString& cheminLog, QByteArray* ecrit)
     return depile(cheminLog, kRetablir, kAnnuler, ecrit);
 }
 
-TextFile::WriteResult copieDuJour(const QString& cheminLog, const QDate& aujourdhui)
+TextFile::WriteResult copieDuJour(const QString& cheminLog, const QDate& aujourdhui,
+                                  const QByteArray& octetsLus)
 {
     if (!QFileInfo::exists(cheminLog))
         return {}; // no log yet, nothing to copy
@@ -585,7 +614,15 @@ TextFile::WriteResult copieDuJour(const QString& cheminLog, const QDate& aujourd
         dir.filePath(prefixe + aujourdhui.toString(Qt::ISODate) + QStringLiteral(".log"));
     if (QFileInfo::exists(duJour))
         return {};
-    return copie(cheminLog, duJour);
+    TextFile::WriteResult resultat;
+    const std::optional<QByteArray> octets =
+        octetsLus.isNull() ? lisUneVersion(cheminLog, resultat) : octetsLus;
+    if (!octets)
+        return resultat;
+    resultat = TextFile::rewriteBytes(duJour, duJour + QStringLiteral(".tmp"), *octets);
+    if (!resultat.ok())
+        resultat.file = duJour;
+    return resultat;
 }
 
 } // namespace Sauvegardes

@@ -90,7 +90,13 @@ void remetEnOrdre(const QString& cheminLog);
 [[nodiscard]] TextFile::WriteResult retablit(const QString& cheminLog, QByteArray* ecrit = nullptr);
 
 // The copy of the day, made at the first start of that day: <log>_<yyyy-mm-dd>.log. Copies
-// older than sixty days are removed. A failure names the copy's file and the cause.
-TextFile::WriteResult copieDuJour(const QString& cheminLog, const QDate& aujourdhui);
+// older than sixty days are removed. A failure names the copy's file and the cause. It may run
+// on a thread of its own while the program changes the log: the copy is of the bytes of one
+// version of the log (without `octetsLus`, the file read again when it changed during the
+// read), and written under its name only once whole.
+// `octetsLus`, when given, are the bytes the program read the log from: the copy is made of
+// them, whatever happens to the file meanwhile.
+TextFile::WriteResult copieDuJour(const QString& cheminLog, const QDate& aujourdhui,
+                                  const QByteArray& octetsLus = {});
 
 } // namespace Sauvegardes

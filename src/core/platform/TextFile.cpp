@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +38,14 @@ void syncDirectoryOf(const QString& path)
     }
 }
 
+// Files are read and written on other threads too (the day's copy): the observer is set and
+// heard under a lock.
+std::mutex& verrouObservateur()
+{
+    static std::mutex verrou;
+    return verrou;
+}
+
 AccessObserver& observer()
 {
     static AccessObserver instance;
@@ -45,6 +54,7 @@ AccessObserver& observer()
 
 void observe(Access access, const QString& path)
 {
+    const std::lock_guard garde(verrouObservateur());
     if (observer())
         observer()(access, QFileInfo(path).absoluteFilePath());
 }
@@ -146,6 +156,7 @@ QString cause(int erreur)
 
 void setAccessObserver(AccessObserver newObserver)
 {
+    const std::lock_guard garde(verrouObservateur());
     observer() = std::move(newObserver);
 }
 
