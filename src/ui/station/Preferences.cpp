@@ -18,10 +18,13 @@ Preferences::Preferences(EtatProgramme& etat, Services& services, QWidget* paren
     m_liste.initial = m_services.reglages.serveurListe();
     m_cluster.verifie = &AdresseServeur::verifieCluster;
     m_cluster.initial = m_services.reglages.serveurCluster();
+    m_tuiles.verifie = &AdresseServeur::verifieTuiles;
+    m_tuiles.initial = m_services.reglages.serveurTuiles();
     construit();
     appliqueTextes(m_etat.Langue);
     m_liste.saisie->setText(m_liste.initial);
     m_cluster.saisie->setText(m_cluster.initial);
+    m_tuiles.saisie->setText(m_tuiles.initial);
     verifie();
 
     resize(qMax(sizeHint().width(), 560), sizeHint().height());
@@ -54,6 +57,9 @@ void Preferences::construit()
     champ(m_liste, "Label_Liste", "Serveur_Liste", "Erreur_Liste");
     page->addSpacing(8);
     champ(m_cluster, "Label_Cluster", "Serveur_Cluster", "Erreur_Cluster");
+    page->addSpacing(8);
+    champ(m_tuiles, "Label_Tuiles", "Serveur_Tuiles", "Erreur_Tuiles");
+    m_tuiles.saisie->setPlaceholderText(QStringLiteral("https://.../{z}/{x}/{y}.png"));
     page->addStretch();
 
     Boutons = Plateforme::controle<QDialogButtonBox>(
@@ -74,7 +80,7 @@ void Preferences::appliqueTextes(Langues::Langue langue)
 void Preferences::verifie()
 {
     bool valide = true;
-    for (Champ* c : {&m_liste, &m_cluster}) {
+    for (Champ* c : {&m_liste, &m_cluster, &m_tuiles}) {
         const Traduction raison = TextesPreferences::erreur(c->verifie(c->saisie->text()));
         QString texte;
         if (raison.francais) {
@@ -99,5 +105,8 @@ void Preferences::accept()
     const QString cluster = m_cluster.saisie->text().trimmed();
     if (cluster != m_cluster.initial.trimmed())
         m_services.reglages.setServeurCluster(cluster);
+    const QString tuiles = m_tuiles.saisie->text().trimmed();
+    if (tuiles != m_tuiles.initial.trimmed())
+        m_services.reglages.setServeurTuiles(tuiles);
     QDialog::accept();
 }

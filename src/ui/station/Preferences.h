@@ -11,7 +11,8 @@ class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 
-// The servers the program reads from: the reference list's and the cluster's web host, each
+// The servers the program reads from: the reference list's, the cluster's web host and the
+// map's tile server, each
 // checked as it is typed by the rule its reader applies. OK stores the values that changed,
 // Cancel (or Escape) none.
 class Preferences final : public QDialog
@@ -42,5 +43,6 @@ private:
     Services& m_services;
     Champ m_liste;
     Champ m_cluster;
+    Champ m_tuiles;
     QDialogButtonBox* Boutons = nullptr;
 };
