@@ -1,3 +1,4 @@
+#include "modules/web/PontPage.h"
 #include "ui/radio/VueWeb.h"
 
 #include <QFile>
@@ -17,23 +18,6 @@ namespace {
 
 // Chromium's code for a load cut short by the next one, or stopped.
 constexpr int kChargementInterrompu = -3;
-
-// What a page's script reaches through the web channel: its calls, handed on.
-class Pont final : public QObject
-{
-    Q_OBJECT
-
-public:
-    using QObject::QObject;
-    std::function<void(const QString&, const QString&)> appel;
-
-public slots:
-    void appelle(const QString& nom, const QString& argument)
-    {
-        if (appel)
-            appel(nom, argument);
-    }
-};
 
 // The page side of the link: tkvl.appelle(nom, argument), queued until the channel is up.
 QString scriptPont()
@@ -124,7 +108,7 @@ public:
     void surAppel(std::function<void(const QString& nom, const QString& argument)> appel) override
     {
         if (!m_pont) {
-            m_pont = new Pont(this);
+            m_pont = new PontPage(this);
             m_canal = new QWebChannel(this);
             m_canal->registerObject(QStringLiteral("tkvl"), m_pont);
             installeCanal(page());
@@ -179,7 +163,7 @@ private:
     std::function<void(const FinChargement&)> m_appel;
     QWebEngineProfile* m_profil = nullptr; // the view's own, when set
     QWebEnginePage* m_page = nullptr;      // made on it
-    Pont* m_pont = nullptr;
+    PontPage* m_pont = nullptr;
     QWebChannel* m_canal = nullptr;
 };
 
@@ -191,5 +175,3 @@ extern "C" Q_DECL_EXPORT VueWeb* tkvl_web(QWidget* parent)
 }
 static_assert(std::is_same_v<decltype(&tkvl_web), VueWeb::Creation>,
               "the module exports the function its interface declares");
-
-#include "VueWebEngine.moc"
