@@ -243,6 +243,7 @@ void FenetreCarteEglises::chargement(const VueWeb::FinChargement& fin)
 {
     if (!fin.reussi || m_prete)
         return;
+    emit pageChargee();
     QJsonArray eglises;
     for (const CarteEglises::Eglise& e : m_carte.eglises) {
         eglises.append(QJsonArray{e.reference, e.nom, e.position.latitude, e.position.longitude});

@@ -53,6 +53,8 @@ public:
     static constexpr qint64 TailleCacheTuiles = 200LL * 1024 * 1024;
 
 signals:
+    // The page with Leaflet is loaded: the churches are placed next.
+    void pageChargee();
     void carteDessinee();
 
 private:
