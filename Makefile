@@ -126,6 +126,7 @@ tidy: build
 bench: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/tkvl_bench
 	$(BUILD)/bench/tkvl_bench_maj_noms
+	$(BUILD)/bench/tkvl_bench_carte
 
 clean:
 	rm -rf $(BUILD)
