@@ -8,7 +8,7 @@ JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 # What building, testing and running need from Debian.
 PACKAGES = cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n \
            libgl-dev fonts-liberation2 fonts-dejavu-core libbenchmark-dev \
-           qt6-webengine-dev qt6-webchannel-dev libjs-leaflet poppler-utils desktop-file-utils libhamlib-utils clang-tidy \
+           qt6-webengine-dev qt6-webchannel-dev libjs-leaflet xvfb poppler-utils desktop-file-utils libhamlib-utils clang-tidy \
            clang-format
 # Node.js runs the ADIF reader of the tests; a machine may already have its own build of it,
 # which Debian's npm package would conflict with: only the missing commands are installed.

@@ -293,7 +293,14 @@ private slots:
         QTRY_VERIFY(!env->dialogues.textes.isEmpty());
         QVERIFY2(env->dialogues.textes.last().contains("RZ0001"),
                  qPrintable(env->dialogues.textes.last()));
-        QVERIFY(enfant<QLineEdit>(principale.get(), "Ref_A")->text().isEmpty());
+        QVERIFY(Ref_A->text().isEmpty());
+
+        // A call that names no church of the map (one the list cannot place, or anything else)
+        // does nothing.
+        script(carte, "tkvl.appelle('saisie', 'RZ0005'); tkvl.appelle('detail', 'RZ9999'); true");
+        QTest::qWait(400);
+        QVERIFY(Ref_A->text().isEmpty());
+        QVERIFY(!carte->findChild<Detail*>());
     }
 
     void withoutATileServerTheChurchesStayAndTheLineSaysWhy()
@@ -310,8 +317,12 @@ private slots:
         QTRY_VERIFY(ligne->isVisibleTo(carte));
         QCOMPARE(ligne->text(), u"Les tuiles de 127.0.0.1 ne peuvent pas être atteintes : la "
                                 u"carte montre la grille des locators sur un fond uni."_qs);
-        // The grid is drawn on the plain background.
-        QVERIFY(script(carte, "document.querySelectorAll('.nom-grille').length").toInt() > 0);
+        // The grid is drawn on the plain background, its fields named.
+        const QStringList noms =
+            script(carte, "Array.from(document.querySelectorAll('.nom-grille'))"
+                          ".map(function (n) { return n.textContent; }).join(' ')")
+                .split(' ');
+        QVERIFY2(noms.contains("JN") && noms.contains("JM"), qPrintable(noms.join(' ')));
     }
 
     void anOddTileAddressIsRefusedWithTheChurchesShown()

@@ -71,6 +71,8 @@ FenetreCarteEglises::FenetreCarteEglises(EtatProgramme& etat, Services& services
     const TextFile::ReadTextResult liste =
         TextFile::readText(ListeReferences::chemin(m_services.repertoire));
     m_carte = CarteEglises::calcule(liste.text);
+    for (const CarteEglises::Eglise& e : m_carte.eglises)
+        m_placees.insert(e.reference);
     m_modeleTuiles = AdresseServeur::modeleTuiles(m_services.reglages.serveurTuiles());
     construit();
     appliqueTextes();
@@ -294,6 +296,9 @@ void FenetreCarteEglises::montreEtats()
 
 void FenetreCarteEglises::appel(const QString& nom, const QString& argument)
 {
+    // The page names only the churches it was given: anything else is no call of its own.
+    if ((nom == u"detail" || nom == u"saisie") && !m_placees.contains(argument))
+        return;
     if (nom == u"detail") {
         ouvreDetail(argument);
     } else if (nom == u"saisie") {

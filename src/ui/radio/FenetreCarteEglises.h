@@ -6,6 +6,7 @@
 #include "ui/radio/VueWeb.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 #include <functional>
 
@@ -72,8 +73,9 @@ private:
     Services& m_services;
     Saisie m_saisie;
     CarteEglises::Carte m_carte;
-    QString m_modeleTuiles; // empty when the setting is no valid address
-    QString m_centre;       // the church to centre on once drawn
+    QSet<QString> m_placees; // the references of the churches placed
+    QString m_modeleTuiles;  // empty when the setting is no valid address
+    QString m_centre;        // the church to centre on once drawn
     bool m_prete = false;
     VueWeb* m_vue = nullptr; // owned by its widget, a child of this window
     QPointer<Detail> m_detail;
