@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
+#include <QDir>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -257,6 +259,12 @@ private slots:
         for (const QString& agent : serveur->agents)
             QCOMPARE(agent, "ZEP_TKVL/" + Version.trimmed());
         QVERIFY(!enfant<QLabel>(carte, "Tuiles_C")->isVisibleTo(carte));
+        // They are kept on disk, in the user's cache folder (the test's own here): Chromium's
+        // cache holds an entry file ("<key>_0") for each.
+        const QDir cache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                         "/carte/Cache/Cache_Data");
+        QVERIFY(cache.path().startsWith(qEnvironmentVariable("XDG_CACHE_HOME")));
+        QTRY_VERIFY_WITH_TIMEOUT(!cache.entryList({"*_0"}, QDir::Files).isEmpty(), 10000);
 
         // Opened once: the menu brings the same window to the front.
         clique(principale.get(), "Mnu_Carte");

@@ -41,7 +41,7 @@ public:
 
     // A profile of the view's own, set before its first load: the User-Agent its requests
     // carry, and its HTTP cache, on disk in that folder up to that many bytes (in memory when
-    // no folder is given). Nothing else of it is kept on disk: no cookies, no history.
+    // no folder is given), the engine's own files beside it. Cookies are not kept between runs.
     struct Profil
     {
         QString nom; // names it among the program's profiles
