@@ -8,9 +8,9 @@ JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 # What building, testing and running need from Debian.
 PACKAGES = cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n \
            libgl-dev fonts-liberation2 fonts-dejavu-core libbenchmark-dev \
-           qt6-webengine-dev poppler-utils desktop-file-utils libhamlib-utils clang-tidy \
-           clang-format xvfb dbus-daemon qt6-charts-dev qt6-svg-dev dpkg-dev file lintian \
-           appstream
+           qt6-webengine-dev qt6-webchannel-dev libjs-leaflet poppler-utils desktop-file-utils \
+           libhamlib-utils clang-tidy clang-format xvfb dbus-daemon qt6-charts-dev qt6-svg-dev \
+           dpkg-dev file lintian appstream
 # Node.js runs the ADIF reader of the tests; a machine may already have its own build of it,
 # which Debian's npm package would conflict with: only the missing commands are installed.
 COMMANDS = node:nodejs npm:npm
@@ -139,6 +139,7 @@ tidy: build
 bench: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/tkvl_bench
 	$(BUILD)/bench/tkvl_bench_maj_noms
+	$(BUILD)/bench/tkvl_bench_carte
 
 clean:
 	rm -rf $(BUILD)

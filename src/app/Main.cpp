@@ -22,6 +22,7 @@
 #include "ui/platform/Controles.h"
 #include "ui/platform/Fenetres.h"
 #include "ui/platform/Touches.h"
+#include "ui/radio/FenetreCarteEglises.h"
 #include "ui/radio/FenetrePoste.h"
 #include "ui/radio/LiaisonPoste.h"
 #include "ui/references/Detail.h"
@@ -175,8 +176,10 @@ void Main::connecteEvenements()
                         selectionneQso(EglisesParBande::derniereLigne(
                             journalDe(m_services, m_etat).lignes(), reference));
                     },
-                    this);
+                    this, [this](const QString& reference) { montreCarte(reference); });
             });
+    connect(findChild<QAction*>(QStringLiteral("Mnu_Carte")), &QAction::triggered, this,
+            [this] { montreCarte({}); });
 }
 
 bool Main::demarre()

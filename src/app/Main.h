@@ -55,6 +55,10 @@ public:
     // The rig of the run, connected or not.
     [[nodiscard]] Poste& poste() { return *m_poste; }
 
+    // Opens the map of the churches (or brings it to the front), centred on that church when
+    // one is given.
+    void montreCarte(const QString& reference);
+
     // Lists the station's log afresh. Returns false when the program is ending (missing log and
     // the recovery window closed, or another read error).
     bool Charge_Log();

@@ -329,6 +329,7 @@ void Main::construitMenus()
     QMenu* Mnu_Liste = menu("Mnu_Liste", this);
     Mnu_Liste->addAction(action("Mnu_L_Contacte", this));
     Mnu_Liste->addAction(action("Mnu_Eglises_Bande", this));
+    Mnu_Liste->addAction(action("Mnu_Carte", this));
     Mnu_Liste->addAction(action("Mnu_Progression", this));
     barre->addMenu(Mnu_Liste);
 

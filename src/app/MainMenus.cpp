@@ -25,6 +25,7 @@
 #include "ui/platform/Controles.h"
 #include "ui/platform/Fenetres.h"
 #include "ui/radio/Cluster.h"
+#include "ui/radio/FenetreCarteEglises.h"
 #include "ui/radio/PageSpots.h"
 #include "ui/references/Detail.h"
 #include "ui/references/MiseAJourListe.h"
@@ -252,9 +253,17 @@ void Main::Mnu_Cluster_Click()
             auto* spots = new PageSpots(m_etat, m_services, cluster);
             cluster->ajoutePage(spots, QStringLiteral("Spots"));
             connect(spots, &PageSpots::spotChoisi, this, &Main::prendSpot);
+            connect(spots, &PageSpots::carteDemandee, this, &Main::montreCarte);
         }
         return fenetre;
     });
+}
+
+void Main::montreCarte(const QString& reference)
+{
+    FenetreCarteEglises::montre(
+        m_etat, m_services, [this](const QString& ref) { m_saisie->prendReference(ref); },
+        reference, this);
 }
 
 void Main::prendSpot(const LigneSpot::Choix& choix)

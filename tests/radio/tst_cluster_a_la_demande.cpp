@@ -3,10 +3,12 @@
 // the window then saying why while the rest of it works. This test links nothing of the engine.
 // On a display, the GL driver is loaded with the engine, not at the program's start.
 
+#include "core/platform/Modules.h"
 #include "core/platform/SettingsStore.h"
 #include "support/Fenetres.h"
 #include "support/ProcessusNeuf.h"
 #include "ui/radio/Cluster.h"
+#include "ui/radio/FenetreCarteEglises.h"
 
 #include <QApplication>
 #include <QColor>
@@ -191,6 +193,27 @@ private slots:
         QVERIFY(!fenetre->findChild<QLabel*>("Erreur_Vue_Web"));
     }
 
+    // The map of the churches is the other window that shows a web page: the engine, and the
+    // web channel its page talks through, come with it and not before.
+    void mainWindowMapsTheEngineOnlyWhenTheMapOpens()
+    {
+        SEULE_DANS_UN_PROCESSUS_NEUF();
+        Modules::setDossier(QStringLiteral(DOSSIER_MODULE_WEB));
+        env->reglages.setIndicatifStation("F6ABC");
+        env->reglages.setServeurTuiles("http://127.0.0.1:9/{z}/{x}/{y}.png");
+        env->ecris("F6ABC_TKVL.log", logDe(3));
+        Main principale(env->services());
+        QVERIFY(principale.demarre());
+        QVERIFY(!moteurProjete(projections()));
+        QVERIFY(!projections().contains("libQt6WebChannel"));
+
+        clique(&principale, "Mnu_Carte");
+        auto* carte = principale.findChild<FenetreCarteEglises*>();
+        QVERIFY(carte && carte->isVisible() && carte->vue());
+        QVERIFY(moteurProjete(projections()));
+        QVERIFY(projections().contains("libQt6WebChannel"));
+    }
+
     void pagesAddedComeAfterTheWebPage()
     {
         Services s = env->services();
@@ -285,6 +308,7 @@ private slots:
         QVERIFY(maps.contains("libQt6Widgets"));
         QVERIFY(!moteurProjete(maps));
         QVERIFY(!maps.contains("libQt6Network"));
+        QVERIFY(!maps.contains("libQt6WebChannel"));
         QVERIFY(!maps.contains("libQt6PrintSupport"));
         QVERIFY(!maps.contains("libtkvl_notifications"));
         QVERIFY(!maps.contains("libQt6Charts"));

@@ -152,6 +152,50 @@ private slots:
                      liste ? Reglages::ServeurListeParDefaut : Reglages::ServeurClusterParDefaut);
     }
 
+    // The map's tile server: an http or https address with the three coordinates, nothing else.
+    void tileAddressIsCheckedAsTyped_data()
+    {
+        QTest::addColumn<QString>("valeur");
+        QTest::addColumn<QString>("erreur"); // empty when valid
+
+        const QString coordonnees = u"L'adresse des tuiles doit contenir {z}, {x} et {y}"_qs;
+        const QString schema = "L'adresse doit commencer par http:// ou https://";
+        const QString malFormee = u"Adresse mal formée (caractère ou port invalide)"_qs;
+        QTest::newRow("default") << Reglages::ServeurTuilesParDefaut << "";
+        QTest::newRow("http, port, subdomains")
+            << "http://{s}.tuiles.local:8080/tuiles/{z}/{x}/{y}.png?cle=1"
+            << "";
+        QTest::newRow("blanks around") << "  http://127.0.0.1:8080/{z}/{x}/{y}.png "
+                                       << "";
+        QTest::newRow("empty") << ""
+                               << "Entrez l'adresse du serveur";
+        QTest::newRow("no y") << "https://127.0.0.1/{z}/{x}.png" << coordonnees;
+        QTest::newRow("plain server") << "https://127.0.0.1" << coordonnees;
+        QTest::newRow("file scheme") << "file:///tmp/{z}/{x}/{y}.png" << schema;
+        QTest::newRow("javascript") << "javascript:alert({z}{x}{y})" << schema;
+        QTest::newRow("unknown placeholder") << "https://127.0.0.1/{z}/{x}/{y}{r}.png" << malFormee;
+        QTest::newRow("quote in the path") << "https://127.0.0.1/{z}/{x}/{y}\".png" << malFormee;
+        QTest::newRow("credentials") << "https://moi:secret@127.0.0.1/{z}/{x}/{y}.png" << malFormee;
+    }
+    void tileAddressIsCheckedAsTyped()
+    {
+        QFETCH(QString, valeur);
+        QFETCH(QString, erreur);
+        QCOMPARE(AdresseServeur::modeleTuiles(valeur).isEmpty(), !erreur.isEmpty());
+
+        ouvre([&](Preferences* p) {
+            auto* saisie = enfant<QLineEdit>(p, "Serveur_Tuiles");
+            QCOMPARE(saisie->text(), Reglages::ServeurTuilesParDefaut);
+            saisie->setText(valeur);
+            QCOMPARE(enfant<QLabel>(p, "Erreur_Tuiles")->text(), erreur);
+            QCOMPARE(bouton(p, QDialogButtonBox::Ok)->isEnabled(), erreur.isEmpty());
+            bouton(p, QDialogButtonBox::Ok)->click();
+            QCOMPARE(p->isVisible(), !erreur.isEmpty());
+        });
+        QCOMPARE(env->reglages.serveurTuiles(),
+                 erreur.isEmpty() ? valeur.trimmed() : Reglages::ServeurTuilesParDefaut);
+    }
+
     // After OK the download asks the new server for the list, and the cluster's pages are built
     // on the new host; a value left alone is not written, so its file stays as it was.
     void okStoresWhatChangedWhereItIsRead()

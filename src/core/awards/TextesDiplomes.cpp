@@ -160,3 +160,120 @@ QString totaux(Langues::Langue langue, const QStringList& bandes, const EglisesP
 }
 
 } // namespace TextesDiplomes::Bandes
+
+namespace TextesDiplomes::Carte {
+
+QString titre(Langues::Langue langue)
+{
+    return traduit(langue, {"Carte des Eglises", "Mappa delle Chiese", "Mapa de las Iglesias"});
+}
+
+QString bande(Langues::Langue langue)
+{
+    return traduit(langue, {"&Bande", "&Banda", "&Banda"});
+}
+
+QString toutesBandes(Langues::Langue langue)
+{
+    return traduit(langue, {"Toutes les bandes", "Tutte le bande", "Todas las bandas"});
+}
+
+QString etat(Langues::Langue langue)
+{
+    return traduit(langue, {"É&tat", "S&tato", "Es&tado"});
+}
+
+QStringList etats(Langues::Langue langue)
+{
+    if (!langueConnue(langue))
+        return {};
+    return {traduit(langue, {"Toutes", "Tutte", "Todas"}),
+            traduit(langue, {"A contacter", "Da contattare", "Por contactar"}),
+            traduit(langue, {"Contactées", "Contattate", "Contactadas"}),
+            traduit(langue, {"Confirmées", "Confermate", "Confirmadas"})};
+}
+
+QString zone(Langues::Langue langue)
+{
+    return traduit(langue, {"&Région ou province", "&Regione o provincia", "&Región o provincia"});
+}
+
+QString toutesZones(Langues::Langue langue)
+{
+    return traduit(langue, {"Toutes les régions et provinces", "Tutte le regioni e province",
+                            "Todas las regiones y provincias"});
+}
+
+QString region(Langues::Langue langue, const QString& nom)
+{
+    return traduit(langue, {"Région : %1", "Regione: %1", "Región: %1"}).arg(nom);
+}
+
+QString province(Langues::Langue langue, const QString& nom)
+{
+    return traduit(langue, {"Province : %1", "Provincia: %1", "Provincia: %1"}).arg(nom);
+}
+
+QString montrees(Langues::Langue langue, qsizetype montrees, qsizetype placees)
+{
+    return traduit(langue,
+                   {"%1 églises montrées sur %2 placées", "%1 chiese mostrate su %2 situate",
+                    "%1 iglesias mostradas de %2 situadas"})
+        .arg(montrees)
+        .arg(placees);
+}
+
+QString legende(Langues::Langue langue)
+{
+    return traduit(langue, {"rouge : à contacter, bleu : contactée, vert : confirmée",
+                            "rosso: da contattare, blu: contattata, verde: confermata",
+                            "rojo: por contactar, azul: contactada, verde: confirmada"});
+}
+
+QString sansLocator(Langues::Langue langue, qsizetype nombre)
+{
+    return traduit(langue, {"%1 églises sans locator valable :", "%1 chiese senza locator valido:",
+                            "%1 iglesias sin locator válido:"})
+        .arg(nombre);
+}
+
+QString tuilesInjoignables(Langues::Langue langue, const QString& hote)
+{
+    return traduit(langue,
+                   {"Les tuiles de %1 ne peuvent pas être atteintes : la carte montre la grille "
+                    "des locators sur un fond uni.",
+                    "Le tessere di %1 non sono raggiungibili: la mappa mostra la griglia dei "
+                    "locator su uno sfondo semplice.",
+                    "No se pueden alcanzar las teselas de %1: el mapa muestra la cuadrícula de "
+                    "locators sobre un fondo liso."})
+        .arg(hote);
+}
+
+QString tuilesRefusees(Langues::Langue langue, const QString& modele)
+{
+    return traduit(langue,
+                   {"L'adresse des tuiles « %1 » n'est pas valable (Options > Préférences) : la "
+                    "carte montre la grille des locators sur un fond uni.",
+                    "L'indirizzo delle tessere « %1 » non è valido (Opzioni > Preferenze): la "
+                    "mappa mostra la griglia dei locator su uno sfondo semplice.",
+                    "La dirección de las teselas « %1 » no es válida (Opciones > Preferencias): "
+                    "el mapa muestra la cuadrícula de locators sobre un fondo liso."})
+        .arg(modele);
+}
+
+QString sansModule(Langues::Langue langue, const QString& module, const QString& erreur)
+{
+    return traduit(langue, {"La carte ne peut pas être affichée : le module %1 n'a pas pu être "
+                            "chargé.\n%2",
+                            "La mappa non può essere mostrata: il modulo %1 non è stato "
+                            "caricato.\n%2",
+                            "El mapa no se puede mostrar: el módulo %1 no se pudo cargar.\n%2"})
+        .arg(module, erreur);
+}
+
+QString voirSurCarte(Langues::Langue langue)
+{
+    return traduit(langue, {"Voir sur la &carte", "Vedi sulla &mappa", "Ver en el &mapa"});
+}
+
+} // namespace TextesDiplomes::Carte

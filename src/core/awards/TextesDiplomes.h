@@ -65,3 +65,30 @@ namespace Bandes {
 } // namespace Bandes
 
 } // namespace TextesDiplomes
+
+// The map of the churches (CarteEglises), in the interface language; null for a language none
+// of the three.
+namespace TextesDiplomes::Carte {
+[[nodiscard]] QString titre(Langues::Langue langue);
+[[nodiscard]] QString bande(Langues::Langue langue);
+[[nodiscard]] QString toutesBandes(Langues::Langue langue);
+[[nodiscard]] QString etat(Langues::Langue langue);
+[[nodiscard]] QStringList etats(Langues::Langue langue); // all, needed, worked, confirmed
+[[nodiscard]] QString zone(Langues::Langue langue);
+[[nodiscard]] QString toutesZones(Langues::Langue langue);
+[[nodiscard]] QString region(Langues::Langue langue, const QString& nom);
+[[nodiscard]] QString province(Langues::Langue langue, const QString& nom);
+// The count of churches shown, and the legend of the colours.
+[[nodiscard]] QString montrees(Langues::Langue langue, qsizetype montrees, qsizetype placees);
+[[nodiscard]] QString legende(Langues::Langue langue);
+// The churches the map cannot place.
+[[nodiscard]] QString sansLocator(Langues::Langue langue, qsizetype nombre);
+// The tiles cannot be had: why, and what the map shows instead.
+[[nodiscard]] QString tuilesInjoignables(Langues::Langue langue, const QString& hote);
+[[nodiscard]] QString tuilesRefusees(Langues::Langue langue, const QString& modele);
+// The web view's module could not be loaded.
+[[nodiscard]] QString sansModule(Langues::Langue langue, const QString& module,
+                                 const QString& erreur);
+// The button that opens the map on a church, in the band table and the spots page.
+[[nodiscard]] QString voirSurCarte(Langues::Langue langue);
+} // namespace TextesDiplomes::Carte

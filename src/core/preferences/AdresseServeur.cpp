@@ -40,4 +40,39 @@ Verification verifieCluster(const QString& candidat)
     return PagesCluster::adresse(candidat, 0).isValid() ? Verification::Valide : raison(candidat);
 }
 
+Verification verifieTuiles(const QString& candidat)
+{
+    const QString texte = candidat.trimmed();
+    if (texte.isEmpty())
+        return Verification::Vide;
+    // The address of one tile: what the map asks for must be a plain address.
+    QString exemple = texte;
+    exemple.replace(QLatin1String("{z}"), QLatin1String("1"))
+        .replace(QLatin1String("{x}"), QLatin1String("0"))
+        .replace(QLatin1String("{y}"), QLatin1String("0"))
+        .replace(QLatin1String("{s}"), QLatin1String("a"));
+    if (exemple.contains(u'{') || exemple.contains(u'}'))
+        return Verification::MalFormee;
+    const QUrl url(exemple, QUrl::StrictMode);
+    if (!url.isValid())
+        return Verification::MalFormee;
+    const QString schema = url.scheme().toLower();
+    if (schema != u"http" && schema != u"https")
+        return Verification::SchemaRefuse;
+    if (url.host().isEmpty())
+        return Verification::SansHote;
+    if (!url.userInfo().isEmpty())
+        return Verification::MalFormee;
+    for (const char16_t* coordonnee : {u"{z}", u"{x}", u"{y}"}) {
+        if (!texte.contains(QStringView(coordonnee)))
+            return Verification::SansCoordonnees;
+    }
+    return Verification::Valide;
+}
+
+QString modeleTuiles(const QString& candidat)
+{
+    return verifieTuiles(candidat) == Verification::Valide ? candidat.trimmed() : QString();
+}
+
 } // namespace AdresseServeur

@@ -9,6 +9,10 @@ const Legende kLegendes[] = {
       "Servidor de la &lista de referencias TKVL"}},
     {"Label_Cluster",
      {"Serveur &web du cluster", "Server &web del cluster", "Servidor &web del clúster"}},
+    {"Label_Tuiles",
+     {"Serveur des &tuiles de la carte ({z}, {x}, {y})",
+      "Server delle &tessere della mappa ({z}, {x}, {y})",
+      "Servidor de &teselas del mapa ({z}, {x}, {y})"}},
     {"Cadre_Alertes",
      {"Alertes des spots du cluster", "Avvisi degli spot del cluster",
       "Avisos de los spots del clúster"}},
@@ -56,6 +60,10 @@ Traduction erreur(AdresseServeur::Verification verification)
         return {"L'adresse ne doit contenir ni « ? » ni « # »",
                 "L'indirizzo non deve contenere « ? » né « # »",
                 "La dirección no debe contener « ? » ni « # »"};
+    case V::SansCoordonnees:
+        return {"L'adresse des tuiles doit contenir {z}, {x} et {y}",
+                "L'indirizzo delle tessere deve contenere {z}, {x} e {y}",
+                "La dirección de las teselas debe contener {z}, {x} y {y}"};
     }
     return {nullptr, nullptr, nullptr};
 }

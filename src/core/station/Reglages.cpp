@@ -16,6 +16,7 @@ const QString kRevisionListe = QStringLiteral("Revision_Liste_TKVL");
 const QString kServeurListe = QStringLiteral("Serveur Liste TKVL");
 const QString kBandeCluster = QStringLiteral("bande Cluster");
 const QString kServeurCluster = QStringLiteral("Serveur Cluster");
+const QString kServeurTuiles = QStringLiteral("Serveur Tuiles");
 const QString kNoeudCluster = QStringLiteral("Noeud Cluster");
 const QString kGeometrie = QStringLiteral("Geometrie ");
 const QString kHotePoste = QStringLiteral("Poste Hote");
@@ -204,6 +205,16 @@ QString Reglages::serveurCluster() const
 void Reglages::setServeurCluster(const QString& adresse)
 {
     m_store.setValue(ApplicationCluster, SectionInstallation, kServeurCluster, adresse);
+}
+
+QString Reglages::serveurTuiles() const
+{
+    return m_store.value(Application, SectionInstallation, kServeurTuiles, ServeurTuilesParDefaut);
+}
+
+void Reglages::setServeurTuiles(const QString& modele)
+{
+    m_store.setValue(Application, SectionInstallation, kServeurTuiles, modele);
 }
 
 QString Reglages::hotePoste(const QString& indicatif) const

@@ -85,6 +85,12 @@ public:
     static inline const QString ServeurClusterParDefaut = QStringLiteral("http://www.dxsummit.fi");
     [[nodiscard]] QString serveurCluster() const;
     void setServeurCluster(const QString& adresse);
+    // The tile server of the churches' map: an address with {z}, {x} and {y} for the zoom and
+    // the tile, for every station.
+    static inline const QString ServeurTuilesParDefaut =
+        QStringLiteral("https://tile.openstreetmap.org/{z}/{x}/{y}.png");
+    [[nodiscard]] QString serveurTuiles() const;
+    void setServeurTuiles(const QString& modele);
     // The DX-cluster node the spots come from, "host:port", per station; empty when none is set.
     [[nodiscard]] QString noeudCluster(const QString& indicatif) const;
     void setNoeudCluster(const QString& indicatif, const QString& noeud);

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -195,7 +196,7 @@ private:
 
 FenetreEglisesBande::FenetreEglisesBande(const EtatProgramme& etat,
                                          EglisesParBande::Tableau tableau, Selection selection,
-                                         QWidget* parent)
+                                         QWidget* parent, Selection carte)
     : QWidget(parent, Qt::Window), m_langue(etat.Langue), m_tableau(std::move(tableau))
 {
     namespace Textes = TextesDiplomes::Bandes;
@@ -242,6 +243,13 @@ FenetreEglisesBande::FenetreEglisesBande(const EtatProgramme& etat,
     haut->addSpacing(12);
     haut->addWidget(Label1);
     haut->addWidget(Recherche_B, 1);
+    if (carte) {
+        Voir_Carte = Plateforme::controle<QPushButton>(
+            "Voir_Carte", this, TextesDiplomes::Carte::voirSurCarte(m_langue));
+        Voir_Carte->setEnabled(false);
+        haut->addSpacing(12);
+        haut->addWidget(Voir_Carte);
+    }
     auto* page = new QVBoxLayout(this);
     page->addLayout(haut);
     page->addWidget(Table_B, 1);
@@ -254,6 +262,15 @@ FenetreEglisesBande::FenetreEglisesBande(const EtatProgramme& etat,
                 if (selection && index.isValid())
                     selection(m_filtre->index(index.row(), 0).data().toString());
             });
+    if (Voir_Carte) {
+        connect(Table_B->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this](const QModelIndex& index) { Voir_Carte->setEnabled(index.isValid()); });
+        connect(Voir_Carte, &QPushButton::clicked, this, [this, carte = std::move(carte)] {
+            const QModelIndex index = Table_B->currentIndex();
+            if (index.isValid())
+                carte(m_filtre->index(index.row(), 0).data().toString());
+        });
+    }
     filtre();
     resize(std::min(1400, (71 + 8 * int(m_tableau.bandes.size() + 1)) * car + 40), 420);
     Plateforme::centre(this);
@@ -277,12 +294,12 @@ FenetreEglisesBande* FenetreEglisesBande::montre(const EtatProgramme& etat,
                                                  const QString& repertoire,
                                                  const TableEglises& eglises,
                                                  const QStringList& bandes, Selection selection,
-                                                 QWidget* parent)
+                                                 QWidget* parent, Selection carte)
 {
     return Plateforme::montreUneFois<FenetreEglisesBande>(QStringLiteral("Eglises_Bande"), [&] {
         const TextFile::ReadTextResult liste =
             TextFile::readText(ListeReferences::chemin(repertoire));
         return new FenetreEglisesBande(etat, EglisesParBande::calcule(liste.text, eglises, bandes),
-                                       std::move(selection), parent);
+                                       std::move(selection), parent, std::move(carte));
     });
 }

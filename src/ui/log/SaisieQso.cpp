@@ -498,6 +498,19 @@ bool SaisieQso::prendSpot(const LigneSpot::Choix& choix)
     return true;
 }
 
+void SaisieQso::prendReference(const QString& reference)
+{
+    if (reference.isEmpty())
+        return;
+    m_suiteSpot = false;
+    // The keys go back to the entry, to the field the reference went into.
+    m_fenetre->window()->raise();
+    m_fenetre->window()->activateWindow();
+    c.Ref_A->setText(reference.toUpper());
+    ouvre(c.Ref_A);
+    toucheReference(kEntree);
+}
+
 void SaisieQso::avanceSpot()
 {
     if (!m_suiteSpot || m_avanceEnCours)

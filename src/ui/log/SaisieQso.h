@@ -89,6 +89,9 @@ public:
     // name, a typed date), and the chain goes on by itself after it, up to the validation
     // button. False, changing nothing, while a logged QSO is being edited.
     bool prendSpot(const LigneSpot::Choix& choix);
+    // A church chosen in another window (the map): its reference goes into Ref_A and Enter is
+    // pressed there, as for a reference typed, with the same checks and the same refusals.
+    void prendReference(const QString& reference);
 
 private:
     static constexpr int kEntree = 13; // the key code of Enter

@@ -25,21 +25,15 @@ GeometrieFenetres::GeometrieFenetres(Reglages& reglages, QObject* parent)
 
 bool GeometrieFenetres::gardee(const QWidget* fenetre)
 {
-    static const QStringList noms{QStringLiteral("Main"),
-                                  QStringLiteral("Station"),
-                                  QStringLiteral("Gestion_Erreur"),
-                                  QStringLiteral("Recherche_Indicatif"),
-                                  QStringLiteral("Aff_Contacte"),
-                                  QStringLiteral("Detail"),
-                                  QStringLiteral("Diplome_TKVL"),
-                                  QStringLiteral("Liste_Dip_TKVL"),
-                                  QStringLiteral("Eglises_Bande"),
-                                  QStringLiteral("Diplome"),
-                                  QStringLiteral("Diplome_IT"),
-                                  QStringLiteral("Diplome_ES"),
-                                  QStringLiteral("Cluster"),
-                                  QStringLiteral("Import_Adif"),
-                                  QStringLiteral("Import_Confirmations")};
+    static const QStringList noms{
+        QStringLiteral("Main"),           QStringLiteral("Station"),
+        QStringLiteral("Gestion_Erreur"), QStringLiteral("Recherche_Indicatif"),
+        QStringLiteral("Aff_Contacte"),   QStringLiteral("Detail"),
+        QStringLiteral("Diplome_TKVL"),   QStringLiteral("Liste_Dip_TKVL"),
+        QStringLiteral("Eglises_Bande"),  QStringLiteral("Carte_Eglises"),
+        QStringLiteral("Diplome"),        QStringLiteral("Diplome_IT"),
+        QStringLiteral("Diplome_ES"),     QStringLiteral("Cluster"),
+        QStringLiteral("Import_Adif"),    QStringLiteral("Import_Confirmations")};
     return fenetre->isWindow() && noms.contains(fenetre->objectName());
 }
 

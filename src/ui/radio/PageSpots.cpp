@@ -1,5 +1,6 @@
 #include "ui/radio/PageSpots.h"
 
+#include "core/awards/TextesDiplomes.h"
 #include "core/languages/Langue.h"
 #include "core/log/Bandes.h"
 #include "core/radio/TextesRadio.h"
@@ -217,6 +218,9 @@ PageSpots::PageSpots(EtatProgramme& etat, Services& services, QWidget* parent)
     m_bande->addItems(Bandes::offertes());
     m_manquants = new QCheckBox(texte(TextesRadio::Manquants), this);
     m_manquants->setObjectName(QStringLiteral("Manquants_CL"));
+    m_carte = new QPushButton(TextesDiplomes::Carte::voirSurCarte(m_etat.Langue), this);
+    m_carte->setObjectName(QStringLiteral("Carte_CL"));
+    m_carte->setEnabled(false);
 
     QStringList titres;
     for (const Traduction& t : TextesRadio::colonnes())
@@ -252,6 +256,7 @@ PageSpots::PageSpots(EtatProgramme& etat, Services& services, QWidget* parent)
     ligneFiltres->addWidget(m_bande);
     ligneFiltres->addWidget(m_manquants);
     ligneFiltres->addStretch(1);
+    ligneFiltres->addWidget(m_carte);
     auto* page = new QVBoxLayout(this);
     page->addWidget(m_aide);
     page->addLayout(ligneNoeud);
@@ -278,6 +283,12 @@ PageSpots::PageSpots(EtatProgramme& etat, Services& services, QWidget* parent)
     connect(m_manquants, &QCheckBox::toggled, this, &PageSpots::filtre);
     connect(m_table, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { choisit(index.row()); });
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { m_carte->setEnabled(!referenceChoisie().isEmpty()); });
+    connect(m_carte, &QPushButton::clicked, this, [this] {
+        if (const QString reference = referenceChoisie(); !reference.isEmpty())
+            emit carteDemandee(reference);
+    });
     // Enter on a row does what a double click does.
     for (const QKeySequence& touche : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
         auto* raccourci = new QShortcut(touche, m_table, nullptr, nullptr, Qt::WidgetShortcut);
@@ -358,6 +369,14 @@ void PageSpots::statutsChanges()
         return m_statuts.statut(spot.reference, spot.bande);
     });
     filtre();
+}
+
+QString PageSpots::referenceChoisie() const
+{
+    const int rangee = m_table->currentIndex().row();
+    if (rangee < 0 || rangee >= m_filtre->rowCount())
+        return {};
+    return m_modele->entree(m_filtre->mapToSource(m_filtre->index(rangee, 0)).row()).spot.reference;
 }
 
 void PageSpots::choisit(int rangee)

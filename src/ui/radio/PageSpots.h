@@ -65,6 +65,8 @@ public:
 
 signals:
     void spotChoisi(const LigneSpot::Choix& choix);
+    // "Voir sur la carte" on the spot selected: the map, on its church.
+    void carteDemandee(const QString& reference);
 
 private:
     void connecteOuDeconnecte();
@@ -73,6 +75,8 @@ private:
     void statutsChanges();
     // The spot of a row of the view, as filtered.
     void choisit(int rangee);
+    // The church of the spot selected; empty when none is, or its spot names none.
+    [[nodiscard]] QString referenceChoisie() const;
     [[nodiscard]] QString texte(const Traduction& t) const;
 
     EtatProgramme& m_etat;
@@ -90,6 +94,7 @@ private:
     QLabel* m_ligneAlerte; // the last alert, when the desktop could not show it
     QComboBox* m_bande;
     QCheckBox* m_manquants;
+    QPushButton* m_carte;
     QTableView* m_table;
     QPlainTextEdit* m_console;
 };

@@ -39,6 +39,32 @@ public:
     // Called at the end of each load; an empty function stops the calls.
     virtual void surFinChargement(std::function<void(const FinChargement&)> appel) = 0;
 
+    // A profile of the view's own, set before its first load: the User-Agent its requests
+    // carry, and its HTTP cache, on disk in that folder up to that many bytes (in memory when
+    // no folder is given), the engine's own files beside it. Cookies are not kept between runs.
+    struct Profil
+    {
+        QString nom; // names it among the program's profiles
+        QString userAgent;
+        QString dossierCache;
+        qint64 tailleCacheMax = 0;
+    };
+    virtual void regleProfil(const Profil& profil) = 0;
+
+    // Runs a script in the page shown. retour, when given, receives its value as text: a string
+    // as it is, a number or a truth value as its text, anything else empty.
+    virtual void executeScript(const QString& script,
+                               std::function<void(const QString& valeur)> retour) = 0;
+    // The page's calls to tkvl.appelle(nom, argument), both taken as strings, which every page
+    // the view shows can make (calls made before the link is up wait for it). An empty function
+    // stops them.
+    virtual void
+    surAppel(std::function<void(const QString& nom, const QString& argument)> appel) = 0;
+
+    // A text the module carries for the pages it shows: "leaflet.js" and "leaflet.css", the map
+    // library and its style sheet. Empty for any other name.
+    [[nodiscard]] virtual QString ressource(const QString& nom) const = 0;
+
 protected:
     VueWeb() = default;
     VueWeb(const VueWeb&) = default;

@@ -21,10 +21,13 @@ Preferences::Preferences(EtatProgramme& etat, Services& services, QWidget* paren
     m_liste.initial = m_services.reglages.serveurListe();
     m_cluster.verifie = &AdresseServeur::verifieCluster;
     m_cluster.initial = m_services.reglages.serveurCluster();
+    m_tuiles.verifie = &AdresseServeur::verifieTuiles;
+    m_tuiles.initial = m_services.reglages.serveurTuiles();
     construit();
     appliqueTextes(m_etat.Langue);
     m_liste.saisie->setText(m_liste.initial);
     m_cluster.saisie->setText(m_cluster.initial);
+    m_tuiles.saisie->setText(m_tuiles.initial);
     Alerte_Eglises->setChecked(m_services.reglages.alerteNouvellesEglises());
     Alerte_Bandes->setChecked(m_services.reglages.alerteNouvellesBandes());
     Alerte_Son->setChecked(m_services.reglages.alerteSon());
@@ -62,6 +65,8 @@ void Preferences::construit()
     page->addSpacing(8);
     champ(m_cluster, "Label_Cluster", "Serveur_Cluster", "Erreur_Cluster");
     page->addSpacing(8);
+    champ(m_tuiles, "Label_Tuiles", "Serveur_Tuiles", "Erreur_Tuiles");
+    m_tuiles.saisie->setPlaceholderText(QStringLiteral("https://.../{z}/{x}/{y}.png"));
 
     auto* alertes = Plateforme::controle<QGroupBox>("Cadre_Alertes", this);
     auto* cases = new QVBoxLayout(alertes);
@@ -98,7 +103,7 @@ void Preferences::appliqueTextes(Langues::Langue langue)
 void Preferences::verifie()
 {
     bool valide = true;
-    for (Champ* c : {&m_liste, &m_cluster}) {
+    for (Champ* c : {&m_liste, &m_cluster, &m_tuiles}) {
         const Traduction raison = TextesPreferences::erreur(c->verifie(c->saisie->text()));
         QString texte;
         if (raison.francais) {
@@ -123,6 +128,9 @@ void Preferences::accept()
     const QString cluster = m_cluster.saisie->text().trimmed();
     if (cluster != m_cluster.initial.trimmed())
         m_services.reglages.setServeurCluster(cluster);
+    const QString tuiles = m_tuiles.saisie->text().trimmed();
+    if (tuiles != m_tuiles.initial.trimmed())
+        m_services.reglages.setServeurTuiles(tuiles);
     Reglages& reglages = m_services.reglages;
     if (Alerte_Eglises->isChecked() != reglages.alerteNouvellesEglises())
         reglages.setAlerteNouvellesEglises(Alerte_Eglises->isChecked());

@@ -12,9 +12,9 @@ class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 
-// The servers the program reads from: the reference list's and the cluster's web host, each
-// checked as it is typed by the rule its reader applies; and which spots are alerted on the
-// desktop. OK stores the values that changed, Cancel (or Escape) none.
+// The servers the program reads from: the reference list's, the cluster's web host and the
+// map's tile server, each checked as it is typed by the rule its reader applies; and which spots
+// are alerted on the desktop. OK stores the values that changed, Cancel (or Escape) none.
 class Preferences final : public QDialog
 {
     Q_OBJECT
@@ -43,6 +43,7 @@ private:
     Services& m_services;
     Champ m_liste;
     Champ m_cluster;
+    Champ m_tuiles;
     QCheckBox* Alerte_Eglises = nullptr;
     QCheckBox* Alerte_Bandes = nullptr;
     QCheckBox* Alerte_Son = nullptr;
