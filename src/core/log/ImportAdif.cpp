@@ -276,7 +276,8 @@ QStringList lignesPrenoms(const Apercu& apercu,
 Import importe(const QString& repertoire, Journal& journal,
                std::shared_ptr<const TableEglises> eglises,
                const QList<LectureAdif::Enregistrement>& enregistrements,
-               const ListeReferences::Index& references, const HorsInterface& horsInterface)
+               const ListeReferences::Index& references, const HorsInterface& horsInterface,
+               const ApercuMontre& montre)
 {
     Import import;
     const TextFile::ReadTextResult fichierPrenoms = TextFile::readText(Prenoms::chemin(repertoire));
@@ -290,11 +291,15 @@ Import importe(const QString& repertoire, Journal& journal,
     std::future<std::unique_ptr<Prenoms::MemorisationPreparee>> prenoms;
     const auto place = [&](QStringList& lignes) {
         // The churches of the lines as the rewrite found them: those given, when they are the
-        // same lines.
-        if (!eglises || eglises->lignes().constData() != lignes.constData() ||
-            eglises->lignes().size() != lignes.size())
+        // same lines; and then the preview's fates, when it read the same first names.
+        const bool memesLignes = eglises && eglises->lignes().constData() == lignes.constData() &&
+                                 eglises->lignes().size() == lignes.size();
+        if (!memesLignes)
             eglises = std::make_shared<const TableEglises>(lignes);
-        apercu = prepare(enregistrements, *eglises, references, souvenirs);
+        if (memesLignes && montre.apercu && montre.prenoms == textePrenoms)
+            apercu = *montre.apercu;
+        else
+            apercu = prepare(enregistrements, *eglises, references, souvenirs);
         QStringList nouvelles = apercu.lignesAImporter();
         if (lignes.size() + nouvelles.size() > qsizetype(LigneQso::NumeroMax)) {
             import.tropLong = true;
