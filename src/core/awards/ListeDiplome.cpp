@@ -6,6 +6,7 @@
 #include "core/log/LigneQso.h"
 #include "core/log/TitresColonnes.h"
 
+#include <QHash>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -65,12 +66,12 @@ QString niveau(Langues::Langue langue, int seuil)
     return traduit(langue, kNiveau, seuil);
 }
 
-QString item(QStringView ligneQso)
+namespace {
+
+// Writes the item of a log line from `sortie` on, and gives the end of what it wrote: at most
+// LongueurItem units.
+char16_t* ecritItem(QStringView ligneQso, char16_t* sortie)
 {
-    // Written in place: the list builds one item for each line of the log.
-    QString resultat(LongueurItem, Qt::Uninitialized);
-    auto* const debut = reinterpret_cast<char16_t*>(resultat.data());
-    char16_t* sortie = debut;
     for (const Morceau& m : kMorceaux) {
         sortie = std::fill_n(sortie, m.blancs, u' ');
         if (m.debut < ligneQso.size()) {
@@ -79,7 +80,17 @@ QString item(QStringView ligneQso)
                 std::copy_n(reinterpret_cast<const char16_t*>(champ.data()), champ.size(), sortie);
         }
     }
-    resultat.truncate(sortie - debut);
+    return sortie;
+}
+
+} // namespace
+
+QString item(QStringView ligneQso)
+{
+    // Written in place: the list builds one item for each line of the log.
+    QString resultat(LongueurItem, Qt::Uninitialized);
+    auto* const debut = reinterpret_cast<char16_t*>(resultat.data());
+    resultat.truncate(ecritItem(ligneQso, debut) - debut);
     return resultat;
 }
 
@@ -138,21 +149,67 @@ const Plis& plis()
 
 // The units an item's key is taken from: its own, folded through the table where they are
 // read; or, for an item with a character beyond the table, its folded text, which the library
-// gives whole (its folding may move the units), in `pliee`.
+// gives whole (its folding may move the units).
 struct Unites
 {
     QStringView texte;
     bool aPlier;
+};
 
-    Unites(const QString& item, QString& pliee)
+// The items' texts side by side, as the sort reads them: one item's units after the other's, in
+// one block that the sort's passes read in order, rather than each in a block of its own
+// somewhere in memory. An item with a character beyond the table has its folded text beside.
+class Textes
+{
+public:
+    // Room for `nombre` items of `unites` units in all.
+    Textes(std::size_t nombre, std::size_t unites)
     {
-        aPlier =
-            std::all_of(item.begin(), item.end(), [](QChar c) { return c.unicode() <= 0xFF; }) ||
-            plis().tient(item);
-        if (!aPlier)
-            pliee = item.toCaseFolded();
-        texte = aPlier ? QStringView(item) : QStringView(pliee);
+        m_unites.resize(unites);
+        m_debuts.reserve(nombre + 1);
+        m_debuts.push_back(0);
+        m_aPlier.reserve(nombre);
     }
+
+    // Where the next item's units are written, within the room made.
+    [[nodiscard]] char16_t* suite() { return m_unites.data() + m_debuts.back(); }
+    // The next item: its units written from suite() up to `fin`.
+    void ajoute(const char16_t* fin)
+    {
+        const std::size_t debut = m_debuts.back();
+        const std::size_t taille = std::size_t(fin - (m_unites.data() + debut));
+        const QStringView texte(m_unites.data() + debut, qsizetype(taille));
+        // Every unit within Latin-1 when all of them together have no bit above it: one pass
+        // without a branch.
+        char16_t bits = 0;
+        for (const QChar c : texte)
+            bits |= c.unicode();
+        const bool aPlier = bits <= 0xFF || plis().tient(texte);
+        if (!aPlier)
+            m_pliees.insert(m_aPlier.size(), texte.toString().toCaseFolded());
+        m_aPlier.push_back(aPlier);
+        m_debuts.push_back(debut + taille);
+    }
+    void ajoute(QStringView texte) { ajoute(std::copy_n(texte.utf16(), texte.size(), suite())); }
+
+    [[nodiscard]] std::size_t nombre() const { return m_aPlier.size(); }
+    // The item's own text.
+    [[nodiscard]] QStringView texte(std::size_t rang) const
+    {
+        return {m_unites.data() + m_debuts[rang], qsizetype(m_debuts[rang + 1] - m_debuts[rang])};
+    }
+    [[nodiscard]] Unites unites(std::size_t rang) const
+    {
+        if (m_aPlier[rang])
+            return {texte(rang), true};
+        return {*m_pliees.constFind(rang), false}; // a view of the text held here
+    }
+
+private:
+    std::vector<char16_t> m_unites;
+    std::vector<std::size_t> m_debuts;
+    std::vector<bool> m_aPlier;
+    QHash<std::size_t, QString> m_pliees;
 };
 
 // The folded unit of an item at a place, 0 past the end of its text.
@@ -162,46 +219,6 @@ char16_t unitePliee(const Unites& unites, qsizetype position, const Plis& table)
         return 0;
     const char16_t u = unites.texte[position].unicode();
     return unites.aPlier ? table(u) : u;
-}
-
-struct Places
-{
-    std::vector<qsizetype> places; // of the units where some items differ
-    bool longueurs = false;        // whether some items differ in length
-};
-
-// Where the items' folded texts may differ. Two folded texts compare as their units, a text
-// that ends first padded with zeros, then as their lengths: a place where every item has the
-// same unit decides no comparison. The places are found on the items' units before folding,
-// which is quicker: two items with the same unit at a place have the same folded unit there
-// (a text the library folded meets the others' units as their folded units would, since a
-// folded unit is its own folding).
-Places placesQuiDifferent(const QStringList& items)
-{
-    QString pliee;
-    std::vector<char16_t> premiere;    // the first item's units, padded with zeros
-    std::vector<char16_t> differences; // the bits where some item's unit differs from it
-    Places resultat;
-    for (qsizetype rang = 0; rang < items.size(); ++rang) {
-        const QStringView texte = Unites(items.at(rang), pliee).texte;
-        const auto* const unites = reinterpret_cast<const char16_t*>(texte.data());
-        const auto taille = std::size_t(texte.size());
-        if (rang == 0)
-            premiere.assign(unites, unites + taille);
-        resultat.longueurs = resultat.longueurs || taille != premiere.size();
-        if (taille > premiere.size())
-            premiere.resize(taille, 0);
-        differences.resize(premiere.size(), 0);
-        for (std::size_t i = 0; i < taille; ++i)
-            differences[i] |= char16_t(unites[i] ^ premiere[i]);
-        for (std::size_t i = taille; i < premiere.size(); ++i)
-            differences[i] |= premiere[i];
-    }
-    for (std::size_t i = 0; i < differences.size(); ++i) {
-        if (differences[i] != 0)
-            resultat.places.push_back(qsizetype(i));
-    }
-    return resultat;
 }
 
 // Marks in `differences` the bits where `a` and `b` differ, eight bytes at a time where it can:
@@ -223,9 +240,53 @@ void ajouteDifferences(const quint8* a, const quint8* b, quint8* differences, st
         differences[k] |= quint8(a[k] ^ b[k]);
 }
 
+struct Places
+{
+    std::vector<qsizetype> places; // of the units where some items differ
+    bool longueurs = false;        // whether some items differ in length
+};
+
+// Where the items' folded texts may differ. Two folded texts compare as their units, a text
+// that ends first padded with zeros, then as their lengths: a place where every item has the
+// same unit decides no comparison. The places are found on the items' units before folding,
+// which is quicker: two items with the same unit at a place have the same folded unit there
+// (a text the library folded meets the others' units as their folded units would, since a
+// folded unit is its own folding).
+Places placesQuiDifferent(const Textes& textes)
+{
+    std::vector<char16_t> premiere;    // the first item's units, padded with zeros
+    std::vector<char16_t> differences; // the bits where some item's unit differs from it
+    Places resultat;
+    for (std::size_t rang = 0; rang < textes.nombre(); ++rang) {
+        const QStringView texte = textes.unites(rang).texte;
+        const auto* const unites = reinterpret_cast<const char16_t*>(texte.data());
+        const auto taille = std::size_t(texte.size());
+        if (rang == 0)
+            premiere.assign(unites, unites + taille);
+        resultat.longueurs = resultat.longueurs || taille != premiere.size();
+        if (taille > premiere.size())
+            premiere.resize(taille, 0);
+        differences.resize(premiere.size(), 0);
+        // A unit differs where one of its two bytes does.
+        ajouteDifferences(reinterpret_cast<const quint8*>(unites),
+                          reinterpret_cast<const quint8*>(premiere.data()),
+                          reinterpret_cast<quint8*>(differences.data()), 2 * taille);
+        for (std::size_t i = taille; i < premiere.size(); ++i)
+            differences[i] |= premiere[i];
+    }
+    for (std::size_t i = 0; i < differences.size(); ++i) {
+        if (differences[i] != 0)
+            resultat.places.push_back(qsizetype(i));
+    }
+    return resultat;
+}
+
 } // namespace
 
-void trie(QStringList& items)
+namespace {
+
+// The order of the items as the list shows them: the ranks of the items, sorted.
+std::vector<std::size_t> ordre(const Textes& textes)
 {
     // Comparing letter case aside folds both texts at every comparison, most of a sort's time.
     // Here each item is folded once, into a short key: the bytes of its folded text (and of its
@@ -233,8 +294,8 @@ void trie(QStringList& items)
     // the others beside it. Keys order as the folded texts do, and items with equal keys keep
     // the order in which they came. The keys are small and read from few places, where
     // comparing the texts themselves reads all over the list.
-    const std::size_t nombre = std::size_t(items.size());
-    const Places places = placesQuiDifferent(items);
+    const std::size_t nombre = textes.nombre();
+    const Places places = placesQuiDifferent(textes);
 
     // Each item's folded units at those places and its length, high byte first; and of those
     // bytes, the ones that differ from the first item's somewhere.
@@ -242,9 +303,8 @@ void trie(QStringList& items)
     std::vector<quint8> lignes(nombre * largeurLigne);
     std::vector<quint8> differences(largeurLigne, 0);
     const Plis& table = plis();
-    QString pliee;
     for (std::size_t rang = 0; rang < nombre; ++rang) {
-        const Unites unites(items.at(qsizetype(rang)), pliee);
+        const Unites unites = textes.unites(rang);
         quint8* const ligne = lignes.data() + rang * largeurLigne;
         quint8* octet = ligne;
         for (qsizetype place : places.places) {
@@ -316,10 +376,38 @@ void trie(QStringList& items)
         }
     }
 
+    std::vector<std::size_t> rangs;
+    rangs.reserve(nombre);
+    for (const Cle& cle : cles)
+        rangs.push_back(cle.rang);
+    return rangs;
+}
+
+// The items of `textes`, in that order.
+QStringList dansLOrdre(const Textes& textes, const std::vector<std::size_t>& rangs)
+{
+    QStringList items;
+    items.reserve(qsizetype(rangs.size()));
+    for (const std::size_t rang : rangs)
+        items.append(textes.texte(rang).toString());
+    return items;
+}
+
+} // namespace
+
+void trie(QStringList& items)
+{
+    std::size_t unites = 0;
+    for (const QString& item : std::as_const(items))
+        unites += std::size_t(item.size());
+    Textes textes(std::size_t(items.size()), unites);
+    for (const QString& item : std::as_const(items))
+        textes.ajoute(item);
+    const std::vector<std::size_t> rangs = ordre(textes);
     QStringList triees;
     triees.reserve(items.size());
-    for (const Cle& cle : cles)
-        triees.append(std::move(items[qsizetype(cle.rang)]));
+    for (const std::size_t rang : rangs)
+        triees.append(std::move(items[qsizetype(rang)]));
     items = std::move(triees);
 }
 
@@ -340,11 +428,13 @@ Lecture lis(const QString& cheminLog)
 
 Lecture lis(const QStringList& lignes)
 {
-    Lecture lecture;
-    lecture.items.reserve(lignes.size());
+    // Each item written straight into the block the sort reads, and made a text of its own
+    // only once in its place.
+    Textes textes(std::size_t(lignes.size()), std::size_t(lignes.size()) * LongueurItem);
     for (const QString& ligne : lignes)
-        lecture.items.append(item(ligne));
-    trie(lecture.items);
+        textes.ajoute(ecritItem(ligne, textes.suite()));
+    Lecture lecture;
+    lecture.items = dansLOrdre(textes, ordre(textes));
     return lecture;
 }
 
