@@ -286,7 +286,7 @@ Places placesQuiDifferent(const Textes& textes)
 namespace {
 
 // The order of the items as the list shows them: the ranks of the items, sorted.
-std::vector<std::size_t> ordre(const Textes& textes)
+std::vector<std::size_t> rangsTries(const Textes& textes)
 {
     // Comparing letter case aside folds both texts at every comparison, most of a sort's time.
     // Here each item is folded once, into a short key: the bytes of its folded text (and of its
@@ -383,16 +383,6 @@ std::vector<std::size_t> ordre(const Textes& textes)
     return rangs;
 }
 
-// The items of `textes`, in that order.
-QStringList dansLOrdre(const Textes& textes, const std::vector<std::size_t>& rangs)
-{
-    QStringList items;
-    items.reserve(qsizetype(rangs.size()));
-    for (const std::size_t rang : rangs)
-        items.append(textes.texte(rang).toString());
-    return items;
-}
-
 } // namespace
 
 void trie(QStringList& items)
@@ -403,7 +393,7 @@ void trie(QStringList& items)
     Textes textes(std::size_t(items.size()), unites);
     for (const QString& item : std::as_const(items))
         textes.ajoute(item);
-    const std::vector<std::size_t> rangs = ordre(textes);
+    const std::vector<std::size_t> rangs = rangsTries(textes);
     QStringList triees;
     triees.reserve(items.size());
     for (const std::size_t rang : rangs)
@@ -426,15 +416,29 @@ Lecture lis(const QString& cheminLog)
     return lecture;
 }
 
-Lecture lis(const QStringList& lignes)
+std::vector<qsizetype> ordre(const QStringList& lignes)
 {
-    // Each item written straight into the block the sort reads, and made a text of its own
-    // only once in its place.
+    // Each item written straight into the block the sort reads: no text of its own is made.
     Textes textes(std::size_t(lignes.size()), std::size_t(lignes.size()) * LongueurItem);
     for (const QString& ligne : lignes)
         textes.ajoute(ecritItem(ligne, textes.suite()));
+    const std::vector<std::size_t> rangs = rangsTries(textes);
+    return {rangs.begin(), rangs.end()};
+}
+
+QStringList items(const QStringList& lignes, const std::vector<qsizetype>& ordre)
+{
+    QStringList resultat;
+    resultat.reserve(qsizetype(ordre.size()));
+    for (const qsizetype rang : ordre)
+        resultat.append(item(lignes.at(rang)));
+    return resultat;
+}
+
+Lecture lis(const QStringList& lignes)
+{
     Lecture lecture;
-    lecture.items = dansLOrdre(textes, ordre(textes));
+    lecture.items = items(lignes, ordre(lignes));
     return lecture;
 }
 
