@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,15 @@ constexpr std::array<Morceau, 6> kMorceaux{{
     {2, 48, 5},  // time
     {2, 0, 12},  // callsign
 }};
+// Where the last of them ends: a line at least that long holds every field whole.
+constexpr qsizetype finDesMorceaux()
+{
+    qsizetype fin = 0;
+    for (const Morceau& m : kMorceaux)
+        fin = std::max<qsizetype>(fin, m.debut + m.largeur);
+    return fin;
+}
+constexpr qsizetype kFinDesMorceaux = finDesMorceaux();
 
 // The level a text names, in any of the three languages; 0 when it names none.
 int seuilDe(const QString& niveauDiplome)
@@ -72,6 +82,18 @@ namespace {
 // LongueurItem units.
 char16_t* ecritItem(QStringView ligneQso, char16_t* sortie)
 {
+    // A line that holds every field, as nearly all do: each field copied at its known width.
+    if (ligneQso.size() >= kFinDesMorceaux) {
+        const char16_t* const ligne = ligneQso.utf16();
+        [&]<std::size_t... I>(std::index_sequence<I...>)
+        {
+            ((sortie = std::fill_n(sortie, kMorceaux[I].blancs, u' '),
+              sortie = std::copy_n(ligne + kMorceaux[I].debut, kMorceaux[I].largeur, sortie)),
+             ...);
+        }
+        (std::make_index_sequence<kMorceaux.size()>{});
+        return sortie;
+    }
     for (const Morceau& m : kMorceaux) {
         sortie = std::fill_n(sortie, m.blancs, u' ');
         if (m.debut < ligneQso.size()) {
@@ -156,6 +178,27 @@ struct Unites
     bool aPlier;
 };
 
+// Whether every unit of a text is within Latin-1: so when all of them together have no bit above
+// it, which a pass without a branch finds, four units at a time.
+bool latin1(QStringView texte)
+{
+    const char16_t* const unites = texte.utf16();
+    const auto taille = std::size_t(texte.size());
+    quint64 quatre = 0;
+    std::size_t i = 0;
+    for (; i + 4 <= taille; i += 4) {
+        quint64 x = 0;
+        std::memcpy(&x, unites + i, 8);
+        quatre |= x;
+    }
+    std::array<char16_t, 4> lues{};
+    std::memcpy(lues.data(), &quatre, 8);
+    char16_t bits = lues[0] | lues[1] | lues[2] | lues[3];
+    for (; i < taille; ++i)
+        bits |= unites[i];
+    return bits <= 0xFF;
+}
+
 // The items' texts side by side, as the sort reads them: one item's units after the other's, in
 // one block that the sort's passes read in order, rather than each in a block of its own
 // somewhere in memory. An item with a character beyond the table has its folded text beside.
@@ -164,27 +207,22 @@ class Textes
 public:
     // Room for `nombre` items of `unites` units in all.
     Textes(std::size_t nombre, std::size_t unites)
+        : m_unites(std::make_unique_for_overwrite<char16_t[]>(unites))
     {
-        m_unites.resize(unites);
         m_debuts.reserve(nombre + 1);
         m_debuts.push_back(0);
         m_aPlier.reserve(nombre);
     }
 
     // Where the next item's units are written, within the room made.
-    [[nodiscard]] char16_t* suite() { return m_unites.data() + m_debuts.back(); }
+    [[nodiscard]] char16_t* suite() { return m_unites.get() + m_debuts.back(); }
     // The next item: its units written from suite() up to `fin`.
     void ajoute(const char16_t* fin)
     {
         const std::size_t debut = m_debuts.back();
-        const std::size_t taille = std::size_t(fin - (m_unites.data() + debut));
-        const QStringView texte(m_unites.data() + debut, qsizetype(taille));
-        // Every unit within Latin-1 when all of them together have no bit above it: one pass
-        // without a branch.
-        char16_t bits = 0;
-        for (const QChar c : texte)
-            bits |= c.unicode();
-        const bool aPlier = bits <= 0xFF || plis().tient(texte);
+        const std::size_t taille = std::size_t(fin - (m_unites.get() + debut));
+        const QStringView texte(m_unites.get() + debut, qsizetype(taille));
+        const bool aPlier = latin1(texte) || plis().tient(texte);
         if (!aPlier)
             m_pliees.insert(m_aPlier.size(), texte.toString().toCaseFolded());
         m_aPlier.push_back(aPlier);
@@ -196,7 +234,7 @@ public:
     // The item's own text.
     [[nodiscard]] QStringView texte(std::size_t rang) const
     {
-        return {m_unites.data() + m_debuts[rang], qsizetype(m_debuts[rang + 1] - m_debuts[rang])};
+        return {m_unites.get() + m_debuts[rang], qsizetype(m_debuts[rang + 1] - m_debuts[rang])};
     }
     [[nodiscard]] Unites unites(std::size_t rang) const
     {
@@ -206,7 +244,7 @@ public:
     }
 
 private:
-    std::vector<char16_t> m_unites;
+    std::unique_ptr<char16_t[]> m_unites; // written by the items, never before
     std::vector<std::size_t> m_debuts;
     std::vector<bool> m_aPlier;
     QHash<std::size_t, QString> m_pliees;
@@ -346,11 +384,15 @@ std::vector<std::size_t> rangsTries(const Textes& textes)
 
     // By the first eight bytes, a byte at a time from the last: each pass keeps the order of
     // the one before among equal bytes, so equal numbers stay in their places before the sort.
+    // The counts of every byte are taken in one pass over the keys.
+    std::array<std::array<std::size_t, 256>, 8> comptes{};
+    for (const Cle& cle : cles) {
+        for (std::size_t octet = 0; octet < 8; ++octet)
+            ++comptes[octet][(cle.tete >> (8 * octet)) & 0xFF];
+    }
     std::vector<Cle> tampon(cles.size());
     for (int decalage = 0; decalage < 64; decalage += 8) {
-        std::array<std::size_t, 256> places{};
-        for (const Cle& cle : cles)
-            ++places[(cle.tete >> decalage) & 0xFF];
+        std::array<std::size_t, 256>& places = comptes[std::size_t(decalage / 8)];
         if (std::find(places.begin(), places.end(), cles.size()) != places.end())
             continue; // one value for all: nothing moves
         std::size_t place = 0;
