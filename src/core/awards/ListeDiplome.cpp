@@ -9,7 +9,9 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -382,25 +384,40 @@ std::vector<std::size_t> rangsTries(const Textes& textes)
             reste[k] = ligne[octets[largeurTete + k]];
     }
 
-    // By the first eight bytes, a byte at a time from the last: each pass keeps the order of
-    // the one before among equal bytes, so equal numbers stay in their places before the sort.
-    // The counts of every byte are taken in one pass over the keys.
-    std::array<std::array<std::size_t, 256>, 8> comptes{};
-    for (const Cle& cle : cles) {
-        for (std::size_t octet = 0; octet < 8; ++octet)
-            ++comptes[octet][(cle.tete >> (8 * octet)) & 0xFF];
-    }
-    std::vector<Cle> tampon(cles.size());
-    for (int decalage = 0; decalage < 64; decalage += 8) {
-        std::array<std::size_t, 256>& places = comptes[std::size_t(decalage / 8)];
-        if (std::find(places.begin(), places.end(), cles.size()) != places.end())
-            continue; // one value for all: nothing moves
-        std::size_t place = 0;
-        for (std::size_t& p : places)
-            place = std::exchange(p, place) + place;
-        for (const Cle& cle : cles)
-            tampon[places[(cle.tete >> decalage) & 0xFF]++] = cle;
-        cles.swap(tampon);
+    // By the first eight bytes, from the last, a byte at a time, or two for a long list (fewer
+    // passes over the keys, for counts too many to keep near at hand for a short one): each pass
+    // keeps the order of the one before among equal digits, so equal numbers stay in their
+    // places before the sort. The counts of every digit are taken in one pass over the keys; a
+    // pass whose digit is the same for every key moves nothing and is left out. A list past
+    // what the counts can number (never a log's) is sorted by the library, just as stably.
+    if (nombre > std::numeric_limits<std::uint32_t>::max()) {
+        std::stable_sort(cles.begin(), cles.end(),
+                         [](const Cle& a, const Cle& b) { return a.tete < b.tete; });
+    } else {
+        const int bits = nombre >= (std::size_t(1) << 15) ? 16 : 8;
+        const std::size_t valeurs = std::size_t(1) << bits;
+        const int chiffres = 64 / bits;
+        const auto chiffre = [&](const Cle& cle, int rang) {
+            return std::size_t(cle.tete >> (bits * rang)) & (valeurs - 1);
+        };
+        std::vector<std::uint32_t> comptes(std::size_t(chiffres) * valeurs, 0);
+        for (const Cle& cle : cles) {
+            for (int rang = 0; rang < chiffres; ++rang)
+                ++comptes[std::size_t(rang) * valeurs + chiffre(cle, rang)];
+        }
+        std::vector<Cle> tampon(cles.size());
+        for (int rang = 0; rang < chiffres; ++rang) {
+            std::uint32_t* const debut = comptes.data() + std::size_t(rang) * valeurs;
+            std::uint32_t* const fin = debut + valeurs;
+            if (std::find(debut, fin, std::uint32_t(nombre)) != fin)
+                continue;
+            std::uint32_t place = 0;
+            for (std::uint32_t* p = debut; p != fin; ++p)
+                place = std::exchange(*p, place) + place;
+            for (const Cle& cle : cles)
+                tampon[debut[chiffre(cle, rang)]++] = cle;
+            cles.swap(tampon);
+        }
     }
     // Then the items whose first eight bytes are equal, by the other bytes.
     if (largeurReste > 0) {
