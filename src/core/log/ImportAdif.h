@@ -59,12 +59,12 @@ struct ApercuMontre
 // Imports the records to import into the log of the data folder: the fates are those of the
 // preview (`montre`) when the rewrite finds the very lines of `eglises` and the first names'
 // file as the preview read it, else they are worked out again against the log as it is read
-// for the rewrite, every QSO goes where the ordered insert
-// puts it, in one rewrite; then the first names of the imported QSOs are remembered in one
-// rewrite of their file, without losing a name or departement the record does not give. The
-// fates and the new lines are worked out, and written, where `horsInterface` runs them; the
-// journal takes the new lines in the calling thread. `eglises`, when given, is the table of the
-// journal's lines, used when the rewrite finds them as they were.
+// for the rewrite; every QSO goes where the ordered insert puts it, in one rewrite; then the first
+// names of the imported QSOs are remembered in one rewrite of their file, without losing a name or
+// departement the record does not give. The fates and the new lines are worked out, and written,
+// where `horsInterface` runs them; the journal takes the new lines in the calling thread.
+// `eglises`, when given, is the table of the journal's lines, used when the rewrite finds them as
+// they were.
 [[nodiscard]] Import importe(const QString& repertoire, Journal& journal,
                              std::shared_ptr<const TableEglises> eglises,
                              const QList<LectureAdif::Enregistrement>& enregistrements,
