@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 // Writes a bench's data file, or ends the run.
 inline void ecritFichierBench(const QString& chemin, const QByteArray& octets)
@@ -46,3 +48,31 @@ inline QByteArray contenuLogBench(int lignes)
     }
     return contenu;
 }
+
+// The CPU time the whole process has spent so far, every thread's (those ended too), in ms.
+inline double cpuDuProcessusMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) {
+        return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3;
+    };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// The CPU of every thread of the process over the timed part of each iteration, reported as the
+// counter "cpu_ms" (per iteration): Google Benchmark's own CPU time is the calling thread's only.
+class CpuDuProcessus
+{
+public:
+    void demarre() { m_debut = cpuDuProcessusMs(); }
+    void arrete() { m_total += cpuDuProcessusMs() - m_debut; }
+    void rapporte(benchmark::State& state) const
+    {
+        state.counters["cpu_ms"] = benchmark::Counter(m_total, benchmark::Counter::kAvgIterations);
+    }
+
+private:
+    double m_debut = 0;
+    double m_total = 0;
+};

@@ -1,11 +1,13 @@
 // Importing 10,000 ADIF records into a 2,000-line log, beside the baseline of reading the ADIF
 // file and writing the resulting log once; and the churches band by band for a 10,000-row list
-// and a 9,999-QSO log, beside the baseline of reading both files. Same run, same bytes.
+// and a 9,999-QSO log, beside the baseline of reading both files. Same run, same bytes. The
+// import and its baseline also report "cpu_ms", the CPU of every thread of the process.
 
 #include "LogBench.h"
 #include "core/awards/EglisesParBande.h"
 #include "core/log/FichierLog.h"
 #include "core/log/ImportAdif.h"
+#include "core/log/IndexEglises.h"
 #include "core/log/Journal.h"
 #include "core/log/LectureAdif.h"
 #include "core/log/LigneQso.h"
@@ -20,16 +22,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// The import as the menu runs it on a log the program has just read.
-ImportAdif::Import importe(const QString& repertoire, const QString& cheminLog,
-                           const QList<LectureAdif::Enregistrement>& enregistrements,
-                           const ListeReferences::Index& references)
-{
-    Journal journal;
-    journal.ouvre(cheminLog);
-    return ImportAdif::importe(repertoire, journal, nullptr, enregistrements, references);
-}
 
 const QStringList kBandes{"1.8 Mhz", "3.5 Mhz", "7.0 Mhz", "10 Mhz", "14 Mhz", "18 Mhz",
                           "21 Mhz",  "24 Mhz",  "28 Mhz",  "50 Mhz", "144 Mhz"};
@@ -129,7 +121,9 @@ void Import_LectureAdifEtEcritureLog(benchmark::State& state)
                                                   QStringLiteral("JÜRGEN")));
     const QString cible = d.repertoire + QStringLiteral("/copie.log");
     const QString ciblePrenoms = d.repertoire + QStringLiteral("/copie_prenoms.txt");
+    CpuDuProcessus cpu;
     for (auto _ : state) {
+        cpu.demarre();
         const QString texte = QString::fromUtf8(lisOctets(d.adif));
         benchmark::DoNotOptimize(texte.size());
         benchmark::DoNotOptimize(TextFile::readLines(d.log).lines.size());
@@ -142,12 +136,15 @@ void Import_LectureAdifEtEcritureLog(benchmark::State& state)
                                prenomsApres)
                  .ok())
             state.SkipWithError("write failed");
+        cpu.arrete();
     }
+    cpu.rapporte(state);
 }
 BENCHMARK(Import_LectureAdifEtEcritureLog)->Unit(benchmark::kMillisecond);
 
-// The whole import as the menu runs it once the preview is accepted: read and parse the file,
-// index the list, the fates, one rewrite of the log, one of the first names.
+// The whole import as the menu runs it on the log the journal holds: the file read, the list
+// indexed, the first names read and the fates worked out for the preview; then, once the preview
+// is accepted, the import itself: one rewrite of the log, one of the first names.
 void Import_10000Enregistrements(benchmark::State& state)
 {
     Donnees& d = donnees();
@@ -156,14 +153,28 @@ void Import_10000Enregistrements(benchmark::State& state)
     if (LigneQso::champ(TextFile::readLines(d.log).lines.value(0), LigneQso::Reference) !=
         u"RZ0005")
         qFatal("bench log out of its columns");
+    CpuDuProcessus cpu;
     for (auto _ : state) {
+        cpu.demarre();
+        Journal journal;
+        journal.ouvre(d.log);
+        const IndexEglises eglises(journal);
+        const std::shared_ptr<const TableEglises> log = eglises.instantane();
+        // The preview.
         const LectureAdif::Lecture lecture = LectureAdif::lis(lisOctets(d.adif));
         const ListeReferences::Index index =
             ListeReferences::indexe(TextFile::readText(ListeReferences::chemin(d.repertoire)).text);
+        const QString textePrenoms = TextFile::readText(Prenoms::chemin(d.repertoire)).text;
+        const ImportAdif::Apercu apercu =
+            ImportAdif::prepare(lecture.enregistrements, *log, index, textePrenoms);
+        // The import.
         const ImportAdif::Import import =
-            importe(d.repertoire, d.log, lecture.enregistrements, index);
+            ImportAdif::importe(d.repertoire, journal, log, lecture.enregistrements, index, {},
+                                ImportAdif::ApercuMontre{&apercu, textePrenoms});
+        cpu.arrete();
         // The log's churches worked on the same band (one line in 55) are not imported.
-        if (!import.ecrit.ok() || import.importes != 10000 - 181) {
+        if (!import.ecrit.ok() || import.importes != 10000 - 181 ||
+            apercu.compte(ImportAdif::Sort::AImporter) != import.importes) {
             state.SkipWithError("import failed");
             break;
         }
@@ -172,6 +183,7 @@ void Import_10000Enregistrements(benchmark::State& state)
         Donnees::ecris(Prenoms::chemin(d.repertoire), prenoms);
         state.ResumeTiming();
     }
+    cpu.rapporte(state);
 }
 BENCHMARK(Import_10000Enregistrements)->Unit(benchmark::kMillisecond);
 

@@ -1,12 +1,24 @@
-// The award level list of a 40,000-QSO log: read and sorted by reference, then saved, each
-// beside its baseline in the same run (reading and splitting the same file; writing the log's
-// lines as long as the saved ones through the same atomic rewrite).
+// The award level list of a 40,000-QSO log: read and sorted by reference, its window as the menu
+// opens it, then saved, each beside its baseline in the same run (reading and splitting the same
+// file; writing the log's lines as long as the saved ones through the same atomic rewrite).
 
 #include "core/awards/ListeDiplome.h"
+#include "core/log/IndexEglises.h"
+#include "core/log/Journal.h"
+#include "core/platform/Clock.h"
+#include "core/platform/SettingsStore.h"
 #include "core/platform/TextFile.h"
+#include "core/station/EtatProgramme.h"
+#include "core/station/Reglages.h"
+#include "ui/awards/Liste_Dip_TKVL.h"
+#include "ui/log/ListeQso.h"
+#include "ui/platform/Dialogues.h"
+#include "ui/platform/LinePrinterQt.h"
+#include "ui/platform/Services.h"
 
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -75,6 +87,46 @@ void Diplome_ListeTriee(benchmark::State& state)
 }
 BENCHMARK(Diplome_ListeTriee)->Unit(benchmark::kMillisecond);
 
+// The window as the menu opens it on the log the journal holds: the list worked out from the
+// journal's lines (sorted in memory), the window built, filled, shown and painted once, then
+// closed. Its ratio is taken against reading and splitting the same file.
+void fenetre(benchmark::State& state, const QString& chemin)
+{
+    QTemporaryDir reglagesDossier;
+    SettingsStore store(reglagesDossier.path());
+    Reglages reglages(store);
+    DialoguesQt dialogues;
+    SystemClock horloge;
+    LinePrinterQt imprimante;
+    Journal journal;
+    IndexEglises eglises(journal);
+    Services services{reglages, dialogues, horloge, imprimante, dossier().path(), [](int) {}};
+    services.journal = &journal;
+    services.eglises = &eglises;
+    EtatProgramme etat;
+    etat.Langue = Langues::Francais;
+    etat.Indicatif_Station = QFileInfo(chemin).fileName().section(u'_', 0, 0);
+    etat.Niveau_Diplome = ListeDiplome::niveau(Langues::Francais, 25);
+    if (journal.ouvre(chemin) != FichierLog::Lecture::Etat::Ok)
+        state.SkipWithError("cannot read the log");
+    for (auto _ : state) {
+        Liste_Dip_TKVL liste(etat, services);
+        liste.show();
+        liste.repaint();
+        const auto* vue = liste.findChild<const ListeQso*>(QStringLiteral("Liste_TKVL_Contacte"));
+        if (!vue || vue->count() != kQso || journal.chemin() != chemin) {
+            state.SkipWithError("the window does not list every QSO");
+            break;
+        }
+    }
+}
+
+void Diplome_Fenetre(benchmark::State& state)
+{
+    fenetre(state, cheminLog());
+}
+BENCHMARK(Diplome_Fenetre)->Unit(benchmark::kMillisecond);
+
 // A log where every field of an item varies (departements, church names in both cases and with
 // the code page's Œ, dates, times, callsigns in both cases): the sort's keys are long, and the
 // names with Œ are decoded by the converter.
@@ -118,6 +170,12 @@ void Diplome_ListeTriee_ChampsVaries(benchmark::State& state)
     listeTriee(state, cheminLogVarie());
 }
 BENCHMARK(Diplome_ListeTriee_ChampsVaries)->Unit(benchmark::kMillisecond);
+
+void Diplome_Fenetre_ChampsVaries(benchmark::State& state)
+{
+    fenetre(state, cheminLogVarie());
+}
+BENCHMARK(Diplome_Fenetre_ChampsVaries)->Unit(benchmark::kMillisecond);
 
 // Baseline of the save: as many lines as the saved list, each as long as a numbered item (83
 // columns, the log's own characters), through the same atomic rewrite.

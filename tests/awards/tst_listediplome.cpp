@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -85,6 +86,47 @@ private slots:
             attendu << items[place];
         ListeDiplome::trie(items);
         QCOMPARE(items, attendu);
+    }
+
+    // A list long enough to be sorted two bytes at a time (tens of thousands of QSOs) orders as
+    // the folded texts do, equal ones in the order they came: references, callsigns and names
+    // in both cases, many QSOs per reference, the list and the window's order alike.
+    void longListOrdersAsTheFoldedTexts()
+    {
+        QStringList lignes;
+        quint32 hasard = 12345;
+        const auto tire = [&hasard](quint32 etendue) {
+            hasard = hasard * 1103515245u + 12345u;
+            return (hasard >> 8) % etendue;
+        };
+        const QStringList noms{u"ÉGLISE SAN ORTELIO"_qs, u"église san ortelio"_qs, u"SACRÉ-CŒUR"_qs,
+                               u"sacré-cœur"_qs, u"Abbaye"_qs};
+        for (int i = 0; i < 40000; ++i) {
+            const QString indicatif = (tire(2) ? u"F"_qs : u"f"_qs) + QString::number(tire(50)) +
+                                      (tire(2) ? u"ABC"_qs : u"abc"_qs);
+            const QString reference = (tire(4) ? u"RZ"_qs : u"rz"_qs) +
+                                      QString::number(tire(3000)).rightJustified(4, u'0');
+            lignes.append(indicatif.leftJustified(12) + u" 75 JEAN            "_qs + reference +
+                          u" 25/12/22 14:0"_qs + QString::number(tire(10)) +
+                          u" SSB 14 Mhz  59  59  "_qs + noms[tire(5)].leftJustified(31) + u'*');
+        }
+        QList<std::pair<QString, QString>> attendu; // folded, item
+        for (const QString& ligne : lignes) {
+            const QString item = ListeDiplome::item(ligne);
+            attendu.append({item.toCaseFolded(), item});
+        }
+        std::stable_sort(attendu.begin(), attendu.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        QStringList items;
+        for (const auto& [pliee, item] : attendu)
+            items.append(item);
+        QCOMPARE(ListeDiplome::lis(lignes).items, items);
+        QCOMPARE(ListeDiplome::items(lignes, ListeDiplome::ordre(lignes)), items);
+        QStringList melanges;
+        for (const QString& ligne : lignes)
+            melanges.append(ListeDiplome::item(ligne));
+        ListeDiplome::trie(melanges);
+        QCOMPARE(melanges, items);
     }
 
     // A log of every kind of key, read from the file and from lines in memory, against the

@@ -170,6 +170,61 @@ private slots:
                  TextFile::splitLines(TextFile::decode(lisDonnee("import/log_importe.log"))));
     }
 
+    // The import after its preview takes the preview's fates only while the log and the first
+    // names are as the preview found them. Changed since, through the journal or behind the
+    // program, they are worked out again: a QSO logged meanwhile is not logged twice, and the
+    // first name remembered meanwhile is the one written.
+    void importAfterItsPreview_data()
+    {
+        QTest::addColumn<QString>("changement");
+        QTest::addColumn<int>("importes");
+        QTest::newRow("nothing changed") << "" << 4;
+        QTest::newRow("QSO logged through the journal") << "journal" << 3;
+        QTest::newRow("QSO written behind the program") << "fichier" << 3;
+        QTest::newRow("first names changed") << "prenoms" << 4;
+    }
+    void importAfterItsPreview()
+    {
+        QFETCH(QString, changement);
+        QFETCH(int, importes);
+        Environnement env;
+        prepareDossier(env);
+        Journal journal;
+        journal.ouvre(env.repertoire() + u'/' + kLog);
+        const IndexEglises eglises(journal);
+        const std::shared_ptr<const TableEglises> log = eglises.instantane();
+        const auto fichier = enregistrements("import/logger.adi");
+        const QString prenoms = TextFile::decode(env.lis("Liste_Prenom.txt"));
+        const ImportAdif::Apercu apercu =
+            ImportAdif::prepare(fichier, *log, references(env), prenoms);
+        QCOMPARE(apercu.compte(Sort::AImporter), 4);
+
+        // The QSO with I2XYZ, as the import writes it, logged after the preview.
+        QByteArray attenduLog = lisDonnee("import/log_importe.log");
+        QByteArray attenduPrenoms = lisDonnee("import/Liste_Prenom_importe.txt");
+        const QString qso = TextFile::decode(attenduLog.split('\n').value(5).chopped(1));
+        QVERIFY(qso.startsWith(u"I2XYZ           LUIGI "_qs));
+        if (changement == u"journal") {
+            QVERIFY(journal.insereChronologique(qso).ok());
+        } else if (changement == u"fichier") {
+            QByteArray avant = lisDonnee("import/log.log");
+            const qsizetype troisieme = avant.indexOf("F6DEF");
+            env.ecris(kLog, avant.insert(troisieme, TextFile::encode(qso) + "\r\n"));
+        } else if (changement == u"prenoms") {
+            env.ecris("Liste_Prenom.txt", env.lis("Liste_Prenom.txt").replace("LUIGI", "MARIO"));
+            attenduLog.replace("LUIGI", "MARIO");
+            attenduPrenoms.replace("LUIGI", "MARIO");
+        }
+        const ImportAdif::Import import = ImportAdif::importe(
+            env.repertoire(), journal, log, fichier, references(env), {}, {&apercu, prenoms});
+        QVERIFY(import.ecrit.ok());
+        QVERIFY(import.prenoms.ok());
+        QCOMPARE(import.importes, importes);
+        QCOMPARE(env.lis(kLog), attenduLog);
+        QCOMPARE(env.lis("Liste_Prenom.txt"), attenduPrenoms);
+        QCOMPARE(journal.lignes(), TextFile::splitLines(TextFile::decode(attenduLog)));
+    }
+
     // The import worked out and written on another thread while this one goes on reading the
     // journal's lines, as the list does while a window stays alive: the lines change only once
     // the work is back, in this thread.

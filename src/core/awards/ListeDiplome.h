@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 // The list behind an award level: every QSO of the log, one 77-column item each, in the order of
 // their references. The level only names the list; it does not shorten it.
@@ -31,6 +32,12 @@ struct Lecture
     TextFile::FileError erreur = TextFile::FileError::None;
     [[nodiscard]] bool ok() const { return erreur == TextFile::FileError::None; }
 };
+
+// The order of the list of these lines: for each item in turn, the place of its line. A window
+// makes the items of the rows it shows only, from the lines and this order.
+[[nodiscard]] std::vector<qsizetype> ordre(const QStringList& lignes);
+// The items of these lines, in that order.
+[[nodiscard]] QStringList items(const QStringList& lignes, const std::vector<qsizetype>& ordre);
 
 // The sorted items of every line of the log file.
 [[nodiscard]] Lecture lis(const QString& cheminLog);

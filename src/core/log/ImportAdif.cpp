@@ -136,20 +136,13 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements, const 
 {
     const QStringList& lignesLog = log.lignes();
     using LigneQso::champ;
-    // Each record read into its line, or into what could be read of it, on two threads, each its
-    // half of the file; the log's QSOs and churches indexed meanwhile. The fates are then settled
-    // in the file's order.
+    // Each record read into its line, or into what could be read of it; then the log's QSOs and
+    // churches indexed, and the fates settled in the file's order. One thread: on two cores, a
+    // second one reading half of the records cost more CPU than it saved time.
     QList<Fiche> fiches(enregistrements.size());
     std::vector<int> bandes(std::size_t(enregistrements.size()), -1);
-    const auto lis = [&](qsizetype debut, qsizetype fin) {
-        Fiche* const fiche = fiches.data(); // not shared: never detached from either thread
-        for (qsizetype i = debut; i < fin; ++i)
-            bandes[std::size_t(i)] =
-                lisRecord(enregistrements[i], int(i + 1), references, fiche[i]);
-    };
-    const qsizetype moitie = enregistrements.size() / 2;
-    std::future<void> secondeMoitie = enParallele([&] { lis(moitie, enregistrements.size()); });
-    lis(0, moitie);
+    for (qsizetype i = 0; i < enregistrements.size(); ++i)
+        bandes[std::size_t(i)] = lisRecord(enregistrements[i], int(i + 1), references, fiches[i]);
 
     QSet<CleQso> qsos;
     qsos.reserve(lignesLog.size() + enregistrements.size());
@@ -165,8 +158,6 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements, const 
         return duFichier.contient(place) ||
                log.etat(reference, labelBande(bande)) != EtatEglise::Aucun;
     };
-
-    secondeMoitie.get();
 
     Apercu apercu;
 
@@ -276,7 +267,8 @@ QStringList lignesPrenoms(const Apercu& apercu,
 Import importe(const QString& repertoire, Journal& journal,
                std::shared_ptr<const TableEglises> eglises,
                const QList<LectureAdif::Enregistrement>& enregistrements,
-               const ListeReferences::Index& references, const HorsInterface& horsInterface)
+               const ListeReferences::Index& references, const HorsInterface& horsInterface,
+               const ApercuMontre& montre)
 {
     Import import;
     const TextFile::ReadTextResult fichierPrenoms = TextFile::readText(Prenoms::chemin(repertoire));
@@ -290,11 +282,15 @@ Import importe(const QString& repertoire, Journal& journal,
     std::future<std::unique_ptr<Prenoms::MemorisationPreparee>> prenoms;
     const auto place = [&](QStringList& lignes) {
         // The churches of the lines as the rewrite found them: those given, when they are the
-        // same lines.
-        if (!eglises || eglises->lignes().constData() != lignes.constData() ||
-            eglises->lignes().size() != lignes.size())
+        // same lines; and then the preview's fates, when it read the same first names.
+        const bool memesLignes = eglises && eglises->lignes().constData() == lignes.constData() &&
+                                 eglises->lignes().size() == lignes.size();
+        if (!memesLignes)
             eglises = std::make_shared<const TableEglises>(lignes);
-        apercu = prepare(enregistrements, *eglises, references, souvenirs);
+        if (memesLignes && montre.apercu && montre.prenoms == textePrenoms)
+            apercu = *montre.apercu;
+        else
+            apercu = prepare(enregistrements, *eglises, references, souvenirs);
         QStringList nouvelles = apercu.lignesAImporter();
         if (lignes.size() + nouvelles.size() > qsizetype(LigneQso::NumeroMax)) {
             import.tropLong = true;

@@ -48,18 +48,29 @@ struct Import
     TextFile::WriteResult prenoms; // the first names, written after the log
 };
 
-// Imports the records to import into the log of the data folder: the fates are worked out
-// again against the log as it is read for the rewrite, every QSO goes where the ordered insert
-// puts it, in one rewrite; then the first names of the imported QSOs are remembered in one
-// rewrite of their file, without losing a name or departement the record does not give. The
-// fates and the new lines are worked out, and written, where `horsInterface` runs them; the
-// journal takes the new lines in the calling thread. `eglises`, when given, is the table of the
-// journal's lines, used when the rewrite finds them as they were.
+// A preview's fates, worked out by `prepare` from the same records and references as the import,
+// against the table the import is given (`eglises`), with `prenoms`, the first names' text.
+struct ApercuMontre
+{
+    const Apercu* apercu = nullptr;
+    QStringView prenoms;
+};
+
+// Imports the records to import into the log of the data folder: the fates are those of the
+// preview (`montre`) when the rewrite finds the very lines of `eglises` and the first names'
+// file as the preview read it, else they are worked out again against the log as it is read
+// for the rewrite; every QSO goes where the ordered insert puts it, in one rewrite; then the first
+// names of the imported QSOs are remembered in one rewrite of their file, without losing a name or
+// departement the record does not give. The fates and the new lines are worked out, and written,
+// where `horsInterface` runs them; the journal takes the new lines in the calling thread.
+// `eglises`, when given, is the table of the journal's lines, used when the rewrite finds them as
+// they were.
 [[nodiscard]] Import importe(const QString& repertoire, Journal& journal,
                              std::shared_ptr<const TableEglises> eglises,
                              const QList<LectureAdif::Enregistrement>& enregistrements,
                              const ListeReferences::Index& references,
-                             const HorsInterface& horsInterface = {});
+                             const HorsInterface& horsInterface = {},
+                             const ApercuMontre& montre = {});
 
 // The texts of the preview and of the import are in TextesImportAdif.
 namespace Textes {

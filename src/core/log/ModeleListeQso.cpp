@@ -31,6 +31,7 @@ void ModeleListeQso::suit(const Journal* journal)
     beginResetModel();
     detache();
     m_items.clear();
+    m_item = nullptr;
     m_journal = journal;
     if (m_journal) {
         m_suivi = connect(m_journal, &Journal::modifie, this, &ModeleListeQso::journalModifie);
@@ -53,7 +54,20 @@ void ModeleListeQso::remplace(const QStringList& items)
     beginResetModel();
     detache();
     m_items = items;
+    m_item = nullptr;
     m_nombre = nombreListable(m_items.size());
+    endResetModel();
+    emit changementTermine();
+}
+
+void ModeleListeQso::remplace(int nombre, std::function<QString(int row)> item)
+{
+    emit changementCommence();
+    beginResetModel();
+    detache();
+    m_items.clear();
+    m_item = std::move(item);
+    m_nombre = std::max(nombre, 0);
     endResetModel();
     emit changementTermine();
 }
@@ -119,6 +133,8 @@ QString ModeleListeQso::texte(int row) const
 {
     if (row < 0 || row >= m_nombre)
         return {};
+    if (m_item)
+        return m_item(row);
     if (!m_journal)
         return m_items[row];
     const QStringList& lignes = m_journal->lignes();

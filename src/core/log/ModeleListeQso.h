@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QStringList>
+#include <functional>
 
 class Journal;
 
@@ -25,6 +26,9 @@ public:
     void relit();
     // Lists these items as they are, following no journal.
     void remplace(const QStringList& items);
+    // Lists `nombre` items, following no journal, each made by `item` only when a row of it is
+    // asked for.
+    void remplace(int nombre, std::function<QString(int row)> item);
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     // The view asks it for every row each time it lays the list out: answered without the two
@@ -49,6 +53,7 @@ private:
     QMetaObject::Connection m_suivi;
     QMetaObject::Connection m_fin;
     QStringList m_items;
+    std::function<QString(int row)> m_item; // when set, the items are made by it
     // The rows as the views know them, and the width of their numbers.
     int m_nombre = 0;
     int m_largeur = 0;

@@ -110,23 +110,29 @@ void Liste_Dip_TKVL::remplit()
     setTexteSiConnu(Quitter, traduit(langue, TextesDiplomes::Quitter));
 
     const Journal& journal = journalDe(m_services, m_etat);
-    ListeDiplome::Lecture lecture;
-    if (journal.erreur() == TextFile::FileError::None)
-        lecture = ListeDiplome::lis(journal.lignes());
-    else
-        lecture.erreur = journal.erreur();
-    if (!lecture.ok()) {
+    if (journal.erreur() != TextFile::FileError::None) {
         // The list stays empty and cannot be saved or printed; the program goes on.
         montreMessage(
             m_services.dialogues, this,
-            ListeDiplome::messageLogIllisible(langue, TextFile::errorNumber(lecture.erreur)), true);
+            ListeDiplome::messageLogIllisible(langue, TextFile::errorNumber(journal.erreur())),
+            true);
         return;
     }
-    m_items = std::move(lecture.items);
-    Liste_TKVL_Contacte->remplace(m_items);
-    setTexteSiConnu(Label3, ListeDiplome::compte(langue, m_items.size()));
+    // Sorted in memory; the list makes the items of the rows it shows only.
+    m_lignes = journal.lignes();
+    m_ordre = std::make_shared<const std::vector<qsizetype>>(ListeDiplome::ordre(m_lignes));
+    Liste_TKVL_Contacte->remplace(int(m_ordre->size()),
+                                  [lignes = m_lignes, ordre = m_ordre](int row) {
+                                      return ListeDiplome::item(lignes.at((*ordre)[row]));
+                                  });
+    setTexteSiConnu(Label3, ListeDiplome::compte(langue, qsizetype(m_ordre->size())));
     Imprimer->setEnabled(true);
     Enregistrer->setEnabled(true);
+}
+
+QStringList Liste_Dip_TKVL::items() const
+{
+    return m_ordre ? ListeDiplome::items(m_lignes, *m_ordre) : QStringList();
 }
 
 void Liste_Dip_TKVL::Enregistrer_Click()
@@ -140,7 +146,7 @@ void Liste_Dip_TKVL::Enregistrer_Click()
     const QString chemin = m_services.repertoire + u'/' + nom;
     const TextFile::WriteResult ecrit = TextFile::rewrite(
         chemin, chemin + QStringLiteral(".tmp"),
-        ListeDiplome::lignesFichier(langue, m_etat.Indicatif_Station, m_items, jour));
+        ListeDiplome::lignesFichier(langue, m_etat.Indicatif_Station, items(), jour));
     if (ecrit.ok())
         montreMessage(m_services.dialogues, this, ListeDiplome::messageEnregistre(langue, nom));
     else
@@ -159,7 +165,7 @@ void Liste_Dip_TKVL::Imprimer_Click()
     const LinePrinter::Resultat resultat = m_services.imprimante.imprime(
         this, ListeDiplome::titre(langue, m_etat.Niveau_Diplome),
         ListeDiplome::lignesImpression(langue, m_etat.Indicatif_Station, m_etat.Niveau_Diplome,
-                                       m_items, jour));
+                                       items(), jour));
     // Cancel prints nothing and says nothing.
     if (resultat.issue == LinePrinter::Issue::Impossible)
         montreMessage(m_services.dialogues, this, ListeDiplome::messageNonImprime(langue), true);

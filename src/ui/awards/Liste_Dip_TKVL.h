@@ -5,6 +5,8 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <memory>
+#include <vector>
 
 class ListeQso;
 class QLabel;
@@ -30,10 +32,14 @@ public:
 private:
     void construit();
     void remplit();
+    [[nodiscard]] QStringList items() const;
 
     EtatProgramme& m_etat;
     Services& m_services;
-    QStringList m_items;
+    // The log's lines of the moment it opened, and the order of their items in the list: the
+    // items themselves are made for the rows shown, and whole to save or print.
+    QStringList m_lignes;
+    std::shared_ptr<const std::vector<qsizetype>> m_ordre;
     QLabel* Label4 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;

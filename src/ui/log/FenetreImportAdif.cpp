@@ -34,6 +34,7 @@ struct Preparation
     QString raison;
     LectureAdif::Lecture lecture;
     ListeReferences::Index references;
+    QString prenoms; // the first names' text the fates were worked out with
     ImportAdif::Apercu apercu;
 };
 
@@ -82,8 +83,8 @@ Preparation prepare(const QString& fichier, const TableEglises* log, int erreurL
         return p;
     }
     p.references = ListeReferences::indexe(TextFile::readText(cheminListe).text);
-    const TextFile::ReadTextResult prenoms = TextFile::readText(cheminPrenoms);
-    p.apercu = ImportAdif::prepare(p.lecture.enregistrements, *log, p.references, prenoms.text);
+    p.prenoms = TextFile::readText(cheminPrenoms).text;
+    p.apercu = ImportAdif::prepare(p.lecture.enregistrements, *log, p.references, p.prenoms);
     if (avancement.annule)
         p.etat = Preparation::Etat::Annulee;
     return p;
@@ -193,13 +194,15 @@ bool FenetreImportAdif::importe(const EtatProgramme& etat, Services& services,
         return false;
 
     // The rewrite itself is not cancelled half-way: its window has no Cancel button. The new
-    // lines are worked out and written away from the interface; the journal takes them here.
+    // lines are written away from the interface, with the preview's fates unless the log or
+    // the first names changed since; the journal takes them here.
     Avancement ecriture;
     const ImportAdif::Import import =
         ImportAdif::importe(repertoire, journal, log, p.lecture.enregistrements, p.references,
                             [&](const std::function<void()>& travail) {
                                 avecProgression(parent, langue, ecriture, false, travail);
-                            });
+                            },
+                            {&apercu, p.prenoms});
     if (import.tropLong) {
         signale(Textes::logTropLong(langue));
         return false;

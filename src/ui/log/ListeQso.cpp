@@ -53,6 +53,11 @@ void ListeQso::remplace(const QStringList& items)
     m_modele.remplace(items);
 }
 
+void ListeQso::remplace(int nombre, std::function<QString(int row)> item)
+{
+    m_modele.remplace(nombre, std::move(item));
+}
+
 void ListeQso::mousePressEvent(QMouseEvent* evenement)
 {
     m_ligneAvantClic = currentRow();

@@ -24,6 +24,8 @@ public:
     void relit();
     // Replaces every item, following no journal.
     void remplace(const QStringList& items);
+    // `nombre` items, each made by `item` only when the list needs its row.
+    void remplace(int nombre, std::function<QString(int row)> item);
 
     [[nodiscard]] int count() const { return m_modele.rowCount(); }
     [[nodiscard]] QString texte(int index) const;
