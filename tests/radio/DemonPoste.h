@@ -35,24 +35,19 @@ public:
 
     [[nodiscard]] quint16 port() const { return m_port; }
 
-    // Starts the daemon and waits (ten seconds at most) until it accepts connections.
+    // Starts the daemon and waits (ten seconds at most a try) until it answers on its port. The
+    // port was free when chosen, but another test running beside this one may take it before
+    // the daemon does: the daemon then ends, or what answers there is not it. Either way a new
+    // free port is tried, three times at most.
     [[nodiscard]] bool demarre()
     {
-        m_processus.setProgram(programme());
-        m_processus.setArguments({QStringLiteral("-m"), QStringLiteral("1"), QStringLiteral("-T"),
-                                  QStringLiteral("127.0.0.1"), QStringLiteral("-t"),
-                                  QString::number(m_port)});
-        m_processus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_processus.start();
-        if (!m_processus.waitForStarted(5000))
-            return false;
-        const QDeadlineTimer limite(10000);
-        while (!limite.hasExpired() && m_processus.state() == QProcess::Running) {
-            QTcpSocket essai;
-            essai.connectToHost(QStringLiteral("127.0.0.1"), m_port);
-            if (essai.waitForConnected(200))
+        for (int essai = 0; essai < 3; ++essai) {
+            if (essai > 0) {
+                arrete();
+                m_port = portLibre();
+            }
+            if (lance())
                 return true;
-            QTest::qWait(50);
         }
         return false;
     }
@@ -77,13 +72,43 @@ public:
                 return "no connection";
         }
         m_commandes->write(texte + '\n');
-        const QDeadlineTimer limite(5000);
+        const QDeadlineTimer limite(10000); // a loaded machine may keep the daemon waiting
         while (!m_commandes->canReadLine() && !limite.hasExpired())
             m_commandes->waitForReadyRead(100);
         return m_commandes->readLine().trimmed();
     }
 
 private:
+    // One start on m_port: true once the daemon itself answers a reading of the frequency.
+    bool lance()
+    {
+        m_processus.setProgram(programme());
+        m_processus.setArguments({QStringLiteral("-m"), QStringLiteral("1"), QStringLiteral("-T"),
+                                  QStringLiteral("127.0.0.1"), QStringLiteral("-t"),
+                                  QString::number(m_port)});
+        m_processus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_processus.start();
+        if (!m_processus.waitForStarted(5000))
+            return false;
+        const QDeadlineTimer limite(10000);
+        while (!limite.hasExpired() && m_processus.state() == QProcess::Running) {
+            QTcpSocket essai;
+            essai.connectToHost(QStringLiteral("127.0.0.1"), m_port);
+            if (essai.waitForConnected(200)) {
+                // The dummy rig answers "f" with its frequency, a number.
+                essai.write("f\n");
+                while (!essai.canReadLine() && !limite.hasExpired() &&
+                       essai.state() == QAbstractSocket::ConnectedState)
+                    essai.waitForReadyRead(100);
+                bool nombre = false;
+                essai.readLine().trimmed().toLongLong(&nombre);
+                return nombre && m_processus.state() == QProcess::Running;
+            }
+            QTest::qWait(50);
+        }
+        return false;
+    }
+
     quint16 m_port;
     QProcess m_processus;
     std::unique_ptr<QTcpSocket> m_commandes;
