@@ -4,15 +4,16 @@
 #include "core/reports/PagesCluster.h"
 
 #include <QUrl>
+#include <optional>
 
 namespace AdresseServeur {
 
 namespace {
 
-// Why an address the caller refused is refused; never Valide.
-Verification raison(const QString& candidat)
+// The first fault of an address that every reader of one refuses: empty, not an address QUrl
+// reads strictly, neither http nor https, no host; none when it has none of these.
+std::optional<Verification> fauteCommune(const QString& texte)
 {
-    const QString texte = candidat.trimmed();
     if (texte.isEmpty())
         return Verification::Vide;
     const QUrl url(texte, QUrl::StrictMode);
@@ -23,6 +24,16 @@ Verification raison(const QString& candidat)
         return Verification::SchemaRefuse;
     if (url.host().isEmpty())
         return Verification::SansHote;
+    return std::nullopt;
+}
+
+// Why an address the caller refused is refused; never Valide.
+Verification raison(const QString& candidat)
+{
+    const QString texte = candidat.trimmed();
+    if (const std::optional<Verification> faute = fauteCommune(texte))
+        return *faute;
+    const QUrl url(texte, QUrl::StrictMode);
     if (url.hasQuery() || url.hasFragment())
         return Verification::RequeteRefusee;
     return Verification::MalFormee;
@@ -53,15 +64,9 @@ Verification verifieTuiles(const QString& candidat)
         .replace(QLatin1String("{s}"), QLatin1String("a"));
     if (exemple.contains(u'{') || exemple.contains(u'}'))
         return Verification::MalFormee;
-    const QUrl url(exemple, QUrl::StrictMode);
-    if (!url.isValid())
-        return Verification::MalFormee;
-    const QString schema = url.scheme().toLower();
-    if (schema != u"http" && schema != u"https")
-        return Verification::SchemaRefuse;
-    if (url.host().isEmpty())
-        return Verification::SansHote;
-    if (!url.userInfo().isEmpty())
+    if (const std::optional<Verification> faute = fauteCommune(exemple))
+        return *faute;
+    if (!QUrl(exemple, QUrl::StrictMode).userInfo().isEmpty())
         return Verification::MalFormee;
     for (const char16_t* coordonnee : {u"{z}", u"{x}", u"{y}"}) {
         if (!texte.contains(QStringView(coordonnee)))
