@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "core/annuaire/Annuaire.h"
 #include "core/languages/TextesFichiers.h"
 #include "core/languages/TraductionsQt.h"
 #include "core/log/Bandes.h"
@@ -18,6 +19,7 @@
 #include "ui/awards/FenetreProgression.h"
 #include "ui/log/ListeQso.h"
 #include "ui/log/PanneauDejaContacte.h"
+#include "ui/log/RechercheAnnuaire.h"
 #include "ui/log/SaisieQso.h"
 #include "ui/platform/Controles.h"
 #include "ui/platform/Fenetres.h"
@@ -66,6 +68,11 @@ Main::Main(Services services, QWidget* parent)
     m_liste = std::make_unique<ListeReferences::Fichier>(m_services.repertoire);
     m_services.liste = m_liste.get();
     construitFenetre();
+    m_annuaire = new RechercheAnnuaire(m_services.reglages, m_services.dialogues, m_etat,
+                                       m_services.repertoire, this);
+    m_services.annuaire = m_annuaire;
+    connect(m_annuaire, &RechercheAnnuaire::ligne, m_dejaContacte, &PanneauDejaContacte::annuaire);
+    montreLigneAnnuaire();
     m_saisie = new SaisieQso({Ind_A,    Prenom_A,   Ref_A,         Dpt_A,         Date_A,   Heure_A,
                               Mode_A,   Bande_A,    RST_A,         RSTE_A,        Rem_A,    QSL_A,
                               Valide_A, Efface_A,   Ajout_QSO,     Annule_Saisie, Mode_Aff, Label33,
@@ -124,6 +131,7 @@ void Main::connecteEvenements()
             [this] {
                 Preferences fenetre(m_etat, m_services, this);
                 fenetre.exec();
+                montreLigneAnnuaire();
             });
     connect(findChild<QAction*>(QStringLiteral("Mnu_Poste")), &QAction::triggered, this, [this] {
         Plateforme::montreUneFois(m_fenetrePoste, [this]() -> QWidget* {
@@ -431,4 +439,10 @@ void Main::closeEvent(QCloseEvent* evenement)
     // Closing the main window ends the program, its other windows with it.
     evenement->accept();
     termineProgramme(0);
+}
+
+void Main::montreLigneAnnuaire()
+{
+    m_dejaContacte->montreLigneAnnuaire(
+        Annuaire::depuisNom(m_services.reglages.serviceAnnuaire()) != Annuaire::Service::Aucun);
 }

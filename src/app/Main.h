@@ -18,6 +18,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class PanneauDejaContacte;
+class RechercheAnnuaire;
 class Detail;
 class LiaisonPoste;
 class Poste;
@@ -102,6 +103,8 @@ private:
     void construitFenetre();
     void construitMenus();
     void connecteEvenements();
+    // The panel's line of the callbook look-up, there while a callbook is chosen.
+    void montreLigneAnnuaire();
 
     // The language routine: stores the language and sets every text of the window.
     void appliqueTextes(Langues::Langue langue);
@@ -153,6 +156,7 @@ private:
     LiaisonPoste* m_liaisonPoste = nullptr;
     QPointer<QWidget> m_fenetrePoste;
     PanneauDejaContacte* m_dejaContacte = nullptr; // beside the entry area
+    RechercheAnnuaire* m_annuaire = nullptr;       // the entry area's callbook look-up
     QPointer<QWidget> m_affContacte;
     QPointer<QWidget> m_recherche;
     QPointer<QWidget> m_cluster;

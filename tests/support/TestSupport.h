@@ -30,12 +30,14 @@ class QWidget;
 class DialoguesScriptes final : public Dialogues
 {
 public:
-    QStringList textes;     // every text shown, in order
-    QList<Genre> genres;    // the kind of each message box shown, in order
-    QList<Reponse> defauts; // the default answer of each question, in order
-    QList<bool> reponses;   // answers to the next questions; "No" once exhausted
-    QStringList fichiers;   // the files the next save dialogs choose; none (cancel) once exhausted
-    QStringList proposes;   // the path each save dialog proposed, in order
+    QStringList textes;      // every text shown, in order
+    QList<Genre> genres;     // the kind of each message box shown, in order
+    QList<Reponse> defauts;  // the default answer of each question, in order
+    QList<bool> reponses;    // answers to the next questions; "No" once exhausted
+    QStringList fichiers;    // the files the next save dialogs choose; none (cancel) once exhausted
+    QStringList proposes;    // the path each save dialog proposed, in order
+    QStringList motsDePasse; // what the next password boxes are typed; cancel once exhausted
+    QStringList demandesMotDePasse; // the text of each password box shown, in order
 
 protected:
     void montre(QWidget* parent, const QString& texte, Genre genre) override;
@@ -45,6 +47,11 @@ protected:
     {
         proposes.append(propose);
         return fichiers.isEmpty() ? QString() : fichiers.takeFirst();
+    }
+    QString demandeMotDePasse(QWidget*, const QString& texte) override
+    {
+        demandesMotDePasse.append(texte);
+        return motsDePasse.isEmpty() ? QString() : motsDePasse.takeFirst();
     }
 };
 

@@ -27,6 +27,14 @@ const Legende kLegendes[] = {
     {"Alerte_Son",
      {"Jouer un &son avec l'alerte", "Riprodurre un &suono con l'avviso",
       "Reproducir un &sonido con el aviso"}},
+    {"Cadre_Annuaire",
+     {"Recherche des prénoms des nouveaux indicatifs (callbook)",
+      "Ricerca dei nomi dei nuovi nominativi (callbook)",
+      "Búsqueda de los nombres de los nuevos indicativos (callbook)"}},
+    {"Label_Service_Annuaire", {"&Callbook :", "&Callbook:", "&Callbook:"}},
+    {"Label_Utilisateur_Annuaire",
+     {"&Nom d'utilisateur :", "&Nome utente:", "&Nombre de usuario:"}},
+    {"Label_MotDePasse_Annuaire", {"&Mot de passe :", "&Password:", "C&ontraseña:"}},
 };
 } // namespace
 

@@ -25,6 +25,9 @@ const QString kPosteDemarrage = QStringLiteral("Poste Demarrage");
 const QString kAlerteEglises = QStringLiteral("Alerte Nouvelle Eglise");
 const QString kAlerteBandes = QStringLiteral("Alerte Nouvelle Bande");
 const QString kAlerteSon = QStringLiteral("Alerte Son");
+const QString kServiceAnnuaire = QStringLiteral("Annuaire Service");
+const QString kUtilisateurAnnuaire = QStringLiteral("Annuaire Utilisateur");
+const QString kAdresseAnnuaire = QStringLiteral("Annuaire Adresse");
 } // namespace
 
 void Reglages::setSurEchecEcriture(std::function<void(const QString&, const QString&)> surEchec)
@@ -205,6 +208,31 @@ QString Reglages::serveurCluster() const
 void Reglages::setServeurCluster(const QString& adresse)
 {
     m_store.setValue(ApplicationCluster, SectionInstallation, kServeurCluster, adresse);
+}
+
+QString Reglages::serviceAnnuaire() const
+{
+    return m_store.value(Application, SectionInstallation, kServiceAnnuaire, QString());
+}
+
+void Reglages::setServiceAnnuaire(const QString& service)
+{
+    m_store.setValue(Application, SectionInstallation, kServiceAnnuaire, service);
+}
+
+QString Reglages::utilisateurAnnuaire() const
+{
+    return m_store.value(Application, SectionInstallation, kUtilisateurAnnuaire, QString());
+}
+
+void Reglages::setUtilisateurAnnuaire(const QString& utilisateur)
+{
+    m_store.setValue(Application, SectionInstallation, kUtilisateurAnnuaire, utilisateur);
+}
+
+QString Reglages::adresseAnnuaire() const
+{
+    return m_store.value(Application, SectionInstallation, kAdresseAnnuaire, QString());
 }
 
 QString Reglages::serveurTuiles() const

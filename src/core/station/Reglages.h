@@ -92,6 +92,17 @@ public:
     [[nodiscard]] QString serveurTuiles() const;
     void setServeurTuiles(const QString& modele);
     // The DX-cluster node the spots come from, "host:port", per station; empty when none is set.
+    // The online callbook a callsign with no remembered first name is looked up in ("HamQTH",
+    // "QRZ", or empty: none, the default), and the operator's user name there. The password is
+    // never a setting: it is kept in the system's keyring.
+    [[nodiscard]] QString serviceAnnuaire() const;
+    void setServiceAnnuaire(const QString& service);
+    [[nodiscard]] QString utilisateurAnnuaire() const;
+    void setUtilisateurAnnuaire(const QString& utilisateur);
+    // The address of the callbook's XML interface, written by hand only (a mirror, a test's
+    // stand-in): empty, the service's own.
+    [[nodiscard]] QString adresseAnnuaire() const;
+
     [[nodiscard]] QString noeudCluster(const QString& indicatif) const;
     void setNoeudCluster(const QString& indicatif, const QString& noeud);
 

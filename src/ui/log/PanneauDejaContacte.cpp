@@ -67,6 +67,8 @@ PanneauDejaContacte::PanneauDejaContacte(const Journal& journal, const IndexEgli
     m_texteIndicatif = ligne("Deja_Indicatif", this);
     m_details = ligne("Deja_Details", this);
     m_autres = ligne("Deja_Autres", this);
+    m_annuaire = ligne("Deja_Annuaire", this);
+    m_annuaire->hide();
     m_eglise = ligne("Deja_Eglise", this);
     m_etatEglise = ligne("Deja_Etat_Eglise", this);
     {
@@ -105,7 +107,7 @@ PanneauDejaContacte::PanneauDejaContacte(const Journal& journal, const IndexEgli
     // the list below it and nothing from the window's width.
     auto* appel = new QVBoxLayout;
     appel->setSpacing(0);
-    for (QLabel* l : {m_texteIndicatif, m_details, m_autres})
+    for (QLabel* l : {m_texteIndicatif, m_details, m_autres, m_annuaire})
         appel->addWidget(l);
     appel->addStretch();
     auto* eglise = new QVBoxLayout;
@@ -154,8 +156,21 @@ void PanneauDejaContacte::relache()
     }
 }
 
+void PanneauDejaContacte::montreLigneAnnuaire(bool montree)
+{
+    m_annuaire->setVisible(montree);
+}
+
+void PanneauDejaContacte::annuaire(const QString& indicatif, const QString& texte)
+{
+    m_indicatifAnnuaire = indicatif.isEmpty() ? m_indicatif->text() : indicatif;
+    m_annuaire->setText(texte);
+}
+
 void PanneauDejaContacte::actualise()
 {
+    if (!m_annuaire->text().isEmpty() && m_indicatif->text() != m_indicatifAnnuaire)
+        m_annuaire->clear();
     if (m_retenu > 0) {
         m_enRetard = true;
         return;

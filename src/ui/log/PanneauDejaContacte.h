@@ -40,6 +40,13 @@ public:
     void retiens();
     void relache();
 
+    // The line of the callbook look-up, under the callsign's: there only while a callbook is
+    // chosen, so that the panel keeps its height as the look-up tells its steps.
+    void montreLigneAnnuaire(bool montree);
+    // What that line tells for a callsign: shown while the field holds it (an empty one: the
+    // callsign typed now), emptied when it changes.
+    void annuaire(const QString& indicatif, const QString& texte);
+
 private:
     void actualise();
 
@@ -51,6 +58,8 @@ private:
     QLabel* m_texteIndicatif;
     QLabel* m_details;
     QLabel* m_autres;
+    QLabel* m_annuaire;
+    QString m_indicatifAnnuaire; // the callsign the callbook's line is for
     QLabel* m_eglise;
     QLabel* m_etatEglise;
     QList<QLabel*> m_cellules;            // one per band, as a row of the band table

@@ -13,6 +13,7 @@
 #include "core/references/ListeReferences.h"
 #include "core/station/Reglages.h"
 #include "ui/log/ListeQso.h"
+#include "ui/log/RechercheAnnuaire.h"
 #include "ui/platform/Controles.h"
 #include "ui/platform/Fenetres.h"
 
@@ -65,6 +66,12 @@ SaisieQso::SaisieQso(Controles controles, EtatProgramme& etat, Services& service
     for (QComboBox* liste : {c.Bande_A, c.Mode_A})
         connect(liste->lineEdit(), &QLineEdit::editingFinished, this,
                 [liste] { choisitParLeTexte(liste); });
+    if (m_services.annuaire) {
+        connect(m_services.annuaire, &RechercheAnnuaire::trouve, this, &SaisieQso::prendFiche);
+        // A look-up is for the callsign typed: any change of it drops the one under way.
+        connect(c.Ind_A, &QLineEdit::textChanged, m_services.annuaire,
+                &RechercheAnnuaire::abandonne);
+    }
     m_champCourant = c.Ind_A;
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* maintenant) {
         if (estDeLaSaisie(maintenant))

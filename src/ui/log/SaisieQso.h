@@ -28,6 +28,9 @@ enum class Message;
 namespace LigneSpot {
 struct Choix;
 }
+namespace Annuaire {
+struct Fiche;
+}
 
 // The QSO entry area of the main window: the key rules of each field, the chain from field to
 // field, validation and the writers, and the selection, edit and deletion of a logged QSO.
@@ -114,6 +117,9 @@ private:
     int toucheQsl(int code);
 
     void Cherche_Prenom(const QString& indicatif);
+    // What the callbook found for a callsign with no remembered first name: the first name
+    // and the departement, each only into its field still empty, for the callsign still typed.
+    void prendFiche(const QString& indicatif, const Annuaire::Fiche& fiche);
     [[nodiscard]] bool tempsReel() const;
     void remplitHorloge();
     void complete(QWidget* fait, QWidget* suivant);

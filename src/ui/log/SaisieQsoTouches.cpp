@@ -15,6 +15,7 @@
 #include "core/references/ListeReferences.h"
 #include "core/station/Reglages.h"
 #include "ui/log/ListeQso.h"
+#include "ui/log/RechercheAnnuaire.h"
 #include "ui/log/SaisieQso.h"
 #include "ui/platform/Controles.h"
 #include "ui/platform/Touches.h"
@@ -98,13 +99,35 @@ void SaisieQso::Cherche_Prenom(const QString& indicatif)
     if (m_etat.Mode_Edition)
         return;
     const auto souvenir = m_services.prenoms->Cherche_Prenom(indicatif);
-    if (!souvenir)
+    if (!souvenir) {
+        if (m_services.annuaire)
+            m_services.annuaire->cherche(indicatif);
         return;
+    }
     c.Dpt_A->setEnabled(true);
     c.Prenom_A->setEnabled(true);
     c.Prenom_A->setText(souvenir->prenom);
     // The departement comes back with the first name; a blank one empties the field.
     c.Dpt_A->setText(souvenir->departement.trimmed());
+}
+
+void SaisieQso::prendFiche(const QString& indicatif, const Annuaire::Fiche& fiche)
+{
+    if (m_etat.Mode_Edition || c.Ind_A->text() != indicatif)
+        return;
+    if (c.Prenom_A->isEnabled() && c.Prenom_A->text().isEmpty() && !fiche.prenom.isEmpty() &&
+        !Verifications::prenom(fiche.prenom)) {
+        c.Prenom_A->setText(fiche.prenom);
+        // As a remembered first name: what the operator types takes its place, Enter keeps it.
+        if (c.Prenom_A->hasFocus())
+            c.Prenom_A->selectAll();
+    }
+    const QString departement = fiche.departement.toLower();
+    if (c.Dpt_A->text().isEmpty() && !departement.isEmpty() &&
+        !Verifications::departement(departement)) {
+        c.Dpt_A->setEnabled(true);
+        c.Dpt_A->setText(departement);
+    }
 }
 
 int SaisieQso::toucheReference(int code)

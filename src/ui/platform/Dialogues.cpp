@@ -1,6 +1,8 @@
 #include "ui/platform/Dialogues.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -46,4 +48,13 @@ QString DialoguesQt::choisitFichier(QWidget* parent, const QString& titre, const
     const QString fichier = QFileDialog::getSaveFileName(parent, titre, propose, filtre);
     rendLaMain(parent);
     return fichier;
+}
+
+QString DialoguesQt::demandeMotDePasse(QWidget* parent, const QString& texte)
+{
+    bool ok = false;
+    const QString mot = QInputDialog::getText(parent, kTitre, pourAffichage(texte),
+                                              QLineEdit::Password, QString(), &ok);
+    rendLaMain(parent);
+    return ok ? mot : QString();
 }

@@ -52,6 +52,12 @@ public:
         return choisitFichier(parent, titre, propose, filtre);
     }
 
+    // A password typed in a box that never shows it; empty when the operator cancels.
+    [[nodiscard]] QString motDePasse(QWidget* parent, const QString& texte)
+    {
+        return demandeMotDePasse(parent, texte);
+    }
+
 protected:
     virtual void montre(QWidget* parent, const QString& texte, Genre genre) = 0;
     [[nodiscard]] virtual bool demande(QWidget* parent, const QString& texte,
@@ -66,6 +72,13 @@ protected:
         Q_UNUSED(filtre)
         return {};
     }
+    // Where no dialog is shown, no password is typed.
+    [[nodiscard]] virtual QString demandeMotDePasse(QWidget* parent, const QString& texte)
+    {
+        Q_UNUSED(parent)
+        Q_UNUSED(texte)
+        return {};
+    }
 };
 
 class DialoguesQt final : public Dialogues
@@ -75,4 +88,5 @@ protected:
     [[nodiscard]] bool demande(QWidget* parent, const QString& texte, Reponse parDefaut) override;
     [[nodiscard]] QString choisitFichier(QWidget* parent, const QString& titre,
                                          const QString& propose, const QString& filtre) override;
+    [[nodiscard]] QString demandeMotDePasse(QWidget* parent, const QString& texte) override;
 };

@@ -16,6 +16,7 @@ namespace ListeReferences {
 class Fichier;
 }
 class Journal;
+class RechercheAnnuaire;
 class TableEglises;
 struct EtatProgramme;
 class QWidget;
@@ -42,6 +43,9 @@ struct Services
     // window: every window reads and remembers through them.
     Prenoms::Fichier* prenoms = nullptr;
     ListeReferences::Fichier* liste = nullptr;
+    // The callbook look-up of the entry area, owned by the main window; none in the tests of
+    // other windows.
+    RechercheAnnuaire* annuaire = nullptr;
 };
 
 // The journal holding the station's log: opened on it when it held another log (or none), read

@@ -1,12 +1,17 @@
 #include "ui/station/Preferences.h"
 
+#include "core/annuaire/Annuaire.h"
 #include "core/languages/Langue.h"
+#include "core/log/TextesAnnuaire.h"
 #include "core/preferences/TextesPreferences.h"
+#include "ui/log/RechercheAnnuaire.h"
 #include "ui/platform/Controles.h"
 #include "ui/platform/Fenetres.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +37,10 @@ Preferences::Preferences(EtatProgramme& etat, Services& services, QWidget* paren
     Alerte_Bandes->setChecked(m_services.reglages.alerteNouvellesBandes());
     Alerte_Son->setChecked(m_services.reglages.alerteSon());
     Alerte_Son->setEnabled(Alerte_Eglises->isChecked() || Alerte_Bandes->isChecked());
+    Service_Annuaire->setCurrentIndex(
+        qMax(0, Service_Annuaire->findData(
+                    Annuaire::nom(Annuaire::depuisNom(m_services.reglages.serviceAnnuaire())))));
+    Utilisateur_Annuaire->setText(m_services.reglages.utilisateurAnnuaire());
     verifie();
 
     resize(qMax(sizeHint().width(), 560), sizeHint().height());
@@ -83,6 +92,7 @@ void Preferences::construit()
     connect(Alerte_Eglises, &QCheckBox::toggled, this, sonPossible);
     connect(Alerte_Bandes, &QCheckBox::toggled, this, sonPossible);
     page->addWidget(alertes);
+    construitAnnuaire(page);
     page->addStretch();
 
     Boutons = Plateforme::controle<QDialogButtonBox>(
@@ -92,12 +102,48 @@ void Preferences::construit()
     connect(Boutons, &QDialogButtonBox::rejected, this, &Preferences::reject);
 }
 
+void Preferences::construitAnnuaire(QLayout* page)
+{
+    auto* cadre = Plateforme::controle<QGroupBox>("Cadre_Annuaire", this);
+    auto* grille = new QFormLayout(cadre);
+    Service_Annuaire = Plateforme::controle<QComboBox>("Service_Annuaire", cadre);
+    Service_Annuaire->addItem(QString(), QString());
+    for (auto service : {Annuaire::Service::HamQth, Annuaire::Service::Qrz})
+        Service_Annuaire->addItem(TextesAnnuaire::nomService(service), Annuaire::nom(service));
+    Utilisateur_Annuaire = Plateforme::controle<QLineEdit>("Utilisateur_Annuaire", cadre);
+    MotDePasse_Annuaire = Plateforme::controle<QLineEdit>("MotDePasse_Annuaire", cadre);
+    MotDePasse_Annuaire->setEchoMode(QLineEdit::Password);
+    // Neither kept by the input methods nor offered to another program through the clipboard.
+    MotDePasse_Annuaire->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData |
+                                             Qt::ImhNoPredictiveText);
+    for (auto [nom, champ] :
+         {std::pair<const char*, QWidget*>{"Label_Service_Annuaire", Service_Annuaire},
+          {"Label_Utilisateur_Annuaire", Utilisateur_Annuaire},
+          {"Label_MotDePasse_Annuaire", MotDePasse_Annuaire}}) {
+        auto* label = Plateforme::controle<QLabel>(nom, cadre);
+        label->setBuddy(champ);
+        grille->addRow(label, champ);
+    }
+    // A user name and a password mean something only with a callbook chosen.
+    auto compte = [this] {
+        const bool actif = Service_Annuaire->currentIndex() > 0;
+        Utilisateur_Annuaire->setEnabled(actif);
+        MotDePasse_Annuaire->setEnabled(actif);
+    };
+    connect(Service_Annuaire, &QComboBox::currentIndexChanged, this, compte);
+    compte();
+    page->addWidget(cadre);
+}
+
 void Preferences::appliqueTextes(Langues::Langue langue)
 {
     setWindowTitle(traduitOuFrancais(langue, TextesPreferences::Titre));
     for (const auto& [nom, traduction] : TextesPreferences::legendes())
         Plateforme::setTexte(findChild<QWidget*>(QLatin1String(nom)),
                              traduitOuFrancais(langue, traduction));
+    Service_Annuaire->setItemText(0, traduitOuFrancais(langue, TextesPreferences::SansAnnuaire));
+    MotDePasse_Annuaire->setPlaceholderText(
+        traduitOuFrancais(langue, TextesPreferences::MotDePasseGarde));
 }
 
 void Preferences::verifie()
@@ -138,5 +184,22 @@ void Preferences::accept()
         reglages.setAlerteNouvellesBandes(Alerte_Bandes->isChecked());
     if (Alerte_Son->isChecked() != reglages.alerteSon())
         reglages.setAlerteSon(Alerte_Son->isChecked());
+    bool compteChange = false;
+    const QString service = Service_Annuaire->currentData().toString();
+    if (service != Annuaire::nom(Annuaire::depuisNom(reglages.serviceAnnuaire()))) {
+        reglages.setServiceAnnuaire(service);
+        compteChange = true;
+    }
+    const QString utilisateur = Utilisateur_Annuaire->text().trimmed();
+    if (utilisateur != reglages.utilisateurAnnuaire()) {
+        reglages.setUtilisateurAnnuaire(utilisateur);
+        compteChange = true;
+    }
+    // The password goes to the look-up, which keeps it in the keyring; none typed leaves the
+    // one kept as it is.
+    const QString motDePasse = MotDePasse_Annuaire->text();
+    MotDePasse_Annuaire->clear();
+    if ((compteChange || !motDePasse.isEmpty()) && m_services.annuaire)
+        m_services.annuaire->compteChange(motDePasse);
     QDialog::accept();
 }

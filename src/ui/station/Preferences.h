@@ -8,13 +8,17 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 
 // The servers the program reads from: the reference list's, the cluster's web host and the
-// map's tile server, each checked as it is typed by the rule its reader applies; and which spots
-// are alerted on the desktop. OK stores the values that changed, Cancel (or Escape) none.
+// map's tile server, each checked as it is typed by the rule its reader applies; which spots
+// are alerted on the desktop; and the callbook a new callsign is looked up in, with the
+// operator's account there. OK stores the values that changed, Cancel (or Escape) none. The
+// password field never shows a password kept: one typed there goes to the system's keyring,
+// never to the settings.
 class Preferences final : public QDialog
 {
     Q_OBJECT
@@ -38,6 +42,7 @@ private:
     void appliqueTextes(Langues::Langue langue);
     // Shows what is wrong under each field and allows OK only when nothing is.
     void verifie();
+    void construitAnnuaire(QLayout* page);
 
     EtatProgramme& m_etat;
     Services& m_services;
@@ -47,5 +52,8 @@ private:
     QCheckBox* Alerte_Eglises = nullptr;
     QCheckBox* Alerte_Bandes = nullptr;
     QCheckBox* Alerte_Son = nullptr;
+    QComboBox* Service_Annuaire = nullptr;
+    QLineEdit* Utilisateur_Annuaire = nullptr;
+    QLineEdit* MotDePasse_Annuaire = nullptr;
     QDialogButtonBox* Boutons = nullptr;
 };

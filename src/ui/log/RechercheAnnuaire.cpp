@@ -1,0 +1,172 @@
+#include "ui/log/RechercheAnnuaire.h"
+
+#include "core/platform/Trousseau.h"
+#include "core/station/Reglages.h"
+#include "ui/platform/Dialogues.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QWidget>
+
+using TextesAnnuaire::Ligne;
+
+RechercheAnnuaire::RechercheAnnuaire(Reglages& reglages, Dialogues& dialogues,
+                                     const EtatProgramme& etat, const QString& repertoire,
+                                     QWidget* fenetre, Annuaire::Client::FabriqueAcces acces)
+    : QObject(fenetre), m_reglages(reglages), m_dialogues(dialogues), m_etat(etat),
+      m_fenetre(fenetre), m_client(fichierCache(repertoire), std::move(acces))
+{
+}
+
+RechercheAnnuaire::~RechercheAnnuaire() = default;
+
+QString RechercheAnnuaire::fichierCache(const QString& repertoire)
+{
+    return QDir(repertoire).filePath(QStringLiteral("Annuaire.cache"));
+}
+
+QString RechercheAnnuaire::cle(Annuaire::Service service, const QString& utilisateur)
+{
+    return Annuaire::nom(service) + u':' + utilisateur;
+}
+
+Annuaire::Compte RechercheAnnuaire::compteDesReglages() const
+{
+    Annuaire::Compte compte;
+    compte.service = Annuaire::depuisNom(m_reglages.serviceAnnuaire());
+    compte.utilisateur = m_reglages.utilisateurAnnuaire().trimmed();
+    compte.adresse = QUrl(m_reglages.adresseAnnuaire().trimmed());
+    return compte;
+}
+
+void RechercheAnnuaire::dit(const QString& indicatif, Ligne ligne, const Annuaire::Fiche& fiche)
+{
+    emit this->ligne(indicatif,
+                     TextesAnnuaire::ligne(m_etat.Langue, compteDesReglages().service, ligne,
+                                           indicatif, fiche.ville, fiche.locator));
+}
+
+void RechercheAnnuaire::cherche(const QString& indicatif)
+{
+    abandonne();
+    const Annuaire::Compte compte = compteDesReglages();
+    if (compte.service == Annuaire::Service::Aucun)
+        return;
+    if (compte.utilisateur.isEmpty()) {
+        dit(indicatif, Ligne::SansCompte);
+        return;
+    }
+    const QString cleCompte = cle(compte.service, compte.utilisateur);
+    if (cleCompte != m_cle) {
+        // Another account since the last look-up: what was known of the password is not its.
+        m_cle = cleCompte;
+        m_motDePasse.reset();
+        m_trousseauLu = false;
+    }
+    if (m_motDePasse || m_trousseauLu) {
+        apresTrousseau(indicatif);
+        return;
+    }
+    dit(indicatif, Ligne::Recherche);
+    const quint64 generation = m_generation;
+    QPointer<RechercheAnnuaire> moi(this);
+    Trousseau::lit(cleCompte, [moi, generation, cleCompte, indicatif](Trousseau::Etat etat,
+                                                                      const QString& mot) {
+        if (!moi || moi->m_cle != cleCompte)
+            return;
+        moi->m_trousseauLu = true;
+        if (etat == Trousseau::Etat::Ok)
+            moi->m_motDePasse = mot;
+        moi->m_sansTrousseau = etat == Trousseau::Etat::SansTrousseau;
+        if (etat == Trousseau::Etat::Refuse && generation == moi->m_generation) {
+            moi->dit(indicatif, Ligne::TrousseauRefuse);
+            return;
+        }
+        // The operator has typed another callsign meanwhile: what was read serves the next.
+        if (generation == moi->m_generation)
+            moi->apresTrousseau(indicatif);
+    });
+}
+
+void RechercheAnnuaire::apresTrousseau(const QString& indicatif)
+{
+    if (!m_motDePasse && m_sansTrousseau && !m_demande) {
+        // Once in the run: the answer, or a cancel, holds until the program ends.
+        m_demande = true;
+        const Annuaire::Compte compte = compteDesReglages();
+        const QString mot = m_dialogues.motDePasse(
+            m_fenetre,
+            TextesAnnuaire::demandeMotDePasse(m_etat.Langue, compte.service, compte.utilisateur));
+        if (!mot.isEmpty())
+            m_motDePasse = mot;
+    }
+    if (!m_motDePasse) {
+        dit(indicatif, Ligne::SansMotDePasse);
+        return;
+    }
+    lance(indicatif);
+}
+
+void RechercheAnnuaire::lance(const QString& indicatif)
+{
+    Annuaire::Compte compte = compteDesReglages();
+    compte.motDePasse = *m_motDePasse;
+    m_client.regle(compte);
+    dit(indicatif, Ligne::Recherche);
+    m_client.cherche(indicatif, [this, indicatif](const Annuaire::Resultat& r) {
+        switch (r.etat) {
+        case Annuaire::Etat::Trouve:
+            dit(indicatif, Ligne::Trouve, r.fiche);
+            emit trouve(indicatif, r.fiche);
+            return;
+        case Annuaire::Etat::Inconnu:
+            dit(indicatif, Ligne::Inconnu);
+            return;
+        case Annuaire::Etat::MotDePasseRefuse:
+            // Kept as it is: the keyring would give the same one back. The operator types
+            // another in the preferences.
+            dit(indicatif, Ligne::MotDePasseRefuse);
+            return;
+        case Annuaire::Etat::Injoignable:
+            dit(indicatif, Ligne::Injoignable);
+            return;
+        case Annuaire::Etat::SansCompte:
+            dit(indicatif, Ligne::SansMotDePasse);
+            return;
+        }
+    });
+}
+
+void RechercheAnnuaire::abandonne()
+{
+    ++m_generation;
+    m_client.abandonne();
+}
+
+void RechercheAnnuaire::compteChange(const QString& motDePasse)
+{
+    abandonne();
+    const Annuaire::Compte compte = compteDesReglages();
+    const QString cleCompte = cle(compte.service, compte.utilisateur);
+    if (cleCompte != m_cle || !motDePasse.isEmpty()) {
+        m_cle = cleCompte;
+        m_motDePasse.reset();
+        m_trousseauLu = false;
+    }
+    if (motDePasse.isEmpty() || compte.service == Annuaire::Service::Aucun ||
+        compte.utilisateur.isEmpty())
+        return;
+    m_motDePasse = motDePasse;
+    m_trousseauLu = true;
+    QPointer<RechercheAnnuaire> moi(this);
+    Trousseau::ecrit(cleCompte, motDePasse, [moi](Trousseau::Etat etat) {
+        if (!moi)
+            return;
+        if (etat == Trousseau::Etat::SansTrousseau) {
+            moi->m_sansTrousseau = true;
+            moi->dit(QString(), Ligne::SessionSeulement);
+        } else if (etat == Trousseau::Etat::Refuse) {
+            moi->dit(QString(), Ligne::TrousseauRefuse);
+        }
+    });
+}
