@@ -1,0 +1,251 @@
+// A callsign with no remembered first name, looked up in the callbook chosen in the preferences
+// while the operator types on: through the real main window, against a stand-in of the service
+// on 127.0.0.1, on a desktop with no keyring.
+
+#include "references/ServeurHttp.h"
+#include "support/Fenetres.h"
+#include "ui/station/Preferences.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// No session bus: the desktop of the test has no keyring, and none of the machine's is asked.
+const bool kSansBus =
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/zep_tkvl_test_bus");
+
+const QByteArray kMotDePasse = "Mot2Passe-Secret";
+
+QByteArray xml(const QByteArray& corps)
+{
+    return "<?xml version=\"1.0\"?>\n<HamQTH version=\"2.8\" xmlns=\"https://www.hamqth.com\">\n" +
+           corps + "\n</HamQTH>\n";
+}
+
+// A stand-in of the HamQTH service: a session for the one account, then the callsigns it knows.
+class HamQthFactice
+{
+public:
+    HamQthFactice()
+    {
+        serveur.parRequete = [this](const QByteArray& chemin) {
+            const QUrlQuery q(QUrl::fromEncoded(chemin).query());
+            ServeurHttp::Reponse r("200 OK", "text/xml", {});
+            if (q.hasQueryItem("u")) {
+                ++connexions;
+                r.corps = q.queryItemValue("p") == QString::fromLatin1(kMotDePasse)
+                              ? xml("<session><session_id>cle42</session_id></session>")
+                              : xml("<session><error>Wrong user name or password</error>"
+                                    "</session>");
+            } else if (muet) {
+                r.comportement = ServeurHttp::Comportement::Muet;
+            } else if (q.queryItemValue("callsign").compare(u"F4XYZ", Qt::CaseInsensitive) ==
+                       0) {
+                r.corps = xml("<search><callsign>f4xyz</callsign><nick>Pierre</nick>"
+                              "<qth>Paris</qth><country>France</country><adif>227</adif>"
+                              "<grid>JN18EU</grid><adr_zip>75011</adr_zip></search>");
+            } else {
+                r.corps = xml("<session><error>Callsign not found</error></session>");
+            }
+            return r;
+        };
+    }
+    [[nodiscard]] QString adresse() const { return serveur.adresse() + "/xml.php"; }
+    [[nodiscard]] int recherches() const
+    {
+        int n = 0;
+        for (const QByteArray& tete : serveur.requetes)
+            n += tete.contains("callsign=");
+        return n;
+    }
+
+    ServeurHttp serveur;
+    int connexions = 0;
+    bool muet = false; // the look-ups get no answer
+};
+
+} // namespace
+
+class TstSaisieAnnuaire : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Environnement> env;
+    std::unique_ptr<Main> fenetre;
+    std::unique_ptr<HamQthFactice> service;
+
+    template <typename T = QWidget> T* c(const char* nom) { return enfant<T>(fenetre.get(), nom); }
+    QWidget* focus() const { return fenetre->focusWidget(); }
+    void tape(const QString& texte) { QTest::keyClicks(focus(), texte); }
+    void entree() { QTest::keyClick(focus(), Qt::Key_Return); }
+    QString prenom() { return c<QLineEdit>("Prenom_A")->text(); }
+    QString ligne() { return c<QLabel>("Deja_Annuaire")->text(); }
+
+    // Every file the program may have written: the data folder and the settings.
+    [[nodiscard]] QStringList fichiersAvec(const QByteArray& texte) const
+    {
+        QStringList trouves;
+        for (const QString& dossier : {env->m_donnees.path(), env->m_config.path()}) {
+            QDirIterator it(dossier, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                QFile f(it.next());
+                if (f.open(QIODevice::ReadOnly) && f.readAll().contains(texte))
+                    trouves.append(f.fileName());
+            }
+        }
+        return trouves;
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(kSansBus);
+        service = std::make_unique<HamQthFactice>();
+        env = std::make_unique<Environnement>();
+        env->reglages.setIndicatifStation("F6ABC");
+        env->reglages.setDateAuto("F6ABC", true);
+        env->ecris("F6ABC_TKVL.log", logDe(2));
+        env->ecris("Liste_Prenom.txt", "F5ABC        75 JEAN\r\n");
+        env->reglages.setServiceAnnuaire("HamQTH");
+        env->reglages.setUtilisateurAnnuaire("F6ABC");
+        env->store.setValue(Reglages::Application, Reglages::SectionInstallation,
+                            "Annuaire Adresse", service->adresse());
+        fenetre = nouvelleMain(*env);
+        QVERIFY(fenetre->demarre());
+        fenetre->Timer1_Timer();
+        c("Ind_A")->setFocus();
+    }
+
+    void cleanup()
+    {
+        fenetre.reset();
+        env.reset();
+        service.reset();
+    }
+
+    // With no keyring the password is asked once in the run; the answer fills the empty first
+    // name and departement and tells the town and locator in the panel; a remembered callsign
+    // asks nothing; the password is in no file.
+    void anUnknownCallsignIsLookedUpOnceThePasswordIsGiven()
+    {
+        env->dialogues.motsDePasse = {QString::fromLatin1(kMotDePasse)};
+        QVERIFY(c("Deja_Annuaire")->isVisibleTo(fenetre.get()));
+        tape("F4XYZ");
+        entree();
+        QCOMPARE(focus()->objectName(), "Prenom_A");
+        QTRY_COMPARE_WITH_TIMEOUT(prenom(), "PIERRE", 5000);
+        QCOMPARE(c<QLineEdit>("Dpt_A")->text(), "75");
+        QCOMPARE(ligne(), "HamQTH : Paris, JN18EU");
+        QCOMPARE(env->dialogues.demandesMotDePasse.size(), 1);
+        QVERIFY(env->dialogues.demandesMotDePasse[0].contains("F6ABC"));
+        QVERIFY(env->dialogues.textes.isEmpty()); // no message box
+
+        // Another QSO: the same run, the password not asked again; a remembered callsign is
+        // not looked up.
+        c<QPushButton>("Efface_A")->click();
+        QCOMPARE(ligne(), "");
+        c("Ind_A")->setFocus();
+        const int recherches = service->recherches();
+        tape("F5ABC");
+        entree();
+        QCOMPARE(prenom(), "JEAN");
+        QTest::qWait(200);
+        QCOMPARE(service->recherches(), recherches);
+        QCOMPARE(env->dialogues.demandesMotDePasse.size(), 1);
+
+        QCOMPARE(fichiersAvec(kMotDePasse), QStringList());
+    }
+
+    // What the operator typed before the answer stays; a callsign changed before it drops the
+    // look-up; a service that does not answer leaves the entry as it is, with its line.
+    void theAnswerNeverTakesWhatTheOperatorTyped()
+    {
+        env->dialogues.motsDePasse = {QString::fromLatin1(kMotDePasse)};
+        tape("F4XYZ");
+        entree();
+        tape("JACQUES"); // before the event loop runs again: before any answer
+        QTRY_COMPARE_WITH_TIMEOUT(ligne(), "HamQTH : Paris, JN18EU", 5000);
+        QCOMPARE(prenom(), "JACQUES");
+        QCOMPARE(c<QLineEdit>("Dpt_A")->text(), "75"); // still empty: filled
+
+        c<QPushButton>("Efface_A")->click();
+        service->muet = true;
+        c("Ind_A")->setFocus();
+        tape("F4MUT"); // not in the cache: asked
+        entree();
+        QTRY_VERIFY_WITH_TIMEOUT(ligne().startsWith("HamQTH : recherche de F4MUT"), 2000);
+        // The operator goes back and types another callsign: the line goes, nothing comes.
+        c("Ind_A")->setFocus();
+        c<QLineEdit>("Ind_A")->setText("F4MU");
+        QCOMPARE(ligne(), "");
+        QTest::qWait(3500); // past the look-up's delay
+        QCOMPARE(prenom(), "");
+        QCOMPARE(ligne(), "");
+
+        // Looked up again and unanswered: given up after its delay, told in the line.
+        c<QLineEdit>("Ind_A")->setText("F4MUT");
+        c("Ind_A")->setFocus();
+        entree();
+        QTRY_COMPARE_WITH_TIMEOUT(ligne(), "HamQTH : service injoignable", 6000);
+        QCOMPARE(prenom(), "");
+        QVERIFY(env->dialogues.textes.isEmpty());
+    }
+
+    // A password typed in the preferences serves the run without any box, goes to no file, and
+    // the line says it is kept only until the program ends; a wrong one is told in the line.
+    void thePasswordOfThePreferencesIsKeptForTheRunOnly()
+    {
+        auto regle = [this](const QString& mot) {
+            surFenetreModale<Preferences>([mot](Preferences* p) {
+                enfant<QLineEdit>(p, "MotDePasse_Annuaire")->setText(mot);
+                QCOMPARE(enfant<QLineEdit>(p, "MotDePasse_Annuaire")->echoMode(),
+                         QLineEdit::Password);
+                QCOMPARE(enfant<QLineEdit>(p, "Utilisateur_Annuaire")->text(), "F6ABC");
+                QCOMPARE(enfant<QComboBox>(p, "Service_Annuaire")->currentText(), "HamQTH");
+                p->accept();
+            });
+            clique(fenetre.get(), "Mnu_Preferences");
+        };
+        regle("faux");
+        QTRY_VERIFY_WITH_TIMEOUT(ligne().contains("gardé jusqu'à la fermeture"), 3000);
+        c("Ind_A")->setFocus();
+        tape("F4XYZ");
+        entree();
+        QTRY_COMPARE_WITH_TIMEOUT(
+            ligne(), "HamQTH : nom d'utilisateur ou mot de passe refusé (Préférences)", 5000);
+        QCOMPARE(prenom(), "");
+
+        c<QPushButton>("Efface_A")->click();
+        regle(QString::fromLatin1(kMotDePasse));
+        c("Ind_A")->setFocus();
+        tape("F4XYZ");
+        entree();
+        QTRY_COMPARE_WITH_TIMEOUT(prenom(), "PIERRE", 5000);
+        QVERIFY(env->dialogues.demandesMotDePasse.isEmpty());
+        QCOMPARE(fichiersAvec(kMotDePasse), QStringList());
+        QCOMPARE(fichiersAvec("faux"), QStringList());
+    }
+
+    // The default: no look-up, no line, no request.
+    void noCallbookChosenNothingIsAsked()
+    {
+        env->reglages.setServiceAnnuaire(QString());
+        fenetre = nouvelleMain(*env);
+        QVERIFY(fenetre->demarre());
+        QVERIFY(!c("Deja_Annuaire")->isVisibleTo(fenetre.get()));
+        c("Ind_A")->setFocus();
+        tape("F4XYZ");
+        entree();
+        QTest::qWait(200);
+        QVERIFY(service->serveur.requetes.isEmpty());
+        QCOMPARE(prenom(), "");
+    }
+};
+
+QTEST_MAIN(TstSaisieAnnuaire)
+#include "tst_saisieannuaire.moc"
