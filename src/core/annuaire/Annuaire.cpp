@@ -296,6 +296,8 @@ void Client::Prive::demande(Etape quoi)
     };
     evenements.finie = [this] { recu(); };
     reponse = acces->demande(url, agent(), std::move(evenements));
+    if (!reponse)
+        termine(Etat::Injoignable);
 }
 
 void Client::Prive::recu()
