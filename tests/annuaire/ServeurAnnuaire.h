@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/annuaire/Annuaire.h"
 #include "support/Modules.h"
 
 #include <QByteArray>
@@ -11,8 +12,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrlQuery>
-
-#include "core/annuaire/Annuaire.h"
+#include <functional>
 
 // A callbook on 127.0.0.1 that answers as HamQTH or QRZ.com do: a login hands out a session
 // key, a look-up needs a valid one. Each connection gets one answer, then is closed; a silent
@@ -40,6 +40,10 @@ public:
     // The next look-ups with a valid key are told the session has expired, the key dropped.
     int expirations = 0;
 
+    // Whole HTTP answers sent in place of the service's, one a request, the first first: each
+    // is made from the request's target (its path and query).
+    QList<std::function<QByteArray(const QByteArray& cible)>> detours;
+
     int connexions = 0; // login requests received
     int recherches = 0; // look-up requests received
     QList<QUrlQuery> requetes;
@@ -66,17 +70,17 @@ private:
 
     QByteArray reponse(const QUrlQuery& q)
     {
-        const QString utilisateur = q.queryItemValue(qrz() ? QStringLiteral("username")
-                                                           : QStringLiteral("u"),
-                                                     QUrl::FullyDecoded);
+        const QString utilisateur = q.queryItemValue(
+            qrz() ? QStringLiteral("username") : QStringLiteral("u"), QUrl::FullyDecoded);
         if (!utilisateur.isEmpty()) {
             ++connexions;
             const QString motDePasse = q.queryItemValue(
                 qrz() ? QStringLiteral("password") : QStringLiteral("p"), QUrl::FullyDecoded);
             if (!comptes.contains(utilisateur) || comptes.value(utilisateur) != motDePasse)
-                return erreur(qrz() ? "Username/password incorrect " : "Wrong user name or password");
-            const QString cle = QStringLiteral("cle%1x%2").arg(m_service == Annuaire::Service::Qrz)
-                                    .arg(connexions);
+                return erreur(qrz() ? "Username/password incorrect "
+                                    : "Wrong user name or password");
+            const QString cle =
+                QStringLiteral("cle%1x%2").arg(m_service == Annuaire::Service::Qrz).arg(connexions);
             sessions.insert(cle);
             return enveloppe(qrz() ? "<Session><Key>" + cle.toUtf8() +
                                          "</Key><Count>1</Count><GMTime>Mon Jan  4 10:00:00 "
@@ -85,8 +89,8 @@ private:
                                          "</session_id></session>");
         }
         ++recherches;
-        const QString cle =
-            q.queryItemValue(qrz() ? QStringLiteral("s") : QStringLiteral("id"), QUrl::FullyDecoded);
+        const QString cle = q.queryItemValue(qrz() ? QStringLiteral("s") : QStringLiteral("id"),
+                                             QUrl::FullyDecoded);
         if (!sessions.contains(cle))
             return erreur(qrz() ? "Invalid session key" : "Session does not exist or expired");
         if (expirations > 0) {
@@ -102,8 +106,7 @@ private:
                                      "</Error><Key>" + cle.toUtf8() + "</Key></Session>")
                          : erreur("Callsign not found");
         return enveloppe(qrz() ? "<Callsign><call>" + indicatif.toUtf8() + "</call>" + *fiche +
-                                     "</Callsign><Session><Key>" + cle.toUtf8() +
-                                     "</Key></Session>"
+                                     "</Callsign><Session><Key>" + cle.toUtf8() + "</Key></Session>"
                                : "<search><callsign>" + indicatif.toUtf8() + "</callsign>" +
                                      *fiche + "</search>");
     }
@@ -124,6 +127,11 @@ private:
                 const QUrl url(QString::fromLatin1(mots.value(1)));
                 const QUrlQuery requete(url);
                 requetes.append(requete);
+                if (!detours.isEmpty()) {
+                    client->write(detours.takeFirst()(mots.value(1)));
+                    client->disconnectFromHost();
+                    return;
+                }
                 if (muet) {
                     // Counted, never answered.
                     (void)reponse(requete);
@@ -132,8 +140,8 @@ private:
                 const QByteArray corps = reponse(requete);
                 client->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml; charset=utf-8\r\n"
                               "Content-Length: " +
-                              QByteArray::number(corps.size()) +
-                              "\r\nConnection: close\r\n\r\n" + corps);
+                              QByteArray::number(corps.size()) + "\r\nConnection: close\r\n\r\n" +
+                              corps);
                 client->disconnectFromHost();
             });
         }

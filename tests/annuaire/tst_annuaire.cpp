@@ -1,5 +1,4 @@
 #include "ServeurAnnuaire.h"
-
 #include "core/annuaire/Annuaire.h"
 #include "core/platform/Reseau.h"
 
@@ -115,31 +114,49 @@ private slots:
             << h
             << QByteArray("<nick>Jean-Luc</nick><qth>Ajaccio</qth><country>France</country>"
                           "<adif>227</adif><grid>JN41ix</grid><adr_zip>20090</adr_zip>")
-            << "JEAN-LUC" << "2A" << "Ajaccio" << "JN41ix";
+            << "JEAN-LUC"
+            << "2A"
+            << "Ajaccio"
+            << "JN41ix";
         QTest::newRow("HamQTH, Paris, accent kept")
             << h
             << QByteArray("<nick> Hélène </nick><qth>Paris</qth><adif>227</adif>"
                           "<grid>JN18eu</grid><adr_zip>75013</adr_zip>")
-            << "HÉLÈNE" << "75" << "Paris" << "JN18eu";
+            << "HÉLÈNE"
+            << "75"
+            << "Paris"
+            << "JN18eu";
         QTest::newRow("HamQTH, not French: no departement")
             << h
             << QByteArray("<nick>Hans</nick><qth>Köln</qth><adif>230</adif>"
                           "<adr_zip>50667</adr_zip>")
-            << "HANS" << "" << "Köln" << "";
+            << "HANS"
+            << ""
+            << "Köln"
+            << "";
         QTest::newRow("QRZ, Haute-Corse")
             << q
             << QByteArray("<fname>rené</fname><name>Martin</name><addr2>Bastia</addr2>"
                           "<zip>20200</zip><country>France</country><dxcc>227</dxcc>"
                           "<grid>JN42ln</grid>")
-            << "RENÉ" << "2B" << "Bastia" << "JN42ln";
+            << "RENÉ"
+            << "2B"
+            << "Bastia"
+            << "JN42ln";
         QTest::newRow("QRZ, a name past the field's width, a code of four digits")
             << q
             << QByteArray("<fname>Marie-Christine Anne</fname><addr2>Lyon</addr2>"
                           "<zip>6900</zip><dxcc>227</dxcc>")
-            << "MARIE-CHRISTINE" << "" << "Lyon" << "";
+            << "MARIE-CHRISTINE"
+            << ""
+            << "Lyon"
+            << "";
         QTest::newRow("QRZ, a letter beyond Windows-1252")
             << q << QByteArray("<fname>Łukasz</fname><addr2>Kraków</addr2><dxcc>269</dxcc>")
-            << "?UKASZ" << "" << "Kraków" << "";
+            << "?UKASZ"
+            << ""
+            << "Kraków"
+            << "";
     }
 
     void session()
@@ -187,7 +204,8 @@ private slots:
         for (const Service s : {Service::HamQth, Service::Qrz}) {
             const QByteArray n = nom(s).toLatin1();
             QTest::newRow((n + ", once").constData()) << int(s) << 1 << Etat::Trouve << 2 << 3;
-            QTest::newRow((n + ", again and again").constData()) << int(s) << 10 << Etat::Injoignable << 2 << 3;
+            QTest::newRow((n + ", again and again").constData())
+                << int(s) << 10 << Etat::Injoignable << 2 << 3;
         }
     }
 
@@ -223,7 +241,8 @@ private slots:
         QTest::addColumn<Etat>("etat");
         for (const Service s : {Service::HamQth, Service::Qrz}) {
             const QByteArray n = nom(s).toLatin1();
-            QTest::newRow((n + ", unknown callsign").constData()) << int(s) << kMotDePasse << Etat::Inconnu;
+            QTest::newRow((n + ", unknown callsign").constData())
+                << int(s) << kMotDePasse << Etat::Inconnu;
             QTest::newRow((n + ", wrong password").constData())
                 << int(s) << QStringLiteral("faux") << Etat::MotDePasseRefuse;
         }
@@ -261,12 +280,12 @@ private slots:
         QTest::addColumn<Compte>("compte");
         QTest::addColumn<Etat>("etat");
         const QUrl local(QStringLiteral("http://127.0.0.1:9/xml"));
-        QTest::newRow("no service") << Compte{Service::Aucun, kUtilisateur, kMotDePasse, local}
-                                    << Etat::SansCompte;
+        QTest::newRow("no service")
+            << Compte{Service::Aucun, kUtilisateur, kMotDePasse, local} << Etat::SansCompte;
         QTest::newRow("no user") << Compte{Service::HamQth, {}, kMotDePasse, local}
                                  << Etat::SansCompte;
-        QTest::newRow("no password") << Compte{Service::Qrz, kUtilisateur, {}, local}
-                                     << Etat::SansCompte;
+        QTest::newRow("no password")
+            << Compte{Service::Qrz, kUtilisateur, {}, local} << Etat::SansCompte;
         QTest::newRow("plain http elsewhere")
             << Compte{Service::Qrz, kUtilisateur, kMotDePasse,
                       QUrl(QStringLiteral("http://192.0.2.1/xml"))}
@@ -312,6 +331,60 @@ private slots:
         QVERIFY(tops > 0);
         QCOMPARE(serveur.connexions, 1);
         QVERIFY(!client.enCours());
+    }
+
+    // What is not the service's answer: nothing read from it, and the password never follows
+    // a redirect to another host.
+    void reponsesEtrangeres_data()
+    {
+        QTest::addColumn<QString>("detour");
+        QTest::addColumn<Etat>("etat");
+        QTest::addColumn<int>("ailleurs"); // requests the other host received
+        QTest::newRow("a web page") << "page" << Etat::Injoignable << 0;
+        QTest::newRow("a server error") << "erreur" << Etat::Injoignable << 0;
+        QTest::newRow("redirected on the same host") << "memeHote" << Etat::Trouve << 0;
+        QTest::newRow("redirected to another host") << "autreHote" << Etat::Injoignable << 0;
+    }
+
+    void reponsesEtrangeres()
+    {
+        QFETCH(QString, detour);
+        ServeurAnnuaire serveur(Service::HamQth);
+        serveur.comptes.insert(kUtilisateur, kMotDePasse);
+        serveur.fiches.insert("F4XYZ", "<nick>Paul</nick>");
+        // Another host for the client: the same machine named otherwise, a server of its own.
+        ServeurAnnuaire autre(Service::HamQth);
+        autre.comptes.insert(kUtilisateur, kMotDePasse);
+        autre.fiches.insert("F4XYZ", "<nick>Paul</nick>");
+        const auto reponse = [](const QByteArray& statut, const QByteArray& entetes,
+                                const QByteArray& corps) {
+            return "HTTP/1.1 " + statut + "\r\n" + entetes +
+                   "Content-Length: " + QByteArray::number(corps.size()) +
+                   "\r\nConnection: close\r\n\r\n" + corps;
+        };
+        std::function<QByteArray(const QByteArray&)> f;
+        if (detour == u"page") {
+            f = [&](const QByteArray&) {
+                return reponse("200 OK", "Content-Type: text/html\r\n",
+                               "<html><body>Welcome</body></html>");
+            };
+        } else if (detour == u"erreur") {
+            f = [&](const QByteArray&) { return reponse("503 Service Unavailable", {}, "busy"); };
+        } else {
+            const QByteArray hote = detour == u"memeHote"
+                                        ? serveur.adresse().authority().toLatin1()
+                                        : "localhost:" + QByteArray::number(autre.adresse().port());
+            f = [&, hote](const QByteArray& cible) {
+                return reponse("302 Found", "Location: http://" + hote + cible + "\r\n", {});
+            };
+        }
+        serveur.detours.append(f);
+        Client client(fichierCache(), fabrique());
+        client.regle(compte(Service::HamQth, serveur));
+        const Attente a = attends(client, QStringLiteral("F4XYZ"));
+        QVERIFY(a.resultat);
+        QTEST(a.resultat->etat, "etat");
+        QTEST(int(autre.requetes.size()), "ailleurs");
     }
 
     // A look-up dropped, by the next one or by abandonne(), never calls back.

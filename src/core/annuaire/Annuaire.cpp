@@ -19,7 +19,7 @@ const QString kNomQrz = QStringLiteral("QRZ");
 // The program's name as HamQTH asks it of every look-up.
 const QString kProgramme = QStringLiteral("ZEP_TKVL");
 // An answer of either service is a few kilobytes: past this it is not theirs.
-constexpr qsizetype kTailleMax = 256 * 1024;
+constexpr qsizetype kTailleMax = qsizetype(256) * 1024;
 // Redirects followed at most, each to the same host and never from https to http.
 constexpr int kRedirectionsMax = 5;
 

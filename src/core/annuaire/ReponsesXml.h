@@ -15,9 +15,9 @@ namespace Annuaire::Xml {
 enum class Erreur
 {
     Aucune,
-    Inconnu,         // the callsign is not in the callbook
-    SessionExpiree,  // log in again
-    CompteRefuse,    // the user name or the password
+    Inconnu,        // the callsign is not in the callbook
+    SessionExpiree, // log in again
+    CompteRefuse,   // the user name or the password
     Autre,
 };
 
