@@ -167,7 +167,7 @@ private slots:
         ServeurAnnuaire serveur(s);
         serveur.comptes.insert(kUtilisateur, kMotDePasse);
         serveur.fiches.insert("F4XYZ", champs);
-        serveur.fiches.insert("F5AB", "<dxcc>227</dxcc><adif>227</adif>");
+        serveur.fiches.insert("F5AB/P", "<dxcc>227</dxcc><adif>227</adif>");
         Client client(fichierCache(), fabrique());
         client.regle(compte(s, serveur));
 
@@ -184,9 +184,11 @@ private slots:
         QTEST(f.locator, "locator");
         QVERIFY(!client.enCours());
 
-        const Attente b = attends(client, QStringLiteral("F5AB"));
+        // A portable callsign as the log keeps it, asked with its "/".
+        const Attente b = attends(client, QStringLiteral("F5AB_P"));
         QVERIFY(b.resultat);
         QCOMPARE(b.resultat->etat, Etat::Trouve);
+        QCOMPARE(b.resultat->fiche.indicatif, QStringLiteral("F5AB_P"));
         QCOMPARE(serveur.connexions, 1);
         QCOMPARE(serveur.recherches, 2);
         QCOMPARE(accesFaits, 1);

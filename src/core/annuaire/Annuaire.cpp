@@ -3,6 +3,7 @@
 #include "core/annuaire/CacheAnnuaire.h"
 #include "core/annuaire/ReponsesXml.h"
 #include "core/platform/Reseau.h"
+#include "core/station/Indicatif.h"
 #include "core/station/Version.h"
 
 #include <QDateTime>
@@ -252,6 +253,8 @@ void Client::Prive::demande(Etape quoi)
     corps.clear();
     redirections = 0;
     refusee = false;
+    // The callbooks know a portable callsign by its "/", which the log keeps as "_".
+    const QString indicatifDemande = Indicatif::pourAffichage(indicatif);
     QList<std::pair<QString, QString>> parametres;
     if (compte.service == Service::HamQth) {
         if (quoi == Etape::Connexion)
@@ -259,7 +262,7 @@ void Client::Prive::demande(Etape quoi)
                           {QStringLiteral("p"), compte.motDePasse}};
         else
             parametres = {{QStringLiteral("id"), cle},
-                          {QStringLiteral("callsign"), indicatif},
+                          {QStringLiteral("callsign"), indicatifDemande},
                           {QStringLiteral("prg"), kProgramme}};
     } else {
         if (quoi == Etape::Connexion)
@@ -267,7 +270,8 @@ void Client::Prive::demande(Etape quoi)
                           {QStringLiteral("password"), compte.motDePasse},
                           {QStringLiteral("agent"), agent()}};
         else
-            parametres = {{QStringLiteral("s"), cle}, {QStringLiteral("callsign"), indicatif}};
+            parametres = {{QStringLiteral("s"), cle},
+                          {QStringLiteral("callsign"), indicatifDemande}};
     }
     const QUrl url = avecRequete(adresse(), parametres);
     hote = url.host();
