@@ -189,7 +189,7 @@ void Client::Prive::termine(Etat etat, const Fiche& fiche, bool duCache)
     resultat.fiche = fiche;
     resultat.fiche.indicatif = indicatif;
     resultat.duCache = duCache;
-    if (!duCache && (etat == Etat::Trouve || etat == Etat::Inconnu)) {
+    if (!duCache && !indicatif.isEmpty() && (etat == Etat::Trouve || etat == Etat::Inconnu)) {
         Cache::Entree entree;
         entree.connu = etat == Etat::Trouve;
         entree.fiche = resultat.fiche;
