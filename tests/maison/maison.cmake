@@ -21,7 +21,7 @@ set(entetes_notifications "^#include <Q(tDBus|DBus)")
 set(nom_graphiques "Qt Charts and QtSvg")
 set(entetes_graphiques "^#include <Q(tCharts|tSvg|Chart|[A-Za-z]*Series|[A-Za-z]*Axis|BarSet|Legend|\
 Svg)")
-set(core platform languages station references log "awards reports" preferences radio)
+set(core platform languages station "references annuaire" log "awards reports" preferences radio)
 set(ui platform log "references station" "awards reports" radio)
 set(modules_rangs "web reseau impression notifications graphiques")
 
