@@ -9,7 +9,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
-#include <functional>
 
 // A small HTTP server on 127.0.0.1 for the tests. Each connection gets one scripted answer to
 // its first request; then the server closes it (or, for a server that hangs, keeps it silent
@@ -68,8 +67,6 @@ public:
 
     Reponse reponse;
     QHash<QByteArray, Reponse> parChemin; // answers for given paths, in place of `reponse`
-    // The answer to a request's path (with its query), in place of both when set.
-    std::function<Reponse(const QByteArray& chemin)> parRequete;
     int intervalleGoutteMs = 100;         // between two bytes of a dripping answer
     QList<QByteArray> requetes;           // the head of every request received
 
@@ -88,8 +85,7 @@ private:
                 // One answer per connection: later bytes are ignored.
                 disconnect(client, &QTcpSocket::readyRead, this, nullptr);
                 const QList<QByteArray> mots = requetes.last().split(' ');
-                const QByteArray chemin = mots.size() > 1 ? mots[1] : QByteArray();
-                repond(client, parRequete ? parRequete(chemin) : parChemin.value(chemin, reponse));
+                repond(client, mots.size() > 1 ? parChemin.value(mots[1], reponse) : reponse);
             });
         }
     }

@@ -2,7 +2,7 @@
 // while the operator types on: through the real main window, against a stand-in of the service
 // on 127.0.0.1, on a desktop with no keyring.
 
-#include "references/ServeurHttp.h"
+#include "annuaire/ServeurAnnuaire.h"
 #include "support/Fenetres.h"
 #include "ui/station/Preferences.h"
 
@@ -21,54 +21,6 @@ const bool kSansBus =
 
 const QByteArray kMotDePasse = "Mot2Passe-Secret";
 
-QByteArray xml(const QByteArray& corps)
-{
-    return "<?xml version=\"1.0\"?>\n<HamQTH version=\"2.8\" xmlns=\"https://www.hamqth.com\">\n" +
-           corps + "\n</HamQTH>\n";
-}
-
-// A stand-in of the HamQTH service: a session for the one account, then the callsigns it knows.
-class HamQthFactice
-{
-public:
-    HamQthFactice()
-    {
-        serveur.parRequete = [this](const QByteArray& chemin) {
-            const QUrlQuery q(QUrl::fromEncoded(chemin).query());
-            ServeurHttp::Reponse r("200 OK", "text/xml", {});
-            if (q.hasQueryItem("u")) {
-                ++connexions;
-                r.corps = q.queryItemValue("p") == QString::fromLatin1(kMotDePasse)
-                              ? xml("<session><session_id>cle42</session_id></session>")
-                              : xml("<session><error>Wrong user name or password</error>"
-                                    "</session>");
-            } else if (muet) {
-                r.comportement = ServeurHttp::Comportement::Muet;
-            } else if (q.queryItemValue("callsign").compare(u"F4XYZ", Qt::CaseInsensitive) ==
-                       0) {
-                r.corps = xml("<search><callsign>f4xyz</callsign><nick>Pierre</nick>"
-                              "<qth>Paris</qth><country>France</country><adif>227</adif>"
-                              "<grid>JN18EU</grid><adr_zip>75011</adr_zip></search>");
-            } else {
-                r.corps = xml("<session><error>Callsign not found</error></session>");
-            }
-            return r;
-        };
-    }
-    [[nodiscard]] QString adresse() const { return serveur.adresse() + "/xml.php"; }
-    [[nodiscard]] int recherches() const
-    {
-        int n = 0;
-        for (const QByteArray& tete : serveur.requetes)
-            n += tete.contains("callsign=");
-        return n;
-    }
-
-    ServeurHttp serveur;
-    int connexions = 0;
-    bool muet = false; // the look-ups get no answer
-};
-
 } // namespace
 
 class TstSaisieAnnuaire : public QObject
@@ -77,7 +29,7 @@ class TstSaisieAnnuaire : public QObject
 
     std::unique_ptr<Environnement> env;
     std::unique_ptr<Main> fenetre;
-    std::unique_ptr<HamQthFactice> service;
+    std::unique_ptr<ServeurAnnuaire> service;
 
     template <typename T = QWidget> T* c(const char* nom) { return enfant<T>(fenetre.get(), nom); }
     QWidget* focus() const { return fenetre->focusWidget(); }
@@ -105,7 +57,11 @@ private slots:
     void init()
     {
         QVERIFY(kSansBus);
-        service = std::make_unique<HamQthFactice>();
+        service = std::make_unique<ServeurAnnuaire>(Annuaire::Service::HamQth);
+        service->comptes.insert("F6ABC", QString::fromLatin1(kMotDePasse));
+        service->fiches.insert("F4XYZ", "<nick>Pierre</nick><qth>Paris</qth>"
+                                        "<country>France</country><adif>227</adif>"
+                                        "<grid>JN18EU</grid><adr_zip>75011</adr_zip>");
         env = std::make_unique<Environnement>();
         env->reglages.setIndicatifStation("F6ABC");
         env->reglages.setDateAuto("F6ABC", true);
@@ -114,7 +70,7 @@ private slots:
         env->reglages.setServiceAnnuaire("HamQTH");
         env->reglages.setUtilisateurAnnuaire("F6ABC");
         env->store.setValue(Reglages::Application, Reglages::SectionInstallation,
-                            "Annuaire Adresse", service->adresse());
+                            "Annuaire Adresse", service->adresse().toString());
         fenetre = nouvelleMain(*env);
         QVERIFY(fenetre->demarre());
         fenetre->Timer1_Timer();
@@ -150,12 +106,12 @@ private slots:
         c<QPushButton>("Efface_A")->click();
         QCOMPARE(ligne(), "");
         c("Ind_A")->setFocus();
-        const int recherches = service->recherches();
+        const int recherches = service->recherches;
         tape("F5ABC");
         entree();
         QCOMPARE(prenom(), "JEAN");
         QTest::qWait(200);
-        QCOMPARE(service->recherches(), recherches);
+        QCOMPARE(service->recherches, recherches);
         QCOMPARE(env->dialogues.demandesMotDePasse.size(), 1);
 
         QCOMPARE(fichiersAvec(kMotDePasse), QStringList());
@@ -242,7 +198,7 @@ private slots:
         tape("F4XYZ");
         entree();
         QTest::qWait(200);
-        QVERIFY(service->serveur.requetes.isEmpty());
+        QVERIFY(service->requetes.isEmpty());
         QCOMPARE(prenom(), "");
     }
 };
