@@ -132,6 +132,7 @@ void Main::connecteEvenements()
                 Preferences fenetre(m_etat, m_services, this);
                 fenetre.exec();
                 montreLigneAnnuaire();
+                m_annuaire->prepare();
             });
     connect(findChild<QAction*>(QStringLiteral("Mnu_Poste")), &QAction::triggered, this, [this] {
         Plateforme::montreUneFois(m_fenetrePoste, [this]() -> QWidget* {
@@ -260,6 +261,8 @@ bool Main::demarre()
     reglages.setRevision(m_etat.Indicatif_Station, m_etat.Version);
     Reinitialise_Saisie();
     m_dejaContacte->relache();
+    // The callbook's password, from the keyring or asked, before the first callsign is typed.
+    QTimer::singleShot(0, m_annuaire, &RechercheAnnuaire::prepare);
     m_liaisonPoste->appliqueReglages();
     return true;
 }

@@ -67,13 +67,19 @@ private slots:
         env->reglages.setDateAuto("F6ABC", true);
         env->ecris("F6ABC_TKVL.log", logDe(2));
         env->ecris("Liste_Prenom.txt", "F5ABC        75 JEAN\r\n");
-        env->reglages.setServiceAnnuaire("HamQTH");
+        const QString test = QString::fromLatin1(QTest::currentTestFunction());
+        env->reglages.setServiceAnnuaire(test.startsWith(u"noCallbook") ? "" : "HamQTH");
         env->reglages.setUtilisateurAnnuaire("F6ABC");
         env->store.setValue(Reglages::Application, Reglages::SectionInstallation,
                             "Annuaire Adresse", service->adresse().toString());
+        // The password box comes at start, before any typing; cancelled in the last tests.
+        if (!test.startsWith(u"thePassword") && !test.startsWith(u"noCallbook"))
+            env->dialogues.motsDePasse = {QString::fromLatin1(kMotDePasse)};
         fenetre = nouvelleMain(*env);
         QVERIFY(fenetre->demarre());
         fenetre->Timer1_Timer();
+        QTRY_COMPARE_WITH_TIMEOUT(env->dialogues.demandesMotDePasse.size(),
+                                  test.startsWith(u"noCallbook") ? 0 : 1, 3000);
         c("Ind_A")->setFocus();
     }
 
@@ -84,12 +90,11 @@ private slots:
         service.reset();
     }
 
-    // With no keyring the password is asked once in the run; the answer fills the empty first
-    // name and departement and tells the town and locator in the panel; a remembered callsign
-    // asks nothing; the password is in no file.
+    // With no keyring the password is asked once in the run, at start; the answer fills the
+    // empty first name and departement and tells the town and locator in the panel; a
+    // remembered callsign asks nothing; the password is in no file.
     void anUnknownCallsignIsLookedUpOnceThePasswordIsGiven()
     {
-        env->dialogues.motsDePasse = {QString::fromLatin1(kMotDePasse)};
         QVERIFY(c("Deja_Annuaire")->isVisibleTo(fenetre.get()));
         tape("F4XYZ");
         entree();
@@ -97,7 +102,6 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(prenom(), "PIERRE", 5000);
         QCOMPARE(c<QLineEdit>("Dpt_A")->text(), "75");
         QCOMPARE(ligne(), "HamQTH : Paris, JN18EU");
-        QCOMPARE(env->dialogues.demandesMotDePasse.size(), 1);
         QVERIFY(env->dialogues.demandesMotDePasse[0].contains("F6ABC"));
         QVERIFY(env->dialogues.textes.isEmpty()); // no message box
 
@@ -121,7 +125,6 @@ private slots:
     // look-up; a service that does not answer leaves the entry as it is, with its line.
     void theAnswerNeverTakesWhatTheOperatorTyped()
     {
-        env->dialogues.motsDePasse = {QString::fromLatin1(kMotDePasse)};
         tape("F4XYZ");
         entree();
         tape("JACQUES"); // before the event loop runs again: before any answer
@@ -152,10 +155,19 @@ private slots:
         QVERIFY(env->dialogues.textes.isEmpty());
     }
 
-    // A password typed in the preferences serves the run without any box, goes to no file, and
-    // the line says it is kept only until the program ends; a wrong one is told in the line.
+    // The box cancelled at start: a look-up says there is no password, and opens no box while
+    // the QSO is typed. A password typed in the preferences then serves the run without any
+    // box, goes to no file, and the line says it is kept only until the program ends; a wrong
+    // one is told in the line.
     void thePasswordOfThePreferencesIsKeptForTheRunOnly()
     {
+        tape("F4XYZ");
+        entree();
+        QTRY_COMPARE_WITH_TIMEOUT(ligne(), "HamQTH : pas de mot de passe (Préférences)", 3000);
+        QCOMPARE(env->dialogues.demandesMotDePasse.size(), 1);
+        QCOMPARE(service->requetes.size(), 0);
+        c<QPushButton>("Efface_A")->click();
+
         auto regle = [this](const QString& mot) {
             surFenetreModale<Preferences>([mot](Preferences* p) {
                 enfant<QLineEdit>(p, "MotDePasse_Annuaire")->setText(mot);
@@ -182,7 +194,7 @@ private slots:
         tape("F4XYZ");
         entree();
         QTRY_COMPARE_WITH_TIMEOUT(prenom(), "PIERRE", 5000);
-        QVERIFY(env->dialogues.demandesMotDePasse.isEmpty());
+        QCOMPARE(env->dialogues.demandesMotDePasse.size(), 1); // the one at start
         QCOMPARE(fichiersAvec(kMotDePasse), QStringList());
         QCOMPARE(fichiersAvec("faux"), QStringList());
     }
@@ -190,9 +202,6 @@ private slots:
     // The default: no look-up, no line, no request.
     void noCallbookChosenNothingIsAsked()
     {
-        env->reglages.setServiceAnnuaire(QString());
-        fenetre = nouvelleMain(*env);
-        QVERIFY(fenetre->demarre());
         QVERIFY(!c("Deja_Annuaire")->isVisibleTo(fenetre.get()));
         c("Ind_A")->setFocus();
         tape("F4XYZ");
@@ -200,6 +209,7 @@ private slots:
         QTest::qWait(200);
         QVERIFY(service->requetes.isEmpty());
         QCOMPARE(prenom(), "");
+        QVERIFY(env->dialogues.demandesMotDePasse.isEmpty());
     }
 };
 

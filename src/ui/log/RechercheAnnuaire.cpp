@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QWidget>
+#include <utility>
 
 using TextesAnnuaire::Ligne;
 
@@ -46,6 +47,69 @@ void RechercheAnnuaire::dit(const QString& indicatif, Ligne ligne, const Annuair
                                            indicatif, fiche.ville, fiche.locator));
 }
 
+void RechercheAnnuaire::pourCompte(const QString& cleCompte)
+{
+    if (cleCompte == m_cle)
+        return;
+    // Another account: nothing known of the password is its, and its box may be shown.
+    m_cle = cleCompte;
+    m_motDePasse.reset();
+    m_trousseauLu = false;
+    m_trousseauRefuse = false;
+    m_lectureEnCours = false;
+    m_apresLecture.clear();
+    m_demande = false;
+}
+
+void RechercheAnnuaire::litTrousseau(std::function<void()> ensuite)
+{
+    m_apresLecture.append(std::move(ensuite));
+    if (m_lectureEnCours)
+        return;
+    m_lectureEnCours = true;
+    QPointer<RechercheAnnuaire> moi(this);
+    const QString cleCompte = m_cle;
+    Trousseau::lit(cleCompte, [moi, cleCompte](Trousseau::Etat etat, const QString& mot) {
+        if (!moi || moi->m_cle != cleCompte || !moi->m_lectureEnCours)
+            return;
+        moi->m_lectureEnCours = false;
+        moi->m_trousseauLu = true;
+        // A password typed meanwhile in the preferences is the newer one.
+        if (etat == Trousseau::Etat::Ok && !moi->m_motDePasse)
+            moi->m_motDePasse = mot;
+        moi->m_sansTrousseau = etat == Trousseau::Etat::SansTrousseau;
+        moi->m_trousseauRefuse = etat == Trousseau::Etat::Refuse;
+        const QList<std::function<void()>> suites = std::exchange(moi->m_apresLecture, {});
+        for (const auto& suite : suites)
+            suite();
+    });
+}
+
+void RechercheAnnuaire::prepare()
+{
+    const Annuaire::Compte compte = compteDesReglages();
+    if (compte.service == Annuaire::Service::Aucun || compte.utilisateur.isEmpty())
+        return;
+    pourCompte(cle(compte.service, compte.utilisateur));
+    if (m_motDePasse)
+        return;
+    auto demande = [this] {
+        if (m_motDePasse || !m_sansTrousseau || m_demande)
+            return;
+        // Once in the run for the account: the answer, or a cancel, holds until it ends.
+        m_demande = true;
+        const Annuaire::Compte c = compteDesReglages();
+        const QString mot = m_dialogues.motDePasse(
+            m_fenetre, TextesAnnuaire::demandeMotDePasse(m_etat.Langue, c.service, c.utilisateur));
+        if (!mot.isEmpty())
+            m_motDePasse = mot;
+    };
+    if (m_trousseauLu)
+        demande();
+    else
+        litTrousseau(demande);
+}
+
 void RechercheAnnuaire::cherche(const QString& indicatif)
 {
     abandonne();
@@ -56,55 +120,27 @@ void RechercheAnnuaire::cherche(const QString& indicatif)
         dit(indicatif, Ligne::SansCompte);
         return;
     }
-    const QString cleCompte = cle(compte.service, compte.utilisateur);
-    if (cleCompte != m_cle) {
-        // Another account since the last look-up: what was known of the password is not its.
-        m_cle = cleCompte;
-        m_motDePasse.reset();
-        m_trousseauLu = false;
-    }
+    pourCompte(cle(compte.service, compte.utilisateur));
     if (m_motDePasse || m_trousseauLu) {
         apresTrousseau(indicatif);
         return;
     }
     dit(indicatif, Ligne::Recherche);
     const quint64 generation = m_generation;
-    QPointer<RechercheAnnuaire> moi(this);
-    Trousseau::lit(cleCompte, [moi, generation, cleCompte, indicatif](Trousseau::Etat etat,
-                                                                      const QString& mot) {
-        if (!moi || moi->m_cle != cleCompte)
-            return;
-        moi->m_trousseauLu = true;
-        if (etat == Trousseau::Etat::Ok)
-            moi->m_motDePasse = mot;
-        moi->m_sansTrousseau = etat == Trousseau::Etat::SansTrousseau;
-        if (etat == Trousseau::Etat::Refuse && generation == moi->m_generation) {
-            moi->dit(indicatif, Ligne::TrousseauRefuse);
-            return;
-        }
+    litTrousseau([this, generation, indicatif] {
         // The operator has typed another callsign meanwhile: what was read serves the next.
-        if (generation == moi->m_generation)
-            moi->apresTrousseau(indicatif);
+        if (generation == m_generation)
+            apresTrousseau(indicatif);
     });
 }
 
 void RechercheAnnuaire::apresTrousseau(const QString& indicatif)
 {
-    if (!m_motDePasse && m_sansTrousseau && !m_demande) {
-        // Once in the run: the answer, or a cancel, holds until the program ends.
-        m_demande = true;
-        const Annuaire::Compte compte = compteDesReglages();
-        const QString mot = m_dialogues.motDePasse(
-            m_fenetre,
-            TextesAnnuaire::demandeMotDePasse(m_etat.Langue, compte.service, compte.utilisateur));
-        if (!mot.isEmpty())
-            m_motDePasse = mot;
-    }
-    if (!m_motDePasse) {
-        dit(indicatif, Ligne::SansMotDePasse);
-        return;
-    }
-    lance(indicatif);
+    // No box here: the operator is typing a QSO.
+    if (m_motDePasse)
+        lance(indicatif);
+    else
+        dit(indicatif, m_trousseauRefuse ? Ligne::TrousseauRefuse : Ligne::SansMotDePasse);
 }
 
 void RechercheAnnuaire::lance(const QString& indicatif)
@@ -147,17 +183,14 @@ void RechercheAnnuaire::compteChange(const QString& motDePasse)
 {
     abandonne();
     const Annuaire::Compte compte = compteDesReglages();
+    if (compte.service == Annuaire::Service::Aucun || compte.utilisateur.isEmpty())
+        return;
     const QString cleCompte = cle(compte.service, compte.utilisateur);
-    if (cleCompte != m_cle || !motDePasse.isEmpty()) {
-        m_cle = cleCompte;
-        m_motDePasse.reset();
-        m_trousseauLu = false;
-    }
-    if (motDePasse.isEmpty() || compte.service == Annuaire::Service::Aucun ||
-        compte.utilisateur.isEmpty())
+    pourCompte(cleCompte);
+    if (motDePasse.isEmpty())
         return;
     m_motDePasse = motDePasse;
-    m_trousseauLu = true;
+    m_trousseauRefuse = false;
     QPointer<RechercheAnnuaire> moi(this);
     Trousseau::ecrit(cleCompte, motDePasse, [moi](Trousseau::Etat etat) {
         if (!moi)

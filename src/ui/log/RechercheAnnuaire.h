@@ -2,10 +2,13 @@
 
 #include "core/annuaire/Annuaire.h"
 #include "core/log/TextesAnnuaire.h"
+#include "core/platform/Trousseau.h"
 #include "core/station/EtatProgramme.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class Dialogues;
@@ -13,10 +16,11 @@ class QWidget;
 class Reglages;
 
 // The callbook look-up of the entry area, with the account of the settings and its password
-// from the system's keyring: read there at the first look-up of the run, kept in memory after.
-// Where the desktop has no keyring, the password is asked once in the run, kept in memory and
-// written nowhere. Every step is told in one short line (`ligne`); a look-up never opens a
-// message box, and the one box it may open is that password's.
+// from the system's keyring: read there when the program starts (or at the first look-up),
+// kept in memory after. Where the desktop has no keyring, the password is asked once in the
+// run, when the program starts or the account is set, never while a QSO is typed; it is kept in
+// memory and written nowhere. Every step of a look-up is told in one short line (`ligne`); a
+// look-up never opens a box.
 class RechercheAnnuaire final : public QObject
 {
     Q_OBJECT
@@ -34,6 +38,9 @@ public:
     // The key the password of an account is kept under in the keyring.
     [[nodiscard]] static QString cle(Annuaire::Service service, const QString& utilisateur);
 
+    // Has the password of the account ready for the first look-up: read from the keyring, or
+    // asked where there is none, once in the run. Nothing with no account set.
+    void prepare();
     // Looks the callsign up, dropping the look-up under way. Nothing at all with no service
     // chosen.
     void cherche(const QString& indicatif);
@@ -54,16 +61,24 @@ private:
              const Annuaire::Fiche& fiche = {});
     void lance(const QString& indicatif);
     void apresTrousseau(const QString& indicatif);
+    // The state kept of the password belongs to this account from now on.
+    void pourCompte(const QString& cle);
+    // Reads the keyring for the account (once, however many ask); `ensuite` runs when it has
+    // answered, unless the account changed meanwhile.
+    void litTrousseau(std::function<void()> ensuite);
 
     Reglages& m_reglages;
     Dialogues& m_dialogues;
     const EtatProgramme& m_etat;
     QWidget* m_fenetre;
     Annuaire::Client m_client;
-    QString m_cle;                       // the account the state below is for
-    std::optional<QString> m_motDePasse; // known for that account in this run
-    bool m_trousseauLu = false;          // the keyring was asked for it in this run
-    bool m_sansTrousseau = false;        // the desktop has no keyring
-    bool m_demande = false;              // the password box was shown in this run
-    quint64 m_generation = 0;            // moves at each look-up and each drop
+    QString m_cle;                               // the account the state below is for
+    std::optional<QString> m_motDePasse;         // known for that account in this run
+    bool m_trousseauLu = false;                  // the keyring was asked for it in this run
+    bool m_sansTrousseau = false;                // the desktop has no keyring
+    bool m_demande = false;                      // the password box was shown in this run
+    bool m_trousseauRefuse = false;              // the keyring refused to tell it
+    bool m_lectureEnCours = false;               // the keyring is being read for that account
+    QList<std::function<void()>> m_apresLecture; // what waits for that reading
+    quint64 m_generation = 0;                    // moves at each look-up and each drop
 };
