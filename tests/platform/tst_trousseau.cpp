@@ -68,6 +68,8 @@ public:
     enum Genre
     {
         AvecTrousseau,
+        // The secret service with no keyring to keep a secret in (none made, none opened).
+        SansCollection,
         SansServiceSecret,
         SansBus,
     };
@@ -96,8 +98,8 @@ public:
             return;
         }
         demarreBus();
-        if (genre == AvecTrousseau)
-            demarreTrousseau();
+        if (genre == AvecTrousseau || genre == SansCollection)
+            demarreTrousseau(genre == AvecTrousseau);
     }
     ~Bureau()
     {
@@ -148,14 +150,18 @@ private:
     }
 
     // gnome-keyring's secret service, its login keyring made (or opened) with the key it reads on
-    // its input, as a desktop's login starts it; ready once it holds its name on the bus.
-    void demarreTrousseau()
+    // its input, as a desktop's login starts it, or left unmade; ready once it holds its name on
+    // the bus.
+    void demarreTrousseau(bool ouvert)
     {
         m_trousseau.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_trousseau.start(QStringLiteral("gnome-keyring-daemon"),
-                          {"--foreground", "--components=secrets", "--unlock"});
+        QStringList arguments{"--foreground", "--components=secrets"};
+        if (ouvert)
+            arguments.append("--unlock");
+        m_trousseau.start(QStringLiteral("gnome-keyring-daemon"), arguments);
         QVERIFY2(m_trousseau.waitForStarted(10000), qPrintable(m_trousseau.errorString()));
-        m_trousseau.write(kCleDuTrousseau);
+        if (ouvert)
+            m_trousseau.write(kCleDuTrousseau);
         m_trousseau.closeWriteChannel();
         const QDBusConnection bus = QDBusConnection::connectToBus(
             qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("test"));
@@ -344,6 +350,20 @@ private slots:
         QCOMPARE(efface("qrz").etat, Etat::SansTrousseau);
         uneFoisChacune();
         QCOMPARE(bureau.fichiers(), avant);
+    }
+
+    // A secret service that cannot keep the secret (it has no keyring to put it in, and no
+    // prompt to make one): a refusal, not a desktop without a keyring.
+    void aKeyringThatFails()
+    {
+        SEULE_DANS_UN_PROCESSUS_NEUF();
+        Bureau bureau(Bureau::SansCollection);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(ecrit("qrz", kMotDePasse).etat, Etat::Refuse);
+        QCOMPARE(lit("qrz").etat, Etat::Absent);
+        uneFoisChacune();
+        QCOMPARE(tenantEnClair(bureau, kMotDePasse), QStringList());
     }
 
     // The module not found: no keyring either, said from the event loop all the same.

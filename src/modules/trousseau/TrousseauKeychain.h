@@ -8,6 +8,7 @@
 #include <QDBusPendingReply>
 #include <QMetaObject>
 #include <QObject>
+#include <QStringList>
 #include <qt6keychain/keychain.h>
 #include <utility>
 
@@ -29,8 +30,8 @@ public:
                                  fin(Trousseau::Etat::Ok, lecture->textData());
                                  return;
                              }
-                             etat(lecture->error(),
-                                  [fin](Trousseau::Etat etat) { fin(etat, QString()); });
+                             traduit(lecture->error(),
+                                     [fin](Trousseau::Etat etat) { fin(etat, QString()); });
                          });
         lance(lecture, cle);
     }
@@ -40,8 +41,9 @@ public:
     {
         auto* ecriture = new QKeychain::WritePasswordJob(service());
         ecriture->setTextData(motDePasse);
-        QObject::connect(ecriture, &QKeychain::Job::finished, ecriture,
-                         [fin = std::move(fin)](QKeychain::Job* job) { etat(job->error(), fin); });
+        QObject::connect(
+            ecriture, &QKeychain::Job::finished, ecriture,
+            [fin = std::move(fin)](QKeychain::Job* job) { traduit(job->error(), fin); });
         lance(ecriture, cle);
     }
 
@@ -53,12 +55,13 @@ public:
         QObject::connect(lecture, &QKeychain::Job::finished, lecture,
                          [cle, fin = std::move(fin)](QKeychain::Job* job) {
                              if (job->error() != QKeychain::NoError) {
-                                 etat(job->error(), fin);
+                                 traduit(job->error(), fin);
                                  return;
                              }
                              auto* effacement = new QKeychain::DeletePasswordJob(service());
-                             QObject::connect(effacement, &QKeychain::Job::finished, effacement,
-                                              [fin](QKeychain::Job* j) { etat(j->error(), fin); });
+                             QObject::connect(
+                                 effacement, &QKeychain::Job::finished, effacement,
+                                 [fin](QKeychain::Job* j) { traduit(j->error(), fin); });
                              lance(effacement, cle);
                          });
         lance(lecture, cle);
@@ -79,8 +82,9 @@ private:
 
     // What QtKeychain's error says, to `suite`. It reports a keyring that failed and a desktop
     // with no keyring at all (no session bus, or no secret service on it) alike, as OtherError:
-    // the session bus is then asked whether a secret service is there.
-    static void etat(QKeychain::Error erreur, std::function<void(Trousseau::Etat)> suite)
+    // the session bus is then asked whether a secret service (or the wallet QtKeychain talks to
+    // on a Plasma desktop) is there.
+    static void traduit(QKeychain::Error erreur, std::function<void(Trousseau::Etat)> suite)
     {
         using Trousseau::Etat;
         switch (erreur) {
@@ -107,16 +111,20 @@ private:
             suite(Etat::SansTrousseau);
             return;
         }
-        QDBusMessage question = QDBusMessage::createMethodCall(
+        const QDBusMessage question = QDBusMessage::createMethodCall(
             QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
-        question << QStringLiteral("org.freedesktop.secrets");
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ListNames"));
         auto* attente = new QDBusPendingCallWatcher(bus.asyncCall(question));
         QObject::connect(attente, &QDBusPendingCallWatcher::finished, attente,
                          [suite = std::move(suite)](QDBusPendingCallWatcher* w) {
                              w->deleteLater();
-                             const QDBusPendingReply<bool> reponse = *w;
-                             const bool present = !reponse.isError() && reponse.value();
+                             const QDBusPendingReply<QStringList> reponse = *w;
+                             const QStringList noms =
+                                 reponse.isError() ? QStringList() : reponse.value();
+                             const bool present =
+                                 noms.contains(QStringLiteral("org.freedesktop.secrets")) ||
+                                 noms.contains(QStringLiteral("org.kde.kwalletd5")) ||
+                                 noms.contains(QStringLiteral("org.kde.kwalletd6"));
                              suite(present ? Etat::Refuse : Etat::SansTrousseau);
                          });
     }
