@@ -10,7 +10,7 @@ PACKAGES = cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-transla
            libgl-dev fonts-liberation2 fonts-dejavu-core libbenchmark-dev \
            qt6-webengine-dev qt6-webchannel-dev libjs-leaflet poppler-utils desktop-file-utils \
            libhamlib-utils clang-tidy clang-format xvfb dbus-daemon qt6-charts-dev qt6-svg-dev \
-           dpkg-dev file lintian appstream
+           dpkg-dev file lintian appstream qtkeychain-qt6-dev gnome-keyring libsecret-tools
 # Node.js runs the ADIF reader of the tests; a machine may already have its own build of it,
 # which Debian's npm package would conflict with: only the missing commands are installed.
 COMMANDS = node:nodejs npm:npm

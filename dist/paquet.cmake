@@ -90,6 +90,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TKVL_SITE})
 # The dependencies are those dpkg-shlibdeps reads from the program and its modules.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# QtKeychain reaches the secret service through libsecret, which it loads only when first asked:
+# dpkg-shlibdeps cannot read that need. Without it the program keeps no password (the keyring's
+# calls answer that there is no keyring) and works on.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsecret-1-0")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 # The build keeps its debugging information; the package's program and modules are stripped.
 set(CPACK_STRIP_FILES ON)

@@ -1,14 +1,14 @@
 cmake_minimum_required(VERSION 3.22)
 # The house rule: every file includes only its own folder, the folders of its library listed
 # before its own, and the libraries below its own. The modules of the web engine, the network,
-# printing, the desktop notifications and the charts come last: they are loaded at run time,
-# never linked, so no other folder may include them, and only each may include the headers of
-# what it wraps.
+# printing, the desktop notifications, the charts and the keyring come last: they are loaded at
+# run time, never linked, so no other folder may include them, and only each may include the
+# headers of what it wraps.
 # Run as: cmake -DSRC=<src folder> -P maison.cmake
 set(bibliotheques core ui app modules)
 # The modules (under modules/), each the only folder that includes the headers of what it wraps,
 # all on one floor: none includes another.
-set(modules web reseau impression notifications graphiques)
+set(modules web reseau impression notifications graphiques trousseau)
 set(nom_web "the web engine")
 set(entetes_web "^#include <Q(tWebEngine|WebEngine)")
 set(nom_reseau "QtNetwork")
@@ -21,9 +21,14 @@ set(entetes_notifications "^#include <Q(tDBus|DBus)")
 set(nom_graphiques "Qt Charts and QtSvg")
 set(entetes_graphiques "^#include <Q(tCharts|tSvg|Chart|[A-Za-z]*Series|[A-Za-z]*Axis|BarSet|Legend|\
 Svg)")
+set(nom_trousseau "QtKeychain")
+set(entetes_trousseau "^#include <(qt6keychain|qtkeychain)/")
+# The other modules that may include them too: QtKeychain tells no secret service on the bus
+# from a keyring's failure by no error of its own, the keyring's module asks the bus itself.
+set(aussi_notifications trousseau)
 set(core platform languages station "references annuaire" log "awards reports" preferences radio)
 set(ui platform log "references station" "awards reports" radio)
-set(modules_rangs "web reseau impression notifications graphiques")
+set(modules_rangs "web reseau impression notifications graphiques trousseau")
 
 # The floor of a folder: its library's place, then its subsystem's (same floor, same rank).
 function(etage chemin sortie)
@@ -59,11 +64,15 @@ foreach(fichier IN LISTS fichiers)
     list(GET ici 0 bibIci)
     list(GET ici 1 sousIci)
     foreach(module IN LISTS modules)
-        if(NOT fichier MATCHES "^modules/${module}/")
+        set(permis ${module} ${aussi_${module}})
+        list(JOIN permis "|" motif)
+        if(NOT fichier MATCHES "^modules/(${motif})/")
             file(STRINGS "${SRC}/${fichier}" enveloppes REGEX "${entetes_${module}}")
             if(enveloppes)
+                list(TRANSFORM permis REPLACE "(.+)" "modules/\\1/")
+                list(JOIN permis " and " dossiers)
                 list(APPEND fautes
-                     "${fichier}: includes ${nom_${module}}, which only modules/${module}/ may")
+                     "${fichier}: includes ${nom_${module}}, which only ${dossiers} may")
             endif()
         endif()
     endforeach()
