@@ -3,7 +3,9 @@
 // on 127.0.0.1, on a desktop with no keyring.
 
 #include "annuaire/ServeurAnnuaire.h"
+#include "support/BureauTrousseau.h"
 #include "support/Fenetres.h"
+#include "support/ProcessusNeuf.h"
 #include "ui/station/Preferences.h"
 
 #include <QComboBox>
@@ -15,7 +17,8 @@
 
 namespace {
 
-// No session bus: the desktop of the test has no keyring, and none of the machine's is asked.
+// No session bus: the desktop of the test has no keyring, and none of the machine's is asked
+// (the test with a keyring makes one of its own, in a process of its own).
 const bool kSansBus =
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/zep_tkvl_test_bus");
 
@@ -30,6 +33,7 @@ class TstSaisieAnnuaire : public QObject
     std::unique_ptr<Environnement> env;
     std::unique_ptr<Main> fenetre;
     std::unique_ptr<ServeurAnnuaire> service;
+    std::unique_ptr<BureauTrousseau::Bureau> bureau;
 
     template <typename T = QWidget> T* c(const char* nom) { return enfant<T>(fenetre.get(), nom); }
     QWidget* focus() const { return fenetre->focusWidget(); }
@@ -57,6 +61,14 @@ private slots:
     void init()
     {
         QVERIFY(kSansBus);
+        const bool avecTrousseau = QTest::currentTestFunction() == QByteArray("withAKeyring");
+        if (avecTrousseau) {
+            // Its window is made in the new process alone, on a desktop with a keyring.
+            if (!ProcessusNeuf::dedans())
+                return;
+            bureau =
+                std::make_unique<BureauTrousseau::Bureau>(BureauTrousseau::Bureau::AvecTrousseau);
+        }
         service = std::make_unique<ServeurAnnuaire>(Annuaire::Service::HamQth);
         service->comptes.insert("F6ABC", QString::fromLatin1(kMotDePasse));
         service->fiches.insert("F4XYZ", "<nick>Pierre</nick><qth>Paris</qth>"
@@ -79,7 +91,7 @@ private slots:
         QVERIFY(fenetre->demarre());
         fenetre->Timer1_Timer();
         QTRY_COMPARE_WITH_TIMEOUT(env->dialogues.demandesMotDePasse.size(),
-                                  test.startsWith(u"noCallbook") ? 0 : 1, 3000);
+                                  test.startsWith(u"noCallbook") || avecTrousseau ? 0 : 1, 3000);
         c("Ind_A")->setFocus();
     }
 
@@ -88,6 +100,20 @@ private slots:
         fenetre.reset();
         env.reset();
         service.reset();
+        bureau.reset();
+    }
+
+    // Opens the preferences, types the password there and presses OK.
+    void regleMotDePasse(const QString& mot)
+    {
+        surFenetreModale<Preferences>([mot](Preferences* p) {
+            enfant<QLineEdit>(p, "MotDePasse_Annuaire")->setText(mot);
+            QCOMPARE(enfant<QLineEdit>(p, "MotDePasse_Annuaire")->echoMode(), QLineEdit::Password);
+            QCOMPARE(enfant<QLineEdit>(p, "Utilisateur_Annuaire")->text(), "F6ABC");
+            QCOMPARE(enfant<QComboBox>(p, "Service_Annuaire")->currentText(), "HamQTH");
+            p->accept();
+        });
+        clique(fenetre.get(), "Mnu_Preferences");
     }
 
     // With no keyring the password is asked once in the run, at start; the answer fills the
@@ -168,18 +194,7 @@ private slots:
         QCOMPARE(service->requetes.size(), 0);
         c<QPushButton>("Efface_A")->click();
 
-        auto regle = [this](const QString& mot) {
-            surFenetreModale<Preferences>([mot](Preferences* p) {
-                enfant<QLineEdit>(p, "MotDePasse_Annuaire")->setText(mot);
-                QCOMPARE(enfant<QLineEdit>(p, "MotDePasse_Annuaire")->echoMode(),
-                         QLineEdit::Password);
-                QCOMPARE(enfant<QLineEdit>(p, "Utilisateur_Annuaire")->text(), "F6ABC");
-                QCOMPARE(enfant<QComboBox>(p, "Service_Annuaire")->currentText(), "HamQTH");
-                p->accept();
-            });
-            clique(fenetre.get(), "Mnu_Preferences");
-        };
-        regle("faux");
+        regleMotDePasse("faux");
         QTRY_VERIFY_WITH_TIMEOUT(ligne().contains("gardé jusqu'à la fermeture"), 3000);
         c("Ind_A")->setFocus();
         tape("F4XYZ");
@@ -189,7 +204,7 @@ private slots:
         QCOMPARE(prenom(), "");
 
         c<QPushButton>("Efface_A")->click();
-        regle(QString::fromLatin1(kMotDePasse));
+        regleMotDePasse(QString::fromLatin1(kMotDePasse));
         c("Ind_A")->setFocus();
         tape("F4XYZ");
         entree();
@@ -197,6 +212,39 @@ private slots:
         QCOMPARE(env->dialogues.demandesMotDePasse.size(), 1); // the one at start
         QCOMPARE(fichiersAvec(kMotDePasse), QStringList());
         QCOMPARE(fichiersAvec("faux"), QStringList());
+    }
+
+    // With a keyring on the desktop: nothing asked at start; the password typed in the
+    // preferences goes into the keyring, under the program's service and the account, and into
+    // no file; the next start reads it there, asks nothing, and the look-up works.
+    void withAKeyring()
+    {
+        if (!ProcessusNeuf::dedans()) {
+            const ProcessusNeuf::Issue issue = ProcessusNeuf::relance();
+            QVERIFY2(issue.passee, issue.sortie.constData());
+            QVERIFY2(!issue.sortie.contains(kMotDePasse), "the password in the output");
+            return;
+        }
+        QVERIFY(bureau);
+        QTest::qWait(200); // the keyring read at start has answered: nothing kept
+        QVERIFY(env->dialogues.demandesMotDePasse.isEmpty());
+        regleMotDePasse(QString::fromLatin1(kMotDePasse));
+        const QString cle = QStringLiteral("HamQTH:F6ABC");
+        QTRY_VERIFY_WITH_TIMEOUT(BureauTrousseau::chercheAilleurs(cle).first, 10000);
+        QCOMPARE(BureauTrousseau::chercheAilleurs(cle).second, kMotDePasse);
+        QCOMPARE(ligne(), ""); // kept, so nothing to say
+        QCOMPARE(fichiersAvec(kMotDePasse), QStringList());
+        QCOMPARE(BureauTrousseau::tenantEnClair(*bureau, QString::fromLatin1(kMotDePasse)),
+                 QStringList());
+
+        fenetre = nouvelleMain(*env);
+        QVERIFY(fenetre->demarre());
+        c("Ind_A")->setFocus();
+        tape("F4XYZ");
+        entree();
+        QTRY_COMPARE_WITH_TIMEOUT(prenom(), "PIERRE", 5000);
+        QVERIFY(env->dialogues.demandesMotDePasse.isEmpty());
+        QCOMPARE(fichiersAvec(kMotDePasse), QStringList());
     }
 
     // The default: no look-up, no line, no request.

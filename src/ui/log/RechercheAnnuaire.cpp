@@ -6,10 +6,16 @@
 
 #include <QDir>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <utility>
 
 using TextesAnnuaire::Ligne;
+
+namespace {
+// How long a look-up waits for the keyring, as for the service.
+constexpr int kAttenteTrousseauMs = 3000;
+} // namespace
 
 RechercheAnnuaire::RechercheAnnuaire(Reglages& reglages, Dialogues& dialogues,
                                      const EtatProgramme& etat, const QString& repertoire,
@@ -131,6 +137,15 @@ void RechercheAnnuaire::cherche(const QString& indicatif)
         // The operator has typed another callsign meanwhile: what was read serves the next.
         if (generation == m_generation)
             apresTrousseau(indicatif);
+    });
+    // A locked keyring waits for the desktop's own prompt, as long as the operator leaves it:
+    // the look-up gives up on the same delay as on the service, the reading going on for the
+    // next one.
+    QTimer::singleShot(kAttenteTrousseauMs, this, [this, generation, indicatif] {
+        if (generation == m_generation && m_lectureEnCours) {
+            ++m_generation;
+            dit(indicatif, Ligne::TrousseauRefuse);
+        }
     });
 }
 
