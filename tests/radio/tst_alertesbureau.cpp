@@ -4,6 +4,7 @@
 // click does; without the service the page says it in a line, never in a message box.
 
 #include "NoeudFactice.h"
+#include "support/BusPrive.h"
 #include "support/Fenetres.h"
 #include "support/ProcessusNeuf.h"
 #include "ui/log/SaisieQso.h"
@@ -41,8 +42,7 @@ const QByteArray kListe =
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kChemin = QStringLiteral("/org/freedesktop/Notifications");
 
-// A session bus of the test's own, on a socket in a folder of its own. Its configuration names
-// no folder of services, so nothing installed on the machine is ever started on it.
+// A session bus of the test's own, on a socket in a folder of its own.
 class BusPrive
 {
 public:
@@ -50,27 +50,10 @@ public:
     {
         if (!m_dossier.isValid())
             qFatal("no temporary folder for the bus");
-        QFile configuration(m_dossier.filePath("bus.conf"));
-        if (!configuration.open(QIODevice::WriteOnly))
-            qFatal("cannot write the bus's configuration");
-        configuration.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus "
-                            "Configuration 1.0//EN\" "
-                            "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                            "<busconfig><type>session</type><listen>unix:path=" +
-                            m_dossier.filePath("bus").toUtf8() +
-                            "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
-                            "<allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                            "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
-        configuration.close();
-        m_demon.start(QStringLiteral("dbus-daemon"),
-                      {"--config-file=" + configuration.fileName(), "--print-address", "--nofork"});
-        if (!m_demon.waitForStarted(10000))
-            qFatal("dbus-daemon does not start: %s", qPrintable(m_demon.errorString()));
-        for (int essai = 0; essai < 40 && !m_demon.canReadLine(); ++essai)
-            m_demon.waitForReadyRead(250);
-        adresse = QString::fromUtf8(m_demon.readLine()).trimmed();
+        QString erreur;
+        adresse = QString::fromUtf8(demarreBusPrive(m_demon, m_dossier.path(), &erreur));
         if (adresse.isEmpty())
-            qFatal("dbus-daemon gave no address");
+            qFatal("%s", qPrintable(erreur));
     }
     ~BusPrive()
     {

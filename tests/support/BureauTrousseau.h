@@ -5,6 +5,7 @@
 // the files of that desktop, tell of a password.
 
 #include "core/platform/Trousseau.h"
+#include "support/BusPrive.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -105,24 +106,9 @@ public:
 private:
     void demarreBus()
     {
-        QFile configuration(chemin("bus.conf"));
-        QVERIFY(configuration.open(QIODevice::WriteOnly));
-        configuration.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus "
-                            "Configuration 1.0//EN\" "
-                            "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                            "<busconfig><type>session</type><listen>unix:path=" +
-                            chemin("bus").toUtf8() +
-                            "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
-                            "<allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                            "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
-        configuration.close();
-        m_bus.start(QStringLiteral("dbus-daemon"),
-                    {"--config-file=" + configuration.fileName(), "--print-address", "--nofork"});
-        QVERIFY2(m_bus.waitForStarted(10000), qPrintable(m_bus.errorString()));
-        for (int essai = 0; essai < 40 && !m_bus.canReadLine(); ++essai)
-            m_bus.waitForReadyRead(250);
-        const QByteArray adresse = m_bus.readLine().trimmed();
-        QVERIFY2(!adresse.isEmpty(), "dbus-daemon gave no address");
+        QString erreur;
+        const QByteArray adresse = demarreBusPrive(m_bus, m_dossier.path(), &erreur);
+        QVERIFY2(!adresse.isEmpty(), qPrintable(erreur));
         qputenv("DBUS_SESSION_BUS_ADDRESS", adresse);
     }
 
