@@ -33,8 +33,7 @@ constexpr int kColonnesFixes = 4; // reference, name, town, province
 class MemesCouleursActive final : public QObject
 {
 public:
-    MemesCouleursActive(const QAbstractItemView* vue, QObject* parent)
-        : QObject(parent), m_vue(vue)
+    MemesCouleursActive(const QAbstractItemView* vue, QObject* parent) : QObject(parent), m_vue(vue)
     {
     }
 
