@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <algorithm>
 
@@ -118,6 +119,33 @@ private slots:
         table->sortByColumn(0, Qt::DescendingOrder);
         std::reverse(parReference.begin(), parReference.end());
         QCOMPARE(references(table), parReference);
+    }
+
+    // The cells are drawn as the style draws them, pixel for pixel: texts on the left and
+    // centred, the bands' colours, a row selected with the focus and without.
+    void cellsLookAsTheStyleDrawsThem()
+    {
+        FenetreEglisesBande* b = ouvre(Langues::Francais);
+        auto* table = enfant<QTableView>(b, "Table_B");
+        QVERIFY(QTest::qWaitForWindowExposed(b));
+        table->selectRow(2);
+        for (const bool focus : {true, false}) {
+            if (focus)
+                table->setFocus();
+            else
+                table->clearFocus();
+            QCoreApplication::processEvents();
+            QAbstractItemDelegate* delegue = table->itemDelegate();
+            const QImage dessinee = table->viewport()->grab().toImage();
+            auto* parLeStyle = new QStyledItemDelegate(table);
+            table->setItemDelegate(parLeStyle);
+            const QImage attendue = table->viewport()->grab().toImage();
+            table->setItemDelegate(delegue);
+            delete parLeStyle;
+            QCOMPARE(dessinee.size(), attendue.size());
+            QVERIFY2(dessinee == attendue, focus ? "focus" : "no focus");
+            QVERIFY(dessinee != QImage(dessinee.size(), dessinee.format()));
+        }
     }
 
     void italianTexts()

@@ -3,6 +3,7 @@
 #include "core/awards/TextesDiplomes.h"
 #include "core/platform/TextFile.h"
 #include "core/references/ListeReferences.h"
+#include "ui/log/DessinLigne.h"
 #include "ui/platform/Controles.h"
 #include "ui/platform/Fenetres.h"
 #include "ui/platform/Polices.h"
@@ -244,6 +245,7 @@ FenetreEglisesBande::FenetreEglisesBande(const EtatProgramme& etat,
     m_filtre->setSortRole(Qt::UserRole);
     Table_B = Plateforme::controle<QTableView>("Table_B", this);
     Table_B->setFont(fixe);
+    Table_B->setItemDelegate(new DessinLigne(Table_B));
     // The rows' height set while there are none: set after, every row would be resized in turn.
     Table_B->verticalHeader()->hide();
     Table_B->verticalHeader()->setDefaultSectionSize(Table_B->fontMetrics().height() + 4);
