@@ -17,11 +17,13 @@
 #include "core/station/EtatProgramme.h"
 #include "ui/awards/FenetreEglisesBande.h"
 
+#include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <benchmark/benchmark.h>
 
@@ -282,5 +284,72 @@ void Bandes_Fenetre(benchmark::State& state)
     cpu.rapporte(state);
 }
 BENCHMARK(Bandes_Fenetre)->Unit(benchmark::kMillisecond);
+
+// The rows of a plain Qt table: a reference and a name, a state on one band in eleven.
+class ModeleSimple final : public QAbstractTableModel
+{
+public:
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : 10000;
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : 16;
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        const int c = index.column();
+        if (c == 0)
+            return QStringLiteral("RZ%1").arg(index.row(), 4, 10, QChar(u'0'));
+        if (c == 1)
+            return QStringLiteral("Église San Ortelio %1").arg(index.row(), 4, 10, QChar(u'0'));
+        if (c == 2 || c == 3)
+            return QStringLiteral("Nice");
+        if (c == 15)
+            return 1;
+        return c - 4 == index.row() % 11 ? QStringLiteral("x") : QString();
+    }
+};
+
+// Second baseline: what any Qt table of as many rows pays on the display, the program's work
+// left out. A window of the same size holding a plain QTableView over a model of 10,000 rows
+// and as many columns, built, shown, drawn once exposed, and closed. "cpu_ms" as above.
+void Bandes_TableQtSeule(benchmark::State& state)
+{
+    ModeleSimple modele;
+    CpuDuProcessus cpu;
+    for (auto _ : state) {
+        cpu.demarre();
+        auto* fenetre = new QWidget;
+        fenetre->setAttribute(Qt::WA_DeleteOnClose);
+        auto* table = new QTableView(fenetre);
+        table->setModel(&modele);
+        auto* page = new QVBoxLayout(fenetre);
+        page->addWidget(table);
+        fenetre->resize(1209, 420);
+        fenetre->show();
+        Peintures peintures;
+        table->viewport()->installEventFilter(&peintures);
+        QElapsedTimer attente;
+        attente.start();
+        while (!(fenetre->windowHandle() && fenetre->windowHandle()->isExposed()) &&
+               attente.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::processEvents();
+        const bool dessinee = peintures.nombre > 0;
+        fenetre->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        cpu.arrete();
+        if (!dessinee) {
+            state.SkipWithError("window not drawn");
+            break;
+        }
+    }
+    cpu.rapporte(state);
+}
+BENCHMARK(Bandes_TableQtSeule)->Unit(benchmark::kMillisecond);
 
 } // namespace
