@@ -155,12 +155,15 @@ Totaux totaux(const QList<const Eglise*>& eglises, int nombreBandes)
     t.contactees.fill(0, nombreBandes);
     t.confirmees.fill(0, nombreBandes);
     t.manquantes.fill(0, nombreBandes);
+    int* const contactees = t.contactees.data();
+    int* const confirmees = t.confirmees.data();
+    int* const manquantes = t.manquantes.data();
     for (const Eglise* eglise : eglises) {
         for (int b = 0; b < nombreBandes; ++b) {
             const Etat e = b < MaxBandes ? eglise->bandes[std::size_t(b)] : Etat::Aucun;
-            ++(e == Etat::Aucun ? t.manquantes : t.contactees)[b];
+            ++(e == Etat::Aucun ? manquantes : contactees)[b];
             if (e == Etat::Confirmee)
-                ++t.confirmees[b];
+                ++confirmees[b];
         }
         const Etat e = eglise->etat();
         ++(e == Etat::Aucun ? t.totalManquantes : t.totalContactees);

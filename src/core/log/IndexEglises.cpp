@@ -76,8 +76,19 @@ void TableEglises::indexe(qsizetype debut)
 
 int TableEglises::bandeGardee(QStringView bande)
 {
+    // A dozen short labels, most of the same length: compared here character by character,
+    // the first that differs ends it, with no call made for each.
+    const auto memes = [](QStringView a, QStringView b) {
+        if (a.size() != b.size())
+            return false;
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            if (a[i] != b[i])
+                return false;
+        }
+        return true;
+    };
     for (qsizetype b = 0; b < m_bandes.size(); ++b) {
-        if (m_bandes.at(b) == bande)
+        if (memes(m_bandes.at(b), bande))
             return int(b);
     }
     m_bandes.append(bande.toString());
