@@ -65,6 +65,19 @@ void DessinLigne::paint(QPainter* peintre, const QStyleOptionViewItem& option,
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
     const QString texte = opt.text;
+    // A cell with no text, no check, no icon and no focus frame is its background alone, as the
+    // style draws it (within its clip), without the places of a text it does not have.
+    if (texte.isEmpty() &&
+        (opt.features & ~QStyleOptionViewItem::WrapText) == QStyleOptionViewItem::HasDisplay &&
+        !(opt.state & QStyle::State_HasFocus)) {
+        const QWidget* vue = opt.widget;
+        QStyle* style = vue ? vue->style() : QApplication::style();
+        peintre->save();
+        peintre->setClipRect(opt.rect);
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, peintre, vue);
+        peintre->restore();
+        return;
+    }
     const Qt::Alignment horizontal = opt.displayAlignment & Qt::AlignHorizontal_Mask;
     // Text that may wrap is drawn alike when it fits its row, as it must to be drawn here.
     const bool simple =
