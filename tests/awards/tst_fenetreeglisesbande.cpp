@@ -148,6 +148,40 @@ private slots:
         }
     }
 
+    // The window becoming active draws the table again only where the palette gives an inactive
+    // window other colours.
+    void activationRedrawsOnlyForOtherColours()
+    {
+        FenetreEglisesBande* b = ouvre(Langues::Francais);
+        auto* table = enfant<QTableView>(b, "Table_B");
+        QVERIFY(QTest::qWaitForWindowExposed(b));
+        QCoreApplication::processEvents();
+        struct Peintures : QObject
+        {
+            int nombre = 0;
+            bool eventFilter(QObject* objet, QEvent* e) override
+            {
+                nombre += e->type() == QEvent::Paint ? 1 : 0;
+                return QObject::eventFilter(objet, e);
+            }
+        } peintures;
+        table->viewport()->installEventFilter(&peintures);
+        const auto active = [&] {
+            peintures.nombre = 0;
+            QEvent activation(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(table, &activation);
+            QCoreApplication::processEvents();
+            return peintures.nombre;
+        };
+        QVERIFY(table->palette().isEqual(QPalette::Active, QPalette::Inactive));
+        QCOMPARE(active(), 0);
+        QPalette autre = table->palette();
+        autre.setColor(QPalette::Inactive, QPalette::Highlight, Qt::darkGray);
+        table->setPalette(autre);
+        QCoreApplication::processEvents();
+        QVERIFY(active() > 0);
+    }
+
     void italianTexts()
     {
         FenetreEglisesBande* b = ouvre(Langues::Italien);

@@ -256,8 +256,9 @@ FenetreEglisesBande::FenetreEglisesBande(const EtatProgramme& etat,
     Table_B->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table_B->setSelectionMode(QAbstractItemView::SingleSelection);
     Table_B->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (QWidget* surface : {Table_B->viewport(), Table_B->horizontalHeader()->viewport()})
-        surface->installEventFilter(new MemesCouleursActive(Table_B, surface));
+    for (QAbstractItemView* vue : {static_cast<QAbstractItemView*>(Table_B),
+                                   static_cast<QAbstractItemView*>(Table_B->horizontalHeader())})
+        vue->viewport()->installEventFilter(new MemesCouleursActive(vue, vue->viewport()));
     Table_B->horizontalHeader()->setFont(fixe);
     const int car = Table_B->fontMetrics().horizontalAdvance(u'W');
     const int largeurs[] = {11, 30, 16, 14};
