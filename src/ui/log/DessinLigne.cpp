@@ -119,10 +119,9 @@ void DessinLigne::paint(QPainter* peintre, const QStyleOptionViewItem& option,
         return;
     }
     // Centred as a text line centres itself, in 64ths of a pixel, the half rounded towards zero.
-    const qreal decalage =
-        horizontal == Qt::AlignHCenter
-            ? qreal((qRound(zone.width() * 64.0) - qRound(largeur * 64.0)) / 2) / 64.0
-            : 0.0;
+    const int marge64 = zone.width() * 64 - qRound(largeur * 64.0);
+    const int decalage64 = horizontal == Qt::AlignHCenter ? marge64 / 2 : 0;
+    const qreal decalage = qreal(decalage64) / 64.0;
 
     // Background and selection as the style draws them, with no text.
     style->drawControl(QStyle::CE_ItemViewItem, &opt, peintre, vue);
