@@ -17,8 +17,14 @@
 #include "core/station/EtatProgramme.h"
 #include "ui/awards/FenetreEglisesBande.h"
 
+#include <QAbstractTableModel>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QWindow>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -193,11 +199,15 @@ BENCHMARK(Import_10000Enregistrements)->Unit(benchmark::kMillisecond);
 void Bandes_LectureDesFichiers(benchmark::State& state)
 {
     Donnees& d = donnees();
+    CpuDuProcessus cpu;
     for (auto _ : state) {
+        cpu.demarre();
         benchmark::DoNotOptimize(
             TextFile::readText(ListeReferences::chemin(d.repertoire)).text.size());
         benchmark::DoNotOptimize(TextFile::readLines(d.grandLog).lines.size());
+        cpu.arrete();
     }
+    cpu.rapporte(state);
 }
 BENCHMARK(Bandes_LectureDesFichiers)->Unit(benchmark::kMillisecond);
 
@@ -220,29 +230,126 @@ void Bandes_Tableau(benchmark::State& state)
 }
 BENCHMARK(Bandes_Tableau)->Unit(benchmark::kMillisecond);
 
-// The window as the menu opens it: the list read, the log's churches gathered from the lines the
-// journal holds in memory (as its index does at the first question after an edit; after an
-// append it is already current, so this is the longer case), the table worked out, the window
-// built, shown and painted once, then closed. Its ratio is taken against reading both files.
+// Counts the paint events of a widget, to tell that the window was drawn.
+class Peintures final : public QObject
+{
+public:
+    int nombre = 0;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::Paint)
+            ++nombre;
+        return QObject::eventFilter(objet, evenement);
+    }
+};
+
+// The window as the menu opens it (FenetreEglisesBande::montre): the list read, the log's
+// churches gathered from the lines the journal holds in memory (as its index does at the first
+// question after an edit; after an append it is already current, so this is the longer case),
+// the table worked out, the window built and shown; then, once its window is exposed, drawn
+// (on an X display a window is drawn only once the server maps it), and closed. Its ratio is
+// taken against reading both files. "cpu_ms" is the CPU of every thread of the process.
 void Bandes_Fenetre(benchmark::State& state)
 {
     Donnees& d = donnees();
     EtatProgramme etat;
     etat.Langue = Langues::Francais;
     const QStringList log = TextFile::readLines(d.grandLog).lines;
+    CpuDuProcessus cpu;
     for (auto _ : state) {
-        const QString liste = TextFile::readText(ListeReferences::chemin(d.repertoire)).text;
-        EglisesParBande::Tableau t = EglisesParBande::calcule(liste, TableEglises(log), kBandes);
-        if (t.eglises.size() != 10000) {
-            state.SkipWithError("wrong table");
+        cpu.demarre();
+        FenetreEglisesBande* fenetre = FenetreEglisesBande::montre(
+            etat, d.repertoire, TableEglises(log), kBandes, [](const QString&) {}, nullptr,
+            [](const QString&) {});
+        auto* table = fenetre->findChild<QTableView*>(QStringLiteral("Table_B"));
+        Peintures peintures;
+        table->viewport()->installEventFilter(&peintures);
+        QElapsedTimer attente;
+        attente.start();
+        while (!(fenetre->windowHandle() && fenetre->windowHandle()->isExposed()) &&
+               attente.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::processEvents();
+        const bool dessinee = peintures.nombre > 0 && table->model()->rowCount() == 10000;
+        fenetre->close(); // deleted on close, as the menu's window is
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        cpu.arrete();
+        if (!dessinee) {
+            state.SkipWithError("window not drawn, or wrong table");
             break;
         }
-        FenetreEglisesBande fenetre(etat, std::move(t), [](const QString&) {});
-        fenetre.show();
-        fenetre.repaint();
-        benchmark::DoNotOptimize(fenetre.isVisible());
     }
+    cpu.rapporte(state);
 }
 BENCHMARK(Bandes_Fenetre)->Unit(benchmark::kMillisecond);
+
+// The rows of a plain Qt table: a reference and a name, a state on one band in eleven.
+class ModeleSimple final : public QAbstractTableModel
+{
+public:
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : 10000;
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : 16;
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        const int c = index.column();
+        if (c == 0)
+            return QStringLiteral("RZ%1").arg(index.row(), 4, 10, QChar(u'0'));
+        if (c == 1)
+            return QStringLiteral("Église San Ortelio %1").arg(index.row(), 4, 10, QChar(u'0'));
+        if (c == 2 || c == 3)
+            return QStringLiteral("Nice");
+        if (c == 15)
+            return 1;
+        return c - 4 == index.row() % 11 ? QStringLiteral("x") : QString();
+    }
+};
+
+// Second baseline: what any Qt table of as many rows pays on the display, the program's work
+// left out. A window of the same size holding a plain QTableView over a model of 10,000 rows
+// and as many columns, built, shown, drawn once exposed, and closed. "cpu_ms" as above.
+void Bandes_TableQtSeule(benchmark::State& state)
+{
+    ModeleSimple modele;
+    CpuDuProcessus cpu;
+    for (auto _ : state) {
+        cpu.demarre();
+        auto* fenetre = new QWidget;
+        fenetre->setAttribute(Qt::WA_DeleteOnClose);
+        auto* table = new QTableView(fenetre);
+        table->setModel(&modele);
+        auto* page = new QVBoxLayout(fenetre);
+        page->addWidget(table);
+        fenetre->resize(1209, 420);
+        fenetre->show();
+        Peintures peintures;
+        table->viewport()->installEventFilter(&peintures);
+        QElapsedTimer attente;
+        attente.start();
+        while (!(fenetre->windowHandle() && fenetre->windowHandle()->isExposed()) &&
+               attente.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::processEvents();
+        const bool dessinee = peintures.nombre > 0;
+        fenetre->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        cpu.arrete();
+        if (!dessinee) {
+            state.SkipWithError("window not drawn");
+            break;
+        }
+    }
+    cpu.rapporte(state);
+}
+BENCHMARK(Bandes_TableQtSeule)->Unit(benchmark::kMillisecond);
 
 } // namespace

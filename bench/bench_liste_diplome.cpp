@@ -16,11 +16,14 @@
 #include "ui/platform/LinePrinterQt.h"
 #include "ui/platform/Services.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -88,8 +91,8 @@ void Diplome_ListeTriee(benchmark::State& state)
 BENCHMARK(Diplome_ListeTriee)->Unit(benchmark::kMillisecond);
 
 // The window as the menu opens it on the log the journal holds: the list worked out from the
-// journal's lines (sorted in memory), the window built, filled, shown and painted once, then
-// closed. Its ratio is taken against reading and splitting the same file.
+// journal's lines (sorted in memory), the window built, filled, shown and, once exposed,
+// painted, then closed. Its ratio is taken against reading and splitting the same file.
 void fenetre(benchmark::State& state, const QString& chemin)
 {
     QTemporaryDir reglagesDossier;
@@ -112,7 +115,14 @@ void fenetre(benchmark::State& state, const QString& chemin)
     for (auto _ : state) {
         Liste_Dip_TKVL liste(etat, services);
         liste.show();
-        liste.repaint();
+        // On an X display the window is drawn once the server maps it, not before: its first
+        // paint is the exposure's.
+        QElapsedTimer attente;
+        attente.start();
+        while (!(liste.windowHandle() && liste.windowHandle()->isExposed()) &&
+               attente.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::processEvents();
         const auto* vue = liste.findChild<const ListeQso*>(QStringLiteral("Liste_TKVL_Contacte"));
         if (!vue || vue->count() != kQso || journal.chemin() != chemin) {
             state.SkipWithError("the window does not list every QSO");

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <algorithm>
 
@@ -118,6 +119,67 @@ private slots:
         table->sortByColumn(0, Qt::DescendingOrder);
         std::reverse(parReference.begin(), parReference.end());
         QCOMPARE(references(table), parReference);
+    }
+
+    // The cells are drawn as the style draws them, pixel for pixel: texts on the left and
+    // centred, the bands' colours, a row selected with the focus and without.
+    void cellsLookAsTheStyleDrawsThem()
+    {
+        FenetreEglisesBande* b = ouvre(Langues::Francais);
+        auto* table = enfant<QTableView>(b, "Table_B");
+        QVERIFY(QTest::qWaitForWindowExposed(b));
+        table->selectRow(2);
+        for (const bool focus : {true, false}) {
+            if (focus)
+                table->setFocus();
+            else
+                table->clearFocus();
+            QCoreApplication::processEvents();
+            QAbstractItemDelegate* delegue = table->itemDelegate();
+            const QImage dessinee = table->viewport()->grab().toImage();
+            auto* parLeStyle = new QStyledItemDelegate(table);
+            table->setItemDelegate(parLeStyle);
+            const QImage attendue = table->viewport()->grab().toImage();
+            table->setItemDelegate(delegue);
+            delete parLeStyle;
+            QCOMPARE(dessinee.size(), attendue.size());
+            QVERIFY2(dessinee == attendue, focus ? "focus" : "no focus");
+            QVERIFY(dessinee != QImage(dessinee.size(), dessinee.format()));
+        }
+    }
+
+    // The window becoming active draws the table again only where the palette gives an inactive
+    // window other colours.
+    void activationRedrawsOnlyForOtherColours()
+    {
+        FenetreEglisesBande* b = ouvre(Langues::Francais);
+        auto* table = enfant<QTableView>(b, "Table_B");
+        QVERIFY(QTest::qWaitForWindowExposed(b));
+        QCoreApplication::processEvents();
+        struct Peintures : QObject
+        {
+            int nombre = 0;
+            bool eventFilter(QObject* objet, QEvent* e) override
+            {
+                nombre += e->type() == QEvent::Paint ? 1 : 0;
+                return QObject::eventFilter(objet, e);
+            }
+        } peintures;
+        table->viewport()->installEventFilter(&peintures);
+        const auto active = [&] {
+            peintures.nombre = 0;
+            QEvent activation(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(table, &activation);
+            QCoreApplication::processEvents();
+            return peintures.nombre;
+        };
+        QVERIFY(table->palette().isEqual(QPalette::Active, QPalette::Inactive));
+        QCOMPARE(active(), 0);
+        QPalette autre = table->palette();
+        autre.setColor(QPalette::Inactive, QPalette::Highlight, Qt::darkGray);
+        table->setPalette(autre);
+        QCoreApplication::processEvents();
+        QVERIFY(active() > 0);
     }
 
     void italianTexts()

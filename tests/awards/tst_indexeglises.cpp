@@ -278,6 +278,64 @@ private slots:
         }
     }
 
+    // References of any other form than "RZ" and four digits (in lower case, with a dash) are
+    // found as the usual ones are, and follow the log's changes alike, beside a usual one.
+    void otherReferencesFollowTheLog()
+    {
+        Environnement env;
+        const QStringList lignes{qso("I1AAA", "rz0002", "14 Mhz", false, "10:00"),
+                                 qso("I1BBB", "IT-042", "7.0 Mhz", true, "10:01", "PIEVE"),
+                                 qso("I1CCC", "RZ0002", "14 Mhz", true, "10:02"),
+                                 qso("I1DDD", "rz0002", "7.0 Mhz", true, "10:03", "DUOMO"),
+                                 qso("I1EEE", "IT-042", "14 Mhz", false, "10:04")};
+        env.ecris("F6ABC_TKVL.log", TextFile::encode(lignes.join("\r\n") + "\r\n"));
+        Journal& journal = env.journal;
+        QCOMPARE(journal.ouvre(env.cheminLog("F6ABC")), FichierLog::Lecture::Etat::Ok);
+        const IndexEglises index(journal);
+        const QStringList references{"rz0002", "IT-042", "RZ0002", "XX-001"};
+        const QStringList bandes{"14 Mhz", "7.0 Mhz", "21 Mhz"};
+        const auto verifie = [&](const QString& quand) {
+            const Decompte d(journal.lignes());
+            const TableEglises& table = index.table();
+            QCOMPARE(table.compte().contactees, d.eglises.size());
+            for (const QString& r : references) {
+                QCOMPARE(table.nomLog(r), d.noms.value(r));
+                for (const QString& b : bandes) {
+                    const QString ici = quand + u' ' + r + u' ' + b;
+                    QVERIFY2(table.etat(r, b) == d.cellule(r, b).etat, qPrintable(ici));
+                    QVERIFY2(table.premiereLigne(r, b) == d.cellule(r, b).premiere,
+                             qPrintable(ici));
+                }
+            }
+            // The band table holds a row for each, named from the log.
+            const EglisesParBande::Tableau t = EglisesParBande::calcule(QString(), table, bandes);
+            QCOMPARE(t.eglises.size(), d.eglises.size());
+            for (const EglisesParBande::Eglise& e : t.eglises) {
+                const QString r = e.reference.toString();
+                QCOMPARE(e.nom, d.noms.value(r));
+                for (int b = 0; b < bandes.size(); ++b)
+                    QVERIFY2(e.bandes[std::size_t(b)] == d.cellule(r, bandes[b]).etat,
+                             qPrintable(quand + u' ' + r));
+            }
+        };
+        verifie(QStringLiteral("read"));
+        const auto item = [&](int numero) {
+            return journal.lisPourListe().lignesListe[numero - 1];
+        };
+        // The QSO that named IT-042 goes: its name is read again from its other line, which
+        // names none.
+        QVERIFY(journal.supprime(2, item(2)).ok());
+        verifie(QStringLiteral("deleted"));
+        // The first QSO of rz0002 becomes one of a new church.
+        QVERIFY(journal.remplace(1, item(1), qso("I1AAA", "XX-001", "21 Mhz", true, "10:00")).ok());
+        verifie(QStringLiteral("edited"));
+        // The only QSO of IT-042 left goes: the church goes, the others keep their places.
+        QVERIFY(journal.supprime(4, item(4)).ok());
+        verifie(QStringLiteral("gone"));
+        QVERIFY(journal.ajoute(qso("I1FFF", "IT-042", "21 Mhz", false, "11:00", "PIEVE")).ok());
+        verifie(QStringLiteral("appended"));
+    }
+
     // A reading thread keeps the table it was given while the log moves on.
     void aSnapshotStaysAsItWas()
     {

@@ -5,6 +5,7 @@
 #include "core/references/ListeReferences.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <vector>
 
@@ -26,22 +27,7 @@ Etat Eglise::etat() const
 
 namespace {
 
-// The number of a reference written "RZ" and four digits; -1 for any other text.
-inline int numero(QStringView reference)
-{
-    if (reference.size() != 6 || reference[0] != u'R' || reference[1] != u'Z')
-        return -1;
-    int n = 0;
-    for (qsizetype i = 2; i < 6; ++i) {
-        const char16_t c = reference[i].unicode();
-        if (c < u'0' || c > u'9')
-            return -1;
-        n = n * 10 + (c - u'0');
-    }
-    return n;
-}
-
-constexpr int kNumeros = 10000;
+constexpr int kNumeros = NombreNumerosReference;
 
 // The order of the rows: by reference, as QString compares them. Two references of the usual
 // form compare as their numbers do.
@@ -54,11 +40,12 @@ bool avant(QStringView a, int numeroA, QStringView b, int numeroB)
 
 bool parReference(const Eglise& a, const Eglise& b)
 {
-    return avant(a.reference, numero(a.reference), b.reference, numero(b.reference));
+    return avant(a.reference, numeroReference(a.reference), b.reference,
+                 numeroReference(b.reference));
 }
 
 // Where each church's row stands, by its reference: the usual references by their number
-// (numero()), any other key (a malformed row, a reference in lower case) in a hash.
+// (numeroReference()), any other key (a malformed row, a reference in lower case) in a hash.
 class Rangs
 {
 public:
@@ -95,10 +82,13 @@ Tableau calcule(QString texteListe, const TableEglises& table, const QStringList
     const QString& liste = tableau.liste;
     QList<Eglise>& eglises = tableau.eglises;
 
-    std::array<QStringView, MaxBandes> colonnesBandes;
-    const int nombreBandes = int(tableau.bandes.size());
-    for (int b = 0; b < nombreBandes; ++b)
-        colonnesBandes[std::size_t(b)] = tableau.bandes[b];
+    // The column of each band label of the log, -1 for a band with no column: the first of the
+    // table's bands of that label.
+    const QStringList& bandesLog = table.bandes();
+    QVarLengthArray<int, 16> colonnes(bandesLog.size(), -1);
+    for (qsizetype l = 0; l < bandesLog.size(); ++l) {
+        colonnes[l] = int(tableau.bandes.indexOf(bandesLog.at(l)));
+    }
 
     Rangs rangs;
     // The rows come in reference order, or nearly: the first one out of it is noted as they
@@ -117,7 +107,7 @@ Tableau calcule(QString texteListe, const TableEglises& table, const QStringList
     eglises.reserve(liste.size() / 64 + 64); // rows are longer than that
     ListeReferences::pourChaqueFiche(liste, [&](QStringView ligne) {
         const QStringView reference = ListeReferences::cle(ligne);
-        const int n = numero(reference);
+        const int n = numeroReference(reference);
         if (rangs.rang(reference, n) >= 0)
             return true;
         // A field the row is too short to hold is empty.
@@ -133,22 +123,19 @@ Tableau calcule(QString texteListe, const TableEglises& table, const QStringList
         return true;
     });
 
-    table.pourChaqueEglise([&](QStringView reference, QStringView nomLog) {
-        const int n = numero(reference);
+    table.pourChaqueEglise([&](const TableEglises::Vue& vue) {
+        const QStringView reference = vue.reference();
+        const int n = numeroReference(reference);
         int rang = rangs.rang(reference, n);
         if (rang < 0) {
             // A church the list does not hold takes the first name its QSOs give.
             rang = int(eglises.size());
-            ajoute({reference, nomLog, {}, {}, {}, false}, n);
+            ajoute({reference, vue.nomLog(), {}, {}, {}, false}, n);
         }
         Eglise& eglise = eglises[rang];
-        table.pourChaqueBande(reference, [&](QStringView bande, Etat etat) {
-            for (int b = 0; b < nombreBandes; ++b) {
-                if (colonnesBandes[std::size_t(b)] == bande) {
-                    eglise.bandes[std::size_t(b)] = etat;
-                    break;
-                }
-            }
+        vue.pourChaqueBande([&](int bande, Etat etat) {
+            if (const int c = colonnes[bande]; c >= 0)
+                eglise.bandes[std::size_t(c)] = etat;
         });
     });
 
@@ -168,12 +155,15 @@ Totaux totaux(const QList<const Eglise*>& eglises, int nombreBandes)
     t.contactees.fill(0, nombreBandes);
     t.confirmees.fill(0, nombreBandes);
     t.manquantes.fill(0, nombreBandes);
+    int* const contactees = t.contactees.data();
+    int* const confirmees = t.confirmees.data();
+    int* const manquantes = t.manquantes.data();
     for (const Eglise* eglise : eglises) {
         for (int b = 0; b < nombreBandes; ++b) {
             const Etat e = b < MaxBandes ? eglise->bandes[std::size_t(b)] : Etat::Aucun;
-            ++(e == Etat::Aucun ? t.manquantes : t.contactees)[b];
+            ++(e == Etat::Aucun ? manquantes : contactees)[b];
             if (e == Etat::Confirmee)
-                ++t.confirmees[b];
+                ++confirmees[b];
         }
         const Etat e = eglise->etat();
         ++(e == Etat::Aucun ? t.totalManquantes : t.totalContactees);

@@ -52,24 +52,9 @@ QsoEglise lisQsoEglise(QStringView ligneLog)
                                                       : EtatEglise::Contactee};
 }
 
-bool decalePlaces(std::vector<qsizetype>& places, qsizetype debut, qsizetype retirees,
-                  qsizetype ajoutees)
-{
-    const auto premiere = std::lower_bound(places.begin(), places.end(), debut);
-    const auto apres = std::lower_bound(premiere, places.end(), debut + retirees);
-    const bool parties = premiere != apres;
-    const qsizetype ecart = ajoutees - retirees;
-    if (ecart != 0) {
-        for (auto it = apres; it != places.end(); ++it)
-            *it += ecart;
-    }
-    places.erase(premiere, apres);
-    return parties;
-}
-
 TableEglises::TableEglises(QStringList lignes) : m_lignes(std::move(lignes))
 {
-    m_parReference.reserve(std::min<qsizetype>(m_lignes.size(), 16384));
+    m_eglises.reserve(std::size_t(std::min<qsizetype>(m_lignes.size(), 16384)));
     indexe(0);
 }
 
@@ -89,54 +74,85 @@ void TableEglises::indexe(qsizetype debut)
     }
 }
 
-QStringView TableEglises::bandeGardee(QStringView bande)
+int TableEglises::bandeGardee(QStringView bande)
 {
-    for (const QString& b : std::as_const(m_bandes)) {
-        if (b == bande)
-            return b;
+    // A dozen short labels, most of the same length: compared here character by character,
+    // the first that differs ends it, with no call made for each.
+    const auto memes = [](QStringView a, QStringView b) {
+        if (a.size() != b.size())
+            return false;
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            if (a[i] != b[i])
+                return false;
+        }
+        return true;
+    };
+    for (qsizetype b = 0; b < m_bandes.size(); ++b) {
+        if (memes(m_bandes.at(b), bande))
+            return int(b);
     }
     m_bandes.append(bande.toString());
-    return m_bandes.constLast();
+    return int(m_bandes.size() - 1);
+}
+
+int TableEglises::place(QStringView reference, int numero) const
+{
+    if (numero >= 0)
+        return m_parNumero.empty() ? -1 : m_parNumero[std::size_t(numero)];
+    const auto trouvee = m_autres.constFind(reference);
+    return trouvee == m_autres.cend() ? -1 : *trouvee;
+}
+
+void TableEglises::placeCle(const Eglise& eglise, int place)
+{
+    if (eglise.numero >= 0) {
+        if (m_parNumero.empty())
+            m_parNumero.assign(NombreNumerosReference, -1);
+        m_parNumero[std::size_t(eglise.numero)] = place;
+    } else if (place < 0) {
+        m_autres.remove(QStringView(eglise.reference));
+    } else {
+        m_autres.insert(QStringView(eglise.reference), place);
+    }
 }
 
 int TableEglises::prends(qsizetype i, const QsoEglise& qso)
 {
-    auto place = m_parReference.constFind(qso.reference);
-    if (place == m_parReference.cend()) {
-        m_eglises.push_back(Eglise{qso.reference.toString(), -1, {}, {}});
-        // The key is a view into the church's own text, whose characters stay where they are
-        // when the church moves.
-        place = m_parReference.insert(QStringView(m_eglises.back().reference),
-                                      int(m_eglises.size() - 1));
+    const int numero = numeroReference(qso.reference);
+    int ici = place(qso.reference, numero);
+    if (ici < 0) {
+        ici = int(m_eglises.size());
+        m_eglises.push_back(
+            Eglise{numero, numero < 0 ? qso.reference.toString() : QString(), -1, {}, {}});
+        placeCle(m_eglises.back(), ici);
     }
-    Eglise& eglise = m_eglises[std::size_t(*place)];
+    Eglise& eglise = m_eglises[std::size_t(ici)];
     if (!qso.nom.isEmpty() && (eglise.ligneNom < 0 || i < eglise.ligneNom))
         eglise.ligneNom = i;
     // A handful of bands a church: looking along them beats hashing the label.
+    const int bande = bandeGardee(qso.bande);
     Cellule* cellule = nullptr;
     for (Cellule& c : eglise.bandes) {
-        if (c.bande == qso.bande) {
+        if (c.bande == bande) {
             cellule = &c;
             break;
         }
     }
     if (!cellule) {
-        eglise.bandes.append(Cellule{bandeGardee(qso.bande), Etat::Aucun, i});
+        eglise.bandes.append(Cellule{bande, Etat::Aucun, i});
         cellule = &eglise.bandes.last();
     }
     cellule->premiere = std::min(cellule->premiere, i);
     marque(cellule->etat, qso.etat);
-    return *place;
+    return ici;
 }
 
 void TableEglises::relis(Eglise& eglise)
 {
     eglise.ligneNom = -1;
     eglise.bandes.clear();
-    const std::vector<qsizetype> lignes = std::move(eglise.lignes);
-    for (const qsizetype i : lignes)
+    for (const qsizetype i : eglise.lignes)
         prends(i, lisQsoEglise(m_lignes.at(i)));
-    eglise.lignes = lignes;
 }
 
 void TableEglises::remplace(QStringList lignes, qsizetype debut, qsizetype retirees,
@@ -146,9 +162,9 @@ void TableEglises::remplace(QStringList lignes, qsizetype debut, qsizetype retir
     std::vector<int> aRelire;
     for (qsizetype i = debut; i < debut + retirees; ++i) {
         const QStringView reference = lisQsoEglise(m_lignes.at(i)).reference;
-        const auto place = m_parReference.constFind(reference);
-        if (place != m_parReference.cend())
-            aRelire.push_back(*place);
+        const int ici = place(reference, numeroReference(reference));
+        if (ici >= 0)
+            aRelire.push_back(ici);
     }
     // Every other place after them moves.
     const qsizetype ecart = ajoutees - retirees;
@@ -173,7 +189,7 @@ void TableEglises::remplace(QStringList lignes, qsizetype debut, qsizetype retir
         const QsoEglise qso = lisQsoEglise(m_lignes.at(i));
         if (qso.reference.isEmpty())
             continue;
-        std::vector<qsizetype>& places = m_eglises[std::size_t(prends(i, qso))].lignes;
+        auto& places = m_eglises[std::size_t(prends(i, qso))].lignes;
         places.insert(std::upper_bound(places.begin(), places.end(), i), i);
     }
     std::sort(aRelire.begin(), aRelire.end());
@@ -185,10 +201,10 @@ void TableEglises::remplace(QStringList lignes, qsizetype debut, qsizetype retir
             relis(m_eglises[n]);
             continue;
         }
-        m_parReference.remove(QStringView(m_eglises[n].reference));
+        placeCle(m_eglises[n], -1);
         if (n + 1 != m_eglises.size()) {
             m_eglises[n] = std::move(m_eglises.back());
-            m_parReference[QStringView(m_eglises[n].reference)] = int(n);
+            placeCle(m_eglises[n], int(n));
         }
         m_eglises.pop_back();
     }
@@ -196,15 +212,15 @@ void TableEglises::remplace(QStringList lignes, qsizetype debut, qsizetype retir
 
 const TableEglises::Eglise* TableEglises::trouve(QStringView reference) const
 {
-    const auto place = m_parReference.constFind(reference);
-    return place == m_parReference.cend() ? nullptr : &m_eglises[std::size_t(*place)];
+    const int ici = place(reference, numeroReference(reference));
+    return ici < 0 ? nullptr : &m_eglises[std::size_t(ici)];
 }
 
 const TableEglises::Cellule* TableEglises::cellule(QStringView reference, QStringView bande) const
 {
     if (const Eglise* e = trouve(reference)) {
         for (const Cellule& c : e->bandes) {
-            if (c.bande == bande)
+            if (m_bandes.at(c.bande) == bande)
                 return &c;
         }
     }
@@ -236,6 +252,16 @@ qsizetype TableEglises::premiereLigne(QStringView reference, QStringView bande) 
 QStringView TableEglises::nomDeLigne(qsizetype ligne) const
 {
     return lisQsoEglise(m_lignes.at(ligne)).nom;
+}
+
+QStringView TableEglises::Vue::reference() const
+{
+    return champRogne(m_table.m_lignes.at(m_eglise.lignes.front()), LigneQso::Reference);
+}
+
+QStringView TableEglises::Vue::nomLog() const
+{
+    return m_eglise.ligneNom < 0 ? QStringView() : m_table.nomDeLigne(m_eglise.ligneNom);
 }
 
 QStringView TableEglises::nomLog(QStringView reference) const

@@ -37,10 +37,39 @@ struct QsoEglise
 };
 [[nodiscard]] QsoEglise lisQsoEglise(QStringView ligneLog);
 
+// The number of a reference written "RZ" and four digits, as nearly every church's is; -1 for
+// any other text.
+[[nodiscard]] inline int numeroReference(QStringView reference)
+{
+    if (reference.size() != 6 || reference[0] != u'R' || reference[1] != u'Z')
+        return -1;
+    int n = 0;
+    for (qsizetype i = 2; i < 6; ++i) {
+        const char16_t c = reference[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        n = n * 10 + (c - u'0');
+    }
+    return n;
+}
+constexpr int NombreNumerosReference = 10000;
+
 // The places of a key's lines, in order, once lines [debut, debut + retirees) were replaced by
 // `ajoutees` others: those replaced go, those after them move. True when some went.
-bool decalePlaces(std::vector<qsizetype>& places, qsizetype debut, qsizetype retirees,
-                  qsizetype ajoutees);
+template <typename Places>
+bool decalePlaces(Places& places, qsizetype debut, qsizetype retirees, qsizetype ajoutees)
+{
+    const auto premiere = std::lower_bound(places.begin(), places.end(), debut);
+    const auto apres = std::lower_bound(premiere, places.end(), debut + retirees);
+    const bool parties = premiere != apres;
+    const qsizetype ecart = ajoutees - retirees;
+    if (ecart != 0) {
+        for (auto it = apres; it != places.end(); ++it)
+            *it += ecart;
+    }
+    places.erase(premiere, apres);
+    return parties;
+}
 
 // The churches a set of log lines holds, band by band: worked, or confirmed (a "*" in the QSL
 // column: one QSL confirms the band for good). A line is matched on its reference and its band
@@ -52,6 +81,21 @@ bool decalePlaces(std::vector<qsizetype>& places, qsizetype debut, qsizetype ret
 // lines: a change of some lines moves it on from the lines it names, the others left alone.
 class TableEglises
 {
+    struct Cellule
+    {
+        int bande = 0; // its place in m_bandes
+        EtatEglise etat = EtatEglise::Aucun;
+        qsizetype premiere = -1;
+    };
+    struct Eglise
+    {
+        int numero = -1;         // that of a reference "RZ" and four digits, found by it
+        QString reference;       // any other reference, which m_autres points into
+        qsizetype ligneNom = -1; // the first line that names it
+        QVarLengthArray<Cellule, 4> bandes;
+        QVarLengthArray<qsizetype, 2> lignes; // its lines, in order
+    };
+
 public:
     using Etat = EtatEglise;
 
@@ -85,38 +129,51 @@ public:
     };
     [[nodiscard]] Compte compte() const;
 
-    // f(reference, name from the log) for every church, in no set order: views into the lines,
-    // which outlive the table in whoever keeps them.
+    // Every band label of the lines, each once, in no set order: pourChaqueEglise gives a
+    // church's bands by their place here.
+    [[nodiscard]] const QStringList& bandes() const { return m_bandes; }
+
+    // A church as pourChaqueEglise gives it. Its texts are views into the lines, which outlive
+    // the table in whoever keeps them.
+    class Vue
+    {
+    public:
+        [[nodiscard]] QStringView reference() const;
+        // The first church name its QSOs give, read from its line when asked.
+        [[nodiscard]] QStringView nomLog() const;
+        // f(place of the band in bandes(), state) for every band it is worked on, in no set
+        // order.
+        template <typename F> void pourChaqueBande(F&& f) const
+        {
+            for (const Cellule& c : m_eglise.bandes)
+                f(c.bande, c.etat);
+        }
+
+    private:
+        friend class TableEglises;
+        Vue(const TableEglises& table, const Eglise& eglise) : m_table(table), m_eglise(eglise) {}
+        const TableEglises& m_table;
+        const Eglise& m_eglise;
+    };
+    // f(church) for every church, in no set order.
     template <typename F> void pourChaqueEglise(F&& f) const
     {
         for (const Eglise& e : m_eglises)
-            f(lisQsoEglise(m_lignes.at(e.lignes.front())).reference,
-              e.ligneNom < 0 ? QStringView() : nomDeLigne(e.ligneNom));
+            f(Vue(*this, e));
     }
     // f(band, state) for every band the church is worked on, in no set order.
     template <typename F> void pourChaqueBande(QStringView reference, F&& f) const
     {
         if (const Eglise* e = trouve(reference)) {
             for (const Cellule& c : e->bandes)
-                f(c.bande, c.etat);
+                f(QStringView(m_bandes.at(c.bande)), c.etat);
         }
     }
 
 private:
-    struct Cellule
-    {
-        QStringView bande; // into m_bandes
-        Etat etat = Etat::Aucun;
-        qsizetype premiere = -1;
-    };
-    struct Eglise
-    {
-        QString reference;
-        qsizetype ligneNom = -1; // the first line that names it
-        QVarLengthArray<Cellule, 4> bandes;
-        std::vector<qsizetype> lignes; // its lines, in order
-    };
     [[nodiscard]] const Eglise* trouve(QStringView reference) const;
+    // The church's place in m_eglises, -1 when there is none; `numero` is the reference's.
+    [[nodiscard]] int place(QStringView reference, int numero) const;
     [[nodiscard]] const Cellule* cellule(QStringView reference, QStringView bande) const;
     [[nodiscard]] QStringView nomDeLigne(qsizetype ligne) const;
     void indexe(qsizetype debut);
@@ -124,12 +181,19 @@ private:
     int prends(qsizetype i, const QsoEglise& qso);
     // Its cells and name read again from its lines.
     void relis(Eglise& eglise);
-    [[nodiscard]] QStringView bandeGardee(QStringView bande);
+    // The place of the band label in m_bandes, added when first met.
+    [[nodiscard]] int bandeGardee(QStringView bande);
+    // The church found at that place in m_eglises from now on (-1: no longer).
+    void placeCle(const Eglise& eglise, int place);
 
-    QStringList m_lignes;                   // the lines indexed, kept alive
-    QHash<QStringView, int> m_parReference; // into each church's reference -> m_eglises
+    QStringList m_lignes; // the lines indexed, kept alive
     std::vector<Eglise> m_eglises;
-    QStringList m_bandes; // every band label met, which the cells point into
+    // By a reference's number -> m_eglises (-1 for none): NombreNumerosReference entries once
+    // such a church is met. Any other reference is in the hash, its key a view into the
+    // church's own text, whose characters stay where they are when the church moves.
+    std::vector<int> m_parNumero;
+    QHash<QStringView, int> m_autres;
+    QStringList m_bandes; // every band label met
 };
 
 // The table of the journal's lines, kept current from its signal, which names the lines that

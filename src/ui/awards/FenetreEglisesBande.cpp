@@ -3,12 +3,14 @@
 #include "core/awards/TextesDiplomes.h"
 #include "core/platform/TextFile.h"
 #include "core/references/ListeReferences.h"
+#include "ui/log/DessinLigne.h"
 #include "ui/platform/Controles.h"
 #include "ui/platform/Fenetres.h"
 #include "ui/platform/Polices.h"
 
 #include <QAbstractTableModel>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,7 +26,31 @@ using EglisesParBande::Etat;
 
 namespace {
 constexpr int kColonnesFixes = 4; // reference, name, town, province
-constexpr int kRoleEglise = Qt::UserRole + 1;
+
+// An item view draws its whole viewport again when its window is activated or deactivated, for
+// the selection's colours, which the palette may give otherwise in an inactive window. Where it
+// gives the same colours in both, the view would only draw the same pixels again: every cell in
+// view laid out anew just after the window's first paint, when the window becomes active.
+class MemesCouleursActive final : public QObject
+{
+public:
+    MemesCouleursActive(const QAbstractItemView* vue, QObject* parent) : QObject(parent), m_vue(vue)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        const QEvent::Type type = evenement->type();
+        if ((type == QEvent::WindowActivate || type == QEvent::WindowDeactivate) &&
+            m_vue->palette().isEqual(QPalette::Active, QPalette::Inactive))
+            return true;
+        return QObject::eventFilter(objet, evenement);
+    }
+
+private:
+    const QAbstractItemView* m_vue;
+};
 } // namespace
 
 class ModeleEglisesBande final : public QAbstractTableModel
@@ -67,8 +93,6 @@ public:
         const int c = index.column();
         const int bande = c - kColonnesFixes;
         const bool estBande = bande >= 0 && bande < m_tableau.bandes.size();
-        if (role == kRoleEglise)
-            return QVariant::fromValue(static_cast<const void*>(&e));
         if (role == Qt::TextAlignmentRole && c >= kColonnesFixes)
             return int(Qt::AlignCenter);
         if (role == Qt::BackgroundRole && estBande) {
@@ -151,22 +175,26 @@ public:
             QSortFilterProxyModel::sort(colonne, ordre);
     }
 
-protected:
-    bool filterAcceptsRow(int ligne, const QModelIndex&) const override
+    // Whether the filter shows the church.
+    [[nodiscard]] bool montre(const Eglise& e) const
     {
-        const auto* e = static_cast<const Eglise*>(
-            sourceModel()->index(ligne, 0).data(kRoleEglise).value<const void*>());
-        if (m_etat == 1 && e->etat() == Etat::Aucun)
+        if (m_etat == 1 && e.etat() == Etat::Aucun)
             return false;
-        if (m_etat == 2 && e->etat() != Etat::Aucun)
+        if (m_etat == 2 && e.etat() != Etat::Aucun)
             return false;
         if (m_texte.isEmpty())
             return true;
-        for (const QStringView champ : {e->reference, e->nom, e->ville, e->province}) {
+        for (const QStringView champ : {e.reference, e.nom, e.ville, e.province}) {
             if (champ.contains(m_texte, Qt::CaseInsensitive))
                 return true;
         }
         return false;
+    }
+
+protected:
+    bool filterAcceptsRow(int ligne, const QModelIndex&) const override
+    {
+        return montre(m_modele->eglise(ligne));
     }
 
     // By the column's key, read from the church itself: as the sort role gives it (texts
@@ -217,6 +245,10 @@ FenetreEglisesBande::FenetreEglisesBande(const EtatProgramme& etat,
     m_filtre->setSortRole(Qt::UserRole);
     Table_B = Plateforme::controle<QTableView>("Table_B", this);
     Table_B->setFont(fixe);
+    Table_B->setItemDelegate(new DessinLigne(Table_B));
+    // The rows' height set while there are none: set after, every row would be resized in turn.
+    Table_B->verticalHeader()->hide();
+    Table_B->verticalHeader()->setDefaultSectionSize(Table_B->fontMetrics().height() + 4);
     Table_B->setModel(m_filtre);
     // Sorted once, by reference: the indicator set first, sorting on then sorts by it.
     Table_B->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
@@ -224,8 +256,9 @@ FenetreEglisesBande::FenetreEglisesBande(const EtatProgramme& etat,
     Table_B->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table_B->setSelectionMode(QAbstractItemView::SingleSelection);
     Table_B->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Table_B->verticalHeader()->hide();
-    Table_B->verticalHeader()->setDefaultSectionSize(Table_B->fontMetrics().height() + 4);
+    for (QAbstractItemView* vue : {static_cast<QAbstractItemView*>(Table_B),
+                                   static_cast<QAbstractItemView*>(Table_B->horizontalHeader())})
+        vue->viewport()->installEventFilter(new MemesCouleursActive(vue, vue->viewport()));
     Table_B->horizontalHeader()->setFont(fixe);
     const int car = Table_B->fontMetrics().horizontalAdvance(u'W');
     const int largeurs[] = {11, 30, 16, 14};
@@ -281,10 +314,13 @@ FenetreEglisesBande::~FenetreEglisesBande() = default;
 void FenetreEglisesBande::filtre()
 {
     m_filtre->regle(Filtre_B->currentIndex(), Recherche_B->text());
+    // The totals count the rows the filter shows, in whatever order.
     QList<const Eglise*> montrees;
     montrees.reserve(m_filtre->rowCount());
-    for (int i = 0; i < m_filtre->rowCount(); ++i)
-        montrees.append(&m_modele->eglise(m_filtre->mapToSource(m_filtre->index(i, 0)).row()));
+    for (const Eglise& e : std::as_const(m_tableau.eglises)) {
+        if (m_filtre->montre(e))
+            montrees.append(&e);
+    }
     Totaux_B->setText(TextesDiplomes::Bandes::totaux(
         m_langue, m_tableau.bandes,
         EglisesParBande::totaux(montrees, int(m_tableau.bandes.size()))));

@@ -65,9 +65,26 @@ void DessinLigne::paint(QPainter* peintre, const QStyleOptionViewItem& option,
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
     const QString texte = opt.text;
-    const bool simple = !texte.isEmpty() && opt.features == QStyleOptionViewItem::HasDisplay &&
-                        (opt.displayAlignment & Qt::AlignHorizontal_Mask) == Qt::AlignLeft &&
-                        opt.direction == Qt::LeftToRight && prepare(opt.font);
+    // A cell with no text, no check, no icon and no focus frame is its background alone, as the
+    // style draws it (within its clip), without the places of a text it does not have.
+    if (texte.isEmpty() &&
+        (opt.features & ~QStyleOptionViewItem::WrapText) == QStyleOptionViewItem::HasDisplay &&
+        !(opt.state & QStyle::State_HasFocus)) {
+        const QWidget* vue = opt.widget;
+        QStyle* style = vue ? vue->style() : QApplication::style();
+        peintre->save();
+        peintre->setClipRect(opt.rect);
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, peintre, vue);
+        peintre->restore();
+        return;
+    }
+    const Qt::Alignment horizontal = opt.displayAlignment & Qt::AlignHorizontal_Mask;
+    // Text that may wrap is drawn alike when it fits its row, as it must to be drawn here.
+    const bool simple =
+        !texte.isEmpty() &&
+        (opt.features & ~QStyleOptionViewItem::WrapText) == QStyleOptionViewItem::HasDisplay &&
+        (horizontal == Qt::AlignLeft || horizontal == Qt::AlignHCenter) &&
+        opt.direction == Qt::LeftToRight && prepare(opt.font);
     QVarLengthArray<quint32, 128> glyphes;
     if (simple) {
         glyphes.resize(texte.size());
@@ -96,10 +113,15 @@ void DessinLigne::paint(QPainter* peintre, const QStyleOptionViewItem& option,
     const QRect zone =
         style->subElementRect(QStyle::SE_ItemViewItemText, &opt, vue).adjusted(marge, 0, -marge, 0);
     // A text too wide for its row is shortened by the style, with an ellipsis.
-    if (qreal(glyphes.size()) * m_avance > zone.width()) {
+    const qreal largeur = qreal(glyphes.size()) * m_avance;
+    if (largeur > zone.width()) {
         QStyledItemDelegate::paint(peintre, option, index);
         return;
     }
+    // Centred as a text line centres itself, in 64ths of a pixel, the half rounded towards zero.
+    const int marge64 = zone.width() * 64 - qRound(largeur * 64.0);
+    const int decalage64 = horizontal == Qt::AlignHCenter ? marge64 / 2 : 0;
+    const qreal decalage = qreal(decalage64) / 64.0;
 
     // Background and selection as the style draws them, with no text.
     style->drawControl(QStyle::CE_ItemViewItem, &opt, peintre, vue);
@@ -119,7 +141,7 @@ void DessinLigne::paint(QPainter* peintre, const QStyleOptionViewItem& option,
     peintre->setClipRect(opt.rect, Qt::IntersectClip);
     peintre->setPen(opt.palette.color(
         groupe, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-    peintre->drawGlyphRun(QPointF(ligne.left(), ligne.top() + m_ascendante), run);
+    peintre->drawGlyphRun(QPointF(ligne.left() + decalage, ligne.top() + m_ascendante), run);
     peintre->restore();
 
     if (focus) {

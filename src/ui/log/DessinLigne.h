@@ -6,9 +6,10 @@
 
 // Draws a list's rows of fixed-pitch text as runs of glyphs placed one advance apart, exactly
 // where the style would draw them, without shaping each row's text again at every paint: the
-// rows of a log are plain characters in a monospaced face, where shaping changes nothing. A row
-// in any other face, holding a character the face lacks (drawn by a fallback face) or of
-// another width, or too wide for its row (shortened with an ellipsis), is left to the style.
+// rows of a log are plain characters in a monospaced face, where shaping changes nothing. Text
+// aligned left or centred is drawn so; a row in any other face, holding a character the face
+// lacks (drawn by a fallback face) or of another width, or too wide for its row (shortened with
+// an ellipsis), is left to the style.
 class DessinLigne final : public QStyledItemDelegate
 {
     Q_OBJECT

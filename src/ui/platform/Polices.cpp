@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <algorithm>
 
 namespace Plateforme {
@@ -21,12 +22,27 @@ bool chasseFixe(const QFont& police)
            });
 }
 
+namespace {
+
+// Whether the machine has the family, asked of the font configuration once a run for each: the
+// question itself resolves the name's aliases, each time a window takes its font.
+bool familleInstallee(const QString& famille)
+{
+    static QHash<QString, bool> connues;
+    const auto connue = connues.constFind(famille);
+    if (connue != connues.cend())
+        return *connue;
+    return *connues.insert(famille, QFontDatabase::hasFamily(famille));
+}
+
+} // namespace
+
 QFont policeFixe(const QStringList& familles, qreal points, bool gras)
 {
     for (const QString& famille : familles) {
         // A family absent here (or named by an alias that leads nowhere) would be answered with
         // a substitute only after a costly search for fallbacks: it is passed over at once.
-        if (!QFontDatabase::hasFamily(famille))
+        if (!familleInstallee(famille))
             continue;
         QFont police(famille);
         police.setPointSizeF(points);
