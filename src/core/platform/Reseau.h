@@ -65,7 +65,7 @@ public:
         std::function<void()> entetes;
         // Sent elsewhere: suitRedirection() follows, anything else leaves it unanswered.
         std::function<void(const QUrl& vers)> redirection;
-        std::function<void()> finie; // after an abandon too
+        std::function<void()> finie; // after an abandon too; the last event of the answer
     };
 
     // Abandons the request if it still runs, telling nothing of it.

@@ -76,6 +76,8 @@ void Download::lance(const QUrl& url)
         emit progression(recus, total);
     };
     evenements.entetes = [this] {
+        if (!m_reponse)
+            return;
         m_minuterie.start();
         // A list announced too large is refused before it comes; an error page is only read
         // over, its status says what went wrong.
@@ -84,6 +86,8 @@ void Download::lance(const QUrl& url)
             arrete(Issue::TropGros);
     };
     evenements.redirection = [this](const QUrl& vers) {
+        if (!m_reponse)
+            return;
         const bool memeHote = vers.host().compare(m_hote, Qt::CaseInsensitive) == 0;
         const bool moinsSur = m_reponse->url().scheme() == u"https" && vers.scheme() != u"https";
         if (!memeHote || moinsSur)

@@ -91,6 +91,10 @@ public:
                                  m_evenements.redirection(vers);
                          });
         QObject::connect(reponse, &QNetworkReply::finished, &m_contexte, [this] {
+            // The last event: what the reply still has queued (a redirect the network's thread
+            // posted before an abort, say) is told to nobody, the caller having let the answer
+            // go once it is finished.
+            QObject::disconnect(m_reponse, nullptr, &m_contexte, nullptr);
             if (m_evenements.finie)
                 m_evenements.finie();
         });
