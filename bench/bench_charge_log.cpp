@@ -3,6 +3,7 @@
 // lines in a plain Qt list of the same size and draws it; and what the list holds in memory
 // beside the file's size.
 
+#include "FenetreBench.h"
 #include "LogBench.h"
 #include "core/log/FichierLog.h"
 #include "core/log/Journal.h"
@@ -11,7 +12,6 @@
 #include "ui/platform/Polices.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QListView>
@@ -65,12 +65,7 @@ bool montre(QListView& vue)
         {QStringLiteral("Letter Gothic"), QStringLiteral("Courier New")}, 8.25));
     vue.resize(900, 400);
     vue.show();
-    QElapsedTimer attente;
-    attente.start();
-    while (!(vue.windowHandle() && vue.windowHandle()->isExposed()) && attente.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    QCoreApplication::processEvents();
-    return vue.windowHandle() && vue.windowHandle()->isExposed();
+    return attendsExposee(vue);
 }
 
 // Baseline: the bytes of the file read, decoded and cut into lines, nothing more.

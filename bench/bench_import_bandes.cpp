@@ -3,6 +3,7 @@
 // and a 9,999-QSO log, beside the baseline of reading both files. Same run, same bytes. The
 // import and its baseline also report "cpu_ms", the CPU of every thread of the process.
 
+#include "FenetreBench.h"
 #include "LogBench.h"
 #include "core/awards/EglisesParBande.h"
 #include "core/log/FichierLog.h"
@@ -19,7 +20,6 @@
 
 #include <QAbstractTableModel>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -266,12 +266,7 @@ void Bandes_Fenetre(benchmark::State& state)
         auto* table = fenetre->findChild<QTableView*>(QStringLiteral("Table_B"));
         Peintures peintures;
         table->viewport()->installEventFilter(&peintures);
-        QElapsedTimer attente;
-        attente.start();
-        while (!(fenetre->windowHandle() && fenetre->windowHandle()->isExposed()) &&
-               attente.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QCoreApplication::processEvents();
+        attendsExposee(*fenetre);
         const bool dessinee = peintures.nombre > 0 && table->model()->rowCount() == 10000;
         fenetre->close(); // deleted on close, as the menu's window is
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -333,12 +328,7 @@ void Bandes_TableQtSeule(benchmark::State& state)
         fenetre->show();
         Peintures peintures;
         table->viewport()->installEventFilter(&peintures);
-        QElapsedTimer attente;
-        attente.start();
-        while (!(fenetre->windowHandle() && fenetre->windowHandle()->isExposed()) &&
-               attente.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QCoreApplication::processEvents();
+        attendsExposee(*fenetre);
         const bool dessinee = peintures.nombre > 0;
         fenetre->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -2,6 +2,7 @@
 // opens it, then saved, each beside its baseline in the same run (reading and splitting the same
 // file; writing the log's lines as long as the saved ones through the same atomic rewrite).
 
+#include "FenetreBench.h"
 #include "core/awards/ListeDiplome.h"
 #include "core/log/IndexEglises.h"
 #include "core/log/Journal.h"
@@ -18,7 +19,6 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -117,12 +117,7 @@ void fenetre(benchmark::State& state, const QString& chemin)
         liste.show();
         // On an X display the window is drawn once the server maps it, not before: its first
         // paint is the exposure's.
-        QElapsedTimer attente;
-        attente.start();
-        while (!(liste.windowHandle() && liste.windowHandle()->isExposed()) &&
-               attente.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QCoreApplication::processEvents();
+        attendsExposee(liste);
         const auto* vue = liste.findChild<const ListeQso*>(QStringLiteral("Liste_TKVL_Contacte"));
         if (!vue || vue->count() != kQso || journal.chemin() != chemin) {
             state.SkipWithError("the window does not list every QSO");

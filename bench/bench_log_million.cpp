@@ -3,6 +3,7 @@
 // the day's copy is started off the interface thread) beside reading and splitting the same log,
 // and one validation beside reading and writing it once, in the same run.
 
+#include "FenetreBench.h"
 #include "LogBench.h"
 #include "core/log/CopieDuJour.h"
 #include "core/log/FichierLog.h"
@@ -81,12 +82,7 @@ bool montre(QWidget& vue)
 {
     vue.resize(900, 400);
     vue.show();
-    QElapsedTimer attente;
-    attente.start();
-    while (!(vue.windowHandle() && vue.windowHandle()->isExposed()) && attente.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    QCoreApplication::processEvents();
-    return vue.windowHandle() && vue.windowHandle()->isExposed();
+    return attendsExposee(vue);
 }
 
 // The start-up load as the main window runs it, on the interface thread: the journal reads the

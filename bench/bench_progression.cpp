@@ -3,6 +3,7 @@
 // opens it on a 9,999-QSO log, shown and drawn, beside a plain Qt Charts window drawing the same
 // points on as many pages.
 
+#include "FenetreBench.h"
 #include "core/awards/Progression.h"
 #include "core/log/FichierLog.h"
 #include "core/log/IndexEglises.h"
@@ -22,7 +23,6 @@
 #include <QChartView>
 #include <QCoreApplication>
 #include <QDateTimeAxis>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineSeries>
 #include <QRandomGenerator>
@@ -91,14 +91,10 @@ bool montreEtDessine(QWidget& fenetre)
 {
     fenetre.resize(900, 620);
     fenetre.show();
-    QElapsedTimer attente;
-    attente.start();
-    while (!(fenetre.windowHandle() && fenetre.windowHandle()->isExposed()) &&
-           attente.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const bool exposee = attendsExposee(fenetre);
     fenetre.repaint();
     QCoreApplication::processEvents();
-    return fenetre.windowHandle() && fenetre.windowHandle()->isExposed();
+    return exposee;
 }
 
 struct Station
