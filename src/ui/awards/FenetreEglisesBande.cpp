@@ -262,8 +262,11 @@ FenetreEglisesBande::FenetreEglisesBande(const EtatProgramme& etat,
     Table_B->horizontalHeader()->setFont(fixe);
     const int car = Table_B->fontMetrics().horizontalAdvance(u'W');
     const int largeurs[] = {11, 30, 16, 14};
+    // Each wide enough for its title and the sort mark too: the reference's is longer in
+    // Italian than its references.
     for (int c = 0; c < kColonnesFixes; ++c)
-        Table_B->setColumnWidth(c, largeurs[c] * car);
+        Table_B->setColumnWidth(
+            c, qMax(largeurs[c] * car, Table_B->horizontalHeader()->sectionSizeHint(c)));
     for (int c = kColonnesFixes; c < m_modele->columnCount(); ++c)
         Table_B->setColumnWidth(c, 8 * car);
 
