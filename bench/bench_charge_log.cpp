@@ -231,9 +231,9 @@ bool remetLaPointe()
 // Memory, once: what the journal's lines hold and what the list holds over them (its model, the
 // view's layout of the rows and the rows drawn), together as the operator's program holds them
 // at rest, beside the file's size; the peak of the resident set while the log is read and
-// listed, beside that rest; and, for comparison, what the ready texts of every item would hold.
-// The list is shown empty before it is counted: its window's drawing surface is the same
-// whatever it lists.
+// listed, beside the resident set they leave at rest; and, for comparison, what the ready texts of
+// every item would hold. The list is shown empty before it is counted: its window's drawing surface
+// is the same whatever it lists.
 void MemoireDeLaListe(benchmark::State& state)
 {
     const Logs& l = logs(int(state.range(0)));
@@ -241,6 +241,7 @@ void MemoireDeLaListe(benchmark::State& state)
     qint64 liste = 0;
     qint64 textes = 0;
     qint64 pointe = 0;
+    qint64 resident = 0;
     for (auto _ : state) {
         auto vue = std::make_unique<ListeQso>();
         if (!montre(*vue))
@@ -259,6 +260,8 @@ void MemoireDeLaListe(benchmark::State& state)
         vue->viewport()->repaint();
         const qint64 apresListe = alloues();
         pointe = champStatut("VmHWM") - residentAvant;
+        malloc_trim(0);
+        resident = champStatut("VmRSS") - residentAvant;
         const QStringList items = j->lisPourListe().lignesListe;
         textes = alloues() - apresListe;
         journal = apresJournal - avant;
@@ -269,7 +272,8 @@ void MemoireDeLaListe(benchmark::State& state)
     state.counters["repos_MiB"] = double(journal + liste) / (1024.0 * 1024.0);
     state.counters["pointe_MiB"] = double(pointe) / (1024.0 * 1024.0);
     state.counters["repos_sur_fichier"] = double(journal + liste) / taille;
-    state.counters["pointe_sur_repos"] = double(pointe) / double(journal + liste);
+    state.counters["repos_residant_MiB"] = double(resident) / (1024.0 * 1024.0);
+    state.counters["pointe_sur_repos"] = double(pointe) / double(resident);
     state.counters["liste_sur_fichier"] = double(liste) / taille;
     state.counters["journal_sur_fichier"] = double(journal) / taille;
     state.counters["textes_sur_fichier"] = double(textes) / taille;
