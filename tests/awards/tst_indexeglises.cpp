@@ -199,7 +199,7 @@ private slots:
             QCOMPARE(journal.ouvre(env.cheminLog("G4XYZ")), FichierLog::Lecture::Etat::Ok);
         }
 
-        const Decompte d(journal.lignes());
+        const Decompte d(journal.lignes().enTextes());
         const TableEglises& table = index.table();
         QStringList bandesVues = bandes;
         bandesVues.append(QStringLiteral("432 Mhz")); // a band of no log line

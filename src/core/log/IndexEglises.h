@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/log/LignesLog.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -48,25 +50,28 @@ bool decalePlaces(std::vector<qsizetype>& places, qsizetype debut, qsizetype ret
 // question "is this church worked, or confirmed, on this band?" is answered here.
 //
 // A value: it keeps the lines it was built from (shared, not copied), so that a copy may be read
-// on another thread while the log moves on. Its keys are texts of its own, not views into the
-// lines: a change of some lines moves it on from the lines it names, the others left alone.
+// on another thread while the log moves on. Its keys and names are texts of its own, not views
+// into the lines, which are decoded only as it reads them: a change of some lines moves it on
+// from the lines it names, the others left alone.
 class TableEglises
 {
 public:
     using Etat = EtatEglise;
 
     TableEglises() = default;
-    explicit TableEglises(QStringList lignes);
+    explicit TableEglises(LignesLog lignes);
+    // Of lines given as texts, each as it is written.
+    explicit TableEglises(const QStringList& lignes) : TableEglises(LignesLog::deTextes(lignes)) {}
 
     // The lines, which begin with those held, given in their place: the lines past them are
     // added.
-    void ajoute(QStringList lignes);
+    void ajoute(LignesLog lignes);
     // Lines [debut, debut + retirees) of those held were replaced by `ajoutees` lines, giving
     // `lignes`: only the churches of those lines are looked at again, the places of the others
     // moved.
-    void remplace(QStringList lignes, qsizetype debut, qsizetype retirees, qsizetype ajoutees);
+    void remplace(LignesLog lignes, qsizetype debut, qsizetype retirees, qsizetype ajoutees);
 
-    [[nodiscard]] const QStringList& lignes() const { return m_lignes; }
+    [[nodiscard]] const LignesLog& lignes() const { return m_lignes; }
 
     // The church's state on that band (Aucun when not worked there, or never).
     [[nodiscard]] Etat etat(QStringView reference, QStringView bande) const;
@@ -74,7 +79,8 @@ public:
     [[nodiscard]] Etat etat(QStringView reference) const;
     // The place in the lines of its first QSO on that band; -1 when there is none.
     [[nodiscard]] qsizetype premiereLigne(QStringView reference, QStringView bande) const;
-    // The first church name its QSOs give, without outer blanks; empty when none gives one.
+    // The first church name its QSOs give, without outer blanks; empty when none gives one. A
+    // view into the table.
     [[nodiscard]] QStringView nomLog(QStringView reference) const;
 
     // The churches worked, and among them those confirmed on some band.
@@ -85,13 +91,12 @@ public:
     };
     [[nodiscard]] Compte compte() const;
 
-    // f(reference, name from the log) for every church, in no set order: views into the lines,
-    // which outlive the table in whoever keeps them.
+    // f(reference, name from the log) for every church, in no set order: views into the table,
+    // which a caller that keeps them past the table copies.
     template <typename F> void pourChaqueEglise(F&& f) const
     {
         for (const Eglise& e : m_eglises)
-            f(lisQsoEglise(m_lignes.at(e.lignes.front())).reference,
-              e.ligneNom < 0 ? QStringView() : nomDeLigne(e.ligneNom));
+            f(QStringView(e.reference), e.ligneNom < 0 ? QStringView() : QStringView(e.nom));
     }
     // f(band, state) for every band the church is worked on, in no set order.
     template <typename F> void pourChaqueBande(QStringView reference, F&& f) const
@@ -113,12 +118,12 @@ private:
     {
         QString reference;
         qsizetype ligneNom = -1; // the first line that names it
+        QString nom;             // the name it gives
         QVarLengthArray<Cellule, 4> bandes;
         std::vector<qsizetype> lignes; // its lines, in order
     };
     [[nodiscard]] const Eglise* trouve(QStringView reference) const;
     [[nodiscard]] const Cellule* cellule(QStringView reference, QStringView bande) const;
-    [[nodiscard]] QStringView nomDeLigne(qsizetype ligne) const;
     void indexe(qsizetype debut);
     // Takes line i, read as `qso`, into its church; the church's place.
     int prends(qsizetype i, const QsoEglise& qso);
@@ -126,7 +131,7 @@ private:
     void relis(Eglise& eglise);
     [[nodiscard]] QStringView bandeGardee(QStringView bande);
 
-    QStringList m_lignes;                   // the lines indexed, kept alive
+    LignesLog m_lignes;                     // the lines indexed, kept alive
     QHash<QStringView, int> m_parReference; // into each church's reference -> m_eglises
     std::vector<Eglise> m_eglises;
     QStringList m_bandes; // every band label met, which the cells point into

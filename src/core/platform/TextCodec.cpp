@@ -169,10 +169,34 @@ QString decodedWithC1(QByteArrayView bytes)
 
 } // namespace
 
-QString decode(const QByteArray& bytes)
+QString decode(QByteArrayView bytes)
 {
     // Windows-1252 is Latin-1 outside 0x80-0x9F.
     return anyC1(bytes) ? decodedWithC1(bytes) : QString::fromLatin1(bytes);
+}
+
+void decodeInto(QByteArrayView bytes, QString& text)
+{
+    if (anyC1(bytes)) {
+        text = decodedWithC1(bytes);
+        return;
+    }
+    // Latin-1: each byte is its character, widened where the text already has room.
+    const qsizetype n = bytes.size();
+    text.resize(n);
+    const auto* p = reinterpret_cast<const uchar*>(bytes.data());
+    auto* out = reinterpret_cast<char16_t*>(text.data());
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(v, zero));
+    }
+#endif
+    for (; i < n; ++i)
+        out[i] = p[i];
 }
 
 namespace {

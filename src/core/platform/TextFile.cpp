@@ -178,6 +178,9 @@ ReadBytesResult readBytes(const QString& path)
         result.bytes.clear();
         result.error = FileError::IoError;
     }
+    // The reading grew its buffer as it went: a log's lines are kept in these very bytes, and
+    // take no more room than the file.
+    result.bytes.squeeze();
     return result;
 }
 
@@ -314,6 +317,16 @@ void AtomicRewrite::writeLine(QStringView line)
     if (m_erreur != 0 || m_fd < 0)
         return;
     m_readsBack = appendEncoded(m_buffer, line) && m_readsBack;
+    m_buffer.append("\r\n", 2);
+    if (m_buffer.size() >= kBuffer)
+        flushBuffer();
+}
+
+void AtomicRewrite::writeLineBytes(QByteArrayView line)
+{
+    if (m_erreur != 0 || m_fd < 0)
+        return;
+    m_buffer.append(line.data(), line.size());
     m_buffer.append("\r\n", 2);
     if (m_buffer.size() >= kBuffer)
         flushBuffer();
