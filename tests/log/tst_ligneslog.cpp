@@ -59,6 +59,12 @@ private slots:
         // beside a Latin-1 line, a short one and one longer than sixteen bytes.
         QTest::newRow("C1 codes") << QByteArray("\x80 \x81\x8D\x8F\x90\x9D \x9F\r\n\xE9t\xE9\r\n"
                                                 "x\r\n0123456789abcdef\x85z\r\n");
+        QByteArray tous;
+        for (int octet = 0; octet < 256; ++octet) {
+            if (octet != '\r' && octet != '\n')
+                tous.append(char(octet));
+        }
+        QTest::newRow("every byte, one line") << tous + "\r\n" + tous.mid(120, 20);
         QTest::newRow("NUL and high bytes")
             << QByteArray("\0\xFF\xA0 end", 8) + QByteArray("\r\n\xFE");
     }

@@ -121,7 +121,10 @@ bool Journal::lis()
 {
     // The mark is taken before the read: a change made during it shows at the next comparison.
     m_empreinte = EmpreinteFichier::de(m_chemin);
-    const TextFile::ReadBytesResult lecture = TextFile::readBytes(m_chemin);
+    TextFile::ReadBytesResult lecture = TextFile::readBytes(m_chemin);
+    // The reading grew its buffer as it went: the lines are kept in these very bytes, in no more
+    // room than the file's.
+    lecture.bytes.squeeze();
     m_erreur = lecture.error;
     m_finOuverte = finOuverte(lecture.bytes);
     // The lines are the very bytes read: the day's copy, when kept, shares them.

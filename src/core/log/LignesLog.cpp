@@ -2,13 +2,29 @@
 
 #include "core/platform/TextFile.h"
 
+#include <algorithm>
+#include <cstring>
+
 LignesLog::LignesLog(QByteArray octets)
 {
+    // A log's lines are all about as long: the first one tells how many there are, and some
+    // room is left for the QSOs added later, so that the first of them does not move the list.
     const char* const debut = octets.constData();
+    const qsizetype taille = octets.size();
+    const QByteArrayView debutFichier =
+        QByteArrayView(octets).first(std::min<qsizetype>(taille, 4096));
+    qsizetype premiere = debutFichier.size();
+    for (const char fin : {'\r', '\n'}) {
+        if (const qsizetype trouvee = debutFichier.indexOf(fin); trouvee >= 0)
+            premiere = std::min(premiere, trouvee);
+    }
+    const qsizetype estimees = taille / std::max<qsizetype>(premiere + 2, 16) + 1;
+    m_lignes.reserve(estimees + estimees / 32 + 16);
     TextFile::forEachLine(QByteArrayView(octets), [&](QByteArrayView ligne) {
         m_lignes.append({ligne.data() - debut, ligne.size(), 0});
     });
-    m_lignes.squeeze();
+    if (m_lignes.capacity() > m_lignes.size() + m_lignes.size() / 4 + 1024)
+        m_lignes.squeeze();
     m_blocs.append(std::move(octets));
 }
 
@@ -64,15 +80,22 @@ bool operator==(const LignesLog& a, const LignesLog& b)
 
 LignesLog::Ligne LignesLog::place(QStringView ligne)
 {
-    // The last block takes it when no other list holds that block; else a block of its own.
+    return placeOctets(TextFile::encode(ligne));
+}
+
+LignesLog::Ligne LignesLog::placeOctets(QByteArrayView ligne)
+{
+    // The last block takes it when no other list holds that block; else a block of its own. The
+    // block grows in place (resized, which moves no byte of a large block), never copied whole.
     if (m_blocs.isEmpty() || !m_blocs.last().isDetached())
         m_blocs.append(QByteArray());
     QByteArray& bloc = m_blocs.last();
     const qsizetype debut = bloc.size();
-    if (!TextFile::appendEncoded(bloc, ligne))
-        m_finDansUneLigne =
-            m_finDansUneLigne || bloc.indexOf('\r', debut) >= 0 || bloc.indexOf('\n', debut) >= 0;
-    return {debut, bloc.size() - debut, m_blocs.size() - 1};
+    bloc.resize(debut + ligne.size());
+    if (!ligne.isEmpty())
+        std::memcpy(bloc.data() + debut, ligne.data(), std::size_t(ligne.size()));
+    m_finDansUneLigne = m_finDansUneLigne || ligne.contains('\r') || ligne.contains('\n');
+    return {debut, ligne.size(), m_blocs.size() - 1};
 }
 
 void LignesLog::remplace(qsizetype i, QStringView ligne)
@@ -100,13 +123,8 @@ void LignesLog::ajoute(QStringView ligne)
 
 void LignesLog::ajouteOctets(QByteArrayView ligne)
 {
-    if (m_blocs.isEmpty() || !m_blocs.last().isDetached())
-        m_blocs.append(QByteArray());
-    QByteArray& bloc = m_blocs.last();
-    const qsizetype debut = bloc.size();
-    bloc.append(ligne.data(), ligne.size());
-    m_finDansUneLigne = m_finDansUneLigne || ligne.contains('\r') || ligne.contains('\n');
-    m_lignes.append({debut, ligne.size(), m_blocs.size() - 1});
+    const Ligne nouvelle = placeOctets(ligne);
+    m_lignes.append(nouvelle);
 }
 
 void LignesLog::ajoute(const LignesLog& autre, qsizetype debut, qsizetype n)

@@ -162,6 +162,7 @@ private:
     using Ligne = PlaceLigneLog;
     // A new line's bytes put in a block, where it lies.
     Ligne place(QStringView ligne);
+    Ligne placeOctets(QByteArrayView ligne);
 
     QList<QByteArray> m_blocs;
     QList<Ligne> m_lignes;

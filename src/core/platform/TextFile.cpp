@@ -178,9 +178,6 @@ ReadBytesResult readBytes(const QString& path)
         result.bytes.clear();
         result.error = FileError::IoError;
     }
-    // The reading grew its buffer as it went: a log's lines are kept in these very bytes, and
-    // take no more room than the file.
-    result.bytes.squeeze();
     return result;
 }
 
