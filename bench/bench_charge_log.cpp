@@ -1,7 +1,7 @@
 // Listing a log of 9,999 and of 99,999 lines into the main list, beside the baseline of reading
 // and splitting the same file in the same run, and beside a second one that also lists those
-// lines in a plain Qt list of the same size and draws it; and what the list holds in memory
-// beside the file's size.
+// lines in a plain Qt list of the same size and draws it; and what the journal and the list
+// hold in memory, at rest and at their peak, beside the file's size.
 
 #include "FenetreBench.h"
 #include "LogBench.h"
@@ -196,48 +196,89 @@ void ChargementSansDessin(benchmark::State& state)
 }
 BENCHMARK(ChargementSansDessin)->Arg(9999)->Arg(99999)->Unit(benchmark::kMillisecond);
 
-// Bytes allocated and still held.
+// Bytes allocated and still held, the blocks large enough to be mapped apart included.
 qint64 alloues()
 {
-    return qint64(mallinfo2().uordblks);
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks) + qint64(info.hblkhd);
 }
 
-// Memory, once: what the journal's lines hold, what the list holds over them (its model, the
-// view's layout of the rows and the rows drawn) and, for comparison, what the ready texts of
-// every item would hold; each beside the file's size. The list is shown empty before it is
-// counted: its window's drawing surface is the same whatever it lists.
+// A field of /proc/self/status in bytes ("VmRSS", "VmHWM"); 0 when it cannot be read.
+qint64 champStatut(const QByteArray& nom)
+{
+    QFile statut(QStringLiteral("/proc/self/status"));
+    if (!statut.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& ligne : statut.readAll().split('\n')) {
+        if (ligne.startsWith(nom + ':'))
+            return ligne.mid(nom.size() + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return 0;
+}
+
+// Starts a new peak of the resident set from what it is now (Linux: VmHWM is reset).
+bool remetLaPointe()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
+// Memory, once: what the journal's lines hold and what the list holds over them (its model, the
+// view's layout of the rows and the rows drawn), together as the operator's program holds them
+// at rest, beside the file's size; the peak of the resident set while the log is read and
+// listed, beside the resident set they leave at rest; and, for comparison, what the ready texts of
+// every item would hold. The list is shown empty before it is counted: its window's drawing surface
+// is the same whatever it lists.
 void MemoireDeLaListe(benchmark::State& state)
 {
     const Logs& l = logs(int(state.range(0)));
     qint64 journal = 0;
     qint64 liste = 0;
     qint64 textes = 0;
+    qint64 pointe = 0;
+    qint64 resident = 0;
     for (auto _ : state) {
+        auto vue = std::make_unique<ListeQso>();
+        if (!montre(*vue))
+            state.SkipWithError("the list is not shown");
+        malloc_trim(0);
+        if (!remetLaPointe())
+            state.SkipWithError("the peak of the resident set cannot be reset");
+        const qint64 residentAvant = champStatut("VmRSS");
         const qint64 avant = alloues();
         auto j = std::make_unique<Journal>();
         if (j->ouvre(l.chemins[0]) != FichierLog::Lecture::Etat::Ok)
             state.SkipWithError("cannot read the log");
         const qint64 apresJournal = alloues();
-        auto vue = std::make_unique<ListeQso>();
-        if (!montre(*vue))
-            state.SkipWithError("the list is not shown");
-        const qint64 avantListe = alloues();
         vue->suit(j.get());
         vue->setCurrentRow(vue->count() - 1);
         vue->viewport()->repaint();
         const qint64 apresListe = alloues();
+        pointe = champStatut("VmHWM") - residentAvant;
+        malloc_trim(0);
+        resident = champStatut("VmRSS") - residentAvant;
         const QStringList items = j->lisPourListe().lignesListe;
         textes = alloues() - apresListe;
         journal = apresJournal - avant;
-        liste = apresListe - avantListe;
+        liste = apresListe - apresJournal;
     }
     const double taille = double(l.taille);
     state.counters["fichier_Mo"] = taille / 1e6;
+    state.counters["repos_MiB"] = double(journal + liste) / (1024.0 * 1024.0);
+    state.counters["pointe_MiB"] = double(pointe) / (1024.0 * 1024.0);
+    state.counters["repos_sur_fichier"] = double(journal + liste) / taille;
+    state.counters["repos_residant_MiB"] = double(resident) / (1024.0 * 1024.0);
+    state.counters["pointe_sur_repos"] = double(pointe) / double(resident);
     state.counters["liste_sur_fichier"] = double(liste) / taille;
     state.counters["journal_sur_fichier"] = double(journal) / taille;
     state.counters["textes_sur_fichier"] = double(textes) / taille;
 }
-BENCHMARK(MemoireDeLaListe)->Arg(9999)->Arg(99999)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemoireDeLaListe)
+    ->Arg(9999)
+    ->Arg(99999)
+    ->Arg(1000000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -27,6 +27,7 @@ struct Donnees
     QString repertoire = dossier.path();
     QString log = FichierLog::chemin(repertoire, QStringLiteral("F6ABC"));
     Journal journal;
+    QStringList textes; // the journal's lines decoded once, for the baseline
     // What the operator types, key after key: two callsigns then two references.
     QList<std::pair<QString, QString>> touches;
 
@@ -60,6 +61,7 @@ struct Donnees
         if (journal.ouvre(log) != FichierLog::Lecture::Etat::Ok ||
             journal.lignes().size() != kLignes)
             qFatal("cannot read the bench log");
+        textes = journal.lignes().enTextes();
 
         QString appel;
         for (QChar c : QStringLiteral("F1234ABC")) {
@@ -88,7 +90,7 @@ Donnees& donnees()
 }
 
 // Baseline of a key: each line's callsign column compared with what is typed, the same lines
-// in memory.
+// in memory as texts.
 void BalayageIndicatifsParTouche(benchmark::State& state)
 {
     Donnees& d = donnees();
@@ -96,7 +98,7 @@ void BalayageIndicatifsParTouche(benchmark::State& state)
     for (auto _ : state) {
         const QString& tape = d.touches[k++ % d.touches.size()].first;
         int trouves = 0;
-        for (const QString& ligne : d.journal.lignes())
+        for (const QString& ligne : std::as_const(d.textes))
             trouves += LigneQso::champ(ligne, LigneQso::Indicatif).trimmed() == tape;
         benchmark::DoNotOptimize(trouves);
     }

@@ -57,9 +57,10 @@ QStringList lignes(int nombre)
     return l;
 }
 
-const QStringList& lignes40000()
+// Those lines as the journal holds them.
+const LignesLog& lignes40000()
 {
-    static const QStringList l = lignes(40000);
+    static const LignesLog l = LignesLog::deTextes(lignes(40000));
     return l;
 }
 

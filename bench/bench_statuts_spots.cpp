@@ -18,6 +18,7 @@ struct Donnees
 {
     QTemporaryDir dossier;
     Journal journal;
+    QStringList textes; // the journal's lines decoded once, for the baseline
     QStringList references;
     QStringList bandes{QStringLiteral("14 Mhz"), QStringLiteral("7.0 Mhz")};
 
@@ -37,6 +38,7 @@ struct Donnees
         ecritFichierBench(chemin, octets);
         if (journal.ouvre(chemin) != FichierLog::Lecture::Etat::Ok)
             qFatal("cannot read the bench log");
+        textes = journal.lignes().enTextes();
         // Half of them worked, half never.
         for (int i = 0; i < 500; ++i)
             references.append(QStringLiteral("RZ%1").arg(i * 19, 4, 10, QChar(u'0')));
@@ -66,9 +68,9 @@ BENCHMARK(StatutsSpotsIndex)->Unit(benchmark::kMicrosecond);
 void StatutsSpotsBaseRecherche(benchmark::State& state)
 {
     Donnees& d = donnees();
-    // Each spot's church and band looked for along the log's lines.
+    // Each spot's church and band looked for along the log's lines, held as texts.
     const auto contactee = [&](const QString& reference, const QString& bande) {
-        for (const QString& ligne : d.journal.lignes()) {
+        for (const QString& ligne : std::as_const(d.textes)) {
             if (LigneQso::champ(ligne, LigneQso::Reference) == reference &&
                 LigneQso::champ(ligne, LigneQso::Bande).trimmed() == bande)
                 return true;

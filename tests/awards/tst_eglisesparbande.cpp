@@ -165,7 +165,7 @@ private slots:
     {
         QFETCH(QStringList, log);
         QFETCH(int, ligne);
-        QCOMPARE(EglisesParBande::derniereLigne(log, u"RZ0001"), ligne);
+        QCOMPARE(EglisesParBande::derniereLigne(LignesLog::deTextes(log), u"RZ0001"), ligne);
     }
 };
 

@@ -198,7 +198,7 @@ private slots:
         ouvre(journal, fixture());
         const IndexEglises eglises(journal);
         const IndexContacts index(journal, eglises, Bandes::offertes());
-        commeLeTableau(index, journal.lignes());
+        commeLeTableau(index, journal.lignes().enTextes());
         const auto eglise = index.eglise("RZ0001");
         QVERIFY(eglise);
         QCOMPARE(eglise->bandes[Bandes::offertes().indexOf("14 Mhz")],
@@ -277,9 +277,9 @@ private slots:
                  journal.retablit().ok();
         QVERIFY(ok);
         QVERIFY(!change.isEmpty());
-        QVERIFY(journal.lignes() != fixture() || ecrivain.startsWith(u"annule"));
+        QVERIFY(journal.lignes().enTextes() != fixture() || ecrivain.startsWith(u"annule"));
 
-        const QStringList apres = journal.lignes();
+        const QStringList apres = journal.lignes().enTextes();
         const IndexEglises eglisesAfresh(journal);
         const IndexContacts afresh(journal, eglisesAfresh, Bandes::offertes());
         QCOMPARE(resume(index, apres + fixture()), resume(afresh, apres + fixture()));
@@ -311,11 +311,11 @@ private slots:
         QVERIFY(
             journal.ajoute(qso("G4AAA", "", "RZ0001", "08/05/24", "10:00", "7.0 Mhz", false)).ok());
         QVERIFY(!index.indicatif("F5ABC"));
-        QCOMPARE(resume(index, fixture() + journal.lignes()).join(u'\n'),
+        QCOMPARE(resume(index, fixture() + journal.lignes().enTextes()).join(u'\n'),
                  resume(IndexContacts(journal, eglises, Bandes::offertes()),
-                        fixture() + journal.lignes())
+                        fixture() + journal.lignes().enTextes())
                      .join(u'\n'));
-        commeLeTableau(index, journal.lignes());
+        commeLeTableau(index, journal.lignes().enTextes());
         QCOMPARE(index.indicatif("G4AAA")->qso, 2);
     }
 

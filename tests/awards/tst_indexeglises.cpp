@@ -199,7 +199,7 @@ private slots:
             QCOMPARE(journal.ouvre(env.cheminLog("G4XYZ")), FichierLog::Lecture::Etat::Ok);
         }
 
-        const Decompte d(journal.lignes());
+        const Decompte d(journal.lignes().enTextes());
         const TableEglises& table = index.table();
         QStringList bandesVues = bandes;
         bandesVues.append(QStringLiteral("432 Mhz")); // a band of no log line
@@ -295,7 +295,7 @@ private slots:
         const QStringList references{"rz0002", "IT-042", "RZ0002", "XX-001"};
         const QStringList bandes{"14 Mhz", "7.0 Mhz", "21 Mhz"};
         const auto verifie = [&](const QString& quand) {
-            const Decompte d(journal.lignes());
+            const Decompte d(journal.lignes().enTextes());
             const TableEglises& table = index.table();
             QCOMPARE(table.compte().contactees, d.eglises.size());
             for (const QString& r : references) {

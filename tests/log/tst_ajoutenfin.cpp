@@ -136,8 +136,8 @@ private slots:
         const QByteArray octets = enFin.lis("F6ABC_TKVL.log");
         QCOMPARE(octets, reecrit.lis("F6ABC_TKVL.log"));
         QVERIFY(octets.endsWith("\r\n"));
-        QCOMPARE(journalEnFin.lignes(), relues(octets));
-        QCOMPARE(journalReecrit.lignes(), relues(octets));
+        QCOMPARE(journalEnFin.lignes().enTextes(), relues(octets));
+        QCOMPARE(journalReecrit.lignes().enTextes(), relues(octets));
         QByteArray nouvelles;
         for (const QString& ligne : qsos)
             nouvelles += TextFile::encode(ligne) + "\r\n";
@@ -154,7 +154,7 @@ private slots:
         env.ecris("F6ABC_TKVL.log", fixture());
         Journal journal;
         QCOMPARE(journal.ouvre(env.cheminLog("F6ABC")), FichierLog::Lecture::Etat::Ok);
-        const QStringList avant = journal.lignes();
+        const QStringList avant = journal.lignes().enTextes();
         const quint64 ancien = inode(env.cheminLog("F6ABC"));
         const QString ligne = qso("F6NEW", "01/01/21", "11:59");
         QVERIFY(journal.insereChronologique(ligne).ok());
@@ -162,7 +162,7 @@ private slots:
         QStringList attendu = avant;
         attendu.insert(2, ligne);
         QCOMPARE(relues(env.lis("F6ABC_TKVL.log")), attendu);
-        QCOMPARE(journal.lignes(), attendu);
+        QCOMPARE(journal.lignes().enTextes(), attendu);
     }
 
     // Undo after appends cuts the file back to each earlier state byte for byte, redo adds the
@@ -205,13 +205,13 @@ private slots:
         for (qsizetype i = etats.size() - 2; i >= 0; --i) {
             QVERIFY(journal->annule().ok());
             QCOMPARE(env.lis("F6ABC_TKVL.log"), etats[i]);
-            QCOMPARE(journal->lignes(), relues(etats[i]));
+            QCOMPARE(journal->lignes().enTextes(), relues(etats[i]));
         }
         QVERIFY(!Sauvegardes::peutAnnuler(log));
         for (qsizetype i = 1; i < etats.size(); ++i) {
             QVERIFY(journal->retablit().ok());
             QCOMPARE(env.lis("F6ABC_TKVL.log"), etats[i]);
-            QCOMPARE(journal->lignes(), relues(etats[i]));
+            QCOMPARE(journal->lignes().enTextes(), relues(etats[i]));
         }
         QVERIFY(!Sauvegardes::peutRetablir(log));
     }
@@ -236,7 +236,7 @@ private slots:
         QVERIFY(!annule.ok());
         QVERIFY(!annule.message.isEmpty());
         QCOMPARE(env.lis("F6ABC_TKVL.log"), dehors);
-        QCOMPARE(journal.lignes(), relues(dehors));
+        QCOMPARE(journal.lignes().enTextes(), relues(dehors));
         QVERIFY(!Sauvegardes::peutAnnuler(env.cheminLog("F6ABC")));
         QVERIFY(!Sauvegardes::peutRetablir(env.cheminLog("F6ABC")));
     }
@@ -269,7 +269,7 @@ private slots:
         QVERIFY(journal.ajoute(mienne).ok());
         QVERIFY(inode(log) != ancien);
         QCOMPARE(env.lis("F6ABC_TKVL.log"), dehors + TextFile::encode(mienne) + "\r\n");
-        QCOMPARE(journal.lignes(), relues(env.lis("F6ABC_TKVL.log")));
+        QCOMPARE(journal.lignes().enTextes(), relues(env.lis("F6ABC_TKVL.log")));
         // The version the rewrite replaced is the one the other program left.
         QVERIFY(journal.annule().ok());
         QCOMPARE(env.lis("F6ABC_TKVL.log"), dehors);
@@ -284,7 +284,7 @@ private slots:
         const QString log = env.cheminLog("F6ABC");
         Journal journal;
         QCOMPARE(journal.ouvre(log), FichierLog::Lecture::Etat::Ok);
-        const QStringList lignes = journal.lignes();
+        const QStringList lignes = journal.lignes().enTextes();
         QSignalSpy espion(&journal, &Journal::modifie);
         EcrituresLog::Resultat resultat;
         {
@@ -297,13 +297,13 @@ private slots:
         QCOMPARE(resultat.fichier, log);
         QCOMPARE(resultat.raison, TextFile::cause(EFBIG));
         QCOMPARE(env.lis("F6ABC_TKVL.log"), fixture());
-        QCOMPARE(journal.lignes(), lignes);
+        QCOMPARE(journal.lignes().enTextes(), lignes);
         QVERIFY(espion.isEmpty());
         QVERIFY(!Sauvegardes::peutAnnuler(log));
 
         // With room again, the QSO goes in.
         QVERIFY(journal.ajoute(qso("F6AAA", "03/01/21", "10:00")).ok());
-        QCOMPARE(relues(env.lis("F6ABC_TKVL.log")), journal.lignes());
+        QCOMPARE(relues(env.lis("F6ABC_TKVL.log")), journal.lignes().enTextes());
         QCOMPARE(journal.lignes().size(), lignes.size() + 1);
     }
 
@@ -326,7 +326,7 @@ private slots:
             env.ecris("F6ABC_TKVL.log", avant);
             Journal journal;
             QCOMPARE(journal.ouvre(env.cheminLog("F6ABC")), FichierLog::Lecture::Etat::Ok);
-            QCOMPARE(journal.lignes(), relues(avant));
+            QCOMPARE(journal.lignes().enTextes(), relues(avant));
             QVERIFY(journal.derniereLigneOuverte());
             const auto signalee = journal.derniereLigneASignaler();
             QVERIFY(signalee.has_value());
@@ -338,7 +338,7 @@ private slots:
             if (termine) {
                 QVERIFY(journal.termineDerniereLigne().ok());
                 QCOMPARE(env.lis("F6ABC_TKVL.log"), avant + "\r\n");
-                QCOMPARE(journal.lignes(), relues(avant));
+                QCOMPARE(journal.lignes().enTextes(), relues(avant));
             }
             QVERIFY(journal.ajoute(ligne).ok());
             QCOMPARE(env.lis("F6ABC_TKVL.log"), avant + "\r\n" + TextFile::encode(ligne) + "\r\n");

@@ -64,7 +64,7 @@ private slots:
         QFETCH(Sort, sort);
         QFETCH(QList<int>, lignes);
         const Confirmations::Apercu apercu =
-            Confirmations::prepare(enregistrements(), lignesDuLog());
+            Confirmations::prepare(enregistrements(), LignesLog::deTextes(lignesDuLog()));
         QCOMPARE(apercu.fiches.size(), 10);
         const Confirmations::Fiche& fiche = apercu.fiches.at(numero - 1);
         QCOMPARE(fiche.numero, numero);
@@ -75,7 +75,7 @@ private slots:
     void countsAndPreviewTexts()
     {
         const Confirmations::Apercu apercu =
-            Confirmations::prepare(enregistrements(), lignesDuLog());
+            Confirmations::prepare(enregistrements(), LignesLog::deTextes(lignesDuLog()));
         QCOMPARE(apercu.comptes, (std::array<int, Confirmations::NombreSorts>{3, 2, 3, 1, 1}));
         QCOMPARE(Confirmations::Textes::comptes(Langues::Francais, apercu),
                  u"3 confirmés   2 déjà confirmés   3 sans QSO correspondant   1 ambigus   "
@@ -98,7 +98,8 @@ private slots:
                              "<QSL_RCVD:1>Y <eor>\n"
                              "<CALL:5>F5AAA <TIME_ON:4>1000 <BAND:3>20m <QSL_RCVD:1>Y <eor>\n")
                 .enregistrements;
-        const Confirmations::Apercu apercu = Confirmations::prepare(lus, lignesDuLog());
+        const Confirmations::Apercu apercu =
+            Confirmations::prepare(lus, LignesLog::deTextes(lignesDuLog()));
         QCOMPARE(apercu.fiches.size(), 3);
         QCOMPARE(apercu.fiches[0].sort, Sort::Illisible);
         QCOMPARE(apercu.fiches[1].sort, Sort::Illisible);

@@ -91,8 +91,8 @@ private slots:
         QStringList attendu = fixture();
         attendu.insert(place, ligne);
         QCOMPARE(env.lis("F6ABC_TKVL.log"), enOctets(attendu));
-        QCOMPARE(resultat.lignes, attendu);
-        QCOMPARE(log.journal.lignes(), attendu);
+        QCOMPARE(resultat.lignes.enTextes(), attendu);
+        QCOMPARE(log.journal.lignes().enTextes(), attendu);
         QVERIFY(!QFile::exists(env.repertoire() + "/Temporaire.txt"));
         QVERIFY(!QFile::exists(env.repertoire() + "/Temporaire6.txt"));
     }
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(journal.remplace(numero, item, nouvelle("01/01/21", "12:00")).echec,
                  Echec::LigneChangee);
         QCOMPARE(env.lis("F6ABC_TKVL.log"), avant);
-        QCOMPARE(journal.lignes(), fixture());
+        QCOMPARE(journal.lignes().enTextes(), fixture());
     }
 
     void lfOnlyLogIsRewrittenLineByLineWithCrLf()
@@ -188,7 +188,7 @@ private slots:
         QVERIFY(resultat.fichier.endsWith("/Temporaire6.txt"));
         QVERIFY(!resultat.raison.isEmpty());
         QCOMPARE(env.lis("F6ABC_TKVL.log"), avant);
-        QCOMPARE(log.journal.lignes(), fixture());
+        QCOMPARE(log.journal.lignes().enTextes(), fixture());
 
         // A log that is not there is not made by a change.
         Journal absent;

@@ -162,11 +162,11 @@ private slots:
         QCOMPARE(import.importes, 4);
         QVERIFY(journal.annule().ok());
         QCOMPARE(env.lis(kLog), lisDonnee("import/log.log"));
-        QCOMPARE(journal.lignes(),
+        QCOMPARE(journal.lignes().enTextes(),
                  TextFile::splitLines(TextFile::decode(lisDonnee("import/log.log"))));
         QVERIFY(journal.retablit().ok());
         QCOMPARE(env.lis(kLog), lisDonnee("import/log_importe.log"));
-        QCOMPARE(journal.lignes(),
+        QCOMPARE(journal.lignes().enTextes(),
                  TextFile::splitLines(TextFile::decode(lisDonnee("import/log_importe.log"))));
     }
 
@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(import.importes, importes);
         QCOMPARE(env.lis(kLog), attenduLog);
         QCOMPARE(env.lis("Liste_Prenom.txt"), attenduPrenoms);
-        QCOMPARE(journal.lignes(), TextFile::splitLines(TextFile::decode(attenduLog)));
+        QCOMPARE(journal.lignes().enTextes(), TextFile::splitLines(TextFile::decode(attenduLog)));
     }
 
     // The import worked out and written on another thread while this one goes on reading the
@@ -234,7 +234,7 @@ private slots:
         prepareDossier(env);
         Journal journal;
         journal.ouvre(env.repertoire() + u'/' + kLog);
-        const QStringList avant = journal.lignes();
+        const QStringList avant = journal.lignes().enTextes();
         const IndexEglises eglises(journal);
         int lectures = 0;
         bool commeAvant = true; // every line read while the work runs is a line of the log before
@@ -245,7 +245,7 @@ private slots:
                 fini = true;
             });
             while (!fini) {
-                commeAvant = commeAvant && journal.lignes() == avant &&
+                commeAvant = commeAvant && journal.lignes().enTextes() == avant &&
                              eglises.table().lignes().size() == avant.size();
                 ++lectures;
             }
@@ -258,7 +258,7 @@ private slots:
         QVERIFY(lectures > 0);
         QVERIFY(commeAvant);
         QCOMPARE(env.lis(kLog), lisDonnee("import/log_importe.log"));
-        QCOMPARE(journal.lignes(),
+        QCOMPARE(journal.lignes().enTextes(),
                  TextFile::splitLines(TextFile::decode(lisDonnee("import/log_importe.log"))));
         QCOMPARE(eglises.table().lignes().size(), journal.lignes().size());
     }

@@ -116,7 +116,7 @@ private slots:
         QVERIFY(resultat.ok());
 
         QCOMPARE(env.lis("F6ABC_TKVL.log"), enOctets(attendu));
-        QCOMPARE(journal.lignes(), attendu);
+        QCOMPARE(journal.lignes().enTextes(), attendu);
         QCOMPARE(espion.size(), 1);
         QCOMPARE(derniere(espion), modification);
         // The list and the worked-before check answer from the new lines.
@@ -160,7 +160,7 @@ private slots:
         QStringList attendu = fixture();
         attendu << dehors << mienne;
         QCOMPARE(env.lis("F6ABC_TKVL.log"), enOctets(attendu));
-        QCOMPARE(journal.lignes(), attendu);
+        QCOMPARE(journal.lignes().enTextes(), attendu);
         // The reload is told first, then the write.
         QCOMPARE(espion.size(), 2);
         QCOMPARE(espion[0], (QList<QVariant>{5, 0, 1}));
@@ -187,7 +187,7 @@ private slots:
                  Echec::LigneChangee);
         QCOMPARE(journal.supprime(2, item2).echec, Echec::LigneChangee);
         QCOMPARE(env.lis("F6ABC_TKVL.log"), avant);
-        QCOMPARE(journal.lignes(), dehors);
+        QCOMPARE(journal.lignes().enTextes(), dehors);
     }
 
     // A log removed behind the program is not written again from memory.
@@ -217,16 +217,16 @@ private slots:
         env.ecris("F6ABC_TKVL.log", lisDonnee("ecritures/log.log"));
         Journal journal;
         QCOMPARE(journal.ouvre(env.cheminLog("F6ABC")), FichierLog::Lecture::Etat::Ok);
-        const QStringList avant = journal.lignes();
+        const QStringList avant = journal.lignes().enTextes();
         QVERIFY(journal.ajoute(nouvelle("F6NEW", "03/01/21", "11:00")).ok());
-        const QStringList apres = journal.lignes();
+        const QStringList apres = journal.lignes().enTextes();
         QSignalSpy espion(&journal, &Journal::modifie);
 
         QVERIFY(journal.annule().ok());
-        QCOMPARE(journal.lignes(), avant);
+        QCOMPARE(journal.lignes().enTextes(), avant);
         QCOMPARE(derniere(espion), (Modification{5, 1, 0}));
         QVERIFY(journal.retablit().ok());
-        QCOMPARE(journal.lignes(), apres);
+        QCOMPARE(journal.lignes().enTextes(), apres);
         QCOMPARE(derniere(espion), (Modification{5, 0, 1}));
         QCOMPARE(TextFile::splitLines(TextFile::decode(env.lis("F6ABC_TKVL.log"))), apres);
     }

@@ -121,7 +121,7 @@ private slots:
         const Sauvegardes::Changement import{Genre::Import, {}, 12};
         QVERIFY(journal
                     .reecrit(
-                        "Temporaire.txt", [](QStringList&) { return true; }, import)
+                        "Temporaire.txt", [](LignesLog&) { return true; }, import)
                     .ok());
         QCOMPARE(*Sauvegardes::aAnnuler(log), import);
         // A version kept before changes were described is still undone, unnamed.

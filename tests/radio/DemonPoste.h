@@ -7,15 +7,47 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QList>
 #include <QPointer>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <unistd.h>
+
+// Whether the process holds the socket listening on that port of this machine, from Linux's
+// /proc: an answer on the port may come from another test's daemon that took it first.
+inline bool ecoutePar(qint64 pid, quint16 port)
+{
+    QSet<QByteArray> sockets;
+    const QByteArray suffixe = ':' + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        QFile fichier(QString::fromLatin1(table));
+        if (!fichier.open(QIODevice::ReadOnly))
+            continue;
+        fichier.readLine(); // the titles
+        while (!fichier.atEnd()) {
+            const QList<QByteArray> champs = fichier.readLine().simplified().split(' ');
+            // local address, remote address, state (0A: listening), ..., inode
+            if (champs.size() > 9 && champs[1].endsWith(suffixe) && champs[3] == "0A")
+                sockets.insert("socket:[" + champs[9] + ']');
+        }
+    }
+    const QString dossier = QStringLiteral("/proc/%1/fd").arg(pid);
+    for (const QString& nom : QDir(dossier).entryList(QDir::AllEntries | QDir::System)) {
+        char cible[64] = {};
+        const QByteArray chemin = (dossier + u'/' + nom).toLocal8Bit();
+        if (::readlink(chemin.constData(), cible, sizeof cible - 1) > 0 && sockets.contains(cible))
+            return true;
+    }
+    return false;
+}
 
 inline quint16 portLibre()
 {
@@ -37,8 +69,9 @@ public:
 
     // Starts the daemon and waits (ten seconds at most a try) until it answers on its port. The
     // port was free when chosen, but another test running beside this one may take it before
-    // the daemon does: the daemon then ends, or what answers there is not it. Either way a new
-    // free port is tried, three times at most.
+    // the daemon does: the daemon then ends, or what answers there is not it (the port's
+    // listening socket is not the daemon's). Either way a new free port is tried, three times at
+    // most.
     [[nodiscard]] bool demarre()
     {
         for (int essai = 0; essai < 3; ++essai) {
@@ -102,7 +135,8 @@ private:
                     essai.waitForReadyRead(100);
                 bool nombre = false;
                 essai.readLine().trimmed().toLongLong(&nombre);
-                return nombre && m_processus.state() == QProcess::Running;
+                return nombre && m_processus.state() == QProcess::Running &&
+                       ecoutePar(m_processus.processId(), m_port);
             }
             QTest::qWait(50);
         }

@@ -134,11 +134,14 @@ private slots:
         QCOMPARE(statuts.statut("RZ0001", "14 Mhz"), Statut::NouvelleEglise);
 
         // A QSL received on 14 Mhz through a rewrite of the whole log.
-        QVERIFY(j.reecrit(QStringLiteral("tkvl_test.tmp"), [](QStringList& lignes) {
-                     for (QString& l : lignes) {
+        QVERIFY(j.reecrit(QStringLiteral("tkvl_test.tmp"), [](LignesLog& lignes) {
+                     for (qsizetype i = 0; i < lignes.size(); ++i) {
+                         QString l = lignes.at(i);
                          if (LigneQso::champ(l, LigneQso::Reference) == u"RZ0002" &&
-                             LigneQso::champ(l, LigneQso::Bande).trimmed() == u"14 Mhz")
+                             LigneQso::champ(l, LigneQso::Bande).trimmed() == u"14 Mhz") {
                              l[LigneQso::Longueur - 1] = u'*';
+                             lignes.remplace(i, l);
+                         }
                      }
                      return true;
                  }).ok());

@@ -76,9 +76,8 @@ Tableau calcule(QString texteListe, const TableEglises& table, const QStringList
     Tableau tableau;
     tableau.bandes = bandes.mid(0, MaxBandes);
     tableau.liste = std::move(texteListe);
-    tableau.log = table.lignes();
-    // Every view below points into the list or the log's lines, which the table keeps as they
-    // are.
+    // Every view below points into the list or into the texts of the log's churches kept in
+    // tableau.log, which the table keeps as they are.
     const QString& liste = tableau.liste;
     QList<Eglise>& eglises = tableau.eglises;
 
@@ -128,9 +127,14 @@ Tableau calcule(QString texteListe, const TableEglises& table, const QStringList
         const int n = numeroReference(reference);
         int rang = rangs.rang(reference, n);
         if (rang < 0) {
-            // A church the list does not hold takes the first name its QSOs give.
+            // A church the list does not hold takes the first name its QSOs give. Its texts are
+            // kept with the rows; a text keeps its characters where they are when the list of
+            // them grows.
             rang = int(eglises.size());
-            ajoute({reference, vue.nomLog(), {}, {}, {}, false}, n);
+            tableau.log.append(reference.toString());
+            const QStringView gardee = tableau.log.constLast();
+            tableau.log.append(vue.nomLog().toString());
+            ajoute({gardee, tableau.log.constLast(), {}, {}, {}, false}, n);
         }
         Eglise& eglise = eglises[rang];
         vue.pourChaqueBande([&](int bande, Etat etat) {
@@ -173,14 +177,16 @@ Totaux totaux(const QList<const Eglise*>& eglises, int nombreBandes)
     return t;
 }
 
-int derniereLigne(const QStringList& lignesLog, QStringView reference)
+int derniereLigne(const LignesLog& lignesLog, QStringView reference)
 {
     int trouvee = -1;
     std::optional<qint64> plusTard;
+    QString ligne;
     for (int i = 0; i < lignesLog.size(); ++i) {
-        if (LigneQso::champ(lignesLog[i], LigneQso::Reference).trimmed() != reference)
+        lignesLog.lis(i, ligne);
+        if (LigneQso::champ(ligne, LigneQso::Reference).trimmed() != reference)
             continue;
-        const std::optional<qint64> m = LigneQso::moment(lignesLog[i]);
+        const std::optional<qint64> m = LigneQso::moment(ligne);
         // A line whose date cannot be read only counts while no dated one is found.
         if (trouvee < 0 || (m && (!plusTard || *m >= *plusTard)) || (!m && !plusTard)) {
             trouvee = i;

@@ -47,7 +47,8 @@ struct Tableau
 {
     QStringList bandes;    // at most MaxBandes
     QList<Eglise> eglises; // by reference
-    // The list and the log lines the rows' texts point into, kept with them: left as they are.
+    // The list and the texts of the log's own churches that the rows' texts point into, kept
+    // with them: left as they are.
     QString liste;
     QStringList log;
 };
@@ -65,6 +66,6 @@ struct Tableau
 
 // The index (from 0) of the latest QSO of the church in the log, by date and time, the later
 // line winning a tie; -1 when there is none.
-[[nodiscard]] int derniereLigne(const QStringList& lignesLog, QStringView reference);
+[[nodiscard]] int derniereLigne(const LignesLog& lignesLog, QStringView reference);
 
 } // namespace EglisesParBande

@@ -31,7 +31,7 @@ IndexContacts::IndexContacts(const Journal& journal, const IndexEglises& eglises
 
 void IndexContacts::suit(int debut, int retirees, int ajoutees)
 {
-    const QStringList& lignes = m_journal.lignes();
+    const LignesLog& lignes = m_journal.lignes();
     // The change is that of the lines indexed: the journal took no other lines since, and the
     // counts agree.
     const bool suivie = m_aJour && m_version + 1 == m_journal.version() && debut >= 0 &&
@@ -50,9 +50,7 @@ void IndexContacts::suit(int debut, int retirees, int ajoutees)
 
 void IndexContacts::suisLeJournal() const
 {
-    const QStringList& lignes = m_journal.lignes();
-    if (!m_aJour || lignes.constData() != m_indexees.constData() ||
-        lignes.size() != m_indexees.size())
+    if (!m_aJour || !m_journal.lignes().memesLignes(m_indexees))
         construit();
 }
 
@@ -68,9 +66,8 @@ void IndexContacts::construit() const
     m_version = m_journal.version();
 }
 
-int IndexContacts::prends(qsizetype i) const
+int IndexContacts::prends(const QString& ligne) const
 {
-    const QString& ligne = m_indexees.at(i);
     const QStringView appel = LigneQso::champ(ligne, LigneQso::Indicatif).trimmed();
     if (appel.isEmpty())
         return -1;
@@ -87,22 +84,22 @@ int IndexContacts::prends(qsizetype i) const
 
 void IndexContacts::ajoute(qsizetype debut, qsizetype fin) const
 {
-    for (qsizetype i = debut; i < fin; ++i) {
-        if (const int f = prends(i); f >= 0)
+    m_indexees.pourChaque(debut, fin, [this](qsizetype i, const QString& ligne) {
+        if (const int f = prends(ligne); f >= 0)
             m_fiches[std::size_t(f)].lignes.push_back(i);
-    }
+    });
 }
 
 void IndexContacts::remplace(qsizetype debut, qsizetype retirees, qsizetype ajoutees) const
 {
     // The callsigns of the lines that go lose them; their bands are read again below.
     std::vector<int> aRelire;
-    for (qsizetype i = debut; i < debut + retirees; ++i) {
-        const QStringView appel = LigneQso::champ(m_indexees.at(i), LigneQso::Indicatif).trimmed();
+    m_indexees.pourChaque(debut, debut + retirees, [&](qsizetype, const QString& ligne) {
+        const QStringView appel = LigneQso::champ(ligne, LigneQso::Indicatif).trimmed();
         const auto trouve = m_parIndicatif.constFind(appel);
         if (trouve != m_parIndicatif.cend())
             aRelire.push_back(*trouve);
-    }
+    });
     if (debut + retirees < m_indexees.size() || retirees > 0) {
         for (Fiche& fiche : m_fiches) {
             if (!fiche.lignes.empty() && fiche.lignes.back() >= debut)
@@ -110,12 +107,12 @@ void IndexContacts::remplace(qsizetype debut, qsizetype retirees, qsizetype ajou
         }
     }
     m_indexees = m_journal.lignes();
-    for (qsizetype i = debut; i < debut + ajoutees; ++i) {
-        if (const int f = prends(i); f >= 0) {
+    m_indexees.pourChaque(debut, debut + ajoutees, [this](qsizetype i, const QString& ligne) {
+        if (const int f = prends(ligne); f >= 0) {
             std::vector<qsizetype>& lignes = m_fiches[std::size_t(f)].lignes;
             lignes.insert(std::upper_bound(lignes.begin(), lignes.end(), i), i);
         }
-    }
+    });
     std::sort(aRelire.begin(), aRelire.end());
     aRelire.erase(std::unique(aRelire.begin(), aRelire.end()), aRelire.end());
     // From the last: a record that went takes the place of the last one, never of one to come.
@@ -124,9 +121,11 @@ void IndexContacts::remplace(qsizetype debut, qsizetype retirees, qsizetype ajou
         Fiche& fiche = m_fiches[n];
         if (!fiche.lignes.empty()) {
             fiche.bandes = 0;
-            for (const qsizetype i : fiche.lignes)
-                fiche.bandes |=
-                    bitDeBande(LigneQso::champ(m_indexees.at(i), LigneQso::Bande).trimmed());
+            QString ligne;
+            for (const qsizetype i : fiche.lignes) {
+                m_indexees.lis(i, ligne);
+                fiche.bandes |= bitDeBande(LigneQso::champ(ligne, LigneQso::Bande).trimmed());
+            }
             continue;
         }
         m_parIndicatif.remove(QStringView(fiche.appel));
@@ -154,7 +153,7 @@ std::optional<IndexContacts::Indicatif> IndexContacts::indicatif(const QString& 
     std::optional<qint64> plusTard;
     for (auto it = fiche.lignes.rbegin(); it != fiche.lignes.rend(); ++it) {
         const qsizetype i = *it;
-        const QString& ligne = m_indexees.at(i);
+        const QString ligne = m_indexees.at(i);
         if (vu.prenom.isEmpty())
             vu.prenom = LigneQso::champ(ligne, LigneQso::Prenom).trimmed().toString();
         if (const std::optional<qint64> m = LigneQso::moment(ligne)) {

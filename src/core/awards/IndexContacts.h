@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/awards/EglisesParBande.h"
+#include "core/log/LignesLog.h"
 
 #include <QHash>
 #include <QList>
@@ -65,8 +66,9 @@ private:
     void ajoute(qsizetype debut, qsizetype fin) const;
     // Lines [debut, debut + retirees) of those indexed were replaced by `ajoutees` lines.
     void remplace(qsizetype debut, qsizetype retirees, qsizetype ajoutees) const;
-    // The callsign of line i of those indexed into its record: the record's place.
-    int prends(qsizetype i) const;
+    // The callsign of line i of those indexed, read as `ligne`, into its record: the record's
+    // place.
+    int prends(const QString& ligne) const;
     void suit(int debut, int retirees, int ajoutees);
     // Builds the index again when the journal holds other lines than those indexed.
     void suisLeJournal() const;
@@ -91,5 +93,5 @@ private:
     mutable std::vector<Fiche> m_fiches;
     // The journal's lines as indexed, shared with it: while the journal holds the same list its
     // data is the same and unchanged, since a change of a shared list copies it first.
-    mutable QStringList m_indexees;
+    mutable LignesLog m_indexees;
 };

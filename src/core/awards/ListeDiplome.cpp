@@ -485,6 +485,29 @@ std::vector<qsizetype> ordre(const QStringList& lignes)
     return {rangs.begin(), rangs.end()};
 }
 
+std::vector<qsizetype> ordre(const LignesLog& lignes)
+{
+    // The same, each line decoded into one text used again.
+    Textes textes(std::size_t(lignes.size()), std::size_t(lignes.size()) * LongueurItem);
+    lignes.pourChaque([&textes](qsizetype, const QString& ligne) {
+        textes.ajoute(ecritItem(ligne, textes.suite()));
+    });
+    const std::vector<std::size_t> rangs = rangsTries(textes);
+    return {rangs.begin(), rangs.end()};
+}
+
+QStringList items(const LignesLog& lignes, const std::vector<qsizetype>& ordre)
+{
+    QStringList resultat;
+    resultat.reserve(qsizetype(ordre.size()));
+    QString ligne;
+    for (const qsizetype rang : ordre) {
+        lignes.lis(rang, ligne);
+        resultat.append(item(ligne));
+    }
+    return resultat;
+}
+
 QStringList items(const QStringList& lignes, const std::vector<qsizetype>& ordre)
 {
     QStringList resultat;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/languages/Langue.h"
+#include "core/log/LignesLog.h"
 #include "core/platform/TextFile.h"
 
 #include <QDate>
@@ -38,6 +39,9 @@ struct Lecture
 [[nodiscard]] std::vector<qsizetype> ordre(const QStringList& lignes);
 // The items of these lines, in that order.
 [[nodiscard]] QStringList items(const QStringList& lignes, const std::vector<qsizetype>& ordre);
+// The same over the journal's lines.
+[[nodiscard]] std::vector<qsizetype> ordre(const LignesLog& lignes);
+[[nodiscard]] QStringList items(const LignesLog& lignes, const std::vector<qsizetype>& ordre);
 
 // The sorted items of every line of the log file.
 [[nodiscard]] Lecture lis(const QString& cheminLog);

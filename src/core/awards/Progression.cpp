@@ -86,7 +86,7 @@ qsizetype rangBande(QStringView bande)
 struct Comptes
 {
     QList<Compte> liste;
-    QHash<QStringView, qsizetype> places;
+    QHash<QStringView, qsizetype> places; // into the names of `liste`
 
     void ajoute(QStringView nom)
     {
@@ -95,8 +95,10 @@ struct Comptes
             ++liste[*place].qso;
             return;
         }
-        places.insert(nom, liste.size());
+        // The key is a view into the count's own name, whose characters stay where they are
+        // when the list grows.
         liste.append({nom.toString(), 1});
+        places.insert(QStringView(liste.constLast().nom), liste.size() - 1);
     }
 };
 
@@ -114,7 +116,13 @@ Series calcule(const TableEglises& table, std::span<const int> seuils)
     Comptes qsoParBande;
     Comptes qsoParMode;
 
-    for (const QString& ligne : table.lignes()) {
+    // The keys are views into texts of their own: the lines are decoded one at a time.
+    QStringList cles;
+    const auto cle = [&cles](QStringView texte) -> QStringView {
+        cles.append(texte.toString());
+        return cles.constLast();
+    };
+    table.lignes().pourChaque([&](qsizetype, const QString& ligne) {
         const QsoEglise lue = lisQsoEglise(ligne);
         const bool confirme = lue.etat == EtatEglise::Confirmee;
         ++series.nombreQso;
@@ -125,21 +133,27 @@ Series calcule(const TableEglises& table, std::span<const int> seuils)
             Verifications::jourCalendrier(LigneQso::champ(ligne, LigneQso::Date));
         if (!jour) {
             ++series.sansDate;
-            continue;
+            return;
         }
         qso.emplace_back(*jour, 0);
         if (confirme)
             qso.emplace_back(*jour, 1);
         if (lue.reference.isEmpty())
-            continue; // a QSO with no church
-        eglises[lue.reference].marque(*jour, confirme);
+            return; // a QSO with no church
+        auto eglise = eglises.find(lue.reference);
+        if (eglise == eglises.end())
+            eglise = eglises.insert(cle(lue.reference), {});
+        eglise->marque(*jour, confirme);
         auto place = parBande.find(lue.bande);
         if (place == parBande.end()) {
-            place = parBande.insert(lue.bande, {});
-            bandes.append(lue.bande);
+            place = parBande.insert(cle(lue.bande), {});
+            bandes.append(place.key());
         }
-        (*place)[lue.reference].marque(*jour, confirme);
-    }
+        auto dansLaBande = place->find(lue.reference);
+        if (dansLaBande == place->end())
+            dansLaBande = place->insert(cle(lue.reference), {});
+        dansLaBande->marque(*jour, confirme);
+    });
 
     series.eglises.jours = courbe(eglises);
     std::stable_sort(bandes.begin(), bandes.end(),

@@ -49,13 +49,13 @@ QString confirmee(const QString& ligne)
 }
 
 Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
-               const QStringList& lignesLog)
+               const LignesLog& lignesLog)
 {
     // Each logged QSO's moment, read once.
     QList<std::optional<qint64>> moments;
     moments.reserve(lignesLog.size());
-    for (const QString& ligne : lignesLog)
-        moments.append(minutesDuLog(ligne));
+    lignesLog.pourChaque(
+        [&moments](qsizetype, const QString& ligne) { moments.append(minutesDuLog(ligne)); });
     QSet<int> confirmesIci; // lines the file confirms, from 0
 
     Apercu apercu;
@@ -99,10 +99,13 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
             const QDate jour = QDate::fromString(dateAdif, u"yyyyMMdd");
             const qint64 instant =
                 minutes(jour, heureAdif.left(2).toInt(), heureAdif.mid(2, 2).toInt());
+            // Only a line of a near moment is decoded to be compared.
+            QString ligne;
             for (int i = 0; i < lignesLog.size(); ++i) {
-                const QString& ligne = lignesLog[i];
-                if (!moments[i] || qAbs(*moments[i] - instant) > EcartMinutes ||
-                    champ(ligne, LigneQso::Indicatif).trimmed() != fiche.indicatif ||
+                if (!moments[i] || qAbs(*moments[i] - instant) > EcartMinutes)
+                    continue;
+                lignesLog.lis(i, ligne);
+                if (champ(ligne, LigneQso::Indicatif).trimmed() != fiche.indicatif ||
                     champ(ligne, LigneQso::Bande).trimmed() != fiche.bande.trimmed() ||
                     (!fiche.reference.isEmpty() &&
                      champ(ligne, LigneQso::Reference).trimmed() != fiche.reference))
@@ -133,13 +136,13 @@ Confirmation confirme(Journal& journal, const QList<LectureAdif::Enregistrement>
 {
     Confirmation confirmation;
     Sauvegardes::Changement changement{Sauvegardes::Changement::Genre::Confirmations, {}, 0};
-    const auto marque = [&](QStringList& lignes) {
+    const auto marque = [&](LignesLog& lignes) {
         const Apercu apercu = prepare(enregistrements, lignes);
         for (const Fiche& fiche : apercu.fiches) {
             if (fiche.sort != Sort::Confirme)
                 continue;
-            QString& ligne = lignes[fiche.lignes.first() - 1];
-            ligne = confirmee(ligne);
+            const qsizetype i = fiche.lignes.first() - 1;
+            lignes.remplace(i, confirmee(lignes.at(i)));
             ++confirmation.confirmes;
         }
         changement.nombre = confirmation.confirmes;

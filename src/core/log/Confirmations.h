@@ -52,7 +52,7 @@ struct Apercu
 // record gives a reference, the same reference. A QSO two records confirm is confirmed by the
 // first; the second finds it already confirmed.
 [[nodiscard]] Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements,
-                             const QStringList& lignesLog);
+                             const LignesLog& lignesLog);
 
 // The log line with its QSL mark.
 [[nodiscard]] QString confirmee(const QString& ligne);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/log/LignesLog.h"
 #include "core/log/Sauvegardes.h"
 
 #include <QString>
@@ -26,9 +27,9 @@ struct Resultat
         LigneChangee, // the chosen line is no longer where it was, as it was
     };
     Echec echec = Echec::Aucun;
-    QString fichier;    // the file that failed
-    QString raison;     // the system's words
-    QStringList lignes; // the log as written, when it was
+    QString fichier;  // the file that failed
+    QString raison;   // the system's words
+    LignesLog lignes; // the log as written, when it was
     [[nodiscard]] bool ok() const { return echec == Echec::Aucun; }
 };
 

@@ -134,7 +134,7 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements, const 
                const ListeReferences::Index& references,
                const QHash<QStringView, Prenoms::SouvenirVu>& souvenirs)
 {
-    const QStringList& lignesLog = log.lignes();
+    const LignesLog& lignesLog = log.lignes();
     using LigneQso::champ;
     // Each record read into its line, or into what could be read of it; then the log's QSOs and
     // churches indexed, and the fates settled in the file's order. One thread: on two cores, a
@@ -146,12 +146,12 @@ Apercu prepare(const QList<LectureAdif::Enregistrement>& enregistrements, const 
 
     QSet<CleQso> qsos;
     qsos.reserve(lignesLog.size() + enregistrements.size());
-    for (const QString& ligne : lignesLog) {
+    lignesLog.pourChaque([&qsos](qsizetype, const QString& ligne) {
         if (const std::optional<CleQso> cle = CleQso::de(
                 champ(ligne, LigneQso::Indicatif), champ(ligne, LigneQso::Date),
                 champ(ligne, LigneQso::Heure), sansBlancs(champ(ligne, LigneQso::Bande))))
             qsos.insert(*cle);
-    }
+    });
     // The churches worked on a band: those of the log, and those of the records to import so far.
     EglisesContactees duFichier;
     const auto dejaContactee = [&](std::size_t place, QStringView reference, int bande) {
@@ -280,11 +280,10 @@ Import importe(const QString& repertoire, Journal& journal,
     // The first names' new file is written and synced while the log is, and put in place only
     // once the log is: a log left as it was leaves the first names as they were.
     std::future<std::unique_ptr<Prenoms::MemorisationPreparee>> prenoms;
-    const auto place = [&](QStringList& lignes) {
+    const auto place = [&](LignesLog& lignes) {
         // The churches of the lines as the rewrite found them: those given, when they are the
         // same lines; and then the preview's fates, when it read the same first names.
-        const bool memesLignes = eglises && eglises->lignes().constData() == lignes.constData() &&
-                                 eglises->lignes().size() == lignes.size();
+        const bool memesLignes = eglises && eglises->lignes().memesLignes(lignes);
         if (!memesLignes)
             eglises = std::make_shared<const TableEglises>(lignes);
         if (memesLignes && montre.apercu && montre.prenoms == textePrenoms)
@@ -303,7 +302,7 @@ Import importe(const QString& repertoire, Journal& journal,
             });
         }
         import.importes = int(nouvelles.size());
-        PlaceChronologique::insere(lignes, std::move(nouvelles));
+        PlaceChronologique::insere(lignes, nouvelles);
         changement.nombre = import.importes;
         return true;
     };

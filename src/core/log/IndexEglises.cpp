@@ -52,13 +52,13 @@ QsoEglise lisQsoEglise(QStringView ligneLog)
                                                       : EtatEglise::Contactee};
 }
 
-TableEglises::TableEglises(QStringList lignes) : m_lignes(std::move(lignes))
+TableEglises::TableEglises(LignesLog lignes) : m_lignes(std::move(lignes))
 {
     m_eglises.reserve(std::size_t(std::min<qsizetype>(m_lignes.size(), 16384)));
     indexe(0);
 }
 
-void TableEglises::ajoute(QStringList lignes)
+void TableEglises::ajoute(LignesLog lignes)
 {
     const qsizetype debut = m_lignes.size();
     m_lignes = std::move(lignes);
@@ -67,11 +67,11 @@ void TableEglises::ajoute(QStringList lignes)
 
 void TableEglises::indexe(qsizetype debut)
 {
-    for (qsizetype i = debut; i < m_lignes.size(); ++i) {
-        const QsoEglise qso = lisQsoEglise(m_lignes.at(i));
+    m_lignes.pourChaque(debut, m_lignes.size(), [this](qsizetype i, const QString& ligne) {
+        const QsoEglise qso = lisQsoEglise(ligne);
         if (!qso.reference.isEmpty())
             m_eglises[std::size_t(prends(i, qso))].lignes.push_back(i);
-    }
+    });
 }
 
 int TableEglises::bandeGardee(QStringView bande)
@@ -122,13 +122,14 @@ int TableEglises::prends(qsizetype i, const QsoEglise& qso)
     int ici = place(qso.reference, numero);
     if (ici < 0) {
         ici = int(m_eglises.size());
-        m_eglises.push_back(
-            Eglise{numero, numero < 0 ? qso.reference.toString() : QString(), -1, {}, {}});
+        m_eglises.push_back(Eglise{numero, qso.reference.toString(), -1, {}, {}, {}});
         placeCle(m_eglises.back(), ici);
     }
     Eglise& eglise = m_eglises[std::size_t(ici)];
-    if (!qso.nom.isEmpty() && (eglise.ligneNom < 0 || i < eglise.ligneNom))
+    if (!qso.nom.isEmpty() && (eglise.ligneNom < 0 || i < eglise.ligneNom)) {
         eglise.ligneNom = i;
+        eglise.nom = qso.nom.toString();
+    }
     // A handful of bands a church: looking along them beats hashing the label.
     const int bande = bandeGardee(qso.bande);
     Cellule* cellule = nullptr;
@@ -150,22 +151,26 @@ int TableEglises::prends(qsizetype i, const QsoEglise& qso)
 void TableEglises::relis(Eglise& eglise)
 {
     eglise.ligneNom = -1;
+    eglise.nom.clear();
     eglise.bandes.clear();
-    for (const qsizetype i : eglise.lignes)
-        prends(i, lisQsoEglise(m_lignes.at(i)));
+    QString ligne;
+    for (const qsizetype i : eglise.lignes) {
+        m_lignes.lis(i, ligne);
+        prends(i, lisQsoEglise(ligne));
+    }
 }
 
-void TableEglises::remplace(QStringList lignes, qsizetype debut, qsizetype retirees,
+void TableEglises::remplace(LignesLog lignes, qsizetype debut, qsizetype retirees,
                             qsizetype ajoutees)
 {
     // The churches the lines that go held lose them, and are read again below.
     std::vector<int> aRelire;
-    for (qsizetype i = debut; i < debut + retirees; ++i) {
-        const QStringView reference = lisQsoEglise(m_lignes.at(i)).reference;
+    m_lignes.pourChaque(debut, debut + retirees, [&](qsizetype, const QString& ligne) {
+        const QStringView reference = lisQsoEglise(ligne).reference;
         const int ici = place(reference, numeroReference(reference));
         if (ici >= 0)
             aRelire.push_back(ici);
-    }
+    });
     // Every other place after them moves.
     const qsizetype ecart = ajoutees - retirees;
     const qsizetype suite = debut + retirees;
@@ -185,13 +190,13 @@ void TableEglises::remplace(QStringList lignes, qsizetype debut, qsizetype retir
     }
     m_lignes = std::move(lignes);
     // The new lines: a line added to a church only adds to what it had.
-    for (qsizetype i = debut; i < debut + ajoutees; ++i) {
-        const QsoEglise qso = lisQsoEglise(m_lignes.at(i));
+    m_lignes.pourChaque(debut, debut + ajoutees, [this](qsizetype i, const QString& ligne) {
+        const QsoEglise qso = lisQsoEglise(ligne);
         if (qso.reference.isEmpty())
-            continue;
+            return;
         auto& places = m_eglises[std::size_t(prends(i, qso))].lignes;
         places.insert(std::upper_bound(places.begin(), places.end(), i), i);
-    }
+    });
     std::sort(aRelire.begin(), aRelire.end());
     aRelire.erase(std::unique(aRelire.begin(), aRelire.end()), aRelire.end());
     // From the last: a church that went takes the place of the last one, never of one to come.
@@ -249,25 +254,20 @@ qsizetype TableEglises::premiereLigne(QStringView reference, QStringView bande) 
     return c ? c->premiere : -1;
 }
 
-QStringView TableEglises::nomDeLigne(qsizetype ligne) const
-{
-    return lisQsoEglise(m_lignes.at(ligne)).nom;
-}
-
 QStringView TableEglises::Vue::reference() const
 {
-    return champRogne(m_table.m_lignes.at(m_eglise.lignes.front()), LigneQso::Reference);
+    return m_eglise.reference;
 }
 
 QStringView TableEglises::Vue::nomLog() const
 {
-    return m_eglise.ligneNom < 0 ? QStringView() : m_table.nomDeLigne(m_eglise.ligneNom);
+    return m_eglise.ligneNom < 0 ? QStringView() : QStringView(m_eglise.nom);
 }
 
 QStringView TableEglises::nomLog(QStringView reference) const
 {
     const Eglise* e = trouve(reference);
-    return e && e->ligneNom >= 0 ? nomDeLigne(e->ligneNom) : QStringView();
+    return e && e->ligneNom >= 0 ? QStringView(e->nom) : QStringView();
 }
 
 TableEglises::Compte TableEglises::compte() const
@@ -293,11 +293,10 @@ IndexEglises::IndexEglises(const Journal& journal, QObject* parent)
 
 const TableEglises& IndexEglises::table() const
 {
-    const QStringList& lignes = m_journal.lignes();
+    const LignesLog& lignes = m_journal.lignes();
     // The very lines indexed (not merely equal ones): a list shared with the journal is
     // unchanged, since a change of a shared list copies it first.
-    if (!m_table || m_table->lignes().constData() != lignes.constData() ||
-        m_table->lignes().size() != lignes.size()) {
+    if (!m_table || !m_table->lignes().memesLignes(lignes)) {
         m_table = std::make_shared<TableEglises>(lignes);
         m_version = m_journal.version();
     }
@@ -312,7 +311,7 @@ std::shared_ptr<const TableEglises> IndexEglises::instantane() const
 
 void IndexEglises::suit(int debut, int retirees, int ajoutees)
 {
-    const QStringList& lignes = m_journal.lignes();
+    const LignesLog& lignes = m_journal.lignes();
     // The change is that of the lines held: the journal took no other lines since, and the
     // counts agree.
     const bool suivie = m_table && m_version + 1 == m_journal.version() && debut >= 0 &&

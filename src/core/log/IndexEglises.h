@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/log/LignesLog.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -77,8 +79,9 @@ bool decalePlaces(Places& places, qsizetype debut, qsizetype retirees, qsizetype
 // question "is this church worked, or confirmed, on this band?" is answered here.
 //
 // A value: it keeps the lines it was built from (shared, not copied), so that a copy may be read
-// on another thread while the log moves on. Its keys are texts of its own, not views into the
-// lines: a change of some lines moves it on from the lines it names, the others left alone.
+// on another thread while the log moves on. Its keys and names are texts of its own, not views
+// into the lines, which are decoded only as it reads them: a change of some lines moves it on
+// from the lines it names, the others left alone.
 class TableEglises
 {
     struct Cellule
@@ -90,8 +93,9 @@ class TableEglises
     struct Eglise
     {
         int numero = -1;         // that of a reference "RZ" and four digits, found by it
-        QString reference;       // any other reference, which m_autres points into
+        QString reference;       // its reference; m_autres points into those of other forms
         qsizetype ligneNom = -1; // the first line that names it
+        QString nom;             // the name it gives
         QVarLengthArray<Cellule, 4> bandes;
         QVarLengthArray<qsizetype, 2> lignes; // its lines, in order
     };
@@ -100,17 +104,19 @@ public:
     using Etat = EtatEglise;
 
     TableEglises() = default;
-    explicit TableEglises(QStringList lignes);
+    explicit TableEglises(LignesLog lignes);
+    // Of lines given as texts, each as it is written.
+    explicit TableEglises(const QStringList& lignes) : TableEglises(LignesLog::deTextes(lignes)) {}
 
     // The lines, which begin with those held, given in their place: the lines past them are
     // added.
-    void ajoute(QStringList lignes);
+    void ajoute(LignesLog lignes);
     // Lines [debut, debut + retirees) of those held were replaced by `ajoutees` lines, giving
     // `lignes`: only the churches of those lines are looked at again, the places of the others
     // moved.
-    void remplace(QStringList lignes, qsizetype debut, qsizetype retirees, qsizetype ajoutees);
+    void remplace(LignesLog lignes, qsizetype debut, qsizetype retirees, qsizetype ajoutees);
 
-    [[nodiscard]] const QStringList& lignes() const { return m_lignes; }
+    [[nodiscard]] const LignesLog& lignes() const { return m_lignes; }
 
     // The church's state on that band (Aucun when not worked there, or never).
     [[nodiscard]] Etat etat(QStringView reference, QStringView bande) const;
@@ -118,7 +124,8 @@ public:
     [[nodiscard]] Etat etat(QStringView reference) const;
     // The place in the lines of its first QSO on that band; -1 when there is none.
     [[nodiscard]] qsizetype premiereLigne(QStringView reference, QStringView bande) const;
-    // The first church name its QSOs give, without outer blanks; empty when none gives one.
+    // The first church name its QSOs give, without outer blanks; empty when none gives one. A
+    // view into the table.
     [[nodiscard]] QStringView nomLog(QStringView reference) const;
 
     // The churches worked, and among them those confirmed on some band.
@@ -133,13 +140,13 @@ public:
     // church's bands by their place here.
     [[nodiscard]] const QStringList& bandes() const { return m_bandes; }
 
-    // A church as pourChaqueEglise gives it. Its texts are views into the lines, which outlive
-    // the table in whoever keeps them.
+    // A church as pourChaqueEglise gives it. Its texts are views into the table, which a caller
+    // that keeps them past the table copies.
     class Vue
     {
     public:
         [[nodiscard]] QStringView reference() const;
-        // The first church name its QSOs give, read from its line when asked.
+        // The first church name its QSOs give.
         [[nodiscard]] QStringView nomLog() const;
         // f(place of the band in bandes(), state) for every band it is worked on, in no set
         // order.
@@ -175,7 +182,6 @@ private:
     // The church's place in m_eglises, -1 when there is none; `numero` is the reference's.
     [[nodiscard]] int place(QStringView reference, int numero) const;
     [[nodiscard]] const Cellule* cellule(QStringView reference, QStringView bande) const;
-    [[nodiscard]] QStringView nomDeLigne(qsizetype ligne) const;
     void indexe(qsizetype debut);
     // Takes line i, read as `qso`, into its church; the church's place.
     int prends(qsizetype i, const QsoEglise& qso);
@@ -186,7 +192,7 @@ private:
     // The church found at that place in m_eglises from now on (-1: no longer).
     void placeCle(const Eglise& eglise, int place);
 
-    QStringList m_lignes; // the lines indexed, kept alive
+    LignesLog m_lignes; // the lines indexed, kept alive
     std::vector<Eglise> m_eglises;
     // By a reference's number -> m_eglises (-1 for none): NombreNumerosReference entries once
     // such a church is met. Any other reference is in the hash, its key a view into the

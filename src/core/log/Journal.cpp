@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <limits>
-#include <span>
 #include <utility>
 
 namespace {
@@ -19,7 +18,7 @@ using Resultat = EcrituresLog::Resultat;
 using Genre = Sauvegardes::Changement::Genre;
 
 // The line at `numero` is still the one listed as `itemAttendu`.
-bool ligneAttendue(const QStringList& lignes, int numero, const QString& itemAttendu)
+bool ligneAttendue(const LignesLog& lignes, int numero, const QString& itemAttendu)
 {
     if (numero < 1 || numero > lignes.size())
         return false;
@@ -39,26 +38,33 @@ struct Plage
     qsizetype fin = 0;
 };
 
-Plage communes(const QStringList& avant, const QStringList& apres)
+// Lines are compared by their bytes: lines of the same bytes read as the same text.
+Plage communes(const LignesLog& avant, const LignesLog& apres)
 {
     Plage plage;
+    if (avant.memesLignes(apres)) {
+        plage.debut = avant.size();
+        return plage;
+    }
     const qsizetype commun = std::min(avant.size(), apres.size());
-    while (plage.debut < commun && avant[plage.debut] == apres[plage.debut])
+    while (plage.debut < commun && avant.memeLigne(plage.debut, apres, plage.debut))
         ++plage.debut;
     while (plage.fin < commun - plage.debut &&
-           avant[avant.size() - 1 - plage.fin] == apres[apres.size() - 1 - plage.fin])
+           avant.memeLigne(avant.size() - 1 - plage.fin, apres, apres.size() - 1 - plage.fin))
         ++plage.fin;
     return plage;
 }
 
-// The lines as a read of what was written gives them back: a character the file cannot hold
-// became "?", a line end inside a line split it.
-QStringList commeRelues(const QStringList& lignes, qsizetype debut, qsizetype fin)
+// Writes every line, each as it is held, through the named temporary file.
+TextFile::WriteResult ecrisLignes(const QString& chemin, const QString& temporaire,
+                                  const LignesLog& lignes)
 {
-    QByteArray octets;
-    for (qsizetype i = debut; i < fin; ++i)
-        octets += TextFile::encode(lignes[i]) + "\r\n";
-    return TextFile::decodeLines(octets);
+    TextFile::AtomicRewrite ecriture(chemin, temporaire);
+    if (ecriture.open()) {
+        for (qsizetype i = 0; i < lignes.size(); ++i)
+            ecriture.writeLineBytes(lignes.octets(i));
+    }
+    return ecriture.commit();
 }
 
 // The last byte is no line end: the last line was left unfinished.
@@ -88,7 +94,7 @@ FichierLog::Lecture::Etat Journal::ouvre(const QString& chemin)
         // the middle of a change left of its versions is put in order first.
         Sauvegardes::remetEnOrdre(chemin);
         m_chemin = chemin;
-        m_lignes.clear();
+        m_lignes = {};
         ++m_version;
         m_empreinte = {};
         m_erreur = TextFile::FileError::NotFound;
@@ -115,10 +121,14 @@ bool Journal::lis()
 {
     // The mark is taken before the read: a change made during it shows at the next comparison.
     m_empreinte = EmpreinteFichier::de(m_chemin);
-    const TextFile::ReadBytesResult lecture = TextFile::readBytes(m_chemin);
+    TextFile::ReadBytesResult lecture = TextFile::readBytes(m_chemin);
+    // The reading grew its buffer as it went: the lines are kept in these very bytes, in no more
+    // room than the file's.
+    lecture.bytes.squeeze();
     m_erreur = lecture.error;
     m_finOuverte = finOuverte(lecture.bytes);
-    remplaceLignes(lecture.ok() ? TextFile::decodeLines(lecture.bytes) : QStringList());
+    // The lines are the very bytes read: the day's copy, when kept, shares them.
+    remplaceLignes(lecture.ok() ? LignesLog(lecture.bytes) : LignesLog());
     if (std::exchange(m_garderOctets, false) && lecture.ok())
         m_octetsLus = lecture.bytes;
     return m_erreur == TextFile::FileError::None;
@@ -134,7 +144,7 @@ std::optional<Journal::DerniereLigne> Journal::derniereLigneASignaler()
 {
     if (!std::exchange(m_finASignaler, false) || !m_finOuverte || m_lignes.isEmpty())
         return std::nullopt;
-    const QString& ligne = m_lignes.last();
+    const QString ligne = m_lignes.last();
     return DerniereLigne{ligne,
                          ligne.size() == LigneQso::Longueur && LigneQso::moment(ligne).has_value()};
 }
@@ -169,7 +179,7 @@ Resultat Journal::termineDerniereLigne()
     return resultat;
 }
 
-void Journal::remplaceLignes(QStringList nouvelles)
+void Journal::remplaceLignes(LignesLog nouvelles)
 {
     // Only the range that differs is told: the lines alike at both ends are left out. Lines
     // alike throughout are kept as they are held, so that what follows them has nothing to do.
@@ -204,14 +214,14 @@ FichierLog::Lecture Journal::lisPourListe() const
     // Every number of the list takes the width of the largest.
     const int largeur = LigneQso::largeurNumeros(m_lignes.size());
     lecture.lignesListe.reserve(m_lignes.size());
-    int numero = 1;
-    for (const QString& ligne : m_lignes)
-        lecture.lignesListe.append(*LigneQso::ligneListe(numero++, ligne, largeur));
+    m_lignes.pourChaque([&](qsizetype i, const QString& ligne) {
+        lecture.lignesListe.append(*LigneQso::ligneListe(int(i + 1), ligne, largeur));
+    });
     return lecture;
 }
 
 Resultat Journal::reecrit(const QString& nomTemporaire,
-                          const std::function<bool(QStringList&)>& transforme,
+                          const std::function<bool(LignesLog&)>& transforme,
                           const Sauvegardes::Changement& changement,
                           const HorsInterface& horsInterface)
 {
@@ -234,8 +244,8 @@ Resultat Journal::reecrit(const QString& nomTemporaire,
     // thread while the list goes on reading the lines held here.
     const QString chemin = m_chemin;
     const EmpreinteFichier lue = m_empreinte;
-    const QStringList avant = m_lignes;
-    QStringList lignes = avant;
+    const LignesLog avant = m_lignes;
+    LignesLog lignes = avant;
     enum class Issue
     {
         Ecrite,
@@ -246,7 +256,6 @@ Resultat Journal::reecrit(const QString& nomTemporaire,
     Issue issue = Issue::Ecrite;
     QString fichierEnEchec;
     QString raisonEchec;
-    bool commeEcrites = false; // every line comes back as itself: found while writing
     executeHorsInterface(horsInterface, [&] {
         // The version replaced is kept for "undo" first. Its copy is made while the change is
         // worked out, one waiting on the disk while the other works in memory.
@@ -276,8 +285,7 @@ Resultat Journal::reecrit(const QString& nomTemporaire,
             return;
         }
         const QString temporaire = QFileInfo(chemin).absolutePath() + u'/' + nomTemporaire;
-        const TextFile::WriteResult ecriture =
-            TextFile::rewrite(chemin, temporaire, lignes, &commeEcrites);
+        const TextFile::WriteResult ecriture = ecrisLignes(chemin, temporaire, lignes);
         if (!ecriture.ok()) {
             // The log did not change: there is nothing new to undo.
             Sauvegardes::oublieDerniere(chemin);
@@ -303,25 +311,9 @@ Resultat Journal::reecrit(const QString& nomTemporaire,
     }
     m_empreinte = EmpreinteFichier::de(m_chemin);
     m_finOuverte = false;
-    // Memory holds what a read would give. Nearly always every line comes back as itself, which
-    // the writing told. Else the lines alike at both ends are the file's already, and one look at
-    // each new line tells.
-    if (!commeEcrites) {
-        const auto [debut, fin] = communes(avant, lignes);
-        const std::span<const QString> nouvelles(lignes.constData() + debut,
-                                                 std::size_t(lignes.size() - fin - debut));
-        if (!std::all_of(nouvelles.begin(), nouvelles.end(), TextFile::readBackAsIs)) {
-            const QStringList relues = commeRelues(lignes, debut, lignes.size() - fin);
-            if (relues.size() != qsizetype(nouvelles.size()) ||
-                !std::equal(relues.begin(), relues.end(), nouvelles.begin())) {
-                QStringList corrigees = lignes.mid(0, debut);
-                corrigees += relues;
-                corrigees += lignes.mid(lignes.size() - fin);
-                lignes = std::move(corrigees);
-            }
-        }
-    }
-    remplaceLignes(lignes);
+    // Memory holds what a read would give: the lines are held as they were written, and a line
+    // end inside a new line cuts it as the read would.
+    remplaceLignes(lignes.commeRelues());
     resultat.lignes = m_lignes;
     return resultat;
 }
@@ -330,11 +322,11 @@ std::optional<qint64> Journal::dernierMoment() const
 {
     if (!m_dernierMoment) {
         std::optional<qint64> dernier;
-        for (const QString& ligne : m_lignes) {
+        m_lignes.pourChaque([&dernier](qsizetype, const QString& ligne) {
             if (const std::optional<qint64> m = LigneQso::moment(ligne);
                 m && (!dernier || *m > *dernier))
                 dernier = m;
-        }
+        });
         m_dernierMoment = dernier;
     }
     return *m_dernierMoment;
@@ -348,21 +340,22 @@ std::optional<Resultat> Journal::ajouteEnFin(const QString& ligne,
     if (m_reecriture || m_erreur != TextFile::FileError::None || !m_empreinte.existe ||
         EmpreinteFichier::de(m_chemin) != m_empreinte)
         return std::nullopt;
-    QByteArray octets = TextFile::encode(ligne);
+    const QByteArray encodee = TextFile::encode(ligne);
     // A line end inside the line would make two lines of it: the rewrite knows how to say so.
-    if (octets.contains('\r') || octets.contains('\n'))
+    if (encodee.contains('\r') || encodee.contains('\n'))
         return std::nullopt;
     const qint64 longueur = m_empreinte.taille;
     const QByteArray fin = TextFile::lastBytes(m_chemin, longueur, 1);
     if (fin.size() != std::min<qint64>(longueur, 1))
         return std::nullopt;
-    const QString relue = TextFile::decode(octets);
+    const QString relue = TextFile::decode(encodee);
     // A last line left without its line end (a crash during an append) is ended first, never
     // joined to the new one.
     // A file ending with a lone CR or LF came from another system: the rewrite gives it CR LF.
     if (longueur > 0 && (fin == "\r" || fin == "\n") &&
         TextFile::lastBytes(m_chemin, longueur, 2) != "\r\n")
         return std::nullopt;
+    QByteArray octets = encodee;
     if (!fin.isEmpty() && fin != "\n")
         octets.prepend("\r\n");
     octets.append("\r\n");
@@ -388,7 +381,7 @@ std::optional<Resultat> Journal::ajouteEnFin(const QString& ligne,
     m_empreinte = EmpreinteFichier::de(m_chemin);
     m_finOuverte = false;
     const int avant = int(m_lignes.size());
-    m_lignes.append(relue);
+    m_lignes.ajouteOctets(encodee);
     m_octetsLus.clear();
     ++m_version;
     if (m_dernierMoment) {
@@ -408,8 +401,8 @@ Resultat Journal::ajoute(const QString& ligne)
         return *std::move(enFin);
     return reecrit(
         EcrituresLog::Temporaire,
-        [&](QStringList& lignes) {
-            lignes.append(ligne);
+        [&](LignesLog& lignes) {
+            lignes.ajoute(ligne);
             return true;
         },
         decrit);
@@ -430,8 +423,8 @@ Resultat Journal::insereChronologique(const QString& ligne)
     }
     return reecrit(
         EcrituresLog::TemporaireChronologique,
-        [&](QStringList& lignes) {
-            PlaceChronologique::insere(lignes, {ligne});
+        [&](LignesLog& lignes) {
+            PlaceChronologique::insere(lignes, QStringList{ligne});
             return true;
         },
         decrit);
@@ -441,10 +434,10 @@ Resultat Journal::remplace(int numero, const QString& itemAttendu, const QString
 {
     return reecrit(
         EcrituresLog::Temporaire,
-        [&](QStringList& lignes) {
+        [&](LignesLog& lignes) {
             if (!ligneAttendue(lignes, numero, itemAttendu))
                 return false;
-            lignes[numero - 1] = nouvelle;
+            lignes.remplace(numero - 1, nouvelle);
             return true;
         },
         changement(Genre::Edition, nouvelle));
@@ -453,10 +446,10 @@ Resultat Journal::remplace(int numero, const QString& itemAttendu, const QString
 Resultat Journal::supprime(int numero, const QString& itemAttendu)
 {
     return reecrit(EcrituresLog::Temporaire,
-                   [&](QStringList& lignes) {
+                   [&](LignesLog& lignes) {
                        if (!ligneAttendue(lignes, numero, itemAttendu))
                            return false;
-                       lignes.removeAt(numero - 1);
+                       lignes.retire(numero - 1);
                        return true;
                    },
                    {Genre::Suppression,
@@ -489,6 +482,6 @@ TextFile::WriteResult Journal::depile(bool retablir)
     m_empreinte = EmpreinteFichier::de(m_chemin);
     m_erreur = TextFile::FileError::None;
     m_finOuverte = finOuverte(ecrits);
-    remplaceLignes(TextFile::decodeLines(ecrits));
+    remplaceLignes(LignesLog(std::move(ecrits)));
     return resultat;
 }

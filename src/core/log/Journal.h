@@ -2,6 +2,7 @@
 
 #include "core/log/EcrituresLog.h"
 #include "core/log/FichierLog.h"
+#include "core/log/LignesLog.h"
 #include "core/log/Sauvegardes.h"
 #include "core/platform/EmpreinteFichier.h"
 #include "core/platform/EnParallele.h"
@@ -40,7 +41,8 @@ public:
     bool actualise();
 
     [[nodiscard]] const QString& chemin() const { return m_chemin; }
-    [[nodiscard]] const QStringList& lignes() const { return m_lignes; }
+    // The lines, kept as the file's bytes and decoded where they are read (LignesLog).
+    [[nodiscard]] const LignesLog& lignes() const { return m_lignes; }
     // One more at each change of the lines, told by `modifie` or not (another log opened):
     // what follows the lines from the signal knows by it that it missed none.
     [[nodiscard]] quint64 version() const { return m_version; }
@@ -69,10 +71,10 @@ public:
     // the lines held here change after it, in the calling thread, the one that reads them. A
     // rewrite asked while another one runs (from a window kept alive meanwhile) is refused as
     // LigneChangee.
-    [[nodiscard]] EcrituresLog::Resultat
-    reecrit(const QString& nomTemporaire, const std::function<bool(QStringList&)>& transforme,
-            const Sauvegardes::Changement& changement = {},
-            const HorsInterface& horsInterface = {});
+    [[nodiscard]] EcrituresLog::Resultat reecrit(const QString& nomTemporaire,
+                                                 const std::function<bool(LignesLog&)>& transforme,
+                                                 const Sauvegardes::Changement& changement = {},
+                                                 const HorsInterface& horsInterface = {});
 
     // A last line without its line end, as a stop during an append leaves it: it is read as a
     // line like any other, and told once for each log opened, so that the operator can have it
@@ -102,7 +104,7 @@ private:
     // Reads the file; emits what changed against the lines held before.
     bool lis();
     // Takes `nouvelles` as the lines, emitting the range that differs.
-    void remplaceLignes(QStringList nouvelles);
+    void remplaceLignes(LignesLog nouvelles);
     [[nodiscard]] TextFile::WriteResult depile(bool retablir);
     // Adds the line at the end of the file, when the file is as last read or written; none when
     // the whole rewrite must do it instead.
@@ -112,7 +114,7 @@ private:
     [[nodiscard]] std::optional<qint64> dernierMoment() const;
 
     QString m_chemin;
-    QStringList m_lignes;
+    LignesLog m_lignes;
     quint64 m_version = 0;
     TextFile::FileError m_erreur = TextFile::FileError::NotFound;
     EmpreinteFichier m_empreinte; // the file as last read or written

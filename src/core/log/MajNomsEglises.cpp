@@ -62,11 +62,13 @@ Resultat metAJour(const QString& repertoire, Journal& journal)
     int changees = 0;
     const EcrituresLog::Resultat ecriture =
         journal.reecrit(NomTemporaire,
-                        [&](QStringList& lignes) {
-                            for (QString& ligne : lignes) {
-                                QString nouvelle = ligneMiseAJour(ligne, index);
+                        [&](LignesLog& lignes) {
+                            QString ligne;
+                            for (qsizetype i = 0; i < lignes.size(); ++i) {
+                                lignes.lis(i, ligne);
+                                const QString nouvelle = ligneMiseAJour(ligne, index);
                                 if (nouvelle != ligne) {
-                                    ligne = std::move(nouvelle);
+                                    lignes.remplace(i, nouvelle);
                                     ++changees;
                                 }
                             }

@@ -137,7 +137,7 @@ QString ModeleListeQso::texte(int row) const
         return m_item(row);
     if (!m_journal)
         return m_items[row];
-    const QStringList& lignes = m_journal->lignes();
+    const LignesLog& lignes = m_journal->lignes();
     if (row >= lignes.size())
         return {};
     return *LigneQso::ligneListe(row + 1, lignes[row], m_largeur);

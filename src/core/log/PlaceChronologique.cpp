@@ -9,13 +9,16 @@
 
 namespace PlaceChronologique {
 
-void insere(QStringList& lignes, QStringList nouvelles)
+namespace {
+
+// Where each new line goes: `placer(avant, rang)` is told, in the order of the result, that the
+// new line of that rank goes before old line `avant` (the old count for the end). The new lines
+// that have a moment go in order of moment, of the same moment the later insertion first, as
+// each inserted in turn would stand; those without one keep their order at the very end.
+// `moment(i)` reads old line i's moment.
+template <typename Moment, typename Placer>
+void places(qsizetype anciennes, const QStringList& nouvelles, Moment&& moment, Placer&& placer)
 {
-    if (nouvelles.isEmpty())
-        return;
-    // The new lines that have a moment, in order of moment; of the same moment the later
-    // insertion comes first, as it would stand had each been inserted in turn. Those without one
-    // keep their order at the very end.
     struct Datee
     {
         qint64 moment;
@@ -38,27 +41,66 @@ void insere(QStringList& lignes, QStringList nouvelles)
     // over. The new lines come by moment, so one pass over the old lines places them all: a line
     // passed over for one is earlier than every one after it too, even in an unordered log.
     constexpr qint64 kIllisible = std::numeric_limits<qint64>::min();
-    QStringList resultat;
-    resultat.reserve(lignes.size() + nouvelles.size());
     qsizetype i = 0;
     qsizetype lue = -1; // the old line whose moment is in `momentLu`
     qint64 momentLu = kIllisible;
     for (const Datee& n : datees) {
-        for (; i < lignes.size(); ++i) {
+        for (; i < anciennes; ++i) {
             if (lue != i) {
-                momentLu = LigneQso::moment(lignes[i]).value_or(kIllisible);
+                momentLu = moment(i).value_or(kIllisible);
                 lue = i;
             }
             if (momentLu >= n.moment)
                 break;
-            resultat.append(lignes[i]);
         }
-        resultat.append(std::move(nouvelles[n.rang]));
+        placer(i, n.rang);
     }
-    for (; i < lignes.size(); ++i)
-        resultat.append(lignes[i]);
     for (const qsizetype k : sansMoment)
-        resultat.append(std::move(nouvelles[k]));
+        placer(anciennes, k);
+}
+
+} // namespace
+
+void insere(QStringList& lignes, QStringList nouvelles)
+{
+    if (nouvelles.isEmpty())
+        return;
+    QStringList resultat;
+    resultat.reserve(lignes.size() + nouvelles.size());
+    qsizetype prises = 0; // old lines already in the result
+    places(
+        lignes.size(), nouvelles, [&](qsizetype i) { return LigneQso::moment(lignes[i]); },
+        [&](qsizetype avant, qsizetype rang) {
+            for (; prises < avant; ++prises)
+                resultat.append(lignes[prises]);
+            resultat.append(std::move(nouvelles[rang]));
+        });
+    for (; prises < lignes.size(); ++prises)
+        resultat.append(lignes[prises]);
+    lignes = std::move(resultat);
+}
+
+void insere(LignesLog& lignes, const QStringList& nouvelles)
+{
+    if (nouvelles.isEmpty())
+        return;
+    // The old lines are taken as they are held, their bytes shared; only the new ones are made.
+    LignesLog resultat = lignes.sansLignes();
+    resultat.reserve(lignes.size() + nouvelles.size());
+    qsizetype prises = 0;
+    QString lue;
+    places(
+        lignes.size(), nouvelles,
+        [&](qsizetype i) {
+            lignes.lis(i, lue);
+            return LigneQso::moment(lue);
+        },
+        [&](qsizetype avant, qsizetype rang) {
+            resultat.ajoute(lignes, prises, avant - prises);
+            prises = avant;
+            resultat.ajoute(nouvelles[rang]);
+        });
+    resultat.ajoute(lignes, prises, lignes.size() - prises);
     lignes = std::move(resultat);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/log/LignesLog.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,5 +15,7 @@ namespace PlaceChronologique {
 // that thousands of QSOs go into a long log at once. New lines without a moment all go after
 // the others, in their order.
 void insere(QStringList& lignes, QStringList nouvelles);
+// The same for the log's lines, the old ones kept as they are held.
+void insere(LignesLog& lignes, const QStringList& nouvelles);
 
 } // namespace PlaceChronologique

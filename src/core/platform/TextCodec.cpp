@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -169,10 +170,75 @@ QString decodedWithC1(QByteArrayView bytes)
 
 } // namespace
 
-QString decode(const QByteArray& bytes)
+QString decode(QByteArrayView bytes)
 {
     // Windows-1252 is Latin-1 outside 0x80-0x9F.
     return anyC1(bytes) ? decodedWithC1(bytes) : QString::fromLatin1(bytes);
+}
+
+namespace {
+
+// The converter's reading of each byte 0x80-0x9F, asked of it once: a line holding them is read
+// as the converter reads it, without the converter. 0 where it gives other than one character:
+// such a line goes through the converter itself.
+const std::array<char16_t, 32>& lectureDesCodesC1()
+{
+    static const std::array<char16_t, 32> table = [] {
+        std::array<char16_t, 32> t{};
+        QStringDecoder decodeur(kCodec);
+        for (std::size_t b = 0; b < t.size(); ++b) {
+            const char octet = char(0x80 + b);
+            const QString lu = decodeur.decode(QByteArrayView(&octet, 1));
+            t[b] = lu.size() == 1 && !decodeur.hasError() ? lu.front().unicode() : 0;
+            decodeur.resetState();
+        }
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+void decodeInto(QByteArrayView bytes, QString& text)
+{
+    // Latin-1 widened where the text already has room, the bytes 0x80-0x9F looked for in the same
+    // pass; a line holding one goes through the converter.
+    const qsizetype n = bytes.size();
+    text.resize(n);
+    const auto* p = reinterpret_cast<const uchar*>(bytes.data());
+    auto* out = reinterpret_cast<char16_t*>(text.data());
+    qsizetype i = 0;
+    bool c1 = false;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i masque = _mm_set1_epi8(char(0xE0));
+    const __m128i codesC1 = _mm_set1_epi8(char(0x80));
+    __m128i trouves = zero;
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        trouves = _mm_or_si128(trouves, _mm_cmpeq_epi8(_mm_and_si128(v, masque), codesC1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(v, zero));
+    }
+    c1 = _mm_movemask_epi8(trouves) != 0;
+#endif
+    for (; i < n; ++i) {
+        c1 = c1 || (p[i] & 0xE0) == 0x80;
+        out[i] = p[i];
+    }
+    if (!c1)
+        return;
+    const std::array<char16_t, 32>& codes = lectureDesCodesC1();
+    for (i = 0; i < n; ++i) {
+        if ((p[i] & 0xE0) != 0x80)
+            continue;
+        const char16_t lu = codes[std::size_t(p[i] - 0x80)];
+        if (lu == 0) {
+            text = decodedWithC1(bytes);
+            return;
+        }
+        out[i] = lu;
+    }
 }
 
 namespace {

@@ -319,6 +319,16 @@ void AtomicRewrite::writeLine(QStringView line)
         flushBuffer();
 }
 
+void AtomicRewrite::writeLineBytes(QByteArrayView line)
+{
+    if (m_erreur != 0 || m_fd < 0)
+        return;
+    m_buffer.append(line.data(), line.size());
+    m_buffer.append("\r\n", 2);
+    if (m_buffer.size() >= kBuffer)
+        flushBuffer();
+}
+
 void AtomicRewrite::writeBytes(const QByteArray& bytes)
 {
     if (m_erreur != 0 || m_fd < 0)

@@ -31,7 +31,10 @@ enum class FileError
 // installed, in English otherwise.
 [[nodiscard]] QString cause(int erreur);
 
-[[nodiscard]] QString decode(const QByteArray& bytes);
+[[nodiscard]] QString decode(QByteArrayView bytes);
+// The same into `text`, whose room is used again when it is the text's alone: a reader of many
+// lines makes no text for each. The same characters as decode.
+void decodeInto(QByteArrayView bytes, QString& text);
 // A character Windows-1252 cannot hold becomes one "?" byte, so fixed columns keep their width.
 [[nodiscard]] QByteArray encode(QStringView text);
 // The same, added at the end of `bytes`; true when the text, written as a line and read again,
@@ -180,6 +183,8 @@ public:
 
     [[nodiscard]] bool open();
     void writeLine(QStringView line);
+    // A line already encoded, its line end added.
+    void writeLineBytes(QByteArrayView line);
     // Bytes as they are, no line end added (to put back a file read earlier).
     void writeBytes(const QByteArray& bytes);
     // True while every line written would be read back as itself (see readBackAsIs).

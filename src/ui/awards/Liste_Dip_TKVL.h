@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/log/LignesLog.h"
 #include "core/station/EtatProgramme.h"
 #include "ui/platform/Services.h"
 
@@ -38,7 +39,7 @@ private:
     Services& m_services;
     // The log's lines of the moment it opened, and the order of their items in the list: the
     // items themselves are made for the rows shown, and whole to save or print.
-    QStringList m_lignes;
+    LignesLog m_lignes;
     std::shared_ptr<const std::vector<qsizetype>> m_ordre;
     QLabel* Label4 = nullptr;
     QLabel* Label2 = nullptr;
