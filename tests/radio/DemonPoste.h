@@ -95,20 +95,30 @@ public:
     }
 
     // One command through the daemon's own protocol, as another program would send it; the
-    // daemon's first answer line.
+    // daemon's first answer line. rigctld now and then closes a connection it has just accepted,
+    // on a busy machine, before reading a byte: the command (each of the tests' is harmless to
+    // send twice) is then sent again on a new one, three times at most.
     QByteArray commande(const QByteArray& texte)
     {
-        if (!m_commandes) {
-            m_commandes = std::make_unique<QTcpSocket>();
-            m_commandes->connectToHost(QStringLiteral("127.0.0.1"), m_port);
-            if (!m_commandes->waitForConnected(5000))
-                return "no connection";
+        for (int essai = 0; essai < 3; ++essai) {
+            if (!m_commandes) {
+                m_commandes = std::make_unique<QTcpSocket>();
+                m_commandes->connectToHost(QStringLiteral("127.0.0.1"), m_port);
+                if (!m_commandes->waitForConnected(5000))
+                    return "no connection";
+            }
+            m_commandes->write(texte + '\n');
+            const QDeadlineTimer limite(10000); // a loaded machine may keep the daemon waiting
+            while (!m_commandes->canReadLine() && !limite.hasExpired() &&
+                   m_commandes->state() == QAbstractSocket::ConnectedState)
+                m_commandes->waitForReadyRead(100);
+            if (m_commandes->canReadLine())
+                return m_commandes->readLine().trimmed();
+            if (m_commandes->state() == QAbstractSocket::ConnectedState)
+                return {}; // connected, and no answer in ten seconds
+            m_commandes.reset();
         }
-        m_commandes->write(texte + '\n');
-        const QDeadlineTimer limite(10000); // a loaded machine may keep the daemon waiting
-        while (!m_commandes->canReadLine() && !limite.hasExpired())
-            m_commandes->waitForReadyRead(100);
-        return m_commandes->readLine().trimmed();
+        return {};
     }
 
 private:
