@@ -9,6 +9,7 @@
 #include "core/log/FichierLog.h"
 #include "core/log/ImportAdif.h"
 #include "core/log/IndexEglises.h"
+#include "core/log/LignesLog.h"
 #include "core/log/Journal.h"
 #include "core/log/LectureAdif.h"
 #include "core/log/LigneQso.h"
@@ -211,14 +212,14 @@ void Bandes_LectureDesFichiers(benchmark::State& state)
 }
 BENCHMARK(Bandes_LectureDesFichiers)->Unit(benchmark::kMillisecond);
 
-// The table as the window gets it: both files read, then the core function, which keeps both
-// texts and points into them.
+// The table as the window gets it: both files read, the log's lines as the journal holds them
+// (its bytes), then the core function, which keeps the list's text and points into it.
 void Bandes_Tableau(benchmark::State& state)
 {
     Donnees& d = donnees();
     for (auto _ : state) {
         const QString liste = TextFile::readText(ListeReferences::chemin(d.repertoire)).text;
-        const QStringList log = TextFile::readLines(d.grandLog).lines;
+        const LignesLog log(TextFile::readBytes(d.grandLog).bytes);
         const EglisesParBande::Tableau t =
             EglisesParBande::calcule(liste, TableEglises(log), kBandes);
         if (t.eglises.size() != 10000) {
@@ -256,7 +257,7 @@ void Bandes_Fenetre(benchmark::State& state)
     Donnees& d = donnees();
     EtatProgramme etat;
     etat.Langue = Langues::Francais;
-    const QStringList log = TextFile::readLines(d.grandLog).lines;
+    const LignesLog log(TextFile::readBytes(d.grandLog).bytes); // as the journal holds them
     CpuDuProcessus cpu;
     for (auto _ : state) {
         cpu.demarre();
