@@ -4,10 +4,10 @@
 // zep_tkvl with --quit-when-idle it says "idle" once the window is shown and nothing is left to
 // do, then ends when its standard input is closed.
 
-#include <QAbstractEventDispatcher>
+#include "Temoins.h"
+
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
@@ -16,13 +16,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSocketNotifier>
-#include <QStringDecoder>
 #include <QStringListModel>
 #include <QVBoxLayout>
-#include <cstdio>
-#include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -71,14 +66,9 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     if (argc < 2)
         return 2;
-    QFile fichier(QString::fromLocal8Bit(argv[1]));
-    if (!fichier.open(QIODevice::ReadOnly))
+    const std::optional<QStringList> lignes = lignesDuLog(argv[1]);
+    if (!lignes)
         return 1;
-    QStringDecoder decodeur("windows-1252");
-    const QString texte = decodeur(fichier.readAll());
-    QStringList lignes = texte.split(QStringLiteral("\r\n"));
-    if (!lignes.isEmpty() && lignes.last().isEmpty())
-        lignes.removeLast();
 
     QMainWindow fenetre;
     fenetre.setWindowTitle(QStringLiteral("ZEP_TKVL  Révision 1.0.4"));
@@ -123,7 +113,7 @@ int main(int argc, char* argv[])
     page->addWidget(new QLabel(QStringLiteral(
         "N°  Indicatif    Dpt Prénom          Ref    Date     QTR   Mode QRG     RSTR RSTE")));
 
-    QStringListModel modele(lignes);
+    QStringListModel modele(*lignes);
     auto* liste = new QListView;
     liste->setUniformItemSizes(true);
     liste->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -134,17 +124,6 @@ int main(int argc, char* argv[])
     fenetre.show();
     liste->scrollToBottom();
 
-    auto connexion = std::make_shared<QMetaObject::Connection>();
-    *connexion = QObject::connect(
-        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [connexion] {
-            QObject::disconnect(*connexion);
-            std::fputs("idle\n", stdout);
-            std::fflush(stdout);
-            auto* entree = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
-            QObject::connect(entree, &QSocketNotifier::activated, qApp, [entree] {
-                entree->setEnabled(false);
-                QCoreApplication::quit();
-            });
-        });
+    annonceRepos();
     return QApplication::exec();
 }
