@@ -24,11 +24,6 @@ constexpr qsizetype kTailleMax = qsizetype(256) * 1024;
 // Redirects followed at most, each to the same host and never from https to http.
 constexpr int kRedirectionsMax = 5;
 
-QString agent()
-{
-    return QStringLiteral("ZEP_TKVL/") + Version.trimmed();
-}
-
 // The query of a request, every value fully percent-encoded: a "+" or a ";" of a password
 // reaches the service as itself, not as a blank or a separator.
 QUrl avecRequete(const QUrl& adresse, const QList<std::pair<QString, QString>>& parametres)
@@ -268,7 +263,7 @@ void Client::Prive::demande(Etape quoi)
         if (quoi == Etape::Connexion)
             parametres = {{QStringLiteral("username"), compte.utilisateur},
                           {QStringLiteral("password"), compte.motDePasse},
-                          {QStringLiteral("agent"), agent()}};
+                          {QStringLiteral("agent"), agentHttp()}};
         else
             parametres = {{QStringLiteral("s"), cle},
                           {QStringLiteral("callsign"), indicatifDemande}};
@@ -299,7 +294,7 @@ void Client::Prive::demande(Etape quoi)
         }
     };
     evenements.finie = [this] { recu(); };
-    reponse = acces->demande(url, agent(), std::move(evenements));
+    reponse = acces->demande(url, agentHttp(), std::move(evenements));
     if (!reponse)
         termine(Etat::Injoignable);
 }

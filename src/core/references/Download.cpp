@@ -18,11 +18,6 @@ Download::Download(QObject* parent) : QObject(parent)
 // The answer goes first, telling nothing: no event reaches a half-destroyed download.
 Download::~Download() = default;
 
-QString Download::agent()
-{
-    return QStringLiteral("ZEP_TKVL/") + Version.trimmed();
-}
-
 void Download::setDelai(std::chrono::milliseconds delai)
 {
     m_limites.silence = delai;
@@ -76,8 +71,6 @@ void Download::lance(const QUrl& url)
         emit progression(recus, total);
     };
     evenements.entetes = [this] {
-        if (!m_reponse)
-            return;
         m_minuterie.start();
         // A list announced too large is refused before it comes; an error page is only read
         // over, its status says what went wrong.
@@ -86,8 +79,6 @@ void Download::lance(const QUrl& url)
             arrete(Issue::TropGros);
     };
     evenements.redirection = [this](const QUrl& vers) {
-        if (!m_reponse)
-            return;
         const bool memeHote = vers.host().compare(m_hote, Qt::CaseInsensitive) == 0;
         const bool moinsSur = m_reponse->url().scheme() == u"https" && vers.scheme() != u"https";
         if (!memeHote || moinsSur)
@@ -98,7 +89,7 @@ void Download::lance(const QUrl& url)
             m_reponse->suitRedirection();
     };
     evenements.finie = [this] { finit(); };
-    m_reponse = m_reseau->demande(url, agent(), std::move(evenements));
+    m_reponse = m_reseau->demande(url, agentHttp(), std::move(evenements));
     m_minuterie.start();
     m_echeance.start();
 }

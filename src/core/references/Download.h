@@ -75,8 +75,6 @@ public:
     // Runs the event loop until the download has ended.
     const Resultat& attends();
 
-    [[nodiscard]] static QString agent();
-
 signals:
     void progression(qint64 recus, qint64 total);
     void termine();

@@ -177,9 +177,7 @@ void FenetreCarteEglises::construit()
     const QString cache =
         QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/carte");
     QDir().mkpath(cache);
-    m_vue->regleProfil({QStringLiteral("carte"),
-                        QStringLiteral("ZEP_TKVL/%1").arg(Version.trimmed()), cache,
-                        TailleCacheTuiles});
+    m_vue->regleProfil({QStringLiteral("carte"), agentHttp(), cache, TailleCacheTuiles});
     m_vue->surFinChargement([this](const VueWeb::FinChargement& fin) { chargement(fin); });
     m_vue->surAppel([this](const QString& nom, const QString& argument) { appel(nom, argument); });
     m_vue->afficheHtml(pageHtml());
