@@ -1,36 +1,28 @@
 #pragma once
 
 #include "core/annuaire/Annuaire.h"
-#include "support/Modules.h"
+#include "references/ServeurHttp.h"
 
 #include <QByteArray>
 #include <QHash>
-#include <QHostAddress>
 #include <QList>
 #include <QSet>
 #include <QString>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QUrlQuery>
 #include <functional>
 
 // A callbook on 127.0.0.1 that answers as HamQTH or QRZ.com do: a login hands out a session
 // key, a look-up needs a valid one. Each connection gets one answer, then is closed; a silent
 // server reads the requests and never answers (its connections stay open until it goes).
-class ServeurAnnuaire final : public QObject
+class ServeurAnnuaire final
 {
 public:
     explicit ServeurAnnuaire(Annuaire::Service service) : m_service(service)
     {
-        connect(&m_serveur, &QTcpServer::newConnection, this, &ServeurAnnuaire::accepte);
-        if (!m_serveur.listen(QHostAddress::LocalHost))
-            qFatal("test server cannot listen");
+        m_http.parRequete = [this](const QByteArray& cible) { return repondA(cible); };
     }
 
-    [[nodiscard]] QUrl adresse() const
-    {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1/xml").arg(m_serveur.serverPort()));
-    }
+    [[nodiscard]] QUrl adresse() const { return QUrl(m_http.adresse() + QStringLiteral("/xml")); }
 
     // The accounts, by user name: their passwords.
     QHash<QString, QString> comptes;
@@ -40,9 +32,9 @@ public:
     // The next look-ups with a valid key are told the session has expired, the key dropped.
     int expirations = 0;
 
-    // Whole HTTP answers sent in place of the service's, one a request, the first first: each
-    // is made from the request's target (its path and query).
-    QList<std::function<QByteArray(const QByteArray& cible)>> detours;
+    // Answers sent in place of the service's, one a request, the first first: each is made from
+    // the request's target (its path and query).
+    QList<std::function<ServeurHttp::Reponse(const QByteArray& cible)>> detours;
 
     int connexions = 0; // login requests received
     int recherches = 0; // look-up requests received
@@ -111,42 +103,19 @@ private:
                                      *fiche + "</search>");
     }
 
-    void accepte()
+    // One answer a request, from the head the HTTP server read.
+    ServeurHttp::Reponse repondA(const QByteArray& cible)
     {
-        while (QTcpSocket* client = m_serveur.nextPendingConnection()) {
-            client->setParent(this);
-            auto recu = std::make_shared<QByteArray>();
-            connect(client, &QTcpSocket::readyRead, this, [this, client, recu] {
-                *recu += client->readAll();
-                const qsizetype fin = recu->indexOf("\r\n\r\n");
-                if (fin < 0)
-                    return;
-                disconnect(client, &QTcpSocket::readyRead, this, nullptr);
-                // "GET /xml?query HTTP/1.1"
-                const QList<QByteArray> mots = recu->left(recu->indexOf("\r\n")).split(' ');
-                const QUrl url(QString::fromLatin1(mots.value(1)));
-                const QUrlQuery requete(url);
-                requetes.append(requete);
-                if (!detours.isEmpty()) {
-                    client->write(detours.takeFirst()(mots.value(1)));
-                    client->disconnectFromHost();
-                    return;
-                }
-                if (muet) {
-                    // Counted, never answered.
-                    (void)reponse(requete);
-                    return;
-                }
-                const QByteArray corps = reponse(requete);
-                client->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml; charset=utf-8\r\n"
-                              "Content-Length: " +
-                              QByteArray::number(corps.size()) + "\r\nConnection: close\r\n\r\n" +
-                              corps);
-                client->disconnectFromHost();
-            });
-        }
+        const QUrlQuery requete(QUrl(QString::fromLatin1(cible)));
+        requetes.append(requete);
+        if (!detours.isEmpty())
+            return detours.takeFirst()(cible);
+        // A silent server counts the request and never answers it.
+        const QByteArray corps = reponse(requete);
+        return {"200 OK", "text/xml; charset=utf-8", corps,
+                muet ? ServeurHttp::Comportement::Muet : ServeurHttp::Comportement::Repond};
     }
 
     Annuaire::Service m_service;
-    QTcpServer m_serveur;
+    ServeurHttp m_http;
 };

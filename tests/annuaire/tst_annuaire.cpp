@@ -358,26 +358,24 @@ private slots:
         ServeurAnnuaire autre(Service::HamQth);
         autre.comptes.insert(kUtilisateur, kMotDePasse);
         autre.fiches.insert("F4XYZ", "<nick>Paul</nick>");
-        const auto reponse = [](const QByteArray& statut, const QByteArray& entetes,
-                                const QByteArray& corps) {
-            return "HTTP/1.1 " + statut + "\r\n" + entetes +
-                   "Content-Length: " + QByteArray::number(corps.size()) +
-                   "\r\nConnection: close\r\n\r\n" + corps;
-        };
-        std::function<QByteArray(const QByteArray&)> f;
+        std::function<ServeurHttp::Reponse(const QByteArray&)> f;
         if (detour == u"page") {
             f = [&](const QByteArray&) {
-                return reponse("200 OK", "Content-Type: text/html\r\n",
-                               "<html><body>Welcome</body></html>");
+                return ServeurHttp::Reponse("200 OK", "text/html",
+                                            "<html><body>Welcome</body></html>");
             };
         } else if (detour == u"erreur") {
-            f = [&](const QByteArray&) { return reponse("503 Service Unavailable", {}, "busy"); };
+            f = [&](const QByteArray&) {
+                return ServeurHttp::Reponse("503 Service Unavailable", "text/plain", "busy");
+            };
         } else {
             const QByteArray hote = detour == u"memeHote"
                                         ? serveur.adresse().authority().toLatin1()
                                         : "localhost:" + QByteArray::number(autre.adresse().port());
             f = [&, hote](const QByteArray& cible) {
-                return reponse("302 Found", "Location: http://" + hote + cible + "\r\n", {});
+                ServeurHttp::Reponse r("302 Found", "text/plain", {});
+                r.location = "http://" + hote + cible;
+                return r;
             };
         }
         serveur.detours.append(f);

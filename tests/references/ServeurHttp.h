@@ -9,6 +9,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <functional>
 
 // A small HTTP server on 127.0.0.1 for the tests. Each connection gets one scripted answer to
 // its first request; then the server closes it (or, for a server that hangs, keeps it silent
@@ -67,8 +68,10 @@ public:
 
     Reponse reponse;
     QHash<QByteArray, Reponse> parChemin; // answers for given paths, in place of `reponse`
-    int intervalleGoutteMs = 100;         // between two bytes of a dripping answer
-    QList<QByteArray> requetes;           // the head of every request received
+    // The answer to a request's target (its path and query), in place of both when set.
+    std::function<Reponse(const QByteArray& cible)> parRequete;
+    int intervalleGoutteMs = 100; // between two bytes of a dripping answer
+    QList<QByteArray> requetes;   // the head of every request received
 
 private:
     void accepte()
@@ -85,7 +88,8 @@ private:
                 // One answer per connection: later bytes are ignored.
                 disconnect(client, &QTcpSocket::readyRead, this, nullptr);
                 const QList<QByteArray> mots = requetes.last().split(' ');
-                repond(client, mots.size() > 1 ? parChemin.value(mots[1], reponse) : reponse);
+                const QByteArray cible = mots.value(1);
+                repond(client, parRequete ? parRequete(cible) : parChemin.value(cible, reponse));
             });
         }
     }
