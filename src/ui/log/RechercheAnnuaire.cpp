@@ -60,9 +60,7 @@ void RechercheAnnuaire::pourCompte(const QString& cleCompte)
     // Another account: nothing known of the password is its, and its box may be shown.
     m_cle = cleCompte;
     m_motDePasse.reset();
-    m_trousseauLu = false;
-    m_trousseauRefuse = false;
-    m_lectureEnCours = false;
+    m_trousseau.reset();
     m_apresLecture.clear();
     m_demande = false;
 }
@@ -70,21 +68,17 @@ void RechercheAnnuaire::pourCompte(const QString& cleCompte)
 void RechercheAnnuaire::litTrousseau(std::function<void()> ensuite)
 {
     m_apresLecture.append(std::move(ensuite));
-    if (m_lectureEnCours)
-        return;
-    m_lectureEnCours = true;
+    if (m_apresLecture.size() > 1)
+        return; // the reading under way answers them all
     QPointer<RechercheAnnuaire> moi(this);
     const QString cleCompte = m_cle;
     Trousseau::lit(cleCompte, [moi, cleCompte](Trousseau::Etat etat, const QString& mot) {
-        if (!moi || moi->m_cle != cleCompte || !moi->m_lectureEnCours)
+        if (!moi || moi->m_cle != cleCompte || moi->m_apresLecture.isEmpty())
             return;
-        moi->m_lectureEnCours = false;
-        moi->m_trousseauLu = true;
+        moi->m_trousseau = etat;
         // A password typed meanwhile in the preferences is the newer one.
         if (etat == Trousseau::Etat::Ok && !moi->m_motDePasse)
             moi->m_motDePasse = mot;
-        moi->m_sansTrousseau = etat == Trousseau::Etat::SansTrousseau;
-        moi->m_trousseauRefuse = etat == Trousseau::Etat::Refuse;
         const QList<std::function<void()>> suites = std::exchange(moi->m_apresLecture, {});
         for (const auto& suite : suites)
             suite();
@@ -100,7 +94,7 @@ void RechercheAnnuaire::prepare()
     if (m_motDePasse)
         return;
     auto demande = [this] {
-        if (m_motDePasse || !m_sansTrousseau || m_demande)
+        if (m_motDePasse || m_trousseau != Trousseau::Etat::SansTrousseau || m_demande)
             return;
         // Once in the run for the account: the answer, or a cancel, holds until it ends.
         m_demande = true;
@@ -110,7 +104,7 @@ void RechercheAnnuaire::prepare()
         if (!mot.isEmpty())
             m_motDePasse = mot;
     };
-    if (m_trousseauLu)
+    if (m_trousseau)
         demande();
     else
         litTrousseau(demande);
@@ -127,7 +121,7 @@ void RechercheAnnuaire::cherche(const QString& indicatif)
         return;
     }
     pourCompte(cle(compte.service, compte.utilisateur));
-    if (m_motDePasse || m_trousseauLu) {
+    if (m_motDePasse || m_trousseau) {
         apresTrousseau(indicatif);
         return;
     }
@@ -142,7 +136,7 @@ void RechercheAnnuaire::cherche(const QString& indicatif)
     // the look-up gives up on the same delay as on the service, the reading going on for the
     // next one.
     QTimer::singleShot(kAttenteTrousseauMs, this, [this, generation, indicatif] {
-        if (generation == m_generation && m_lectureEnCours) {
+        if (generation == m_generation && !m_apresLecture.isEmpty()) {
             ++m_generation;
             dit(indicatif, Ligne::TrousseauRefuse);
         }
@@ -155,7 +149,8 @@ void RechercheAnnuaire::apresTrousseau(const QString& indicatif)
     if (m_motDePasse)
         lance(indicatif);
     else
-        dit(indicatif, m_trousseauRefuse ? Ligne::TrousseauRefuse : Ligne::SansMotDePasse);
+        dit(indicatif, m_trousseau == Trousseau::Etat::Refuse ? Ligne::TrousseauRefuse
+                                                              : Ligne::SansMotDePasse);
 }
 
 void RechercheAnnuaire::lance(const QString& indicatif)
@@ -205,13 +200,11 @@ void RechercheAnnuaire::compteChange(const QString& motDePasse)
     if (motDePasse.isEmpty())
         return;
     m_motDePasse = motDePasse;
-    m_trousseauRefuse = false;
     QPointer<RechercheAnnuaire> moi(this);
     Trousseau::ecrit(cleCompte, motDePasse, [moi](Trousseau::Etat etat) {
         if (!moi)
             return;
         if (etat == Trousseau::Etat::SansTrousseau) {
-            moi->m_sansTrousseau = true;
             moi->dit(QString(), Ligne::SessionSeulement);
         } else if (etat == Trousseau::Etat::Refuse) {
             moi->dit(QString(), Ligne::TrousseauRefuse);

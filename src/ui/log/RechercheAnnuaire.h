@@ -72,13 +72,12 @@ private:
     const EtatProgramme& m_etat;
     QWidget* m_fenetre;
     Annuaire::Client m_client;
-    QString m_cle;                               // the account the state below is for
-    std::optional<QString> m_motDePasse;         // known for that account in this run
-    bool m_trousseauLu = false;                  // the keyring was asked for it in this run
-    bool m_sansTrousseau = false;                // the desktop has no keyring
-    bool m_demande = false;                      // the password box was shown in this run
-    bool m_trousseauRefuse = false;              // the keyring refused to tell it
-    bool m_lectureEnCours = false;               // the keyring is being read for that account
-    QList<std::function<void()>> m_apresLecture; // what waits for that reading
-    quint64 m_generation = 0;                    // moves at each look-up and each drop
+    QString m_cle;                       // the account the state below is for
+    std::optional<QString> m_motDePasse; // known for that account in this run
+    // What the keyring answered for it in this run, once read.
+    std::optional<Trousseau::Etat> m_trousseau;
+    bool m_demande = false; // the password box was shown in this run
+    // What waits for the keyring's answer: not empty while it is being read.
+    QList<std::function<void()>> m_apresLecture;
+    quint64 m_generation = 0; // moves at each look-up and each drop
 };
