@@ -55,14 +55,7 @@ public:
         if (adresse.isEmpty())
             qFatal("%s", qPrintable(erreur));
     }
-    ~BusPrive()
-    {
-        m_demon.terminate();
-        if (!m_demon.waitForFinished(5000)) {
-            m_demon.kill();
-            m_demon.waitForFinished(5000);
-        }
-    }
+    ~BusPrive() { arreteDemon(m_demon); }
     Q_DISABLE_COPY_MOVE(BusPrive)
 
     QString adresse;

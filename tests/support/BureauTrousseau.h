@@ -24,17 +24,6 @@ inline const QString kSecrets = QStringLiteral("org.freedesktop.secrets");
 // What the keyring is opened with when its daemon starts, as a desktop's login does.
 inline const QByteArray kCleDuTrousseau = "ouverture du trousseau";
 
-inline void arrete(QProcess& processus)
-{
-    if (processus.state() == QProcess::NotRunning)
-        return;
-    processus.terminate();
-    if (!processus.waitForFinished(5000)) {
-        processus.kill();
-        processus.waitForFinished(5000);
-    }
-}
-
 // A desktop of the test's own: a home folder, its data, settings, cache and run-time folders, and
 // the process's session bus there. The bus's configuration names no folder of services, so
 // nothing installed on the machine is ever started on it: the secret service is there only when
@@ -82,8 +71,8 @@ public:
     ~Bureau()
     {
         QDBusConnection::disconnectFromBus(QStringLiteral("test"));
-        arrete(m_trousseau);
-        arrete(m_bus);
+        arreteDemon(m_trousseau);
+        arreteDemon(m_bus);
     }
     Q_DISABLE_COPY_MOVE(Bureau)
 

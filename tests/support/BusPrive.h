@@ -36,3 +36,15 @@ inline QByteArray demarreBusPrive(QProcess& demon, const QString& dossier, QStri
         *erreur = QStringLiteral("dbus-daemon gave no address");
     return adresse;
 }
+
+// Ends a daemon a test started: asked first, killed after five seconds.
+inline void arreteDemon(QProcess& demon)
+{
+    if (demon.state() == QProcess::NotRunning)
+        return;
+    demon.terminate();
+    if (!demon.waitForFinished(5000)) {
+        demon.kill();
+        demon.waitForFinished(5000);
+    }
+}
