@@ -95,9 +95,9 @@ public:
     }
 
     // One command through the daemon's own protocol, as another program would send it; the
-    // daemon's first answer line. rigctld now and then closes a connection it has just accepted,
-    // on a busy machine, before reading a byte: the command (each of the tests' is harmless to
-    // send twice) is then sent again on a new one, three times at most.
+    // daemon's first answer line after it. rigctld now and then closes a connection it has just
+    // accepted, on a busy machine, before reading a byte: the command (each of the tests' is
+    // harmless to send twice) is then sent again on a new one, three times at most.
     QByteArray commande(const QByteArray& texte)
     {
         for (int essai = 0; essai < 3; ++essai) {
@@ -107,6 +107,10 @@ public:
                 if (!m_commandes->waitForConnected(5000))
                     return "no connection";
             }
+            // The answer is the first line after the command: whatever came before is left.
+            while (m_commandes->waitForReadyRead(0)) {
+            }
+            (void)m_commandes->readAll();
             m_commandes->write(texte + '\n');
             const QDeadlineTimer limite(10000); // a loaded machine may keep the daemon waiting
             while (!m_commandes->canReadLine() && !limite.hasExpired() &&
